@@ -354,6 +354,7 @@ bool DATABASE::load_database()
     bar.step_progress_bar();
     check_database();
     world->settle_ftp_password();
+    world->member_copy = world->load_member_copy_mark(game_name.c_str()) ? 1 : 0;
     bar.set_progress_bar_message("Finalizing");
     bar.step_progress_bar();
     database_persistence_hooks().finalize_load(this);

@@ -34,6 +34,9 @@ bool HUMAN_MANAGER::is_commissioner() const
     if (!has_commissioner_setting())
         return false;
     const WORLD* world = human_manager_access_impl::get_world();
+    // In a manager's copy of an online league nobody is the commissioner.
+    if (world != nullptr && world->online_league_mode != 0 && world->member_copy != 0)
+        return false;
     return world == nullptr || world->password.length() == 0 || world->unlocked != 0;
 }
 

@@ -235,6 +235,13 @@ bool WORLD::set_password(const char* text)
 
 bool WORLD::check_password(const char* text)
 {
+    // A manager's copy takes the league's files; what it holds is never the master's
+    // lock, so nothing typed opens the commissioner's tools in it.
+    if (member_copy != 0 && online_league_mode != 0)
+    {
+        unlocked = 0;
+        return false;
+    }
     if (password.length() == 0)
         return true;
     if (unlocked)

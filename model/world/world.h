@@ -78,6 +78,7 @@ class WORLD final : public DATA_DEVICE_CLIENT
     int32_t start_year = 2008;        // season year that new leagues start in
     int32_t current_manager_id = 0;   // the human manager current at the last save
     uint8_t unlocked = 0;             // commissioner password given since loading; not stored
+    uint8_t member_copy = 0;          // a manager's copy that loads the league's files; from the user's private file
     uint8_t acting_as_notice_shown = 0;
     double batter_development_speed = 1.0;  // "Batter Dev. Speed"
     double batter_aging_speed = 1.0;        // "Batter Aging Speed"
@@ -212,12 +213,21 @@ class WORLD final : public DATA_DEVICE_CLIENT
     // the password (which unlocks it); a wrong text relocks it.
     bool check_password(const char* text);
     // True when the commissioner's tools must ask for the password first: an online
-    // league with a password that was not given since loading. Changes nothing.
-    bool is_locked() const { return online_league_mode != 0 && password.length() > 0 && unlocked == 0; }
+    // league with a password that was not given since loading, or a manager's copy of
+    // one, which no password opens. Changes nothing.
+    bool is_locked() const
+    {
+        return online_league_mode != 0 && (member_copy != 0 || (password.length() > 0 && unlocked == 0));
+    }
 
     // --- FTP password (the user's private settings file, never world.dat) ---
     // Stores ftp_password under ftp_user and ftp_host; false when it cannot be written.
     bool save_ftp_password() const;
+    // The user's private record of the games that are managers' copies of an online
+    // league (by game name and league world): set when a copy first loads the league's files, read when
+    // the game is opened. False when it cannot be written.
+    bool save_member_copy_mark(const char* game_name) const;
+    bool load_member_copy_mark(const char* game_name) const;
     // Fetches ftp_password for ftp_user and ftp_host; false (unchanged) when none.
     bool load_ftp_password();
     // Run once a whole game has opened: a password still found in an old world.dat

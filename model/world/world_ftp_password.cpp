@@ -2,6 +2,9 @@
 // never written into world.dat (which travels between managers and into backups) but
 // kept in a private settings file of the user, readable by the user alone.
 #include <cstdio>
+#include <string>
+
+#include <sodium.h>
 
 #include "code/config_file.h"
 #include "model/world/world.h"
@@ -11,6 +14,7 @@ namespace world_ftp_password_impl
 {
 constexpr const char* private_folder_name = "private";
 constexpr const char* password_file_name = "ftp_passwords";
+constexpr const char* member_copies_file_name = "member_copies";
 constexpr uint32_t private_folder_mode = 0700;
 constexpr uint32_t password_file_mode = 0600;
 
@@ -83,4 +87,52 @@ void WORLD::settle_ftp_password()
     ftp_password = from_file;
     if (ftp_password.length() > 0)
         save_ftp_password();
+}
+
+namespace world_ftp_password_impl
+{
+// A game is named by its folder and by its league's world (the key text the league's
+// files carry from the master), so that a new game under an old name is not taken for
+// the copy that once had it. The key text itself stays out of the file.
+std::string member_copy_key(const char* game_name, const KWEL_STRING& key_text)
+{
+    unsigned char digest[8];
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(key_text.c_str()),
+                       key_text.length(), nullptr, 0);
+    std::string key = std::string(game_name) + "@";
+    static constexpr char hex[] = "0123456789abcdef";
+    for (unsigned char b : digest)
+    {
+        key += hex[b >> 4];
+        key += hex[b & 15];
+    }
+    return key;
+}
+} // namespace world_ftp_password_impl
+
+bool WORLD::save_member_copy_mark(const char* game_name) const
+{
+    using namespace world_ftp_password_impl;
+    FOLDER folder;
+    if (game_name == nullptr || *game_name == '\0' || !open_private_folder(folder))
+        return false;
+    CONFIG_FILE file;
+    file.init(member_copies_file_name, false);
+    const bool ok = file.set_value(folder, member_copy_key(game_name, key_text).c_str(), "1");
+    const bool private_mode = !file.exists(folder) || folder.set_file_mode(member_copies_file_name, password_file_mode);
+    return ok && private_mode;
+}
+
+bool WORLD::load_member_copy_mark(const char* game_name) const
+{
+    using namespace world_ftp_password_impl;
+    FOLDER folder;
+    if (game_name == nullptr || *game_name == '\0' || !open_private_folder(folder))
+        return false;
+    CONFIG_FILE file;
+    file.init(member_copies_file_name, false);
+    if (!file.exists(folder))
+        return false;
+    char value[CONFIG_VALUE_LIMIT + 1] = {};
+    return file.get_value(folder, member_copy_key(game_name, key_text).c_str(), value) && value[0] == '1';
 }

@@ -318,6 +318,9 @@ bool FTP_CONNECTION::start_tls()
     if (channel == nullptr)
     {
         trace("Error: TLS handshake failed (%s)\n", reason);
+        // What the server took of the handshake leaves the control line in no known
+        // state; nothing more may go over it, least of all in the clear.
+        drop_connection();
         return false;
     }
     attach_tls(control_slot, channel);

@@ -382,6 +382,11 @@ LEAGUE_FILE_LOAD_RESULT load_online_league_file_into_game()
         set_current_human_manager(db, manager);
         result.manager_id = manager->id;
     }
+    // From now on this is a manager's copy: it takes the league's files and never
+    // opens the commissioner's tools, whatever its password field holds.
+    db->world->member_copy = 1;
+    if (!db->world->save_member_copy_mark(db->game_name.c_str()))
+        error_msgbox("UPPER_AREA_PAGE::load_online_league_file - could not record the game as a league member's copy");
     // His own settings and login are in the files from now on, not only in memory.
     db->save_database(false);
     lfl::write_last_time(*db, server_time.c_str());

@@ -6,6 +6,9 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +26,89 @@ void put_reason(char* reason, int32_t size, const char* what)
         ERR_error_string_n(code, detail, sizeof detail);
     std::snprintf(reason, static_cast<size_t>(size), "%s%s%s", what, detail[0] != '\0' ? ": " : "", detail);
     ERR_clear_error();
+}
+
+// The socket under a channel, read and written the way the socket table does: a peer
+// that hung up makes a send fail with EPIPE instead of raising SIGPIPE, which would end
+// any program that has not turned the signal off.
+int socket_write(BIO* bio, const char* data, int length)
+{
+    BIO_clear_retry_flags(bio);
+    const ssize_t sent = ::send(static_cast<int>(BIO_get_fd(bio, nullptr)), data, static_cast<size_t>(length),
+                                MSG_NOSIGNAL);
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        BIO_set_retry_write(bio);
+    return static_cast<int>(sent);
+}
+
+int socket_read(BIO* bio, char* buffer, int size)
+{
+    BIO_clear_retry_flags(bio);
+    const ssize_t got = ::recv(static_cast<int>(BIO_get_fd(bio, nullptr)), buffer, static_cast<size_t>(size), 0);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        BIO_set_retry_read(bio);
+    return static_cast<int>(got);
+}
+
+long socket_control(BIO* bio, int command, long number, void* pointer)
+{
+    switch (command)
+    {
+    case BIO_C_SET_FD:
+        BIO_set_data(bio, reinterpret_cast<void*>(static_cast<intptr_t>(*static_cast<int*>(pointer))));
+        BIO_set_init(bio, 1);
+        return 1;
+    case BIO_C_GET_FD:
+    {
+        if (BIO_get_init(bio) == 0)
+            return -1;
+        const int fd = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(bio)));
+        if (pointer != nullptr)
+            *static_cast<int*>(pointer) = fd;
+        return fd;
+    }
+    case BIO_CTRL_FLUSH:
+    case BIO_CTRL_DUP:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The socket stays the socket table's: freeing the channel never closes it.
+int socket_create(BIO* bio)
+{
+    BIO_set_init(bio, 0);
+    BIO_set_data(bio, nullptr);
+    return 1;
+}
+
+BIO_METHOD* socket_method()
+{
+    static BIO_METHOD* method = []
+    {
+        BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK | BIO_TYPE_DESCRIPTOR,
+                                     "socket without SIGPIPE");
+        if (m != nullptr)
+        {
+            BIO_meth_set_write(m, socket_write);
+            BIO_meth_set_read(m, socket_read);
+            BIO_meth_set_ctrl(m, socket_control);
+            BIO_meth_set_create(m, socket_create);
+        }
+        return m;
+    }();
+    return method;
+}
+
+// A BIO on the socket for both directions; null when it cannot be made.
+BIO* make_socket_bio(int socket)
+{
+    BIO_METHOD* method = socket_method();
+    BIO* bio = method != nullptr ? BIO_new(method) : nullptr;
+    if (bio != nullptr)
+        BIO_set_fd(bio, socket, BIO_NOCLOSE);
+    return bio;
 }
 } // namespace tls_channel_impl
 
@@ -70,7 +156,14 @@ TLS_CHANNEL* TLS_CHANNEL::start_client(const TLS_CLIENT_CONTEXT& context, int so
     ERR_clear_error();
     TLS_CHANNEL* channel = new TLS_CHANNEL();
     channel->ssl = SSL_new(context.get());
-    bool ok = channel->ssl != nullptr && SSL_set_fd(channel->ssl, socket) == 1;
+    bool ok = channel->ssl != nullptr;
+    if (ok)
+    {
+        BIO* bio = tci::make_socket_bio(socket);
+        ok = bio != nullptr;
+        if (ok)
+            SSL_set_bio(channel->ssl, bio, bio);
+    }
     // The certificate must name the host we meant: an address literal is checked as an
     // address, a name as a name (and sent as the server name).
     in_addr literal{};

@@ -129,6 +129,37 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_APPLY_WEIGHTS = 4090,
     GAME_SETUP_SCOUTING_ACCURACY = 4091,
 
+    // Online Options: the league server's settings, stored as typed (handle_page), the
+    // connection test, and online league mode (handle_callback).
+    GAME_SETUP_FTP_HOST = 520,
+    GAME_SETUP_FTP_REPORTS_DIRECTORY = 521,
+    GAME_SETUP_FTP_USER = 522,
+    GAME_SETUP_FTP_PASSWORD = 523,
+    GAME_SETUP_FTP_TEST_CONNECTION = 524,
+    GAME_SETUP_FTP_PORT = 525,
+    GAME_SETUP_FTP_TEAM_EXPORTS_DIRECTORY = 526,
+    GAME_SETUP_ONLINE_LEAGUE_MODE = 4054,
+    GAME_SETUP_LEAGUE_FILE_NAME = 4083,
+    // The commissioner password: "Set Commish Password", then the old one asked first when
+    // there is one (5012), the new one (5010), and the prompts' Cancel (5011).
+    GAME_SETUP_NEW_COMMISH_PASSWORD = 5010,
+    GAME_SETUP_COMMISH_PASSWORD_CANCEL = 5011,
+    GAME_SETUP_OLD_COMMISH_PASSWORD = 5012,
+    GAME_SETUP_SET_COMMISH_PASSWORD = 5013,
+    // Online League Functions (handle_callback): the report upload, the import of every
+    // club from the server, the league files' dialog with its two buttons, and the
+    // import of every club from the game's own team-file folder.
+    GAME_SETUP_CREATE_UPLOAD_REPORTS = 530,
+    GAME_SETUP_IMPORT_TEAMS_FROM_SERVER = 533,
+    GAME_SETUP_IMPORT_TEAMS_FROM_FOLDER = 534,
+    GAME_SETUP_UPLOAD_LEAGUE_FILES = 537,
+    GAME_SETUP_LEAGUE_FILES_CREATE = 538,
+    GAME_SETUP_LEAGUE_FILES_CANCEL = 539,
+    // The buttons of the "FTP Download" dialog that import from the server opens.
+    GAME_SETUP_START_DOWNLOAD = 535,
+    GAME_SETUP_CANCEL_DOWNLOAD = 536,
+    GAME_SETUP_DOWNLOAD_HELP = 543,
+
     // Editors (handle_page).
     GAME_SETUP_EDIT_SCHEDULE = 5000,
     GAME_SETUP_EDIT_PARK = 5014,
@@ -286,6 +317,14 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_APPLY_WEIGHTS,
     // "Load Profile" of the two standard almanac profiles.
     GAME_SETUP_CASE_ALMANAC_PROFILE,
+    // An edit of Online Options, or its "Test connection".
+    GAME_SETUP_CASE_ONLINE_SETTING,
+    // "Enable Online League Mode".
+    GAME_SETUP_CASE_ONLINE_MODE,
+    // "Set Commish Password" and its prompts.
+    GAME_SETUP_CASE_COMMISH_PASSWORD,
+    // A button of Online League Functions or of a dialog it opened.
+    GAME_SETUP_CASE_ONLINE_FUNCTION,
 };
 
 struct GAME_SETUP_COMMAND_ROW

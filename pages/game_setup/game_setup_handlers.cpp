@@ -193,6 +193,10 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         return page->run_names_case(object, command);
     case GAME_SETUP_CASE_CUSTOMIZE_PLAYOFFS:
         return page->open_playoff_dialog();
+    case GAME_SETUP_CASE_ONLINE_MODE:
+        return page->set_online_league_mode(object);
+    case GAME_SETUP_CASE_ONLINE_FUNCTION:
+        return page->run_online_function(object, command);
     default:
         // Rows not wired yet, and the page's own cases.
         return WM_RESULT_NOTHING;
@@ -229,6 +233,10 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return open_structure_editor();
     case GAME_SETUP_CASE_DUMP_SWITCH:
         return set_dump_switch(object, command);
+    case GAME_SETUP_CASE_COMMISH_PASSWORD:
+        return run_commish_password_case(object, command);
+    case GAME_SETUP_CASE_ONLINE_SETTING:
+        return command == GAME_SETUP_FTP_TEST_CONNECTION ? test_ftp_connection() : store_online_setting(object, command);
     case GAME_SETUP_CASE_ALMANAC_PROFILE:
         // The almanac's report set takes the standard profile: every league's pages (the
         // complete almanac) or box scores, game logs and daily scores only.

@@ -155,6 +155,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::monitor_page()
         wizard_pending = false;
         open_wizard_on_open_game();
     }
+    if (new_password_prompt_pending)
+        open_new_password_prompt();
     // Rule changes of this frame that move rosters: the computer managers run once now,
     // however many changes asked for them.
     run_requested_league_computer_managers(db);
@@ -233,6 +235,8 @@ void GAME_SETUP_PAGE::create_setup_menus()
         create_league_column();
     else if (section_id == GAME_SETUP_SECTION_ALMANAC)
         create_almanac_options();
+    else if (section_id == GAME_SETUP_SECTION_ONLINE)
+        create_online_options();
     else if (section_id == GAME_SETUP_SECTION_GLOBAL_SETUP || section_id == GAME_SETUP_SECTION_PLAYER_PICTURE ||
              section_id == GAME_SETUP_SECTION_AI)
         create_world_section();

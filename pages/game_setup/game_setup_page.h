@@ -69,6 +69,8 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     int32_t tab_id = 0;
     int32_t section_id = 0;
     bool wizard_pending = false;
+    // The old commissioner password was right: the prompt for the new one opens next frame.
+    bool new_password_prompt_pending = false;
     LEAGUE_STRUCTURE_COUNTS structure{};
     // What the build made, for the handlers and the tests; null when not built.
     class WM_GRID* league_list = nullptr;
@@ -96,6 +98,19 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     void create_almanac_options();
     // A switch of the section clicked: its world flag takes the box's state at once.
     WM_RESULT_CODE set_dump_switch(WM_SCREEN_OBJECT* object, int32_t command);
+    // Online Options (section 12): online league mode and the league server's settings
+    // with their connection test (game_setup_online.cpp).
+    void create_online_options();
+    WM_RESULT_CODE store_online_setting(WM_SCREEN_OBJECT* object, int32_t command);
+    WM_RESULT_CODE set_online_league_mode(WM_SCREEN_OBJECT* object);
+    WM_RESULT_CODE test_ftp_connection();
+    WM_RESULT_CODE run_commish_password_case(WM_SCREEN_OBJECT* object, int32_t command);
+    void open_new_password_prompt();
+    WM_RESULT_CODE run_online_function(WM_SCREEN_OBJECT* object, int32_t command);
+    // Whether the user at this machine may use the commissioner's online tools (online
+    // mode, the commissioner password, the league functions): the unlocked commissioner,
+    // or anyone when the game has no manager at this machine.
+    bool may_use_commissioner_tools() const;
     void create_league_panel();
     void add_league_menus(LEAGUE& league);
     void create_structure_tab(LEAGUE& league);

@@ -45,6 +45,18 @@
 #include "sim/playbyplay/game_replay.h"
 #include "util/season_almanac.h"
 #include "util/size_texts.h"
+#include <cstdint>
+#include "model/people/person_comparators.h"
+#include "model/players/player.h"
+#include "model/players/player_column_comparators.h"
+#include "platform/data_file.h"
+#include "platform/kwel_string.h"
+#include "platform/platform_clock.h"
+#include "platform/ptrarray.h"
+#include "platform/text_file.h"
+#include "util/log_file.h"
+#include "util/number_texts.h"
+#include "util/random_numbers.h"
 
 namespace upper_area_commands_impl
 {
@@ -306,6 +318,9 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
         uac::text_dialog = nullptr;
         return WM_RESULT_CLOSE_TOP_LEVEL;
     }
+    case MAIN_MENU_PERFORMANCE_TESTS:
+        run_performance_test();
+        return WM_RESULT_NOTHING;
     case MAIN_MENU_SAVE_GAME:
         APP_FRAMEWORK::draw_background_image(true);
         if (db != nullptr && db->game_loaded != 0 && !db->save_database(false))
@@ -647,4 +662,122 @@ std::string UPPER_AREA_PAGE::load_online_league_file()
         }
     }
     return translate(result.text.c_str());
+}
+
+// The Game menu's "Run Performance Tests": how long the operations the program leans on
+// take on this machine, each step timed on its own and written to the log.
+namespace upper_area_performance_impl
+{
+constexpr const char* TAG = "Performance Test";
+
+void log_step(const char* label, uint32_t started)
+{
+    const std::string line = std::string(label) + ulong_to_string(get_milliseconds() - started) + " msec.";
+    add_to_log_file(TAG, line.c_str());
+}
+
+void log_skipped(const char* label, const char* why)
+{
+    add_to_log_file(TAG, (std::string(label) + "skipped: " + why).c_str());
+}
+
+} // namespace upper_area_performance_impl
+
+void UPPER_AREA_PAGE::run_performance_test()
+{
+    namespace uap = upper_area_performance_impl;
+    PTRARRAY list(1000);
+    const std::string digits = "12345678901234567890123456789012345678901234567890123456789012345678901234567890"
+                               "123456789012345678901234567890";
+    uint32_t started = get_milliseconds();
+    for (int32_t i = 0; i < 10000000; ++i)
+        get_random_number_in_range(0, 9);
+    uap::log_step("#1 - Multiplying/random msec. = ", started);
+
+    started = get_milliseconds();
+    for (int32_t i = 0; i < 100000; ++i)
+        list.add(new int32_t(get_random_number_in_range(0, 1000)));
+    uap::log_step("#2 - Create PTRARRAY/LONG = ", started);
+    started = get_milliseconds();
+    for (int32_t i = 0; i < list.count; ++i)
+        delete static_cast<int32_t*>(list.items[i]);
+    list.clear();
+    uap::log_step("#3 - Delete PTRARRAY/LONG = ", started);
+
+    started = get_milliseconds();
+    for (int32_t i = 0; i < 100000; ++i)
+        list.add(new KWEL_STRING(digits.substr(0, static_cast<size_t>(get_random_number_in_range(0, 100))).c_str()));
+    uap::log_step("#4 - Create PTRARRAY/KWEL_STRING = ", started);
+    started = get_milliseconds();
+    for (int32_t i = 0; i < list.count; ++i)
+        delete static_cast<KWEL_STRING*>(list.items[i]);
+    list.clear();
+    uap::log_step("#5 - Delete PTRARRAY/KWEL_STRING = ", started);
+
+    // The game's own files and players: only with a game open.
+    const bool game_open = db != nullptr && db->game_loaded != 0 && db->game_folder != nullptr;
+    DATA_FILE* probe = game_open ? db->game_folder->open_data_file("players.dat", DATA_FILE_READ) : nullptr;
+    const int32_t size = probe != nullptr ? probe->get_size() : 0;
+    if (probe != nullptr)
+        close_data_file(probe);
+    if (size > 0)
+    {
+        started = get_milliseconds();
+        for (int32_t i = 0; i < 10000; ++i)
+            if (DATA_FILE* file = db->game_folder->open_data_file("players.dat", DATA_FILE_READ))
+            {
+                file->set_position(get_random_number_in_range(0, size - 1), false);
+                close_data_file(file);
+            }
+        uap::log_step("#6 - DATA_FILE open/close = ", started);
+    }
+    else
+        uap::log_skipped("#6 - DATA_FILE open/close = ", "no open game with its players.dat");
+
+    started = get_milliseconds();
+    FOLDER names;
+    if (names.set_from_path("$MYCUSTDATA") && names.enter("database"))
+        for (int32_t i = 0; i < 10000; ++i)
+            if (TEXT_FILE* file = names.open_text_file("first_names.txt", 0))
+                close_text_file(file);
+    uap::log_step("#7 - TEXT_FILE open/close = ", started);
+
+    const int32_t active = game_open ? db->active_players.count : 0;
+    if (active <= 0)
+    {
+        for (const char* label : {"#8 - Load objects from PTRARRAY = ", "#9 - Copy available_players array PTRARRAY = ",
+                                  "#10 - Sort copy of available_players by names = ",
+                                  "#11 - Sort copy of available_players by numbers = "})
+            uap::log_skipped(label, "no open game with active players");
+    }
+    else
+    {
+        started = get_milliseconds();
+        const void* seen = nullptr;
+        for (int32_t i = 0; i < 1000000; ++i)
+            seen = db->active_players.items[get_random_number_in_range(0, active - 1)];
+        static_cast<void>(seen);
+        uap::log_step("#8 - Load objects from PTRARRAY = ", started);
+        started = get_milliseconds();
+        for (int32_t i = 0; i < active; ++i)
+            list.add(db->active_players.items[i]);
+        uap::log_step("#9 - Copy available_players array PTRARRAY = ", started);
+        started = get_milliseconds();
+        for (int32_t i = 0; i < 500; ++i)
+        {
+            // Both orders A to Z: first name then last name, then last name then first.
+            list.sort(compare_players_by_first_name, 0);
+            list.sort(compare_players_by_name, 0);
+        }
+        uap::log_step("#10 - Sort copy of available_players by names = ", started);
+        started = get_milliseconds();
+        for (int32_t i = 0; i < 4000; ++i)
+        {
+            list.sort(compare_persons_by_id, 1);
+            list.sort(compare_persons_by_team_league, 1);
+        }
+        uap::log_step("#11 - Sort copy of available_players by numbers = ", started);
+    }
+    list.clear();
+    error_msgbox("Nix error - performance test complete :)");
 }

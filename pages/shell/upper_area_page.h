@@ -49,6 +49,11 @@ class UPPER_AREA_PAGE : public WM_PAGE_BASE
     // game; answers the text the user is told. When the manager who was current is not
     // in the loaded game, the manager selection opens on the next frame.
     std::string load_online_league_file();
+    // The developer's timing of the basic operations (random numbers, allocations,
+    // texts, files, sorting the players): one line per step in the log, which only trace
+    // mode writes, then a box. Without an open game the steps that need its files and
+    // players are skipped, each with a line saying so.
+    void run_performance_test();
 
     // The next frame opens the manager selection (must choose).
     void request_manager_selection() { manager_selection_request = true; }

@@ -418,3 +418,87 @@ TEST(FtpConnection, OperationsWithoutAConnectionSayTheConnectionIsClosed)
     EXPECT_FALSE(c.connect("no-such-host.invalid", "u", "p", 21));
     EXPECT_TRUE(ftp_test::trace_has("Error: Unable to open socket\n"));
 }
+
+// A server that says yes to AUTH TLS and then cannot hold up its end: the login fails
+// with the handshake's own error, in either TLS mode, and never goes on in the clear.
+TEST(FtpConnection, AFailedTlsHandshakeNeverLogsIn)
+{
+    const auto agree_then = [](std::function<void(SESSION&)> after)
+    {
+        return [after](SESSION& s)
+        {
+            s.send("220 tls ready\r\n");
+            if (s.read_line().rfind("AUTH TLS", 0) != 0)
+                return;
+            s.send("234 go ahead\r\n");
+            after(s);
+        };
+    };
+    const struct
+    {
+        const char* name;
+        int32_t mode;
+        std::function<void(SESSION&)> script;
+        const char* trace;
+        int32_t lasts_at_least_ms;
+    } cases[] = {
+        {"garbage instead of a handshake, TLS when offered", 1,
+         agree_then(
+             [](SESSION& s)
+             {
+                 s.send("this is no handshake at all, only words\r\n");
+                 s.read_line(2000);
+             }),
+         "Error: TLS handshake failed (TLS handshake failed", 0},
+        {"garbage instead of a handshake, TLS required", 2,
+         agree_then(
+             [](SESSION& s)
+             {
+                 s.send(std::string(64, '\xff'));
+                 s.read_line(2000);
+             }),
+         "Error: TLS handshake failed (TLS handshake failed", 0},
+        {"the server hangs up after agreeing", 1, agree_then([](SESSION&) {}),
+         "Error: TLS handshake failed (TLS handshake failed", 0},
+        {"the server agrees and then says nothing", 2, agree_then([](SESSION& s) { s.read_line(3000); }),
+         "Error: TLS handshake failed (TLS handshake timed out)", 1000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ftp_test::TRACE_SCOPE scope;
+        fake_ftp::SERVER server(c.script);
+        int64_t steps = 0;
+        int64_t spent = 0;
+        {
+            FTP_CONNECTION connection;
+            connection.set_tls_mode(c.mode);
+            connection.set_timeout(1000);
+            const int64_t steps_before = get_network_platform_steps();
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(connection.connect("127.0.0.1", "u", "secret-in-clear", server.port));
+            spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                        .count();
+            steps = get_network_platform_steps() - steps_before;
+            // Nothing more goes over that line, least of all in the clear.
+            EXPECT_FALSE(connection.change_directory("/after"));
+        }
+        server.finish();
+        EXPECT_TRUE(ftp_test::trace_has(c.trace)) << "trace:\n" << ftp_test::whole_trace();
+        EXPECT_FALSE(ftp_test::trace_has("TLS session established"));
+        EXPECT_FALSE(ftp_test::trace_has("continuing without it"));
+        for (const std::string& line : server.lines())
+        {
+            EXPECT_NE(line.rfind("USER", 0), 0u) << "USER went out after the failed handshake";
+            EXPECT_EQ(line.find("CWD"), std::string::npos) << "a command went out after the failed handshake";
+            EXPECT_EQ(line.find("secret-in-clear"), std::string::npos) << "the password went out";
+        }
+        EXPECT_GE(spent, c.lasts_at_least_ms);
+        EXPECT_LT(spent, 2500);
+        // While the handshake waits, the window is still served about every 100 ms.
+        if (c.lasts_at_least_ms > 0)
+        {
+            EXPECT_GE(steps, 5);
+        }
+    }
+}

@@ -33,6 +33,10 @@ class LeagueFileLoad : public TEAM_FILE_LEAGUE_TEST
         TEAM_FILE_LEAGUE_TEST::SetUp();
         reset_net_settings();
         net_settings.ftp_timeout_milliseconds = 5000;
+        // Every case's world is drawn alike: a copy marked by an earlier case is not this one's.
+        FOLDER config;
+        if (config.set_from_path("$USERDATA/config"))
+            fs::remove(fs::path(config.get_path()) / "private" / "member_copies");
         if (!peer.start({"--root", root, "--user", "commish:c0mm-pw:/:elradfmwMT", "--user", "mgr:mgr-pw:/:elradfmwMT"}))
         {
             if (!peer.skip_reason.empty())
@@ -133,6 +137,49 @@ TEST_F(LeagueFileLoad, ANewerLeagueFileReplacesTheGameAndKeepsTheManagersOwn)
     reopen();
     EXPECT_EQ(std::string(db->world->ftp_user.c_str()), "mgr");
     EXPECT_EQ(std::string(club->name.c_str()), "Published Name");
+}
+
+TEST_F(LeagueFileLoad, AManagersCopyStaysLockedWhatItsPasswordFieldHolds)
+{
+    // The league's other manager plays as the commissioner in the master's files.
+    HUMAN_MANAGER* other = db->get_human_manager(rival->human_id);
+    ASSERT_NE(other, nullptr);
+    other->set_commissioner_mode(true);
+    publish();
+    // A copy whose commissioner field is empty (as every league file leaves it).
+    become_manager();
+    db->world->password = "";
+    db->world->unlocked = 0;
+    ASSERT_TRUE(db->get_human_manager(rival->human_id)->is_commissioner());
+    ASSERT_FALSE(db->world->is_locked());
+    ASSERT_TRUE(db->save_database(false));
+
+    const LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
+    ASSERT_TRUE(result.loaded) << result.text;
+    const auto locked_whatever_is_typed = [&](const char* when)
+    {
+        SCOPED_TRACE(when);
+        find_clubs();
+        EXPECT_TRUE(db->world->is_locked());
+        for (const char* typed : {"", "c0mm-pw", "his-own-login"})
+            EXPECT_FALSE(db->world->check_password(typed)) << typed;
+        EXPECT_FALSE(db->world->check_password(nullptr));
+        EXPECT_TRUE(db->world->is_locked());
+        HUMAN_MANAGER* commissioner = db->get_human_manager(rival->human_id);
+        ASSERT_NE(commissioner, nullptr);
+        EXPECT_TRUE(commissioner->has_commissioner_setting());
+        EXPECT_FALSE(commissioner->is_commissioner());
+    };
+    locked_whatever_is_typed("after the load");
+    // The mark is the user's, not the game's: the game's files do not hold it, and the
+    // game opened again is still the manager's copy.
+    reopen();
+    locked_whatever_is_typed("opened again");
+    FOLDER config;
+    ASSERT_TRUE(config.set_from_path("$USERDATA/config"));
+    const fs::path mark = fs::path(config.get_path()) / "private" / "member_copies";
+    ASSERT_TRUE(fs::exists(mark));
+    EXPECT_EQ(fs::status(mark).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(LeagueFileLoad, RefusedOrBrokenFilesLeaveTheGameAsItWas)

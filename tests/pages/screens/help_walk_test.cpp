@@ -30,6 +30,7 @@
 #include "dialogs/application/select_colour.h"
 #include "dialogs/application/team_color_dialog.h"
 #include "dialogs/online/addons_dialog.h"
+#include "dialogs/online/download_league_files_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/help_dialog.h"
@@ -342,6 +343,20 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"LEAGUE_FILES_UPLOAD_DIALOG", 0,
          [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
          { return new LEAGUE_FILES_UPLOAD_DIALOG(db, "Upload League Files", "Close", 0, 0, nullptr, 0, 0, nullptr, 0); }},
+        // The commissioner's import of every club from the server, as Online Options opens it.
+        {"DOWNLOAD_LEAGUE_FILES", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             // Its buttons call their owner, who answers Help with the dialog's topic.
+             const WM_CALLBACK owner = [](WM_SCREEN_OBJECT*, intptr_t, intptr_t command) -> WM_RESULT_CODE
+             {
+                 if (command == 543)
+                     APP_FRAMEWORK::open_help_for_id(1008, 0, 0);
+                 return WM_RESULT_NOTHING;
+             };
+             return new DOWNLOAD_LEAGUE_FILES(db, "FTP Download", "Help", 0, 543, "Start Download", 0, 535, "Cancel",
+                                              0, 536, owner, 0);
+         }},
         {"PREFERENCES_DIALOG", MENU_PREFERENCES, nullptr},
         {"BOOKMARKS_DIALOG", MENU_BOOKMARKS, nullptr},
         {"LOAD_QUICKSTART_DIALOG", 0, [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE* { return new LOAD_QUICKSTART_DIALOG(nullptr); }},

@@ -37,6 +37,7 @@
 #include "model/world/world.h"
 #include "pages/manager/manager_home_commands.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/shell/main_menu_commands.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_commands.h"
 #include "platform/image_cache.h"
@@ -80,7 +81,10 @@ class TeamFilesProgram : public SchedulePagesTest
         server_root = kwel_test::make_temp_folder("team_files_server");
         saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
         fs::create_directories(saved_games);
-        if (!peer.start({"--root", server_root, "--user", std::string("gm:") + FTP_PASSWORD + ":/:elradfmwMT"}))
+        std::vector<std::string> arguments = {"--root", server_root};
+        for (const std::string& user : ftp_users)
+            arguments.insert(arguments.end(), {"--user", user + ":" + FTP_PASSWORD + ":/:elradfmwMT"});
+        if (!peer.start(arguments))
         {
             if (!peer.skip_reason.empty())
                 GTEST_SKIP() << peer.skip_reason;
@@ -98,7 +102,7 @@ class TeamFilesProgram : public SchedulePagesTest
         WORLD& world = *database->world;
         world.online_league_mode = 1;
         world.ftp_host = "127.0.0.1";
-        world.ftp_user = "gm";
+        world.ftp_user = ftp_users.front().c_str();
         world.ftp_port = peer.port;
         world.team_exports_directory = "/exports";
         // The password goes where the program keeps it: the user's private file.
@@ -107,6 +111,7 @@ class TeamFilesProgram : public SchedulePagesTest
         set_path_variable("$USERDATA", database_test_paths::folder_at_path(app_data));
         world.ftp_password = FTP_PASSWORD;
         ASSERT_TRUE(world.save_ftp_password());
+        ASSERT_NO_FATAL_FAILURE(before_save());
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         LOCAL_USER profile;
         profile.last_game_name = "schedule.lg";
@@ -117,6 +122,9 @@ class TeamFilesProgram : public SchedulePagesTest
         // answers AUTH TLS with a refusal and the login goes on in the clear.
         compute_points();
     }
+
+    // What a derived case adds to the game before it is saved.
+    virtual void before_save() {}
 
     void TearDown() override
     {
@@ -137,10 +145,13 @@ class TeamFilesProgram : public SchedulePagesTest
         SchedulePagesTest::TearDown();
     }
 
-    void start_program()
+    void start_program() { start_program_in(home); }
+
+    void start_program_in(const std::string& program_home)
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
+        log = program_home + "/stderr.txt";
+        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", program_home, display_name,
+                                                    log);
         ASSERT_GT(pid, 0);
         x = XOpenDisplay(display_name.c_str());
         ASSERT_NE(x, nullptr);
@@ -170,6 +181,54 @@ class TeamFilesProgram : public SchedulePagesTest
         new LOWER_AREA_PAGE();
         manager->show_area(AREA_TOP);
         manager->show_area(AREA_BOTTOM_BAR);
+        // An online league opened without its manager asks who sits at this machine.
+        auto* chooser = new SELECT_MANAGER_DIALOG(true);
+        manager->get_area_container(AREA_TOP)->add_top_level_object(chooser, false);
+        frame();
+        std::vector<WM_SCREEN_OBJECT*> dialog_objects;
+        collect(chooser, dialog_objects);
+        for (WM_SCREEN_OBJECT* o : dialog_objects)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->width > 0)
+            {
+                const std::string text = b->get_text();
+                if (text.rfind("Hank Human", 0) == 0)
+                    manager_row_point = centre_of(b);
+                if (text.rfind("Carla Commish", 0) == 0)
+                    commissioner_row_point = centre_of(b);
+            }
+        ASSERT_NE(chooser->select_button, nullptr);
+        select_point = centre_of(chooser->select_button);
+        ASSERT_NE(manager_row_point.x, 0) << "the manager chooser lists no Hank Human";
+        manager->close_all_dialogs(true);
+        frame();
+
+        ASSERT_NO_FATAL_FAILURE(compute_page_points(human, &points));
+        club_point = points.club;
+        home_export_point = points.home_export;
+        menu_point = points.menu;
+        export_point = points.export_ftp;
+        import_point = points.import_ftp;
+        entries = points.entries;
+    }
+
+    // Where one manager finds his way on the real screen: the club link on his home (for
+    // the commissioner, the club of the league's manager), the home's "Export Team via
+    // FTP" when he has a club, and the club's team page menu with its entries.
+    struct PAGE_POINTS
+    {
+        POINT teams_menu, club, home_export, menu, export_local, export_ftp, import_ftp;
+        std::vector<std::string> entries;
+    };
+    void compute_page_points(HUMAN_MANAGER* who, PAGE_POINTS* out)
+    {
+        HUMAN_MANAGER* before = database->current_manager;
+        database->current_manager = who;
+        struct PUT_BACK
+        {
+            DATABASE* d;
+            HUMAN_MANAGER* m;
+            ~PUT_BACK() { d->current_manager = m; }
+        } put_back{database, before};
         const auto button_where = [&](WM_SCREEN_OBJECT* root, auto&& wanted) -> WM_BUTTON*
         {
             std::vector<WM_SCREEN_OBJECT*> all;
@@ -179,22 +238,6 @@ class TeamFilesProgram : public SchedulePagesTest
                     return b;
             return nullptr;
         };
-        // An online league opened without its manager asks who sits at this machine.
-        auto* chooser = new SELECT_MANAGER_DIALOG(true);
-        manager->get_area_container(AREA_TOP)->add_top_level_object(chooser, false);
-        frame();
-        std::vector<WM_SCREEN_OBJECT*> dialog_objects;
-        collect(chooser, dialog_objects);
-        for (WM_SCREEN_OBJECT* o : dialog_objects)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->width > 0 &&
-                                                       std::string(b->get_text()).rfind("Hank Human", 0) == 0)
-                manager_row_point = centre_of(b);
-        ASSERT_NE(chooser->select_button, nullptr);
-        select_point = centre_of(chooser->select_button);
-        ASSERT_NE(manager_row_point.x, 0) << "the manager chooser lists no Hank Human";
-        manager->close_all_dialogs(true);
-        frame();
-
         new MANAGER_HOME_PAGE(1);
         manager->show_area(AREA_CONTENT);
         frame();
@@ -202,12 +245,41 @@ class TeamFilesProgram : public SchedulePagesTest
         ASSERT_NE(home_page, nullptr);
         WM_BUTTON* club = button_where(home_page->frame, [&](WM_BUTTON* b)
                                        { return b->user_data_1 == -1004 && b->user_data_2 == human->team_id; });
-        ASSERT_NE(club, nullptr) << "the manager's home names no club";
-        club_point = centre_of(club);
+        if (club != nullptr)
+            out->club = centre_of(club);
+        else
+        {
+            // A commissioner without a club of his own reaches it through the Teams menu.
+            manager->request_rebuild(AREA_TOP);
+            frame();
+            std::vector<WM_SCREEN_OBJECT*> top;
+            auto* upper = dynamic_cast<UPPER_AREA_PAGE*>(
+                static_cast<WM_PAGE_BASE*>(manager->get_area(AREA_TOP)->current().page));
+            ASSERT_NE(upper, nullptr);
+            ASSERT_NE(upper->menu_bar, nullptr);
+            collect(upper->menu_bar, top);
+            for (WM_SCREEN_OBJECT* o : top)
+                if (auto* m = dynamic_cast<WM_MENU*>(o);
+                    m != nullptr && m->visible && std::string(m->get_text()) == "Teams")
+                {
+                    out->teams_menu = centre_of(m);
+                    m->open_at_once();
+                    frame();
+                    for (int32_t row = 0; row < m->popup_menu->line_count; ++row)
+                        if (WM_BUTTON* item = m->popup_menu->get_item(row);
+                            item != nullptr && item->user_data_1 == MAIN_MENU_TEAM_FIRST + human->team_id)
+                            out->club = centre_of(item);
+                    m->close_at_once();
+                }
+        }
+        ASSERT_NE(out->club.x, 0) << "neither the home nor the Teams menu names the club";
         WM_BUTTON* export_link =
             button_where(home_page->frame, [&](WM_BUTTON* b) { return b->user_data_1 == HOME_EXPORT_TEAM_FTP; });
-        ASSERT_NE(export_link, nullptr) << "the manager's home has no Export Team via FTP";
-        home_export_point = centre_of(export_link);
+        if (who->team_id != 0)
+        {
+            ASSERT_NE(export_link, nullptr) << "the manager's home has no Export Team via FTP";
+            out->home_export = centre_of(export_link);
+        }
 
         new TEAM_PAGE(human->team_id, 1, 0);
         manager->show_area(AREA_CONTENT);
@@ -221,17 +293,19 @@ class TeamFilesProgram : public SchedulePagesTest
                 m != nullptr && std::string(m->get_text()) == "Import/Export")
                 menu = m;
         ASSERT_NE(menu, nullptr) << "the team page has no Import/Export menu";
-        menu_point = centre_of(menu);
+        out->menu = centre_of(menu);
         menu->open_at_once();
         frame();
         for (int32_t row = 0; row < menu->popup_menu->line_count; ++row)
             if (WM_BUTTON* item = menu->popup_menu->get_item(row); item != nullptr && item->callback != nullptr)
             {
-                entries.push_back(item->get_text());
+                out->entries.push_back(item->get_text());
+                if (item->user_data_1 == team_page::CMD_EXPORT)
+                    out->export_local = centre_of(item);
                 if (item->user_data_1 == team_page::CMD_EXPORT_FTP)
-                    export_point = centre_of(item);
+                    out->export_ftp = centre_of(item);
                 if (item->user_data_1 == team_page::CMD_IMPORT_FTP)
-                    import_point = centre_of(item);
+                    out->import_ftp = centre_of(item);
             }
         menu->close_at_once();
     }
@@ -247,6 +321,21 @@ class TeamFilesProgram : public SchedulePagesTest
             << kwel_test::read_file(log);
         ASSERT_TRUE(wait_for_quiet_rect(x, window, screen, 6, 30000));
         program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), shot);
+    }
+
+    // The program asked to end, and ended.
+    void stop_program()
+    {
+        if (x != nullptr)
+            XCloseDisplay(x);
+        x = nullptr;
+        kill(pid, SIGTERM);
+        if (program_process::wait_for_exit(pid, 60000) == -1)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
     }
 
     // The box of the last command closed with its OK (Return).
@@ -265,7 +354,10 @@ class TeamFilesProgram : public SchedulePagesTest
     pid_t pid = -1;
     Display* x = nullptr;
     Window window = 0;
-    POINT manager_row_point, select_point, club_point, home_export_point, menu_point, export_point, import_point;
+    std::vector<std::string> ftp_users = {"gm"};
+    POINT manager_row_point, commissioner_row_point, select_point, club_point, home_export_point, menu_point,
+        export_point, import_point;
+    PAGE_POINTS points;
     std::vector<std::string> entries;
 };
 
@@ -336,5 +428,164 @@ TEST_F(TeamFilesProgram, TheClubTravelsOverTheLeaguesServerAndThePasswordStaysIn
     ASSERT_EQ(stat(private_file.parent_path().c_str(), &folder_mode), 0);
     EXPECT_EQ(file_mode.st_mode & 0777, 0600u);
     EXPECT_EQ(folder_mode.st_mode & 0777, 0700u);
+}
+
+// Two copies of one online league, each in a HOME of its own: the commissioner's master
+// copy and the manager's copy as the master handed it to him, with the league's server
+// between them, one login each.
+class TeamFilesTwoCopiesProgram : public TeamFilesProgram
+{
+  protected:
+    TeamFilesTwoCopiesProgram() { ftp_users = {"commish", "mgr"}; }
+
+    void before_save() override
+    {
+        commissioner = new HUMAN_MANAGER();
+        commissioner->set_first_name("Carla", database);
+        commissioner->set_last_name("Commish", database);
+        database->add_human_manager(commissioner);
+        commissioner->set_commissioner_mode(true);
+        commissioner->notify_personal_message = 0;
+        commissioner->notify_trade_proposal = 0;
+    }
+
+    void SetUp() override
+    {
+        TeamFilesProgram::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(commissioner_row_point.x, 0) << "the manager chooser lists no Carla Commish";
+        ASSERT_NO_FATAL_FAILURE(compute_page_points(commissioner, &commissioner_points));
+        ASSERT_NE(commissioner_points.import_ftp.x, 0);
+        ASSERT_NE(commissioner_points.export_local.x, 0);
+        // Another club's own file, to be put on the server under the manager's club's name.
+        TEAM* other = database->get_team(human->team_id + 1);
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(other->export_team_file());
+        const fs::path other_file =
+            fs::path(saved_games) / "schedule.lg" / "import_export" / other->get_team_file_name().c_str();
+        forged = read_all(other_file);
+        ASSERT_FALSE(forged.empty());
+        fs::remove(other_file);
+
+        // The manager's copy: the master's game folder, his own FTP login, and his day's
+        // decisions (the first two batters against right-handers exchanged, dearer tickets).
+        home_b = kwel_test::make_temp_folder("team_files_home_b");
+        const std::string games_b = home_b + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(games_b);
+        fs::copy(fs::path(saved_games) / "schedule.lg", fs::path(games_b) / "schedule.lg",
+                 fs::copy_options::recursive);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(games_b));
+        ASSERT_TRUE(database->create_folder_tree());
+        const std::string app_data_b = home_b + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data_b + "/config");
+        set_path_variable("$USERDATA", database_test_paths::folder_at_path(app_data_b));
+        WORLD& world = *database->world;
+        world.ftp_user = "mgr";
+        world.ftp_password = FTP_PASSWORD;
+        ASSERT_TRUE(world.save_ftp_password());
+        TEAM* club = database->get_team(human->team_id);
+        const int32_t leadoff = club->lineups[0][0].player_id;
+        ASSERT_NE(leadoff, 0);
+        club->swap_lineup_spots(0, leadoff, 1);
+        ASSERT_EQ(club->lineups[0][1].player_id, leadoff);
+        club->finances.ticket_price += 3.0;
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        LOCAL_USER profile;
+        profile.last_game_name = "schedule.lg";
+        profile.show_start_dialog = 0;
+        profile.current_league_id = 1;
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_b), profile));
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        ASSERT_TRUE(database->create_folder_tree());
+    }
+
+    // A menu entry of the master's team page, its box read and closed.
+    void choose_on_team_page(POINT entry, const char* shot)
+    {
+        ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_points.menu, "master_menu.png"));
+        ASSERT_NO_FATAL_FAILURE(click_and_shoot(entry, shot));
+    }
+
+    HUMAN_MANAGER* commissioner = nullptr;
+    PAGE_POINTS commissioner_points;
+    std::string home_b, forged;
+};
+
+TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNamingAnotherClubIsRefused)
+{
+    fs::create_directories(shots);
+    const std::string name = "team_" + std::to_string(human->team_id) + ".vorn";
+    const fs::path on_server = fs::path(server_root) / "exports" / name;
+    const fs::path master_file = fs::path(saved_games) / "schedule.lg" / "import_export" / name;
+
+    // The manager, at his own machine, sends his club from his home.
+    ASSERT_NO_FATAL_FAILURE(start_program_in(home_b));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(manager_row_point, "b_manager_chosen.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "b_home.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(home_export_point, "b_uploaded.png"));
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << kwel_test::read_file(log);
+    ASSERT_NO_FATAL_FAILURE(close_box());
+    const std::string uploaded = read_all(on_server);
+    ASSERT_FALSE(uploaded.empty());
+    ASSERT_NO_FATAL_FAILURE(stop_program());
+
+    // The commissioner opens the club's page in the master copy; the club as the master
+    // holds it is not yet what the manager sent.
+    ASSERT_NO_FATAL_FAILURE(start_program_in(home));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_row_point, "a_commissioner_chosen.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "a_home.png"));
+    if (commissioner_points.teams_menu.x != 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_points.teams_menu, "a_teams_menu.png"));
+    }
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_points.club, "a_team_page_before.png"));
+    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, "a_exported_before.png"));
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
+    ASSERT_NO_FATAL_FAILURE(close_box());
+    EXPECT_NE(read_all(master_file), uploaded);
+
+    // He imports it over FTP: the master's club is then the manager's, byte for byte of
+    // its file.
+    fs::remove(master_file);
+    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.import_ftp, "a_imported.png"));
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); })) << kwel_test::read_file(log);
+    ASSERT_NO_FATAL_FAILURE(close_box());
+    program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "a_team_page_after.png");
+    fs::remove(master_file);
+    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, "a_exported_after.png"));
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
+    ASSERT_NO_FATAL_FAILURE(close_box());
+    EXPECT_EQ(read_all(master_file), uploaded) << "the master's club is not the manager's after the import";
+
+    // A file on the server under the club's name that names another club is refused,
+    // stays on the server as it came, and leaves the master's club as it was.
+    {
+        std::ofstream out(on_server, std::ios::binary | std::ios::trunc);
+        out << forged;
+    }
+    fs::remove(master_file);
+    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.import_ftp, "a_forged_refused.png"));
+    ASSERT_NO_FATAL_FAILURE(close_box());
+    EXPECT_EQ(read_all(on_server), forged);
+    fs::remove(master_file);
+    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, "a_exported_after_forged.png"));
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
+    ASSERT_NO_FATAL_FAILURE(close_box());
+    EXPECT_EQ(read_all(master_file), uploaded) << "the refused file changed the master's club";
+    ASSERT_NO_FATAL_FAILURE(stop_program());
+
+    // Each login's password sits only in its own copy's private file.
+    for (const std::string& root : {home, home_b, server_root})
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+            {
+                const std::string bytes = read_all(entry.path());
+                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos) << "his password is in " << entry.path();
+                if (bytes.find(FTP_PASSWORD) != std::string::npos)
+                {
+                    EXPECT_EQ(entry.path().filename(), "ftp_passwords") << "the password is in " << entry.path();
+                }
+            }
 }
 } // namespace
