@@ -9,6 +9,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "pages/live_game/game_page.h"

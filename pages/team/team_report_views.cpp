@@ -4,6 +4,8 @@
 
 #include "gui/skin/gui_skin.h"
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
+#include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "html/browser_panel.h"
 #include "model/database/database.h"

@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
