@@ -93,7 +93,7 @@ std::string get_kept_file_stored_name(const char* name)
     return std::string(name != nullptr ? name : "") + kept_game_file_impl::STORED_SUFFIX;
 }
 
-bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length)
+bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length, bool compressed)
 {
     using namespace kept_game_file_impl;
     if (name == nullptr || *name == '\0' || (data == nullptr && length > 0))
@@ -101,6 +101,23 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
     const std::string stored = get_kept_file_stored_name(name);
     const std::string temporary = std::string(name) + TEMPORARY_SUFFIX;
     const std::string temporary_path = folder.get_path(temporary.c_str());
+    if (!compressed)
+    {
+        std::FILE* plain = std::fopen(temporary_path.c_str(), "wb");
+        bool ok = plain != nullptr && (length == 0 || std::fwrite(data, 1, length, plain) == length);
+        if (plain != nullptr && std::fclose(plain) != 0)
+            ok = false;
+        if (ok)
+            ok = folder.rename_file(temporary.c_str(), folder, name);
+        if (!ok)
+        {
+            folder.delete_file(temporary.c_str());
+            return false;
+        }
+        if (does_file_exist(stored.c_str(), folder))
+            folder.delete_file(stored.c_str());
+        return true;
+    }
     gzFile out = gzopen(temporary_path.c_str(), "wb");
     if (out == nullptr)
         return false;

@@ -1,9 +1,9 @@
 #pragma once
 // The game's kept box scores and game logs: written once when their game ends, read
 // whenever a page, the report site, the almanac or an upload needs them. A season of
-// every league keeps tens of thousands, so they are stored compressed (gzip format) under
-// their name with ".gz" added; the callers name them by their plain name. A game saved
-// before kept them plain, and those are read as they are.
+// every league keeps tens of thousands of logs, so those are stored compressed (gzip
+// format) under their name with ".gz" added; the callers name them by their plain name.
+// A file kept plain (a box score, or a log of a game saved before) is read as it is.
 //
 // Main thread only (the folders' path buffer is shared).
 #include <cstddef>
@@ -13,10 +13,12 @@ class FOLDER;
 
 // The stored name of a kept file.
 std::string get_kept_file_stored_name(const char* name);
-// Writes length bytes of data as the kept file name in folder: compressed into a
-// temporary, then renamed over the stored file; a plain file of the name from an older
-// save goes. False, nothing changed, when a write or the rename fails.
-bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length);
+// Writes length bytes of data as the kept file name in folder: into a temporary, then
+// renamed over the stored file, the other form of the name removed. Compressed unless
+// told otherwise: a box score is a page of the report site, which the user's browser
+// opens from disk, so it stays plain; the game logs are the program's own texts. False,
+// nothing changed, when a write or the rename fails.
+bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length, bool compressed = true);
 // The whole text of the kept file (the compressed one, else a plain one); false when
 // neither reads whole or the text would pass limit bytes.
 bool read_kept_file(const FOLDER& folder, const char* name, std::string* text, size_t limit = 64u << 20);

@@ -467,7 +467,7 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             page->set_value("Game_Notes", game_notes.c_str());
             // Kept compressed: a season of every league keeps tens of thousands.
             const std::string bytes = page->get_target_bytes();
-            if (!write_kept_file(folder, file_name, bytes.data(), bytes.size()))
+            if (!write_kept_file(folder, file_name, bytes.data(), bytes.size(), false))
             {
                 KWEL_STRING message("make_box_score_file - could not write the box score ");
                 message.append(file_name);

@@ -239,7 +239,7 @@ bool write_recap_into_box_scores(int32_t game_id, const KWEL_STRING& subject, KW
             // The kept form: its writer replaces the page only when the new one is whole.
             std::string updated(all.substr(0, start + RECAP_START.size()));
             updated.append(encoded).append(all.substr(end));
-            written = write_kept_file(folder, name.c_str(), updated.data(), updated.size());
+            written = write_kept_file(folder, name.c_str(), updated.data(), updated.size(), false);
         }
         else
         {

@@ -59,7 +59,7 @@ TEST_F(LivePagesTest, AGameSavedWithItsPagesInTheLiveFolderStillShowsItsBoxScore
     fs::rename(news_path("pages"), news_path("html"));
     ASSERT_TRUE(db->create_folder_tree());
     EXPECT_FALSE(fs::exists(fs::symlink_status(news_path("html"))));
-    ASSERT_TRUE(fs::is_regular_file(news_path("pages/box_scores/") + box + ".gz"));
+    ASSERT_TRUE(fs::is_regular_file(news_path("pages/box_scores/") + box));
 
     FOLDER folder;
     ASSERT_EQ(shown_page("../box_scores/" + box, &folder), box);

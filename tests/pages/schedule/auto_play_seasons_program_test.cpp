@@ -332,6 +332,9 @@ TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
     manager_record = new HUMAN_MANAGER();
     manager_record->set_first_name("Quinn", db);
     manager_record->set_last_name("Starter", db);
+    // The road through his club's seasons: an owner who fires him after a bad one ends
+    // the road early (the New Game dialog's "Cannot be fired", which a user may tick).
+    manager_record->cannot_be_fired = 1;
     db->add_human_manager(manager_record);
     club->appoint_human_manager(manager_record);
     db->current_manager = manager_record;
