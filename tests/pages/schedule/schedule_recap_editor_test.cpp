@@ -83,7 +83,7 @@ class ScheduleRecapEditor : public SchedulePagesTest
         ASSERT_NE(game, nullptr);
         page_path = get_open_game_folder(OPEN_GAME_FOLDER_HTML_BOX_SCORES)->get_path(
             ("game_box_" + std::to_string(game->game_id) + ".html").c_str());
-        ASSERT_TRUE(fs::exists(page_path + ".gz")) << "kept compressed";
+        ASSERT_TRUE(fs::exists(page_path)) << "a plain page of the site";
         new LEAGUE_SCHEDULE_PAGE();
         schedule = show_content<LEAGUE_SCHEDULE_PAGE>();
         ASSERT_NE(schedule, nullptr);
