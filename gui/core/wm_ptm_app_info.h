@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/core/wm_ptm_area_info.h"
 #include "gui/core/wm_style_set.h"
 #include "platform/data_device_client.h"
 #include "platform/folder.h"
@@ -179,8 +180,16 @@ class WM_PTM_APP_INFO final : public DATA_DEVICE_CLIENT
     WM_PTM_COLOUR_INFO* get_colour(int32_t index) const { return colours.at(index); }
     WM_PTM_IMAGE_INFO* get_image(int32_t index) const { return images.at(index); }
     WM_PTM_CONSTANT_INFO* get_constant(int32_t index) const { return constants.at(index); }
-    // Page templates come with a later part of the toolkit; compiled skins carry none.
-    int32_t get_area_count() const { return 0; }
+    // Screen areas with their page templates: a compile makes none; skin.bin carries
+    // what an editor made. A new area is named "Area <n>".
+    int32_t get_area_count() const { return static_cast<int32_t>(areas.size()); }
+    WM_PTM_AREA_INFO* get_area(int32_t index) const
+    {
+        return index >= 0 && index < get_area_count() ? areas[static_cast<size_t>(index)].get() : nullptr;
+    }
+    bool add_area();
+    bool remove_area(int32_t index);
+    bool reset_areas(int32_t n);
 
     bool is_loaded() const { return loaded; }
 
@@ -225,6 +234,7 @@ class WM_PTM_APP_INFO final : public DATA_DEVICE_CLIENT
     WM_PTM_TABLE<WM_PTM_COLOUR_INFO> colours;
     WM_PTM_TABLE<WM_PTM_IMAGE_INFO> images;
     WM_PTM_TABLE<WM_PTM_CONSTANT_INFO> constants;
+    std::vector<std::unique_ptr<WM_PTM_AREA_INFO>> areas;
     bool loaded = false;
     WM_PAGE_MANAGER* page_manager = nullptr;
 };
