@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/core/wm_ptm_area_info.h"
+#include "gui/core/wm_types.h"
 #include "gui/core/wm_style_set.h"
 #include "platform/data_device_client.h"
 #include "platform/folder.h"
@@ -40,6 +41,10 @@ extern void* skin_progress_argument;
 void call_skin_progress_hook();
 
 class WM_PTM_APP_INFO;
+// Copies at most 255 bytes of text into the program-wide application-name buffer and
+// points *out at it; answers out.
+char** make_application_name(char** out, const char* text);
+
 // The one skin database while it exists (its constructor sets it); null otherwise.
 extern WM_PTM_APP_INFO* current_page_tool_manager;
 
@@ -192,6 +197,27 @@ class WM_PTM_APP_INFO final : public DATA_DEVICE_CLIENT
     bool reset_areas(int32_t n);
 
     bool is_loaded() const { return loaded; }
+
+    // ---- screens from page templates ----
+    // Moves and sizes the linked page manager's area containers as the area records say.
+    void lay_out_areas();
+    // Builds the objects of the page `page_id` of area `area_index` (-1: the page
+    // manager's current area) into the current area, its background picture (from
+    // $APPDATA/images) drawn behind; callback is given to every object and called once
+    // for each object with a control id. False without that area or page.
+    bool show_page(int32_t page_id, WM_CALLBACK callback, int16_t area_index);
+    // Each record's screen object (records of unknown kinds skipped with their
+    // children), children complete and told before their parent, added to parent.
+    void build_objects(WM_SCREEN_OBJECT* parent, WM_CALLBACK callback,
+                       const std::vector<std::unique_ptr<WM_PTM_OBJECT_INFO>>& records);
+    // Records the objects shown in the page manager's current area as a new page of area
+    // area_index (area 0, made when there is none, for an index outside the records)
+    // and writes skin.bin.
+    bool capture_page(const FOLDER& folder, const char* file_name, int32_t area_index, bool with_cache);
+    // One label record per screen object of the list, added to the page (or, without a
+    // page, as children of the object record).
+    static void add_template_objects(const std::vector<WM_SCREEN_OBJECT*>& objects, WM_PTM_PAGE_INFO* page,
+                                     WM_PTM_OBJECT_INFO* object);
 
     // ---- settings block (defaults restored by clear) ----
     int16_t window_width = 800;

@@ -13,6 +13,7 @@
 #include "platform/data_device_client.h"
 
 class WM_PTM_PAGE_INFO;
+class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
 
 // Object kinds.
@@ -69,6 +70,11 @@ class WM_PTM_OBJECT_INFO final : public DATA_DEVICE_CLIENT
     // prefix + the text in upper case with every other character "_" (the prefix is not
     // repeated when the text begins with it in any case); at most WM_PTM_NAME_LIMIT bytes.
     static void make_name(std::string* out, const char* text, const char* prefix);
+
+    // The live widget the record describes (own style, else shared, else a default
+    // one); null for a kind that builds nothing. A negative width or height fits the
+    // widget to its content.
+    WM_SCREEN_OBJECT* create_screen_object() const;
 
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
