@@ -44,6 +44,8 @@ class WM_PTM_APP_INFO;
 // Copies at most 255 bytes of text into the program-wide application-name buffer and
 // points *out at it; answers out.
 char** make_application_name(char** out, const char* text);
+// Tests: the database and callback of the last start and the splash-shown flag cleared.
+void reset_page_template_start();
 
 // The one skin database while it exists (its constructor sets it); null otherwise.
 extern WM_PTM_APP_INFO* current_page_tool_manager;
@@ -199,6 +201,20 @@ class WM_PTM_APP_INFO final : public DATA_DEVICE_CLIENT
     bool is_loaded() const { return loaded; }
 
     // ---- screens from page templates ----
+    // Opens the program window with the settings' name, size and full-screen flag; a
+    // linked page manager's background 0 is filled with the background colour. False
+    // when nothing is loaded or the window did not open.
+    bool open_window();
+    // The window opened again in the other mode (the old mode again when that fails);
+    // answers whether the switch worked.
+    bool toggle_full_screen();
+    // With the logo-splash setting and an end callback: the "logo" picture of
+    // $APPDATA/images once per run, the areas laid out when it ends; otherwise the
+    // areas are laid out at once and end_callback is called.
+    void start(void (*end_callback)());
+    // The splash's end: the areas of the database given to start laid out, its end
+    // callback called; 11 (areas shown with a transition), 0 when nothing is loaded.
+    static WM_RESULT_CODE layout_areas();
     // Moves and sizes the linked page manager's area containers as the area records say.
     void lay_out_areas();
     // Builds the objects of the page `page_id` of area `area_index` (-1: the page

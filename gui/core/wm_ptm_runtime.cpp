@@ -11,15 +11,31 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/core/wm_dirty_rectangles.h"
 #include "gui/widgets/wm_image.h"
+#include "gui/widgets/wm_logo.h"
 #include "gui/widgets/wm_manager.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_cache.h"
+#include "platform/window.h"
 
 namespace wm_ptm_runtime_impl
 {
 char application_name_buffer[256] = {};
+WM_PTM_APP_INFO* start_database = nullptr;
+void (*start_end_callback)() = nullptr;
+bool splash_shown = false;
+
+void fill_background(WM_PAGE_MANAGER* manager, const COLOUR& colour)
+{
+    const int16_t w = get_screen_width(0), h = get_screen_height(0);
+    if (manager == nullptr || w <= 0 || h <= 0)
+        return;
+    add_dirty_rectangle(0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1));
+    manager->backgrounds[0].set_size(w, h);
+    manager->backgrounds[0].clear(colour, true);
+}
 
 // Corners of a record's rectangle: a negative size is handed on as the far corner,
 // which asks the widget to fit its content.
@@ -37,6 +53,14 @@ char** make_application_name(char** out, const char* text)
     if (out != nullptr)
         *out = application_name_buffer;
     return out;
+}
+
+void reset_page_template_start()
+{
+    using namespace wm_ptm_runtime_impl;
+    start_database = nullptr;
+    start_end_callback = nullptr;
+    splash_shown = false;
 }
 
 WM_SCREEN_OBJECT* WM_PTM_OBJECT_INFO::create_screen_object() const
@@ -65,6 +89,72 @@ WM_SCREEN_OBJECT* WM_PTM_OBJECT_INFO::create_screen_object() const
     default:
         return nullptr;
     }
+}
+
+bool WM_PTM_APP_INFO::open_window()
+{
+    if (!loaded)
+        return false;
+    WINDOW_DESCRIPTION window;
+    window.title = get_name();
+    window.width = window_width;
+    window.height = window_height;
+    window.full_screen = full_screen != 0;
+    const bool opened = ::open_window(window, 0);
+    wm_ptm_runtime_impl::fill_background(page_manager, background_colour);
+    return opened;
+}
+
+bool WM_PTM_APP_INFO::toggle_full_screen()
+{
+    if (!loaded)
+        return false;
+    WINDOW_DESCRIPTION window;
+    window.title = get_name();
+    window.width = window_width;
+    window.height = window_height;
+    window.full_screen = full_screen == 0;
+    const bool switched = ::open_window(window, 0);
+    if (switched)
+        full_screen = full_screen == 0 ? 1 : 0;
+    else
+    {
+        window.full_screen = full_screen != 0;
+        ::open_window(window, 0);
+    }
+    return switched;
+}
+
+void WM_PTM_APP_INFO::start(void (*end_callback)())
+{
+    using namespace wm_ptm_runtime_impl;
+    start_database = this;
+    start_end_callback = end_callback;
+    if (logo_splash != 0 && end_callback != nullptr && !splash_shown && page_manager != nullptr)
+    {
+        splash_shown = true;
+        FOLDER images;
+        images.set_from_path("$APPDATA/images");
+        show_logo_file(page_manager, &images, "logo", layout_areas, 1500, 1500, 1500, true);
+        return;
+    }
+    if (!loaded)
+        return;
+    lay_out_areas();
+    if (end_callback != nullptr)
+        end_callback();
+}
+
+WM_RESULT_CODE WM_PTM_APP_INFO::layout_areas()
+{
+    using namespace wm_ptm_runtime_impl;
+    // The database given to start may be gone by the time the splash ends.
+    if (start_database == nullptr || start_database != current_page_tool_manager || !start_database->is_loaded())
+        return 0;
+    start_database->lay_out_areas();
+    if (start_end_callback != nullptr)
+        start_end_callback();
+    return 11;
 }
 
 void WM_PTM_APP_INFO::lay_out_areas()

@@ -3,6 +3,7 @@
 // objects of an area recorded as a new page of skin.bin.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,19 @@
 #include "gui/skin/test_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_image.h"
+#include "gui/widgets/wm_logo.h"
 #include "gui/widgets/wm_manager.h"
+#include "platform/image.h"
 
 namespace
 {
 std::vector<std::pair<WM_SCREEN_OBJECT*, intptr_t>> told;
+
+int32_t ends = 0;
+void count_end()
+{
+    ++ends;
+}
 
 WM_RESULT_CODE record_call(WM_SCREEN_OBJECT* object, intptr_t first, intptr_t)
 {
@@ -35,6 +44,9 @@ class PageTemplateScreens : public kwel_test::TEST_SKIN_GUI
     {
         TEST_SKIN_GUI::SetUp();
         told.clear();
+        reset_page_template_start();
+        reset_logo_state();
+        ends = 0;
         app = std::make_unique<WM_PTM_APP_INFO>();
         app->compile(skin_folder());
         ASSERT_TRUE(app->add_area());
@@ -74,6 +86,8 @@ class PageTemplateScreens : public kwel_test::TEST_SKIN_GUI
     }
     void TearDown() override
     {
+        reset_page_template_start();
+        reset_logo_state();
         manager->get_area_container(2)->remove_all_objects(false, true);
         app.reset();
         TEST_SKIN_GUI::TearDown();
@@ -163,6 +177,51 @@ TEST_F(PageTemplateScreens, AreasAreLaidOutAndTheShownObjectsBecomeANewPage)
         EXPECT_EQ(page->get_object(i)->action_id, 0);
         EXPECT_EQ(page->get_object(i)->width, -1);
     }
+}
+
+TEST_F(PageTemplateScreens, TheSplashIsShownOnceAndOnlyWithAnEndCallback)
+{
+    {
+        std::filesystem::create_directories(app_data + "/images");
+        FOLDER images = kwel_test::folder_at(app_data + "/images");
+        IMAGE logo;
+        logo.set_size(16, 16);
+        logo.clear(0xFF204060u, true);
+        ASSERT_TRUE(logo.save_png_file(&images, "logo.png"));
+    }
+    app->get_area(0)->x = 20;
+    app->logo_splash = 1;
+    // No end callback: the areas at once, no splash.
+    app->start(nullptr);
+    EXPECT_EQ(manager->get_area_container(0)->x, 20);
+    EXPECT_EQ(logo_end_callback, nullptr);
+    // The first start with one shows the splash; its end lays the areas out and calls it.
+    app->get_area(0)->x = 30;
+    app->start(count_end);
+    EXPECT_EQ(logo_end_callback, &WM_PTM_APP_INFO::layout_areas);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(WM_PTM_APP_INFO::layout_areas(), 11);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(manager->get_area_container(0)->x, 30);
+    // A second start after the splash lays out at once.
+    reset_logo_state();
+    app->get_area(0)->x = 40;
+    app->start(count_end);
+    EXPECT_EQ(logo_end_callback, nullptr);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(manager->get_area_container(0)->x, 40);
+}
+
+TEST_F(PageTemplateScreens, NothingLoadedOpensNoWindowAndLeavesTheBackground)
+{
+    app.reset();
+    app = std::make_unique<WM_PTM_APP_INFO>();
+    ASSERT_FALSE(app->is_loaded());
+    EXPECT_EQ(app->apply_settings(manager.get()), nullptr);
+    EXPECT_FALSE(app->open_window());
+    EXPECT_FALSE(app->toggle_full_screen());
+    EXPECT_FALSE(manager->backgrounds[0].has_pixels());
+    EXPECT_EQ(WM_PTM_APP_INFO::layout_areas(), 0) << "no start was made";
 }
 
 TEST(ApplicationName, IsCutTo255BytesInOneBuffer)
