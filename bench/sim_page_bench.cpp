@@ -13,10 +13,12 @@
 // and for one letter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
@@ -35,6 +37,7 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/schedule/day_performance.h"
 #include "pages/schedule/league_schedule_page.h"
 #include "pages/schedule/sim_page.h"
 #include "pages/shell/global_find_page.h"
@@ -304,6 +307,60 @@ void BM_SchedulePageOf15Games(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_SchedulePageOf15Games)->Unit(benchmark::kMillisecond);
+
+// Performance of the Day on the schedule page after a whole season: the 30-club league
+// above played headless through its 162 games, the world then filled to the 60,000
+// players users have (the rest without game lines of the league, as minor leaguers and
+// free agents of other leagues would be), and the league's best of its last game day
+// rated. One call a repetition; min, median and max over 30 calls are the figures.
+void BM_PerformanceOfTheDayAfterASeason(benchmark::State& state)
+{
+    screen();
+    static std::unique_ptr<DATABASE> database;
+    static CALENDAR_DATE last_day;
+    if (!database)
+    {
+        database = make_season();
+        add_manager(database.get());
+        for (int32_t days = 0; open_games(*database) > 0 && days < 400; ++days)
+            database->world->simulate_day(false);
+        last_day = day_after_last_game(*database);
+        last_day.subtract_days(1);
+        for (int32_t i = database->players.count; i < 60000; ++i)
+        {
+            auto* p = new PLAYER();
+            p->position = static_cast<uint8_t>(1 + i % 9);
+            database->add_player(p);
+        }
+    }
+    db = database.get();
+    std::vector<double> ms;
+    size_t rated = 0;
+    int64_t lines = 0;
+    for (int32_t p = 0; p < database->players.count; ++p)
+        if (const auto* player = static_cast<const PLAYER*>(database->players.items[p]))
+            lines += player->game_batting_lines.count + player->game_pitching_lines.count;
+    for (auto _ : state)
+    {
+        for (int32_t i = 0; i < 30; ++i)
+        {
+            const auto start = clock_type::now();
+            const std::vector<DAY_PERFORMANCE> best = rate_day_performances(1, last_day);
+            ms.push_back(seconds_since(start) * 1000.0);
+            rated = best.size();
+            benchmark::DoNotOptimize(best.data());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["min_ms"] = ms.front();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+    state.counters["rated"] = static_cast<double>(rated);
+    state.counters["players"] = database->players.count;
+    state.counters["game_lines"] = static_cast<double>(lines);
+    db = nullptr;
+}
+BENCHMARK(BM_PerformanceOfTheDayAfterASeason)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 60,000 players named from small tables, about one in 300 with a "Smi" name.
 std::unique_ptr<DATABASE> make_search_world()
