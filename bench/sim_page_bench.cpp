@@ -9,14 +9,23 @@
 // show (BM_TwoHeadlessSeasons, the same pairing without the page): read the median of
 // a dozen repetitions (--benchmark_repetitions=12, pinned with taskset), as
 // scripts/bench_summary does. Also: a schedule page of 15 games built and painted
-// (< 16 ms), and the search page over 60,000 players for a three-letter text (< 10 ms)
-// and for one letter.
+// (< 16 ms), Performance of the Day after the whole season in a world filled to 60,000
+// players (< 5 ms a rating), the schedule editor on that league in pre-season (its page
+// built and painted < 16 ms, a generation < 1 s, an export and an import < 0.5 s each),
+// and the search page over 60,000 players for a three-letter text (< 10 ms) and for one
+// letter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
@@ -35,6 +44,8 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/schedule/day_performance.h"
+#include "pages/schedule/edit_schedule_page.h"
 #include "pages/schedule/league_schedule_page.h"
 #include "pages/schedule/sim_page.h"
 #include "pages/shell/global_find_page.h"
@@ -304,6 +315,152 @@ void BM_SchedulePageOf15Games(benchmark::State& state)
     db = nullptr;
 }
 BENCHMARK(BM_SchedulePageOf15Games)->Unit(benchmark::kMillisecond);
+
+// Performance of the Day on the schedule page after a whole season: the 30-club league
+// above played headless through its 162 games, the world then filled to the 60,000
+// players users have (the rest without game lines of the league, as minor leaguers and
+// free agents of other leagues would be), and the league's best of its last game day
+// rated. One call a repetition; min, median and max over 30 calls are the figures.
+void BM_PerformanceOfTheDayAfterASeason(benchmark::State& state)
+{
+    screen();
+    std::unique_ptr<DATABASE> database;
+    CALENDAR_DATE last_day;
+    {
+        database = make_season();
+        add_manager(database.get());
+        for (int32_t days = 0; open_games(*database) > 0 && days < 400; ++days)
+            database->world->simulate_day(false);
+        last_day = day_after_last_game(*database);
+        last_day.subtract_days(1);
+        for (int32_t i = database->players.count; i < 60000; ++i)
+        {
+            auto* p = new PLAYER();
+            p->position = static_cast<uint8_t>(1 + i % 9);
+            database->add_player(p);
+        }
+    }
+    db = database.get();
+    std::vector<double> ms;
+    size_t rated = 0;
+    int64_t lines = 0;
+    for (int32_t p = 0; p < database->players.count; ++p)
+        if (const auto* player = static_cast<const PLAYER*>(database->players.items[p]))
+            lines += player->game_batting_lines.count + player->game_pitching_lines.count;
+    for (auto _ : state)
+    {
+        for (int32_t i = 0; i < 30; ++i)
+        {
+            const auto start = clock_type::now();
+            const std::vector<DAY_PERFORMANCE> best = rate_day_performances(1, last_day);
+            ms.push_back(seconds_since(start) * 1000.0);
+            rated = best.size();
+            benchmark::DoNotOptimize(best.data());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["min_ms"] = ms.front();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+    state.counters["rated"] = static_cast<double>(rated);
+    state.counters["players"] = database->players.count;
+    state.counters["game_lines"] = static_cast<double>(lines);
+    db = nullptr;
+}
+BENCHMARK(BM_PerformanceOfTheDayAfterASeason)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The schedule editor on the 30-club league in spring training, the world filled to
+// the 60,000 players users have: its page built and painted on opening day, a fictional
+// schedule generated (the engine asked first), and the schedule exported to a file and
+// imported again through the editor's own Save and Load.
+void fill_world(DATABASE& database)
+{
+    for (int32_t i = database.players.count; i < 60000; ++i)
+    {
+        auto* p = new PLAYER();
+        p->position = static_cast<uint8_t>(1 + i % 9);
+        database.add_player(p);
+    }
+}
+
+std::unique_ptr<DATABASE> make_editor_world()
+{
+    auto database = make_season();
+    add_manager(database.get());
+    fill_world(*database);
+    // The editor changes a schedule only before the season.
+    database->get_league(1)->league_state = 0;
+    database->get_league(1)->rules_schedule_games_per_team = 162;
+    return database;
+}
+
+void BM_ScheduleEditorPageBuiltAndPainted(benchmark::State& state)
+{
+    SCREEN& s = screen();
+    auto world = make_editor_world();
+    DATABASE& database = *world;
+    s.show_bars();
+    for (auto _ : state)
+    {
+        new EDIT_SCHEDULE_PAGE(1);
+        s.manager->show_area(AREA_CONTENT);
+        s.manager->draw_dirty_rectangles();
+    }
+    PTRARRAY games(20);
+    database.world->get_games_on_date(&games, 1, database.get_league(1)->start_date);
+    state.counters["games"] = games.count;
+    db = nullptr;
+}
+BENCHMARK(BM_ScheduleEditorPageBuiltAndPainted)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleEditorGeneration(benchmark::State& state)
+{
+    auto world = make_editor_world();
+    DATABASE& database = *world;
+    LEAGUE* league = database.get_league(1);
+    bool ok = true;
+    for (auto _ : state)
+        ok = ok && database.world->generate_schedule(1, 162, league->start_date, 3, true, false, 0, true);
+    state.counters["ok"] = ok ? 1 : 0;
+    state.counters["games"] = database.world->scheduled_games.count;
+    db = nullptr;
+}
+BENCHMARK(BM_ScheduleEditorGeneration)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ScheduleEditorExportAndImport(benchmark::State& state)
+{
+    SCREEN& s = screen();
+    auto world = make_editor_world();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("sim_page_bench_schedule_" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(path);
+    FOLDER folder;
+    folder.set_from_absolute_path(path.c_str());
+    auto* page = new EDIT_SCHEDULE_PAGE(1);
+    s.manager->show_area(AREA_CONTENT);
+    std::vector<double> export_ms, import_ms;
+    bool exported = true, imported = true;
+    for (auto _ : state)
+    {
+        auto start = clock_type::now();
+        exported = page->export_file(folder, "schedule_BL.lsdl") && exported;
+        export_ms.push_back(seconds_since(start) * 1000.0);
+        start = clock_type::now();
+        imported = page->import_file(folder, "schedule_BL.lsdl", EDIT_SCHEDULE_IMPORT_LOAD) && imported;
+        import_ms.push_back(seconds_since(start) * 1000.0);
+    }
+    std::sort(export_ms.begin(), export_ms.end());
+    std::sort(import_ms.begin(), import_ms.end());
+    state.counters["exported"] = exported ? 1 : 0;
+    state.counters["imported"] = imported ? 1 : 0;
+    state.counters["export_median_ms"] = export_ms[export_ms.size() / 2];
+    state.counters["export_max_ms"] = export_ms.back();
+    state.counters["import_median_ms"] = import_ms[import_ms.size() / 2];
+    state.counters["import_max_ms"] = import_ms.back();
+    std::filesystem::remove_all(path);
+    db = nullptr;
+}
+BENCHMARK(BM_ScheduleEditorExportAndImport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 60,000 players named from small tables, about one in 300 with a "Smi" name.
 std::unique_ptr<DATABASE> make_search_world()

@@ -7,6 +7,7 @@
 #include "platform/text_file.h"
 
 #include <cctype>
+#include <csignal>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
@@ -370,6 +371,10 @@ void DEBUG_STREAM::write(const char* source_file, int32_t line, const char* mess
         write_to_file(text, newline);
     if (flags & DEBUG_TO_POPUP)
         show_system_message_box(name, text + name_length);
+    // A trap without a debugger would end the program; the switch is for whoever
+    // watches the process, so it stops only a program that a debugger holds.
+    if ((flags & DEBUG_BREAKPOINT) && is_debugger_attached())
+        std::raise(SIGTRAP);
 }
 
 void DEBUG_STREAM::write_to_file(const char* text, bool newline)
@@ -434,6 +439,42 @@ void DEBUG_STREAM::write_if_enabled(const char* source_file, int32_t line, const
 {
     if (flags != 0)
         write(source_file, line, message, true);
+}
+
+bool status_names_tracer(const char* status_text)
+{
+    if (status_text == nullptr)
+        return false;
+    for (const char* line = status_text; line != nullptr && *line != '\0';)
+    {
+        if (std::strncmp(line, "TracerPid:", 10) == 0)
+        {
+            const char* p = line + 10;
+            while (*p == ' ' || *p == '\t')
+                ++p;
+            char* end = nullptr;
+            const long pid = std::strtol(p, &end, 10);
+            return end != p && pid > 0;
+        }
+        line = std::strchr(line, '\n');
+        if (line != nullptr)
+            ++line;
+    }
+    return false;
+}
+
+bool is_debugger_attached()
+{
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd == -1)
+        return false;
+    char text[4096];
+    size_t used = 0;
+    for (ssize_t n; used < sizeof(text) - 1 && (n = ::read(fd, text + used, sizeof(text) - 1 - used)) > 0;)
+        used += static_cast<size_t>(n);
+    ::close(fd);
+    text[used] = '\0';
+    return status_names_tracer(text);
 }
 
 DEBUG_STREAM* find_debug_stream_name(const char* name)

@@ -28,7 +28,7 @@ enum DEBUG_STREAM_FLAG : uint16_t
     DEBUG_FILE_HEADER = 0x0020,     // "write_file_header"
     DEBUG_STREAM_NAME = 0x0040,     // "write_stream_name"
     DEBUG_CODE_LOCATION = 0x0080,   // "write_code_location"
-    DEBUG_BREAKPOINT = 0x0100,      // "trigger_breakpoint" (kept, no effect)
+    DEBUG_BREAKPOINT = 0x0100,      // "trigger_breakpoint" (only under a debugger)
     DEBUG_ROLLING_BACKUP = 0x0200,  // "file_rolling_backup"
     DEBUG_SAVE_ON_DESTROY = 0x0400, // save the settings when the stream goes
     DEBUG_TIME_STAMP = 0x0800,      // each message begins with the time
@@ -91,6 +91,12 @@ DEBUG_STREAM* find_debug_stream_name(const char* name);
 // The live streams in creation order (for the debug-tools dialog).
 int16_t get_debug_stream_count();
 DEBUG_STREAM* get_debug_stream(int16_t index);
+
+// Whether the process status text (/proc/self/status) names a tracer: a TracerPid
+// line with a number other than 0.
+bool status_names_tracer(const char* status_text);
+// A debugger is attached to this process now.
+bool is_debugger_attached();
 
 // The platform's own streams, "KWEL Platform" (failures of the platform's services)
 // and "KWEL Modules", created with their settings on first use.

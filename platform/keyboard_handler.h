@@ -23,6 +23,7 @@ enum PC_KEY_CODE : int32_t
     PC_KEY_RIGHT_SHIFT = 62,
     PC_KEY_SPACE = 65,
     PC_KEY_F1 = 67,
+    PC_KEY_F8 = 74,
     PC_KEY_HOME = 97,
     PC_KEY_UP = 98,
     PC_KEY_PAGE_UP = 99,

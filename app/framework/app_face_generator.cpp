@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/framework/app_globals.h"
+#include "app/framework/person_face_tools.h"
 #include "app/framework/person_pictures.h"
 #include "model/database/database.h"
 #include "model/faces/face_layers.h"
@@ -125,6 +126,9 @@ bool APP_FACE_GENERATOR_STARTUP::start()
     generator_before = install_person_picture_generator(&made_faces);
     photo_hooks_before = install_new_person_photo_hooks(&made_new_person_photos);
     installed = true;
+    // A game opened before the generator came keeps its saved beard frequencies.
+    if (db != nullptr && db->game_loaded != 0)
+        apply_world_beard_table(&made_faces, db->world);
     return true;
 }
 

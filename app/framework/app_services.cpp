@@ -10,6 +10,8 @@
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
+#include "app/framework/person_face_tools.h"
+#include "app/framework/person_pictures.h"
 #include "code/config_file.h"
 #include "data_io/history/era_file_hooks.h"
 #include "data_io/sql_dump/automatic_dumps.h"
@@ -70,6 +72,8 @@ class APP_PERSISTENCE_HOOKS final : public DATABASE_PERSISTENCE_HOOKS
         // Nothing of this game's rosters has been told yet (a new game comes here too,
         // reopened after its first save).
         reset_roster_check_memory();
+        // New faces draw their beards with the frequencies this game saved.
+        apply_world_beard_table(get_person_picture_generator(), database->world);
         // The game opened last, its own starting page and its remembered pages.
         local_user.last_game_name = database->game_name.c_str();
         page_link_lists.home_link.page_id = 0;

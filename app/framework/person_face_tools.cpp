@@ -158,3 +158,34 @@ bool set_beard_style_frequency(PERSON_PICTURE_GENERATOR* generator, WORLD* world
     }
     return true;
 }
+
+void apply_world_beard_table(PERSON_PICTURE_GENERATOR* generator, const WORLD* world)
+{
+    if (generator == nullptr || world == nullptr)
+        return;
+    int32_t styles = 0;
+    while (generator->get_beard_layer(0, styles, nullptr))
+        ++styles;
+    if (styles == 0)
+        return;
+    const auto fallback =
+        static_cast<int16_t>(std::clamp<int32_t>((100 - world->no_beard_share) / styles, 0, 32767));
+    for (int32_t list = 0; list < PERSON_BEARD_LISTS; ++list)
+        // The first list names the styles; another list may lack a layer at a place.
+        for (int32_t index = 0; index < styles; ++index)
+        {
+            PERSON_BEARD_LAYER layer;
+            if (!generator->get_beard_layer(list, index, &layer))
+                continue;
+            int16_t share = fallback;
+            if (list < WORLD_BEARD_LISTS && static_cast<size_t>(index) < world->beard_table.size())
+            {
+                const WORLD_BEARD_LAYER& saved =
+                    world->beard_table[static_cast<size_t>(index)][static_cast<size_t>(list)];
+                // A table saved with another face kit names other layers: those keep the default.
+                if (saved.id == layer.id && saved.share >= 0)
+                    share = saved.share;
+            }
+            generator->set_beard_layer_frequency(list, index, share);
+        }
+}

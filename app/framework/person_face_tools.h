@@ -33,3 +33,8 @@ bool dump_face_data(PERSON* person);
 // table (when a world is given) follows for those lists, so the world saves what new
 // faces are drawn with. False, storing nothing, when the first list has no layer there.
 bool set_beard_style_frequency(PERSON_PICTURE_GENERATOR* generator, WORLD* world, int32_t index, int32_t frequency);
+// The opened game's beard frequencies given to the generator: each layer takes the share
+// the world's beard table saved for it (its row, its list, the same layer id), and a
+// layer the table does not name takes the world's default, 100 - no_beard_share shared
+// among the first list's layers, so no frequency of the game shown before stays.
+void apply_world_beard_table(PERSON_PICTURE_GENERATOR* generator, const WORLD* world);

@@ -19,6 +19,7 @@
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_debug_tools_dialog.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_manager.h"
@@ -374,6 +375,14 @@ WM_RESULT_CODE PREFERENCES_DIALOG::monitor()
     {
         get_last_key();
         APP_FRAMEWORK::open_help_for_id(pdi::DIALOG_HELP_ID, 0, 0);
+        return 0;
+    }
+    // Ctrl+F8 opens the debug streams above everything, so a trace can be switched on
+    // while the problem it is wanted for is on screen.
+    if (key == PC_KEY_F8 && (is_key_down(PC_KEY_LEFT_CONTROL) || is_key_down(PC_KEY_RIGHT_CONTROL)))
+    {
+        get_last_key();
+        add_top_level_object(new WM_DEBUG_TOOLS_DIALOG(), false);
         return 0;
     }
     return DIALOG_BASE::monitor();

@@ -483,3 +483,19 @@ void get_popup_bounds(int16_t* left, int16_t* top, int16_t* right, int16_t* bott
     if (bottom != nullptr)
         *bottom = popup_bounds.bottom < 0 ? static_cast<int16_t>(get_screen_height(0) - 1) : popup_bounds.bottom;
 }
+
+void WM_PAGE_MANAGER::draw_area_background(const IMAGE& image, int16_t x, int16_t y, int32_t index)
+{
+    if (index < 0 || index >= WM_SCREEN_COUNT)
+        return;
+    const int16_t w = get_screen_width(0), h = get_screen_height(0);
+    if (w <= 0 || h <= 0)
+        return;
+    add_dirty_rectangle(0, 0, static_cast<int16_t>(w - 1), static_cast<int16_t>(h - 1));
+    IMAGE& background = backgrounds[index];
+    const bool had_pixels = background.has_pixels();
+    background.set_size(w, h);
+    if (!had_pixels)
+        background.clear(0xFF000000u, true);
+    image.draw_to(x, y, &background, BLIT_MODE_BLEND);
+}

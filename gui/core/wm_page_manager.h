@@ -112,6 +112,10 @@ class WM_PAGE_MANAGER
     void set_current_area(int16_t area);
     // Asks the area (-1: current) to re-create its page at the start of the next frame.
     void request_rebuild(int16_t area);
+    // Draws image into background `index` (sized to the screen, black where it was
+    // empty) at (x, y), blended, and has the screen drawn again; nothing for an index
+    // past the backgrounds.
+    void draw_area_background(const IMAGE& image, int16_t x, int16_t y, int32_t index);
 
     // ---- Fields ------------------------------------------------------------------------
     WM_PAGE_AREA* current_area = nullptr;

@@ -159,7 +159,32 @@ void WM_PTM_APP_INFO::clear()
     colours.reset(0);
     images.reset(0);
     constants.reset(0);
+    areas.clear();
     restore_settings();
+}
+
+bool WM_PTM_APP_INFO::add_area()
+{
+    areas.push_back(std::make_unique<WM_PTM_AREA_INFO>());
+    if (areas.back()->name.empty())
+        areas.back()->set_name(("Area " + std::to_string(areas.size())).c_str());
+    return true;
+}
+
+bool WM_PTM_APP_INFO::remove_area(int32_t index)
+{
+    if (index < 0 || index >= get_area_count())
+        return false;
+    areas.erase(areas.begin() + index);
+    return true;
+}
+
+bool WM_PTM_APP_INFO::reset_areas(int32_t n)
+{
+    areas.clear();
+    for (int32_t i = 0; i < n; ++i)
+        areas.push_back(std::make_unique<WM_PTM_AREA_INFO>());
+    return true;
 }
 
 void WM_PTM_APP_INFO::restore_settings()

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/core/wm_ptm_area_info.h"
+#include "gui/core/wm_types.h"
 #include "gui/core/wm_style_set.h"
 #include "platform/data_device_client.h"
 #include "platform/folder.h"
@@ -39,6 +41,12 @@ extern void* skin_progress_argument;
 void call_skin_progress_hook();
 
 class WM_PTM_APP_INFO;
+// Copies at most 255 bytes of text into the program-wide application-name buffer and
+// points *out at it; answers out.
+char** make_application_name(char** out, const char* text);
+// Tests: the database and callback of the last start and the splash-shown flag cleared.
+void reset_page_template_start();
+
 // The one skin database while it exists (its constructor sets it); null otherwise.
 extern WM_PTM_APP_INFO* current_page_tool_manager;
 
@@ -179,10 +187,53 @@ class WM_PTM_APP_INFO final : public DATA_DEVICE_CLIENT
     WM_PTM_COLOUR_INFO* get_colour(int32_t index) const { return colours.at(index); }
     WM_PTM_IMAGE_INFO* get_image(int32_t index) const { return images.at(index); }
     WM_PTM_CONSTANT_INFO* get_constant(int32_t index) const { return constants.at(index); }
-    // Page templates come with a later part of the toolkit; compiled skins carry none.
-    int32_t get_area_count() const { return 0; }
+    // Screen areas with their page templates: a compile makes none; skin.bin carries
+    // what an editor made. A new area is named "Area <n>".
+    int32_t get_area_count() const { return static_cast<int32_t>(areas.size()); }
+    WM_PTM_AREA_INFO* get_area(int32_t index) const
+    {
+        return index >= 0 && index < get_area_count() ? areas[static_cast<size_t>(index)].get() : nullptr;
+    }
+    bool add_area();
+    bool remove_area(int32_t index);
+    bool reset_areas(int32_t n);
 
     bool is_loaded() const { return loaded; }
+
+    // ---- screens from page templates ----
+    // Opens the program window with the settings' name, size and full-screen flag; a
+    // linked page manager's background 0 is filled with the background colour. False
+    // when nothing is loaded or the window did not open.
+    bool open_window();
+    // The window opened again in the other mode (the old mode again when that fails);
+    // answers whether the switch worked.
+    bool toggle_full_screen();
+    // With the logo-splash setting and an end callback: the "logo" picture of
+    // $APPDATA/images once per run, the areas laid out when it ends; otherwise the
+    // areas are laid out at once and end_callback is called.
+    void start(void (*end_callback)());
+    // The splash's end: the areas of the database given to start laid out, its end
+    // callback called; 11 (areas shown with a transition), 0 when nothing is loaded.
+    static WM_RESULT_CODE layout_areas();
+    // Moves and sizes the linked page manager's area containers as the area records say.
+    void lay_out_areas();
+    // Builds the objects of the page `page_id` of area `area_index` (-1: the page
+    // manager's current area) into the current area, its background picture (from
+    // $APPDATA/images) drawn behind; callback is given to every object and called once
+    // for each object with a control id. False without that area or page.
+    bool show_page(int32_t page_id, WM_CALLBACK callback, int16_t area_index);
+    // Each record's screen object (records of unknown kinds skipped with their
+    // children), children complete and told before their parent, added to parent.
+    void build_objects(WM_SCREEN_OBJECT* parent, WM_CALLBACK callback,
+                       const std::vector<std::unique_ptr<WM_PTM_OBJECT_INFO>>& records);
+    // Records the objects shown in the page manager's current area as a new page of area
+    // area_index (area 0, made when there is none, for an index outside the records)
+    // and writes skin.bin.
+    bool capture_page(const FOLDER& folder, const char* file_name, int32_t area_index, bool with_cache);
+    // One label record per screen object of the list, added to the page (or, without a
+    // page, as children of the object record).
+    static void add_template_objects(const std::vector<WM_SCREEN_OBJECT*>& objects, WM_PTM_PAGE_INFO* page,
+                                     WM_PTM_OBJECT_INFO* object);
 
     // ---- settings block (defaults restored by clear) ----
     int16_t window_width = 800;
@@ -225,6 +276,7 @@ class WM_PTM_APP_INFO final : public DATA_DEVICE_CLIENT
     WM_PTM_TABLE<WM_PTM_COLOUR_INFO> colours;
     WM_PTM_TABLE<WM_PTM_IMAGE_INFO> images;
     WM_PTM_TABLE<WM_PTM_CONSTANT_INFO> constants;
+    std::vector<std::unique_ptr<WM_PTM_AREA_INFO>> areas;
     bool loaded = false;
     WM_PAGE_MANAGER* page_manager = nullptr;
 };

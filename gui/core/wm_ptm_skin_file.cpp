@@ -234,15 +234,20 @@ bool WM_PTM_APP_INFO::read_tables(DATA_DEVICE* device)
 bool WM_PTM_APP_INFO::read_areas(DATA_DEVICE* device)
 {
     int32_t count = 0;
-    if (!device->read_long(&count))
+    if (!read_ptm_record_count(device, WM_PTM_LEAST_AREA_SIZE, &count))
         return false;
-    // Page templates are not understood yet: a skin that carries any is compiled
-    // instead of being half read.
-    if (count != 0)
+    // Page templates are read in this program's own layout only; an older file that
+    // carries any is compiled anew instead of being half read.
+    if (count != 0 && skin_file_version != WM_SKIN_FILE_VERSION)
     {
         device->mark_failed();
         return false;
     }
+    if (!reset_areas(count))
+        return false;
+    for (const auto& area : areas)
+        if (!read_client(device, area.get()))
+            return false;
     return true;
 }
 
@@ -297,8 +302,10 @@ bool WM_PTM_APP_INFO::put_to_data_device(DATA_DEVICE* device)
          write_table(device, [this] { return get_colour_count(); }, [this](int32_t i) { return get_colour(i); }) &&
          write_table(device, [this] { return get_image_count(); }, [this](int32_t i) { return get_image(i); }) &&
          write_table(device, [this] { return get_constant_count(); }, [this](int32_t i) { return get_constant(i); });
-    // No page templates yet.
-    return ok && device->write_long(0);
+    ok = ok && device->write_long(static_cast<uint32_t>(areas.size()));
+    for (const auto& area : areas)
+        ok = ok && write_client(device, area.get());
+    return ok;
 }
 
 WM_PAGE_MANAGER* WM_PTM_APP_INFO::apply_settings(WM_PAGE_MANAGER* manager)

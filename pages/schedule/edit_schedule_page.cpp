@@ -560,6 +560,10 @@ WM_RESULT_CODE EDIT_SCHEDULE_PAGE::edit_time(WM_SCREEN_OBJECT* object, int32_t g
     auto* entry = dynamic_cast<WM_TEXT_EDIT*>(object);
     if (game == nullptr || entry == nullptr)
         return WM_RESULT_NOTHING;
+    // A time changed elsewhere since this entry stored one starts a new edit.
+    auto known = time_edits.find(game_id);
+    if (known == time_edits.end() || known->second.stored != game->time)
+        known = time_edits.insert_or_assign(game_id, TIME_EDIT{game->time, game->time}).first;
     int16_t time = 0;
     if (parse_schedule_time(entry->text.c_str(), &time))
     {
@@ -567,7 +571,11 @@ WM_RESULT_CODE EDIT_SCHEDULE_PAGE::edit_time(WM_SCREEN_OBJECT* object, int32_t g
         entry->text_colour = normal_entry_colour;
     }
     else
+    {
+        game->time = known->second.before;
         entry->text_colour = espi::INVALID_ENTRY_COLOUR;
+    }
+    known->second.stored = game->time;
     entry->refresh();
     return WM_RESULT_NOTHING;
 }

@@ -9,6 +9,7 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <map>
 
 #include "app/framework/page_base.h"
 #include "platform/calendar_date.h"
@@ -92,6 +93,15 @@ class EDIT_SCHEDULE_PAGE : public PAGE_BASE
     DATE_SELECTOR* date_selector = nullptr;
     // The time entries' own text colour; a refused entry is shown in red.
     uint32_t normal_entry_colour = 0xFF000000u;
+    // An entry tells every keystroke, so a text passes through times on its way ("13:00"
+    // before "13:00 pm"): per game, the time before the typing began and the time the
+    // typing stored last, so a text that ends refused leaves the game's time as it was.
+    struct TIME_EDIT
+    {
+        int16_t before = 0;
+        int16_t stored = 0;
+    };
+    std::map<int32_t, TIME_EDIT> time_edits;
 
   private:
     void set_initial_choices();

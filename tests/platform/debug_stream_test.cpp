@@ -240,3 +240,35 @@ TEST_F(DebugStream, DebugStreamOfThePlatformHearsOfConfigurationFailures)
         << out;
 }
 } // namespace debug_stream_test
+
+namespace debug_stream_test
+{
+TEST(DebugStreamBreakpoint, OnlyATracerNumberOtherThanZeroCountsAsADebugger)
+{
+    const struct
+    {
+        const char* status;
+        bool traced;
+    } cases[] = {
+        {"Name:\tvorn\nTracerPid:\t0\nUid:\t1000\n", false},
+        {"Name:\tvorn\nTracerPid:\t4242\nUid:\t1000\n", true},
+        {"TracerPid: 17", true},
+        {"Name:\tvorn\nUid:\t1000\n", false},
+        {"Name:\tvorn\nTracerPid:\t\n", false},
+        {"Name:\tTracerPid:\t99\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(status_names_tracer(c.status), c.traced) << c.status;
+    EXPECT_FALSE(status_names_tracer(nullptr));
+}
+
+TEST_F(DebugStream, TheBreakpointSwitchLeavesAnUnwatchedProgramRunning)
+{
+    ASSERT_FALSE(is_debugger_attached());
+    DEBUG_STREAM stream("Trap Trace", DEBUG_TO_FILE | DEBUG_BREAKPOINT, false);
+    stream.write(nullptr, 0, "first", true);
+    stream.write(nullptr, 0, "second", true);
+    EXPECT_EQ("first\nsecond\n", get("Trap Trace.txt"));
+}
+} // namespace debug_stream_test

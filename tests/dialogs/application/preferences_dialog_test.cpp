@@ -10,10 +10,12 @@
 #include "dialogs/application/application_dialog_fixture.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/skin/test_skin.h"
+#include "gui/widgets/wm_debug_tools_dialog.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
 #include "platform/image_cache.h"
+#include "platform/keyboard_handler.h"
 
 namespace
 {
@@ -225,5 +227,33 @@ TEST_F(PreferencesDialogTest, SkinsAreTheVisibleFoldersAndTheSameSkinIsNotLoaded
     reset_gui_skin();
     get_image_cache().free_all();
     remove_path_variable("$APPDATA");
+}
+TEST_F(PreferencesDialogTest, ControlF8OpensTheDebugStreamsAndF8AloneDoesNot)
+{
+    open_dialog();
+    auto debug_dialogs = []
+    {
+        int32_t n = 0;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            n += dynamic_cast<WM_DEBUG_TOOLS_DIALOG*>(o) != nullptr ? 1 : 0;
+        return n;
+    };
+    const struct
+    {
+        int32_t control;
+        int32_t opened;
+    } cases[] = {{0, 0}, {PC_KEY_LEFT_CONTROL, 1}, {PC_KEY_RIGHT_CONTROL, 2}};
+    for (const auto& c : cases)
+    {
+        if (c.control != 0)
+            set_key_held(c.control, true);
+        set_last_key(PC_KEY_F8);
+        dialog->monitor();
+        if (c.control != 0)
+            set_key_held(c.control, false);
+        EXPECT_EQ(c.opened, debug_dialogs()) << c.control;
+        EXPECT_EQ(c.control != 0 ? 0 : PC_KEY_F8, peek_last_key()) << "the key is taken only when it acts";
+        get_last_key();
+    }
 }
 } // namespace

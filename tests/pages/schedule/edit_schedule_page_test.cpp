@@ -315,6 +315,26 @@ TEST_F(EditScheduleTest, ATimeIsStoredOnlyWhenItReadsAsATime)
     }
     // A game that is gone changes nothing.
     EXPECT_EQ(0, page->handle_page(entry, EDIT_SCHEDULE_TIME, 999999));
+
+    // Typed key by key the entry is told of every text on the way; one that passes
+    // through a time ("13:00") and ends refused leaves the game's time as it was.
+    const struct
+    {
+        const char* typed;
+        int16_t stored;
+    } typings[] = {{"13:00 pm", 1111}, {"1:10 pm", 1310}, {"7:05 am", 705}, {"12:3", 1111}};
+    for (const auto& t : typings)
+    {
+        SCOPED_TRACE(t.typed);
+        game->time = 1111;
+        const std::string typed = t.typed;
+        for (size_t n = 1; n <= typed.size(); ++n)
+        {
+            entry->text = typed.substr(0, n).c_str();
+            page->handle_page(entry, EDIT_SCHEDULE_TIME, id);
+        }
+        EXPECT_EQ(t.stored, game->time);
+    }
 }
 
 TEST_F(EditScheduleTest, ASeriesRunsDayByDayAndNeedsTwoClubsAndAHomeLeague)
