@@ -496,11 +496,17 @@ TEST_F(LiveGameWholeGameProgram, ChangesMadeByMouseDuringTheGameHoldToItsEnd)
     program_driver::send_click(peer, window, broadcast_tab);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
         << "the broadcast tab did not come back after the pinch hitter";
-    // One key decides, the pitch is told with the key named, the space bar goes on.
-    kwel_test::send_program_key(peer, window, XK_1, 0, 30000, 30000);
-    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, prompt); }))
-        << "no prompt after the decision key\n"
-        << kwel_test::read_file(log);
+    // One key decides, the pitch is told with the key named, the space bar goes on. A key
+    // that arrives while the game still stands after the tab came back is dropped, as the
+    // game drops every key pressed while it stood (a loaded machine takes a while to go
+    // on): pressed again, as a user would, until the prompt shows.
+    bool decided = false;
+    for (int attempt = 0; attempt < 6 && !decided; ++attempt)
+    {
+        kwel_test::send_program_key(peer, window, XK_1, 0, 30000, 30000);
+        decided = program_driver::wait_for(5000, [&] { return shows(peer, window, prompt); });
+    }
+    EXPECT_TRUE(decided) << "no prompt after the decision key\n" << kwel_test::read_file(log);
     picture("after_decision.png");
     kwel_test::send_program_key(peer, window, XK_space, 0, 30000, 30000);
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return !shows(peer, window, prompt); }))
