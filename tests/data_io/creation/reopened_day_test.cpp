@@ -1,0 +1,103 @@
+// A saved game opens again as the very game that was kept open: the next day plays the
+// same way in both. The preset structure of the major league and its minors, made as a
+// new game makes it (seed 1, the first world of the list), plays through the day step
+// with the season work start-up installs to 30 April of its first season and is saved.
+// The game kept open plays the next day; then the save is opened, the generator put back
+// where it stood at the save, and the reopened game plays the same day. Every player's
+// club and organisation, and the trades made, must come out the same.
+//
+// They once did not: the computer's trade search of the game kept open moved two
+// players the reopened one left where they were.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "data_io/history/era_file_hooks.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
+#include "model/world/world_data_versions.h"
+#include "season/engine/draft_season_hooks.h"
+#include "tests/data_io/creation/new_world_fixture.h"
+#include "tests/data_io/creation/new_world_runner.h"
+#include "util/random_numbers.h"
+
+namespace reopened_day_test
+{
+// Every player's club and organisation, by id.
+std::map<int32_t, std::pair<int32_t, int32_t>> list_clubs()
+{
+    std::map<int32_t, std::pair<int32_t, int32_t>> clubs;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]))
+            clubs[p->id] = {p->team_id, p->organization_id};
+    return clubs;
+}
+
+class ReopenedDay : public new_world_fixture::NEW_WORLD_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data();
+        reset_data_versions();
+        install_era_file_readers(true);
+        install_start_up_season_work();
+        seed_random_generator(1);
+    }
+
+    void TearDown() override
+    {
+        remove_start_up_season_work();
+        install_era_file_readers(false);
+        NEW_WORLD_TEST::TearDown();
+        reset_data_versions();
+    }
+};
+
+TEST_F(ReopenedDay, TheDayAfterASavePlaysTheSameInTheReopenedGame)
+{
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    for (int32_t day = 0; day < 200; ++day)
+    {
+        const CALENDAR_DATE& date = db->world->date;
+        if (date.get_month() == 4 && date.get_day() == 30)
+            break;
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    }
+    ASSERT_EQ(db->world->date.get_month(), 4);
+    ASSERT_EQ(db->world->date.get_day(), 30);
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const random_numbers_impl::ADDITIVE_GENERATOR at_save = random_numbers_impl::generator;
+
+    ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    const auto kept_open = list_clubs();
+    const int32_t kept_open_trades = db->trades.count;
+
+    ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
+    random_numbers_impl::generator = at_save;
+    ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    const auto reopened = list_clubs();
+
+    EXPECT_EQ(db->trades.count, kept_open_trades);
+    ASSERT_EQ(reopened.size(), kept_open.size());
+    int32_t moved_differently = 0;
+    for (const auto& [id, club] : kept_open)
+    {
+        const auto found = reopened.find(id);
+        if (found == reopened.end() || found->second != club)
+        {
+            ++moved_differently;
+            ADD_FAILURE() << "player " << id << ": kept open at club " << club.first << " (organisation "
+                          << club.second << "), reopened at "
+                          << (found == reopened.end() ? -1 : found->second.first) << " ("
+                          << (found == reopened.end() ? -1 : found->second.second) << ")";
+        }
+    }
+    EXPECT_EQ(moved_differently, 0);
+}
+} // namespace reopened_day_test
