@@ -4,12 +4,15 @@
 // with the season work start-up installs to 30 April of its first season and is saved.
 // The game kept open plays the next day; then the save is opened, the generator put back
 // where it stood at the save, and the reopened game plays the same day. Every player's
-// club and organisation, and the trades made, must come out the same.
+// club and organisation, and the trades made, must come out the same, and so must the
+// whole game saved after that day.
 //
-// They once did not: the computer's trade search of the game kept open moved two
-// players the reopened one left where they were.
+// They once did not: the waiver wire the morning's claims walk was not saved, so the
+// reopened game claimed nobody that day, and the club of the game kept open that did
+// claim a player sent one of its relievers down and called up a starter.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -73,15 +76,32 @@ TEST_F(ReopenedDay, TheDayAfterASavePlaysTheSameInTheReopenedGame)
     ASSERT_EQ(db->world->date.get_day(), 30);
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const random_numbers_impl::ADDITIVE_GENERATOR at_save = random_numbers_impl::generator;
+    // The save of 30 April is kept aside: the game kept open saves over it after its day.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(saved_games) / new_world_runner::game_folder_name();
+    const fs::path kept = fs::path(saved_games) / "kept";
+    fs::copy(folder, kept, fs::copy_options::recursive);
 
     ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
     const auto kept_open = list_clubs();
     const int32_t kept_open_trades = db->trades.count;
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const auto kept_open_files = new_world_runner::saved_files(saved_games);
 
+    reset_databases();
+    fs::remove_all(folder);
+    fs::rename(kept, folder);
     ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
     random_numbers_impl::generator = at_save;
     ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
     const auto reopened = list_clubs();
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const auto reopened_files = new_world_runner::saved_files(saved_games);
+    for (const auto& [name, bytes] : kept_open_files)
+    {
+        const auto found = reopened_files.find(name);
+        EXPECT_TRUE(found != reopened_files.end() && found->second == bytes) << name << " differs";
+    }
 
     EXPECT_EQ(db->trades.count, kept_open_trades);
     ASSERT_EQ(reopened.size(), kept_open.size());
