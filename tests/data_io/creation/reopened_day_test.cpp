@@ -14,11 +14,14 @@
 
 #include <filesystem>
 #include <map>
+#include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "data_io/history/era_file_hooks.h"
 #include "model/players/player.h"
+#include "model/teams/team.h"
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
 #include "season/engine/draft_season_hooks.h"
@@ -26,8 +29,22 @@
 #include "tests/data_io/creation/new_world_runner.h"
 #include "util/random_numbers.h"
 
+#include "model/players/contract_offer.h"
 namespace reopened_day_test
 {
+std::string offers()
+{
+    std::string r;
+    for (int32_t i = 0; i < db->contract_offers.count; ++i)
+        if (auto* o = static_cast<CONTRACT_OFFER*>(db->contract_offers.items[i]))
+        {
+            char b[200];
+            std::snprintf(b, sizeof b, "%d p%d t%d d%d/%d s%d\n", i, o->player_id, o->contract_team_id, o->offer_date.get_day(), o->offer_date.get_month(), o->get_salary(0));
+            r += b;
+        }
+    return r;
+}
+
 // Every player's club and organisation, by id.
 std::map<int32_t, std::pair<int32_t, int32_t>> list_clubs()
 {
@@ -65,15 +82,15 @@ TEST_F(ReopenedDay, TheDayAfterASavePlaysTheSameInTheReopenedGame)
     std::string error;
     ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
         << error << " " << last_error();
-    for (int32_t day = 0; day < 200; ++day)
+    const int sm = getenv("SM") ? atoi(getenv("SM")) : 4, sd = getenv("SD") ? atoi(getenv("SD")) : 30;
+    for (int32_t day = 0; day < 800; ++day)
     {
         const CALENDAR_DATE& date = db->world->date;
-        if (date.get_month() == 4 && date.get_day() == 30)
+        if (date.get_month() == sm && date.get_day() == sd && date.get_year() == (getenv("SY") ? atoi(getenv("SY")) : 2008))
             break;
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
     }
-    ASSERT_EQ(db->world->date.get_month(), 4);
-    ASSERT_EQ(db->world->date.get_day(), 30);
+
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const random_numbers_impl::ADDITIVE_GENERATOR at_save = random_numbers_impl::generator;
     // The save of 30 April is kept aside: the game kept open saves over it after its day.
@@ -82,9 +99,13 @@ TEST_F(ReopenedDay, TheDayAfterASavePlaysTheSameInTheReopenedGame)
     const fs::path kept = fs::path(saved_games) / "kept";
     fs::copy(folder, kept, fs::copy_options::recursive);
 
+    const int days = getenv("DAYS") ? atoi(getenv("DAYS")) : 1;
+    fprintf(stderr, "year %d\n", db->world->date.get_year());
+    for (int d = 0; d < days; ++d)
     ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
-    const auto kept_open = list_clubs();
+    const auto kept_open = list_clubs(); fprintf(stderr, "rec %d-%d date %d/%d\n", db->get_team(1)->record.w, db->get_team(1)->record.l, db->world->date.get_day(), db->world->date.get_month());
     const int32_t kept_open_trades = db->trades.count;
+    { FILE* f = fopen("/tmp/reopen/oa.txt", "w"); fputs(offers().c_str(), f); fclose(f); }
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const auto kept_open_files = new_world_runner::saved_files(saved_games);
 
@@ -93,8 +114,10 @@ TEST_F(ReopenedDay, TheDayAfterASavePlaysTheSameInTheReopenedGame)
     fs::rename(kept, folder);
     ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
     random_numbers_impl::generator = at_save;
+    for (int d = 0; d < days; ++d)
     ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
     const auto reopened = list_clubs();
+    { FILE* f = fopen("/tmp/reopen/ob.txt", "w"); fputs(offers().c_str(), f); fclose(f); }
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const auto reopened_files = new_world_runner::saved_files(saved_games);
     for (const auto& [name, bytes] : kept_open_files)

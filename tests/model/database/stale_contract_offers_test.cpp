@@ -10,7 +10,8 @@ namespace
 {
 // The day's withdrawal of offers nobody answered holds the game in memory to what
 // reading its save gives: an unanswered offer older than 60 days is withdrawn and
-// leaves its player's list, an answered one or a younger one stays.
+// leaves its player's list, an answered one or a younger one stays; any offer older
+// than 30 days leaves the list (reading the save attaches none of those).
 TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnReading)
 {
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
@@ -25,7 +26,9 @@ TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnRead
         int32_t days_old;
         bool answered;
         bool withdrawn;
-    } cases[] = {{61, false, true}, {60, false, false}, {90, true, false}};
+        bool listed;
+    } cases[] = {{61, false, true, false}, {60, false, false, false}, {90, true, false, false},
+                 {31, true, false, false},  {30, false, false, true},  {30, true, false, true}};
     std::vector<CONTRACT_OFFER*> offers;
     for (const CASE& c : cases)
     {
@@ -47,7 +50,7 @@ TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnRead
         bool listed = false;
         for (int32_t j = 0; j < player->contract_offers.count; ++j)
             listed = listed || player->contract_offers.items[j] == offers[i];
-        EXPECT_EQ(listed, !cases[i].withdrawn) << cases[i].days_old;
+        EXPECT_EQ(listed, cases[i].listed) << cases[i].days_old;
     }
     delete db;
     db = saved;
