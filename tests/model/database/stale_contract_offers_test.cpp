@@ -57,3 +57,35 @@ TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnRead
     database_test_paths::remove_database_test_paths();
 }
 } // namespace
+
+namespace
+{
+// A new offer may take the slot of a withdrawn one; his list still holds his offers in
+// the order of their ids, the order reading the save lists them in, so that the game
+// kept open walks them as a reopened one does.
+TEST(StaleContractOffers, ANewOfferInAFreedSlotIsListedInTheOrderASaveIsRead)
+{
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    db = new DATABASE("offers.lg");
+    db->world = new WORLD();
+    db->world->date.set_date(1, 9, 2012);
+    auto* player = new PLAYER();
+    db->add_player(player);
+    auto* other = new PLAYER();
+    db->add_player(other);
+    CONTRACT_OFFER* first = other->get_or_create_offer(1, CONTRACT_OFFER_NEW_CONTRACT);
+    CONTRACT_OFFER* second = player->get_or_create_offer(2, CONTRACT_OFFER_NEW_CONTRACT);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    first->withdrawn = 1;
+    CONTRACT_OFFER* third = player->get_or_create_offer(3, CONTRACT_OFFER_NEW_CONTRACT);
+    ASSERT_NE(third, nullptr);
+    ASSERT_EQ(third->offer_id, 1);
+    ASSERT_EQ(player->contract_offers.count, 2);
+    EXPECT_EQ(player->contract_offers.items[0], third);
+    EXPECT_EQ(player->contract_offers.items[1], second);
+    delete db;
+    db = saved;
+    database_test_paths::remove_database_test_paths();
+}
+} // namespace
