@@ -651,8 +651,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // keep_news_logs setting allows.
     void expire_old_messages();
     // Withdraws every unanswered contract offer more than 60 days old (and takes it off
-    // its player's list), as reading a saved game does: the game in memory then holds
-    // what a reopened save would.
+    // its player's list) and takes every other offer more than 30 days old off its
+    // player's list, as reading a saved game does: the game in memory then holds what a
+    // reopened save would.
     void withdraw_stale_contract_offers();
     // Every active player, hidden ones too, scouted afresh by the association; no shown
     // ratings, history lines or counters change (model/world/world_scouting_association.cpp).

@@ -264,6 +264,11 @@ bool DATABASE::open_database()
     if ((shown == 0 || get_league(shown) == nullptr) && world->leagues.count > 0)
         hooks.set_current_league_id(this, static_cast<LEAGUE*>(world->leagues.items[0])->league_id);
     world->nations.sort(&compare_nations_by_short_name, 0);
+    // The wires are not saved: each is filled as the saved day's waivers left it, so
+    // that the next morning's claims find the players the game kept open would find.
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (auto* league = static_cast<LEAGUE*>(world->leagues.items[i]); league != nullptr && !league->deleted)
+            league->get_waiver_wire_players(&league->waiver_wire);
     game_loaded = 1;
     // Days simulated after the last save left lines in the history files; cut them.
     const CALENDAR_DATE loaded_date = world->date;
@@ -651,6 +656,9 @@ bool DATABASE::load_human_managers()
 namespace database_load_impl
 {
 // An offer nobody answered in two months is dropped.
+// The days an offer stays on its player's list.
+constexpr int32_t OFFER_LISTED_DAYS = 30;
+
 bool is_stale_contract_offer(const CONTRACT_OFFER& offer, int32_t age)
 {
     return !offer.answered && age > 60;
@@ -660,15 +668,23 @@ bool is_stale_contract_offer(const CONTRACT_OFFER& offer, int32_t age)
 void DATABASE::withdraw_stale_contract_offers()
 {
     using database_load_impl::is_stale_contract_offer;
+    using database_load_impl::OFFER_LISTED_DAYS;
     if (world == nullptr)
         return;
     for (int32_t i = 0; i < contract_offers.count; ++i)
     {
         auto* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
-        if (offer == nullptr || offer->withdrawn ||
-            !is_stale_contract_offer(*offer, world->date.get_days_since(offer->offer_date)))
+        if (offer == nullptr || offer->withdrawn)
             continue;
-        offer->withdrawn = 1;
+        const int32_t age = world->date.get_days_since(offer->offer_date);
+        // Reading a save attaches no offer older than 30 days to its player: one still
+        // listed here would be withdrawn with his other offers later and free its slot
+        // for the next offer, where the reopened game's stays taken.
+        const bool stale = is_stale_contract_offer(*offer, age);
+        if (!stale && age <= OFFER_LISTED_DAYS)
+            continue;
+        if (stale)
+            offer->withdrawn = 1;
         PLAYER* player = offer->player_id > 0 && offer->player_id <= players.count
                              ? static_cast<PLAYER*>(players.items[offer->player_id - 1])
                              : nullptr;
@@ -695,7 +711,7 @@ bool DATABASE::load_contract_offers()
             offer->withdrawn = 1;
             continue;
         }
-        if (offer->withdrawn || age > 30)
+        if (offer->withdrawn || age > OFFER_LISTED_DAYS)
             continue;
         if (offer->player_id <= 0 || offer->player_id > players.count)
             continue;

@@ -853,6 +853,9 @@ class PLAYER : public PERSON
     // The first open offer of the club and kind in his list, else a new one made with
     // the one-year default, added to the database and to his list.
     class CONTRACT_OFFER* get_or_create_offer(int32_t team_id, uint8_t offer_kind);
+    // Puts an offer on his list in the order of the offers' ids, the order reading a
+    // save lists them in: a new offer may take the slot of a withdrawn one.
+    void attach_contract_offer(class CONTRACT_OFFER* offer);
     // Submits the offer: other submitted offers of the club are withdrawn.
     void register_contract_offer(class CONTRACT_OFFER* offer);
     class CONTRACT_OFFER* find_pending_offer_from(int32_t team_id, uint8_t offer_kind) const;

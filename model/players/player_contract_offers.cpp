@@ -62,8 +62,22 @@ CONTRACT_OFFER* PLAYER::get_or_create_offer(int32_t team_id, uint8_t offer_kind)
         delete offer;
         return nullptr;
     }
-    contract_offers.add(offer);
+    attach_contract_offer(offer);
     return offer;
+}
+
+void PLAYER::attach_contract_offer(CONTRACT_OFFER* offer)
+{
+    if (offer == nullptr || !contract_offers.add(offer))
+        return;
+    for (int32_t i = contract_offers.count - 1; i > 0; --i)
+    {
+        const CONTRACT_OFFER* before = offer_at(contract_offers, i - 1);
+        if (before == nullptr || before->offer_id <= offer->offer_id)
+            break;
+        contract_offers.items[i] = contract_offers.items[i - 1];
+        contract_offers.items[i - 1] = offer;
+    }
 }
 
 void PLAYER::register_contract_offer(CONTRACT_OFFER* offer)

@@ -129,7 +129,7 @@ bool TEAM::offer_contract_extensions(bool everyone_eligible)
             delete offer;
             continue;
         }
-        player->contract_offers.add(offer);
+        player->attach_contract_offer(offer);
         player->register_contract_offer(offer);
     }
     return true;

@@ -137,7 +137,7 @@ bool TEAM::scout_international_prospect()
             delete offer;
             return false;
         }
-        player->contract_offers.add(offer);
+        player->attach_contract_offer(offer);
         player->register_contract_offer(offer);
         return false;
     }

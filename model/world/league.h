@@ -671,7 +671,8 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     void clear_allstar_rosters();
     // --- waivers and the clubs' daily signings (season/engine/league_waivers.cpp) ---
     // The players of the league's organisations on the wire with days left, in team and
-    // organisation order; the list is left as it is in a league without waivers.
+    // organisation order; the list is left as it is in a league without waivers
+    // (model/world/league_waiver_wire.cpp).
     void get_waiver_wire_players(PTRARRAY* list);
     // Moves every claimed player whose period ran out to his claimer (who needs a free
     // roster place, else the claim lapses); refills waiver_wire.

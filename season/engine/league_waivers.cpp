@@ -150,16 +150,6 @@ void move_claimed_player(LEAGUE& league, PLAYER& player)
 }
 } // namespace league_waivers_impl
 
-void LEAGUE::get_waiver_wire_players(PTRARRAY* list)
-{
-    if (list == nullptr || rules_waiver_period_length == 0)
-        return;
-    list->clear();
-    league_waivers_impl::collect_organisation_players(
-        *this, list,
-        [](const PLAYER& player) { return player.is_on_waivers != 0 && player.days_on_waivers_left != 0; });
-}
-
 void LEAGUE::process_waivers()
 {
     using namespace league_waivers_impl;

@@ -10,7 +10,8 @@ namespace
 {
 // The day's withdrawal of offers nobody answered holds the game in memory to what
 // reading its save gives: an unanswered offer older than 60 days is withdrawn and
-// leaves its player's list, an answered one or a younger one stays.
+// leaves its player's list, an answered one or a younger one stays; any offer older
+// than 30 days leaves the list (reading the save attaches none of those).
 TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnReading)
 {
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
@@ -25,7 +26,9 @@ TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnRead
         int32_t days_old;
         bool answered;
         bool withdrawn;
-    } cases[] = {{61, false, true}, {60, false, false}, {90, true, false}};
+        bool listed;
+    } cases[] = {{61, false, true, false}, {60, false, false, false}, {90, true, false, false},
+                 {31, true, false, false},  {30, false, false, true},  {30, true, false, true}};
     std::vector<CONTRACT_OFFER*> offers;
     for (const CASE& c : cases)
     {
@@ -47,8 +50,40 @@ TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnRead
         bool listed = false;
         for (int32_t j = 0; j < player->contract_offers.count; ++j)
             listed = listed || player->contract_offers.items[j] == offers[i];
-        EXPECT_EQ(listed, !cases[i].withdrawn) << cases[i].days_old;
+        EXPECT_EQ(listed, cases[i].listed) << cases[i].days_old;
     }
+    delete db;
+    db = saved;
+    database_test_paths::remove_database_test_paths();
+}
+} // namespace
+
+namespace
+{
+// A new offer may take the slot of a withdrawn one; his list still holds his offers in
+// the order of their ids, the order reading the save lists them in, so that the game
+// kept open walks them as a reopened one does.
+TEST(StaleContractOffers, ANewOfferInAFreedSlotIsListedInTheOrderASaveIsRead)
+{
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    db = new DATABASE("offers.lg");
+    db->world = new WORLD();
+    db->world->date.set_date(1, 9, 2012);
+    auto* player = new PLAYER();
+    db->add_player(player);
+    auto* other = new PLAYER();
+    db->add_player(other);
+    CONTRACT_OFFER* first = other->get_or_create_offer(1, CONTRACT_OFFER_NEW_CONTRACT);
+    CONTRACT_OFFER* second = player->get_or_create_offer(2, CONTRACT_OFFER_NEW_CONTRACT);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    first->withdrawn = 1;
+    CONTRACT_OFFER* third = player->get_or_create_offer(3, CONTRACT_OFFER_NEW_CONTRACT);
+    ASSERT_NE(third, nullptr);
+    ASSERT_EQ(third->offer_id, 1);
+    ASSERT_EQ(player->contract_offers.count, 2);
+    EXPECT_EQ(player->contract_offers.items[0], third);
+    EXPECT_EQ(player->contract_offers.items[1], second);
     delete db;
     db = saved;
     database_test_paths::remove_database_test_paths();

@@ -1,0 +1,151 @@
+// A saved game opens again as the very game that was kept open: the days after a save
+// play the same way in both. The preset structure of the major league and its minors,
+// made as a new game makes it (seed 1, the first world of the list), plays through the
+// day step with the season work start-up installs; on 30 April and on 20 October of its
+// first season it is saved (each in a world of its own), and the game kept open and the
+// reopened one play the next day (the next ten in October). Every player's club and
+// organisation, the trades made and the whole game saved after those days must come
+// out the same.
+//
+// They once did not: the waiver wire the morning's claims walk was not saved, so the
+// reopened game claimed nobody that day, and the club of the game kept open that did
+// claim a player sent one of its relievers down and called up a starter. And offers
+// more than 30 days old, which reading a save leaves off their players' lists, stayed
+// on them in the game kept open: withdrawn with a player's other offers there, each
+// freed a slot the next offer took, where the reopened game's next offer took another.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "data_io/history/era_file_hooks.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
+#include "model/world/world_data_versions.h"
+#include "season/engine/draft_season_hooks.h"
+#include "tests/data_io/creation/new_world_fixture.h"
+#include "tests/data_io/creation/new_world_runner.h"
+#include "util/random_numbers.h"
+
+namespace reopened_day_test
+{
+// Every player's club and organisation, by id.
+std::map<int32_t, std::pair<int32_t, int32_t>> list_clubs()
+{
+    std::map<int32_t, std::pair<int32_t, int32_t>> clubs;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]))
+            clubs[p->id] = {p->team_id, p->organization_id};
+    return clubs;
+}
+
+class ReopenedDay : public new_world_fixture::NEW_WORLD_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data();
+        reset_data_versions();
+        install_era_file_readers(true);
+        install_start_up_season_work();
+        seed_random_generator(1);
+    }
+
+    void TearDown() override
+    {
+        remove_start_up_season_work();
+        install_era_file_readers(false);
+        NEW_WORLD_TEST::TearDown();
+        reset_data_versions();
+    }
+
+    void compare_after_reopen(int32_t day, int32_t month, int32_t days);
+};
+
+// Plays on to the day and month and saves; the game kept open plays `days` days and is
+// saved; the save is opened again, the generator put back where it stood at the save,
+// and the reopened game plays the same days and is saved: the players' clubs, the trades
+// and every saved file must be the same. The reopened game goes on as the open game.
+void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days)
+{
+    SCOPED_TRACE(std::to_string(day) + "/" + std::to_string(month) + " and " + std::to_string(days) + " days");
+    for (int32_t step = 0; step < 400; ++step)
+    {
+        const CALENDAR_DATE& date = db->world->date;
+        if (date.get_month() == month && date.get_day() == day)
+            break;
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    }
+    ASSERT_EQ(db->world->date.get_month(), month);
+    ASSERT_EQ(db->world->date.get_day(), day);
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const random_numbers_impl::ADDITIVE_GENERATOR at_save = random_numbers_impl::generator;
+    // The save is kept aside: the game kept open saves over it after its days.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(saved_games) / new_world_runner::game_folder_name();
+    const fs::path kept = fs::path(saved_games) / "kept";
+    fs::copy(folder, kept, fs::copy_options::recursive);
+
+    for (int32_t d = 0; d < days; ++d)
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    const auto kept_open = list_clubs();
+    const int32_t kept_open_trades = db->trades.count;
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const auto kept_open_files = new_world_runner::saved_files(saved_games);
+
+    reset_databases();
+    fs::remove_all(folder);
+    fs::rename(kept, folder);
+    std::string error;
+    ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
+    random_numbers_impl::generator = at_save;
+    for (int32_t d = 0; d < days; ++d)
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    const auto reopened = list_clubs();
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const auto reopened_files = new_world_runner::saved_files(saved_games);
+    for (const auto& [name, bytes] : kept_open_files)
+    {
+        const auto found = reopened_files.find(name);
+        EXPECT_TRUE(found != reopened_files.end() && found->second == bytes) << name << " differs";
+    }
+
+    EXPECT_EQ(db->trades.count, kept_open_trades);
+    ASSERT_EQ(reopened.size(), kept_open.size());
+    int32_t moved_differently = 0;
+    for (const auto& [id, club] : kept_open)
+    {
+        const auto found = reopened.find(id);
+        if (found == reopened.end() || found->second != club)
+        {
+            ++moved_differently;
+            ADD_FAILURE() << "player " << id << ": kept open at club " << club.first << " (organisation "
+                          << club.second << "), reopened at "
+                          << (found == reopened.end() ? -1 : found->second.first) << " ("
+                          << (found == reopened.end() ? -1 : found->second.second) << ")";
+        }
+    }
+    EXPECT_EQ(moved_differently, 0);
+}
+
+TEST_F(ReopenedDay, TheDayAfterASaveInTheSeasonPlaysTheSame)
+{
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    // A day of games and waiver claims.
+    compare_after_reopen(30, 4, 1);
+}
+
+TEST_F(ReopenedDay, TenDaysAfterASaveInThePostseasonPlayTheSame)
+{
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    // Into free agency, when the clubs' contract offers come and go.
+    compare_after_reopen(20, 10, 10);
+}
+} // namespace reopened_day_test
