@@ -234,36 +234,27 @@ bool write_recap_into_box_scores(int32_t game_id, const KWEL_STRING& subject, KW
         const std::string_view all(page);
         const char* block = recap->get_work_buffer();
         const std::string encoded = declares_latin1(all) ? to_latin1_page(block) : convert_internal_to_utf8(block);
-        if (!does_file_exist(name.c_str(), folder))
+        // A box score is a plain page of the site: written whole through the opener, then
+        // put in the old one's place (a compressed copy of the name goes).
+        KWEL_STRING temporary(name);
+        temporary.append(".tmp");
+        DATA_FILE* file = g_opener(folder, temporary.c_str());
+        written = file != nullptr;
+        if (file)
         {
-            // The kept form: its writer replaces the page only when the new one is whole.
-            std::string updated(all.substr(0, start + RECAP_START.size()));
-            updated.append(encoded).append(all.substr(end));
-            written = write_kept_file(folder, name.c_str(), updated.data(), updated.size(), false);
+            written = write_all(file, all.substr(0, start + RECAP_START.size())) && write_all(file, encoded) &&
+                      write_all(file, all.substr(end));
+            written = close_data_file(file) && written;
         }
-        else
-        {
-            // A plain page of an older save stays plain.
-            KWEL_STRING temporary(name);
-            temporary.append(".tmp");
-            DATA_FILE* file = g_opener(folder, temporary.c_str());
-            written = file != nullptr;
-            if (file)
-            {
-                written = write_all(file, all.substr(0, start + RECAP_START.size())) && write_all(file, encoded) &&
-                          write_all(file, all.substr(end));
-                written = close_data_file(file) && written;
-            }
-            // Only a complete new page replaces the old one.
-            if (written)
-                written = folder.rename_file(temporary.c_str(), folder, name.c_str());
-            if (!written)
-                folder.delete_file(temporary.c_str());
-            // One form of a page at a time: the readers take the compressed one first.
-            const std::string stored = get_kept_file_stored_name(name.c_str());
-            if (written && does_file_exist(stored.c_str(), folder))
-                folder.delete_file(stored.c_str());
-        }
+        // Only a complete new page replaces the old one.
+        if (written)
+            written = folder.rename_file(temporary.c_str(), folder, name.c_str());
+        if (!written)
+            folder.delete_file(temporary.c_str());
+        // One form of a page at a time: the readers take the compressed one first.
+        const std::string stored = get_kept_file_stored_name(name.c_str());
+        if (written && does_file_exist(stored.c_str(), folder))
+            folder.delete_file(stored.c_str());
     }
     finish_report_maker();
     return written;
