@@ -72,15 +72,23 @@ class PROGRAM_SESSION
     // Starts the program with its argument, its output appended to the log, and waits
     // for its window.
     // Its boxes go to the log unless the test answers them (`boxes_shown`).
-    ::testing::AssertionResult start_program(const char* argument = "continue_current_league", int window_ms = 60000,
-                                             bool boxes_shown = false)
+    ::testing::AssertionResult start_program(const char* argument = "continue_current_league",
+                                             int window_ms = 60000, bool boxes_shown = false)
     {
+        return start_program_in(home, argument, window_ms, boxes_shown);
+    }
+    // The same with another HOME (a second user's copy of a game); the log follows it.
+    ::testing::AssertionResult start_program_in(const std::string& program_home,
+                                                const char* argument = "continue_current_league",
+                                                int window_ms = 60000, bool boxes_shown = false)
+    {
+        log = program_home + "/stderr.txt";
         if (boxes_shown)
         {
             program_process::PROGRAM_START start;
             start.program = std::filesystem::canonical(PROGRAM).string();
             start.argument = argument;
-            start.home = home;
+            start.home = program_home;
             start.display = display_name;
             start.log = log;
             start.append_log = true;
@@ -88,7 +96,7 @@ class PROGRAM_SESSION
             pid = program_process::start_program(start);
         }
         else
-            pid = program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
+            pid = program_process::start_logged_program(PROGRAM, argument, program_home, display_name, log);
         if (pid <= 0)
             return ::testing::AssertionFailure() << "the program did not start";
         if (peer == nullptr)
@@ -115,6 +123,39 @@ class PROGRAM_SESSION
         }
         pid = -1;
         return status;
+    }
+    // Waits for the program to end by itself (the user's Exit Game or Quit) and expects
+    // exit status 0 and output without a sanitizer report; one still running then is killed.
+    void expect_own_exit_with_status_0(int ms = 60000)
+    {
+        int status = pid > 0 ? program_process::wait_for_exit(pid, ms) : -1;
+        if (status == -1 && pid > 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+        if (peer != nullptr)
+            XCloseDisplay(peer);
+        peer = nullptr;
+        window = 0;
+        const std::string text = output();
+        ASSERT_NE(status, -1) << "the program did not end\n" << text;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+        expect_clean_output();
+    }
+    // Asks the program to stop as the desktop does at log-out and expects it to end as
+    // expect_own_exit_with_status_0 does.
+    void stop_program_and_expect_status_0(int ms = 60000)
+    {
+        if (pid > 0)
+            kill(pid, SIGTERM);
+        expect_own_exit_with_status_0(ms);
+    }
+    // Waits until the program's window has rested `quiet_ms` with the program idle.
+    bool wait_for_rest(int width, int height, int quiet_ms = 1500, int ms = 120000) const
+    {
+        return program_process::wait_for_rest(peer, window, pid, width, height, quiet_ms, ms);
     }
     // Stops the program and expects its output to hold no sanitizer report.
     void stop_program_and_expect_clean_output(int ms = 60000)

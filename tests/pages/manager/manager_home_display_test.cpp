@@ -33,6 +33,7 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -41,12 +42,9 @@
 namespace
 {
 namespace fs = std::filesystem;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-using kwel_test::ignore_x_errors;
 using kwel_test::send_motion;
 
 using RGB = kwel_test::X_RGB;
@@ -263,23 +261,18 @@ struct GAME_BUILDER : database_game_fixture::DatabaseGameTest
     void TestBody() override {}
 };
 
-class ManagerHomeProgram : public ::testing::Test
+class ManagerHomeProgram : public ::testing::Test, protected program_session::PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        home = kwel_test::make_temp_folder("homepagehome");
-        XSetErrorHandler(ignore_x_errors);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("homepagehome");
         paths = database_test_paths::register_database_test_paths();
         FOLDER custom = database_test_paths::folder_at_path(paths.custom);
         custom.enter("database", true);
-        const std::string saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        const std::string saved_games = saved_games_folder();
         set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
         reset_data_versions();
         DATABASE* game = new DATABASE("league.lg");
@@ -372,41 +365,14 @@ class ManagerHomeProgram : public ::testing::Test
         profile.last_game_name = "league.lg";
         profile.show_start_dialog = 0;
         profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_folder()), profile));
     }
     void TearDown() override
     {
+        end_session();
         remove_path_variable("$SAVEDGAMES");
         database_test_paths::remove_database_test_paths();
     }
-    pid_t start(const char* argument)
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
-    }
-    // Ends the program as a window manager's close would (it saves the game on its way
-    // out) and tells whether it ended cleanly.
-    bool stop(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        int status = 0;
-        bool ended = false;
-        for (int i = 0; i < 600 && !ended; ++i)
-        {
-            ended = waitpid(pid, &status, WNOHANG) == pid;
-            if (!ended)
-                usleep(100000);
-        }
-        if (!ended)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    std::string display_name, home, log;
     database_test_paths::DATABASE_TEST_PATHS paths;
     bool with_trade = false;
     int32_t own_player = 0, rival_player = 0, trade_id = 0, trade_message_id = 0, start_day = 0;
@@ -424,24 +390,18 @@ class ManagerHomeProgramWithTrade : public ManagerHomeProgram
 
 TEST_F(ManagerHomeProgram, ContinueOpensTheHomePageWhoseLinksWork)
 {
-    const pid_t pid = start("continue_current_league");
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("continue_current_league"));
     HOME_LAYOUT layout;
     std::vector<RGB> pixels;
-    const bool found =
-        wait_for(60,
-                 [&]
-                 {
-                     pixels = grab(peer, window);
-                     return find_drawn_home(pixels, &layout);
-                 });
+    const bool found = wait_for(60,
+                                [&]
+                                {
+                                    pixels = grab(peer, window);
+                                    return find_drawn_home(pixels, &layout);
+                                });
     if (const char* dump = std::getenv("KWEL_DUMP_SCREEN"))
         write_ppm(pixels, dump);
-    ASSERT_TRUE(found) << kwel_test::read_file(log);
+    ASSERT_TRUE(found) << output();
     // The five boxes where the layout puts them.
     for (const auto& [x, y] : layout.band_points())
         EXPECT_TRUE(same(at(pixels, x, y), layout.band)) << x << "," << y;
@@ -489,32 +449,13 @@ TEST_F(ManagerHomeProgram, ContinueOpensTheHomePageWhoseLinksWork)
     }
     if (const char* dump = std::getenv("KWEL_DUMP_SCREEN_2"))
         write_ppm(grab(peer, window), dump);
-    XCloseDisplay(peer);
-    kill(pid, SIGTERM);
-    int status = 0;
-    bool ended = false;
-    for (int i = 0; i < 100 && !ended; ++i)
-    {
-        ended = waitpid(pid, &status, WNOHANG) == pid;
-        if (!ended)
-            usleep(100000);
-    }
-    if (!ended)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    EXPECT_TRUE(ended) << "the program did not end on SIGTERM\n" << kwel_test::read_file(log);
+    // Ended as a window manager's close would (it saves the game on its way out).
+    stop_program_and_expect_status_0();
 }
 
 TEST_F(ManagerHomeProgramWithTrade, CompleteTradeAndDeleteMessageAreThereWhenTheGameIsOpenedAgain)
 {
-    const pid_t pid = start("continue_current_league");
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("continue_current_league"));
     HOME_LAYOUT layout;
     std::vector<RGB> pixels;
     ASSERT_TRUE(wait_for(60,
@@ -524,7 +465,7 @@ TEST_F(ManagerHomeProgramWithTrade, CompleteTradeAndDeleteMessageAreThereWhenThe
                              layout = HOME_LAYOUT();
                              return layout.find(pixels, skin_gap()) && find_selected_row(pixels, layout) > 0;
                          }))
-        << kwel_test::read_file(log);
+        << output();
     // A notice the opening may show (the unanswered offer) goes first.
     press_key(peer, window, XK_Return);
     // "Auto-Play Today", then the newest message, the offer, opens the inbox. A click
@@ -629,17 +570,14 @@ TEST_F(ManagerHomeProgramWithTrade, CompleteTradeAndDeleteMessageAreThereWhenThe
     usleep(1500000);
     if (const char* dump = std::getenv("KWEL_DUMP_SCREEN_3"))
         write_ppm(grab(peer, window), dump);
-    XCloseDisplay(peer);
-    EXPECT_TRUE(stop(pid)) << kwel_test::read_file(log);
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    ASSERT_NO_FATAL_FAILURE(stop_program_and_expect_status_0());
 
     // The saved game, opened again headless.
     reset_data_versions();
     DATABASE* before = db;
     auto* game = new DATABASE("league.lg");
     db = game;
-    ASSERT_TRUE(game->open_database()) << output;
+    ASSERT_TRUE(game->open_database()) << output();
     EXPECT_EQ(game->world->date.get_day(), start_day + 1);
     EXPECT_EQ(game->find_message_recipient(trade_message_id, game->current_manager->id), nullptr);
     ASSERT_NE(game->get_player(own_player), nullptr);

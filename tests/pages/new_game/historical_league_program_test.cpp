@@ -31,10 +31,10 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "tests/app/program_process.h"
-#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
@@ -55,12 +55,7 @@ constexpr int OPTIONS_LEFT = (WIDTH - 640) / 2, OPTIONS_TOP = (HEIGHT - 480) / 2
 
 TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
     click(peer, window, 300, 145);
     for (int i = 0; i < 8; ++i)
@@ -68,13 +63,15 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     type_text(peer, window, "history");
     picture(peer, window, "1_new_game_page.png");
     // "Add Historical Major League": the chooser, starting in the shipped sample.
-    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
+                      [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
         << "no chooser";
     picture(peer, window, "2_chooser.png");
     // People.csv chosen (the current release's master file), then Confirm: the options.
     EXPECT_TRUE(after(peer, window, 240, 320, 540, 20, [&] { click(peer, window, 277, 329); }))
         << "People.csv was not chosen";
-    EXPECT_TRUE(after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
+    EXPECT_TRUE(
+        after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
         << "no options dialog";
     picture(peer, window, "3_options.png");
     // 1998 into "Enter Season Year", then "Import League".
@@ -119,12 +116,13 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     const auto written = fs::last_write_time(world);
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
     click(peer, window, 90, 139);
-    EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; })) << "Save Game wrote nothing";
+    EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; }))
+        << "Save Game wrote nothing";
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
-    EXPECT_TRUE(after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
+    EXPECT_TRUE(
+        after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
     {
         const int status = wait_for_exit(pid);
         const std::string output = kwel_test::read_file(log);
@@ -186,19 +184,16 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
 // year whose figures served, and the league is listed once it is closed.
 TEST_F(HistoricalLeagueProgram, ASeasonWithoutShippedFiguresSaysWhichYearServed)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
     const std::vector<RGB> empty_list = grab(peer, window, 20, 472, 370, 30);
-    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
+                      [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
         << "no chooser";
     EXPECT_TRUE(after(peer, window, 240, 320, 540, 20, [&] { click(peer, window, 277, 329); }))
         << "People.csv was not chosen";
-    EXPECT_TRUE(after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
+    EXPECT_TRUE(
+        after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
         << "no options dialog";
     click(peer, window, OPTIONS_LEFT + 470, OPTIONS_TOP + 92);
     for (int i = 0; i < 6; ++i)
@@ -218,25 +213,21 @@ TEST_F(HistoricalLeagueProgram, ASeasonWithoutShippedFiguresSaysWhichYearServed)
         << "no league listed";
     usleep(500000);
     picture(peer, window, "c2_league_listed.png");
-    XCloseDisplay(peer);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
 
 TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
     const std::vector<RGB> empty_list = grab(peer, window, 20, 472, 370, 30);
-    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
+    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
+                      [&] { click(peer, window, LEFT_PANEL_X, HISTORICAL_BUTTON_Y); }))
         << "no chooser";
     // "Up": the program's data folder, which holds no Teams.csv.
-    EXPECT_TRUE(after(peer, window, 240, 125, 540, 20, [&] { click(peer, window, 256, 105); })) << "Up did nothing";
+    EXPECT_TRUE(after(peer, window, 240, 125, 540, 20, [&] { click(peer, window, 256, 105); }))
+        << "Up did nothing";
     picture(peer, window, "f1_data_folder.png");
     // A file of it chosen, Confirm, then "Import League" with the options as they are.
     // The chooser lists the folders first and the files after them: scrolled to its end
@@ -244,8 +235,10 @@ TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
     // the data holds.
     for (int i = 0; i < 12; ++i)
         click(peer, window, 774, 586);
-    EXPECT_TRUE(after(peer, window, 240, 574, 540, 20, [&] { click(peer, window, 279, 584); })) << "no file chosen";
-    EXPECT_TRUE(after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
+    EXPECT_TRUE(after(peer, window, 240, 574, 540, 20, [&] { click(peer, window, 279, 584); }))
+        << "no file chosen";
+    EXPECT_TRUE(
+        after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))
         << "no options dialog";
     EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
                       [&] { click(peer, window, OPTIONS_LEFT + 571, OPTIONS_TOP + 461); }))
@@ -260,7 +253,6 @@ TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
         << "the box did not close";
     picture(peer, window, "f3_after_failure.png");
     EXPECT_EQ(grab(peer, window, 20, 472, 370, 30), empty_list) << "a league was listed";
-    XCloseDisplay(peer);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }

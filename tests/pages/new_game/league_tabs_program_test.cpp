@@ -4,9 +4,9 @@
 // panel and the setup panel's Game Options built by clicks, each kept as a picture. On
 // the Structure tab the level list is opened and another level picked, and the list's
 // caption changes and stays after the rebuild; on Game Options the "Use Complete
-// Scouting System" box is clicked: its mark changes and the accuracy row goes; on Names & Affiliations a name typed into the
-// league name field reaches the panel's title. Events go to the window with
-// XSendEvent; each step waits for its pixels.
+// Scouting System" box is clicked: its mark changes and the accuracy row goes; on Names & Affiliations a name
+// typed into the league name field reaches the panel's title. Events go to the window with XSendEvent; each
+// step waits for its pixels.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -24,9 +24,9 @@
 
 #include "common/test_files.h"
 #include "tests/app/program_process.h"
-#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
+#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
@@ -47,16 +47,12 @@ class LeagueTabsProgram : public NewGameProgramTest
 
 TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
     picture(peer, window, "0_page.png");
     // The standard major league by its box: it is selected and its Structure tab shown.
-    ASSERT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, 25, 229); }))
+    ASSERT_TRUE(
+        after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, 25, 229); }))
         << "no league panel" << kwel_test::read_file(log);
     usleep(500000);
     picture(peer, window, "1_structure.png");
@@ -69,7 +65,8 @@ TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)
         usleep(300000);
         picture(peer, window, names[tab]);
     }
-    EXPECT_TRUE(after(peer, window, 10, 110, 380, 540, [&] { click(peer, window, 168, TAB_Y); })) << "game options";
+    EXPECT_TRUE(after(peer, window, 10, 110, 380, 540, [&] { click(peer, window, 168, TAB_Y); }))
+        << "game options";
     usleep(300000);
     picture(peer, window, "6_game_options.png");
 
@@ -85,7 +82,8 @@ TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)
 
     // The level list turned by the wheel: its caption shows the new level, and after
     // another tab and back the league still has it.
-    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[0], TAB_Y); }));
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H,
+                      [&] { click(peer, window, TAB_X[0], TAB_Y); }));
     usleep(300000);
     const std::vector<RGB> level_before = grab(peer, window, 720, 139, 270, 12);
     EXPECT_TRUE(after(peer, window, 720, 139, 270, 12,
@@ -104,20 +102,22 @@ TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)
     const std::vector<RGB> level_after = grab(peer, window, 720, 139, 270, 12);
     EXPECT_NE(level_after, level_before);
     picture(peer, window, "8_level_changed.png");
-    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[1], TAB_Y); }));
-    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[0], TAB_Y); }));
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H,
+                      [&] { click(peer, window, TAB_X[1], TAB_Y); }));
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H,
+                      [&] { click(peer, window, TAB_X[0], TAB_Y); }));
     kwel_test::send_motion(peer, window, 600, 250);
     usleep(600000);
     EXPECT_EQ(grab(peer, window, 720, 139, 270, 12), level_after) << "the level was not kept";
 
     // A name typed into the league name field reaches the panel's title at once.
-    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, [&] { click(peer, window, TAB_X[1], TAB_Y); }));
+    EXPECT_TRUE(after(peer, window, PANEL_X, PANEL_Y, PANEL_W, PANEL_H,
+                      [&] { click(peer, window, TAB_X[1], TAB_Y); }));
     usleep(300000);
     click(peer, window, 980, 162);
     EXPECT_TRUE(after(peer, window, PANEL_X, 112, PANEL_W, 14, [&] { type_text(peer, window, "xy"); }))
         << "the title did not follow the name";
     picture(peer, window, "9_name_typed.png");
-    XCloseDisplay(peer);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(kwel_test::read_file(log).find("Sanitizer"), std::string::npos) << kwel_test::read_file(log);
@@ -125,12 +125,7 @@ TEST_F(LeagueTabsProgram, EveryTabIsBuiltAndTakesAChange)
 
 TEST_F(LeagueTabsProgram, TheWizardsFictionalRoadEndsOnTheManagerHomePage)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
     ASSERT_TRUE(after(peer, window, 112, 74, 800, 580, [&] { click(peer, window, 204, 189); }))
         << "no wizard" << kwel_test::read_file(log);
@@ -139,11 +134,12 @@ TEST_F(LeagueTabsProgram, TheWizardsFictionalRoadEndsOnTheManagerHomePage)
     // The wizard's area and its Next button.
     const int wizard_x = 120, wizard_y = 104, wizard_w = 790, wizard_h = 500;
     const int next_x = 831, next_y = 629;
-    ASSERT_TRUE(after(peer, window, wizard_x, wizard_y, wizard_w, wizard_h, [&] { click(peer, window, 274, 134); }))
+    ASSERT_TRUE(
+        after(peer, window, wizard_x, wizard_y, wizard_w, wizard_h, [&] { click(peer, window, 274, 134); }))
         << "no structure page" << kwel_test::read_file(log);
     usleep(300000);
     picture(peer, window, "w1_structure.png");
-    const char* pages[6] = {"w2_names.png", "w3_minors.png", "w4_draft.png",
+    const char* pages[6] = {"w2_names.png",    "w3_minors.png",   "w4_draft.png",
                             "w5_schedule.png", "w6_pictures.png", "w7_manager.png"};
     for (const char* name : pages)
     {
@@ -165,7 +161,6 @@ TEST_F(LeagueTabsProgram, TheWizardsFictionalRoadEndsOnTheManagerHomePage)
         << "the game did not start" << kwel_test::read_file(log);
     usleep(3000000);
     picture(peer, window, "w8_home.png");
-    XCloseDisplay(peer);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(kwel_test::read_file(log).find("Sanitizer"), std::string::npos) << kwel_test::read_file(log);

@@ -78,9 +78,11 @@ class NewGameProgramTest : public ::testing::Test, protected program_session::PR
         std::filesystem::create_directories(pictures);
         setenv("KWEL_RANDOM_SEED", seed_, 1);
     }
-    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
-
-    pid_t start() { return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log); }
+    void TearDown() override
+    {
+        end_session();
+        unsetenv("KWEL_RANDOM_SEED");
+    }
     int wait_for_exit(pid_t pid)
     {
         const int status = program_process::wait_for_exit(pid, 60000);

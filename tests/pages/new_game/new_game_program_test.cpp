@@ -175,13 +175,10 @@ class NewGameProgram : public ::testing::Test, protected PROGRAM_SESSION
         fs::create_directories(pictures);
         setenv("KWEL_RANDOM_SEED", "2008", 1);
     }
-    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
-
-    pid_t start() { return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log); }
-
-    Window wait_for_window(Display* peer)
+    void TearDown() override
     {
-        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
+        end_session();
+        unsetenv("KWEL_RANDOM_SEED");
     }
 
     int wait_for_exit(pid_t pid)
@@ -202,12 +199,7 @@ class NewGameProgram : public ::testing::Test, protected PROGRAM_SESSION
 
 TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     // The welcome dialog of the first start, then its Continue.
     const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
     ASSERT_TRUE(wait_for(60000,
@@ -358,7 +350,6 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
     {
         const int status = wait_for_exit(pid);
         const std::string output = kwel_test::read_file(log);
@@ -396,12 +387,9 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     load_vorn_style_sets(get_gui_skin());
 
     // Restarted with the same HOME, the game opens from the load dialog at its saved date.
-    const pid_t again = start();
-    ASSERT_GT(again, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window second = wait_for_window(peer);
-    ASSERT_NE(0u, second);
+    ASSERT_TRUE(start_program("vorn"));
+    const pid_t again = pid;
+    const Window second = window;
     // The welcome dialog again (it is shown at every start unless turned off), then the
     // start screen's second row, "Load Game".
     ASSERT_TRUE(wait_for(60000,
@@ -529,7 +517,6 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, second, 90, 302); }))
         << "no question after Quit";
     press_key(peer, second, XK_Return);
-    XCloseDisplay(peer);
     {
         const int status = wait_for_exit(again);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kwel_test::read_file(log);

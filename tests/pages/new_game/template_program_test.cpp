@@ -25,9 +25,9 @@
 
 #include "common/test_files.h"
 #include "tests/app/program_process.h"
-#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
+#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
@@ -77,12 +77,7 @@ class TemplateProgram : public NewGameProgramTest
 
 TEST_F(TemplateProgram, TheSetupSavedAsATemplateIsListedAndLoadedBackIntoThePage)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
     EXPECT_TRUE(after(peer, window, LIST_X, LIST_Y, LIST_W, LIST_H,
                       [&] { click(peer, window, LEFT_PANEL_X, FICTIONAL_BUTTON_Y); }))
@@ -95,7 +90,8 @@ TEST_F(TemplateProgram, TheSetupSavedAsATemplateIsListedAndLoadedBackIntoThePage
     EXPECT_TRUE(after(peer, window, 0, 560, 400, 100, [&] { click(peer, window, TEMPLATES_X, TEMPLATES_Y); }))
         << "no Templates menu";
     picture(peer, window, "2_templates_menu.png");
-    EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, TEMPLATES_X, MENU_SAVE_Y); }))
+    EXPECT_TRUE(
+        after(peer, window, 0, 0, WIDTH, HEIGHT, [&] { click(peer, window, TEMPLATES_X, MENU_SAVE_Y); }))
         << "no name dialog";
     remove_own_files();
     type_text(peer, window, base.c_str());
@@ -118,7 +114,8 @@ TEST_F(TemplateProgram, TheSetupSavedAsATemplateIsListedAndLoadedBackIntoThePage
     usleep(500000);
     if (!after(peer, window, 0, 560, 400, 60, [&] { click(peer, window, TEMPLATES_X, TEMPLATES_Y); }))
     {
-        EXPECT_TRUE(after(peer, window, 0, 560, 400, 60, [&] { click(peer, window, TEMPLATES_X, TEMPLATES_Y); }))
+        EXPECT_TRUE(
+            after(peer, window, 0, 560, 400, 60, [&] { click(peer, window, TEMPLATES_X, TEMPLATES_Y); }))
             << "no Templates menu";
     }
     EXPECT_TRUE(after(peer, window, DIALOG_LEFT, DIALOG_TOP, 500, 300,
@@ -130,7 +127,8 @@ TEST_F(TemplateProgram, TheSetupSavedAsATemplateIsListedAndLoadedBackIntoThePage
     // nothing: the folder is not listed.
     const int row = 19;
     const int first_row_y = DIALOG_TOP + 67;
-    const std::vector<RGB> third_row = grab(peer, window, DIALOG_LEFT + 20, first_row_y + 2 * row - 4, 150, 8);
+    const std::vector<RGB> third_row =
+        grab(peer, window, DIALOG_LEFT + 20, first_row_y + 2 * row - 4, 150, 8);
     const std::vector<RGB> second_row = grab(peer, window, DIALOG_LEFT + 20, first_row_y + row - 4, 150, 8);
     auto has_ink = [](const std::vector<RGB>& pixels)
     {
@@ -145,13 +143,13 @@ TEST_F(TemplateProgram, TheSetupSavedAsATemplateIsListedAndLoadedBackIntoThePage
                       [&] { click(peer, window, DIALOG_LEFT + 60, first_row_y); }))
         << "the template was not selected";
     picture(peer, window, "6_template_selected.png");
-    EXPECT_TRUE(after(peer, window, LIST_X, LIST_Y, LIST_W, LIST_H,
-                      [&] { click(peer, window, DIALOG_LEFT + 500 - 2 * (500 / 3) + 40, DIALOG_TOP + 300 - 24); }))
+    EXPECT_TRUE(
+        after(peer, window, LIST_X, LIST_Y, LIST_W, LIST_H,
+              [&] { click(peer, window, DIALOG_LEFT + 500 - 2 * (500 / 3) + 40, DIALOG_TOP + 300 - 24); }))
         << "the page did not change after Load Template" << kwel_test::read_file(log);
     usleep(500000);
     picture(peer, window, "7_template_loaded.png");
     EXPECT_FALSE(grab(peer, window, LIST_X, LIST_Y, LIST_W, LIST_H) == one_league);
-    XCloseDisplay(peer);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(kwel_test::read_file(log).find("Sanitizer"), std::string::npos) << kwel_test::read_file(log);

@@ -30,10 +30,10 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "tests/app/program_process.h"
-#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "tests/pages/new_game/new_game_program_fixture.h"
 #include "tests/platform/x_test_support.h"
 
 namespace
@@ -58,15 +58,13 @@ constexpr int PAGE_X = 110, PAGE_Y = 90, PAGE_W = 800, PAGE_H = 500;
 
 TEST_F(WizardProgram, TheHistoricalRoadByClicksStartsTheGameOnTheSamplesSeason)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
     auto step = [&](int x, int y, const char* what)
-    { EXPECT_TRUE(after(peer, window, PAGE_X, PAGE_Y, PAGE_W, PAGE_H, [&] { click(peer, window, x, y); })) << what; };
+    {
+        EXPECT_TRUE(after(peer, window, PAGE_X, PAGE_Y, PAGE_W, PAGE_H, [&] { click(peer, window, x, y); }))
+            << what;
+    };
     step(WIZARD_BUTTON_X, WIZARD_BUTTON_Y, "no wizard");
     step(HISTORICAL_MODE_X, HISTORICAL_MODE_Y, "no historical database page");
     picture(peer, window, "1_historical_database.png");
@@ -101,18 +99,24 @@ TEST_F(WizardProgram, TheHistoricalRoadByClicksStartsTheGameOnTheSamplesSeason)
         click(peer, window, 698, 445);
         wait_for(5000, [&] { return !notice_shown(); });
     }
-    EXPECT_TRUE(wait_for(20000, [&] { const RGB c = pixel_at(peer, window, 20, 10); return c.r > 0 || c.g > 0 || c.b > 0; }));
+    EXPECT_TRUE(wait_for(20000,
+                         [&]
+                         {
+                             const RGB c = pixel_at(peer, window, 20, 10);
+                             return c.r > 0 || c.g > 0 || c.b > 0;
+                         }));
     picture(peer, window, "6_home_page.png");
     // Save Game, then Quit and Yes.
     const auto written = fs::last_write_time(world);
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
     click(peer, window, 90, 139);
-    EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; })) << "Save Game wrote nothing";
+    EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; }))
+        << "Save Game wrote nothing";
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
-    EXPECT_TRUE(after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
+    EXPECT_TRUE(
+        after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
     {
         const int status = wait_for_exit(pid);
         const std::string output = kwel_test::read_file(log);

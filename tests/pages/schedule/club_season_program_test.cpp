@@ -79,6 +79,7 @@
 #include "sim/engine/game_recording_answers.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -90,8 +91,6 @@
 namespace
 {
 namespace fs = std::filesystem;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr const char* GAME_TITLE = "Club Season";
 constexpr const char* GAME_FOLDER = "Club Season.lg";
 constexpr int WIDTH = 1024;
@@ -153,11 +152,6 @@ void wheel_down(Display* peer, Window window, POINT p)
 }
 
 // The window as a PNG file for a person to look at.
-void save_picture(Display* display, Window window, const std::string& folder, const char* name)
-{
-    program_screen::save_window_png(display, window, WIDTH, HEIGHT, folder, name);
-}
-
 // The report site written by the program, checked as a browser sees it by the project's
 // site check (every link names a file of the site, every page parses in html5lib, pages
 // open in headless Chromium): its index page, its pages, and the check's verdict with
@@ -185,7 +179,8 @@ SITE_SUMMARY check_report_site(const fs::path& folder)
     }
     const fs::path out = folder.parent_path() / "site_check";
     const std::string command = "'" + (fs::path(source) / "scripts" / "site_check").string() +
-                                "' --folder ./site_link_check '" + folder.string() + "' '" + out.string() + "' 2>&1";
+                                "' --folder ./site_link_check '" + folder.string() + "' '" + out.string() +
+                                "' 2>&1";
     if (FILE* pipe = popen(command.c_str(), "r"))
     {
         char line[4096];
@@ -208,14 +203,13 @@ struct SAVED_STATE
 };
 
 // The game made headless, saved in a fresh HOME's saved games, and open here.
-class ClubGameTest : public kwel_test::HEADLESS_GUI
+class ClubGameTest : public kwel_test::HEADLESS_GUI, protected program_session::PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        home = kwel_test::make_temp_folder("clubseasonhome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        make_home("clubseasonhome");
+        saved_games = saved_games_folder();
         pictures = (fs::current_path() / "test_work" / "club_season_program").string();
         fs::create_directories(pictures);
         with_manager = true;
@@ -338,16 +332,14 @@ class ClubGameTest : public kwel_test::HEADLESS_GUI
         profile.last_game_name = GAME_FOLDER;
         profile.show_start_dialog = 0;
         profile.current_league_id = league_id;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_folder()), profile));
         local_user.current_league_id = league_id;
     }
 
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
     RECORDING_HOOKS hooks;
     APP_HOOKS* hooks_before = nullptr;
-    std::string home, saved_games, pictures;
+    std::string saved_games, pictures;
     int32_t league_id = 0, club_id = 0, club_games_at_start = 0;
     TEAM* club = nullptr;
     // The manager's settings stop no run (else a new manager's own).
@@ -359,12 +351,8 @@ class ClubSeasonProgram : public ClubGameTest
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
         ClubGameTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -376,6 +364,7 @@ class ClubSeasonProgram : public ClubGameTest
         if (IsSkipped())
             return;
         unsetenv("KWEL_RANDOM_SEED");
+        end_session();
         ClubGameTest::TearDown();
     }
 
@@ -492,15 +481,6 @@ class ClubSeasonProgram : public ClubGameTest
         date_rect = {WIDTH - 200, bar + 4, 196, 20};
     }
 
-    pid_t start(const char* argument)
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
-    }
-    Window wait_for_window(Display* peer)
-    {
-        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    }
     // Waits until the rectangle has not changed for `quiet` polls of 150 ms in a row.
     bool wait_for_rest(Display* peer, Window window, const RECT& r, int quiet, int ms)
     {
@@ -623,32 +603,18 @@ class ClubSeasonProgram : public ClubGameTest
         db = before;
         return state;
     }
-    void expect_clean_exit(pid_t pid)
-    {
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << "the program did not end\n" << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
     // Quit from the Game menu, answered with Return (its Yes).
     void quit(Display* peer, Window window)
     {
         EXPECT_TRUE(open_game_menu(peer, window)) << "the Game menu did not open";
         click_at(peer, window, quit_line);
         usleep(1500000);
-        save_picture(peer, window, pictures, ("quit_question_" + std::to_string(++quits) + ".png").c_str());
+        save_picture("club_season_program", ("quit_question_" + std::to_string(++quits) + ".png").c_str(),
+                     WIDTH, HEIGHT);
         press_key(peer, window, XK_Return);
     }
     int quits = 0;
 
-    std::string display_name, log;
     POINT play_menu, week_line, month_line, date_line, game_menu, save_line, quit_line, almanac_line,
         generate_line, day_list, auto_play_button;
     RECT stop_rect, date_rect, save_rect, week_rect;
@@ -747,29 +713,24 @@ std::string text_of(const CALENDAR_DATE& d)
            std::to_string(d.get_year());
 }
 
-TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackWithItsAlmanac)
+TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndQuitKeepsTheDay)
 {
-    const pid_t pid = start("continue_current_league");
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window) << kwel_test::read_file(log);
+    ASSERT_TRUE(start_program("continue_current_league"));
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the game did not open";
-    save_picture(peer, window, pictures, "1_game_open.png");
+    save_picture("club_season_program", "1_game_open.png", WIDTH, HEIGHT);
 
     // A week: Monday 14 to Monday 21 July, with the club's games.
     ASSERT_TRUE(run_from_play_menu(peer, window, week_line)) << "the week's run did not end";
-    save_picture(peer, window, pictures, "2_after_week.png");
+    save_picture("club_season_program", "2_after_week.png", WIDTH, HEIGHT);
     ASSERT_TRUE(save_game(peer, window)) << "Save Game did not write the world";
     SAVED_STATE week = read_saved();
-    EXPECT_TRUE(same_day(week.date, 21, 7, 2008)) << text_of(week.date) << "\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(same_day(week.date, 21, 7, 2008)) << text_of(week.date) << "\n" << output();
     EXPECT_GT(week.club_games, club_games_at_start + 3) << "the club's games of the week";
 
     // A month: to Friday 1 August.
     ASSERT_TRUE(run_from_play_menu(peer, window, month_line)) << "the month's run did not end";
-    save_picture(peer, window, pictures, "3_after_month.png");
+    save_picture("club_season_program", "3_after_month.png", WIDTH, HEIGHT);
     ASSERT_TRUE(save_game(peer, window));
     SAVED_STATE month = read_saved();
     EXPECT_TRUE(same_day(month.date, 1, 8, 2008)) << text_of(month.date);
@@ -787,11 +748,11 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
     for (int turn = 0; turn < 7; ++turn)
         wheel_down(peer, window, day_list);
     usleep(500000);
-    save_picture(peer, window, pictures, "4_auto_play_dialog.png");
+    save_picture("club_season_program", "4_auto_play_dialog.png", WIDTH, HEIGHT);
     const std::vector<RGB> date_before = grab(peer, window, date_rect);
     click_at(peer, window, auto_play_button);
     ASSERT_TRUE(finish_run(peer, window, date_before)) << "the run to the date did not end";
-    save_picture(peer, window, pictures, "5_after_date.png");
+    save_picture("club_season_program", "5_after_date.png", WIDTH, HEIGHT);
     ASSERT_TRUE(save_game(peer, window));
     SAVED_STATE dated = read_saved();
     EXPECT_TRUE(same_day(dated.date, 8, 8, 2008)) << text_of(dated.date);
@@ -806,52 +767,65 @@ TEST_F(ClubSeasonProgram, AutoPlayWithAClubReachesEachTargetAndTheGameComesBackW
     std::cout << "ten idle seconds cost " << idle_cpu << " CPU seconds\n";
     const std::vector<RGB> date_shown = grab(peer, window, date_rect);
     quit(peer, window);
-    XCloseDisplay(peer);
-    expect_clean_exit(pid);
+    ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
     EXPECT_TRUE(same_day(read_saved().date, 8, 8, 2008)) << "the quit's save kept the day";
+}
+
+// The same game, opened and quit, then started again: its own test so that each of the
+// two stays short on a loaded machine.
+class ClubSeasonProgramAgain : public ClubSeasonProgram
+{
+};
+
+TEST_F(ClubSeasonProgramAgain, TheLoadDialogGivesTheGameBackWithItsAlmanac)
+{
+    ASSERT_TRUE(start_program("continue_current_league"));
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the game did not open";
+    // A week of games, whose box scores the almanac links.
+    ASSERT_TRUE(run_from_play_menu(peer, window, week_line)) << "the week's run did not end";
+    const std::vector<RGB> date_shown = grab(peer, window, date_rect);
+    quit(peer, window);
+    ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
 
     // Started again: the start screen's "Load Game", the game's button, OK.
-    const pid_t again = start("vorn");
-    ASSERT_GT(again, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window second = wait_for_window(peer);
-    ASSERT_NE(0u, second);
+    ASSERT_TRUE(start_program("vorn"));
+    const pid_t again = pid;
+    const Window second = window;
     ASSERT_TRUE(program_process::wait_for_rest(peer, second, again, WIDTH, HEIGHT, 1200, 120000))
         << "the start screen did not settle";
-    save_picture(peer, second, pictures, "6_start_screen.png");
+    save_picture("club_season_program", "6_start_screen.png", WIDTH, HEIGHT);
     const int load_left = (WIDTH - 560) / 2, load_top = (HEIGHT - 420) / 2;
     click_at(peer, second, {66, 16 + 76 + 38});
     ASSERT_TRUE(wait_for_rest(peer, second, {load_left, load_top, 560, 420}, 6, 20000));
     click_at(peer, second, {load_left + 70, load_top + 62});
     usleep(500000);
-    save_picture(peer, second, pictures, "7_load_dialog.png");
+    save_picture("club_season_program", "7_load_dialog.png", WIDTH, HEIGHT);
     click_at(peer, second, {load_left + 560 - 34, load_top + 420 - 19});
     EXPECT_TRUE(wait_for(120000, [&] { return grab(peer, second, date_rect) == date_shown; }))
         << "the loaded game's date line differs from the one the run reached";
-    save_picture(peer, second, pictures, "8_loaded_game.png");
+    save_picture("club_season_program", "8_loaded_game.png", WIDTH, HEIGHT);
 
     // The almanac: Game, "Open Almanac", "Generate almanac now", Yes.
     const fs::path site = fs::path(saved_games) / GAME_FOLDER / "news" / "almanac_2008";
     ASSERT_TRUE(open_game_menu(peer, second));
     click_at(peer, second, almanac_line);
     usleep(800000);
-    save_picture(peer, second, pictures, "9_almanac_menu.png");
+    save_picture("club_season_program", "9_almanac_menu.png", WIDTH, HEIGHT);
     click_at(peer, second, generate_line);
     usleep(1500000);
-    save_picture(peer, second, pictures, "10_almanac_question.png");
+    save_picture("club_season_program", "10_almanac_question.png", WIDTH, HEIGHT);
     press_key(peer, second, XK_Return);
     EXPECT_TRUE(wait_for(240000, [&] { return fs::exists(site / "index.html"); })) << site.string();
     // The screen rests while the pages are written: the run has ended once the
     // program sleeps.
     EXPECT_TRUE(wait_for_idle(again, 240000)) << "the almanac's run did not end";
-    save_picture(peer, second, pictures, "11_almanac_written.png");
+    save_picture("club_season_program", "11_almanac_written.png", WIDTH, HEIGHT);
     const SITE_SUMMARY summary = check_report_site(site);
     EXPECT_TRUE(summary.has_index);
     EXPECT_GT(summary.pages, 20) << "the almanac's pages";
     EXPECT_EQ(0, summary.check_status) << summary.check_output;
     quit(peer, second);
-    XCloseDisplay(peer);
-    expect_clean_exit(again);
+    expect_own_exit_with_status_0();
 }
 } // namespace

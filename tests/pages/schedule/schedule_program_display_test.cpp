@@ -50,6 +50,7 @@
 #include "platform/window.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -58,12 +59,9 @@ namespace
 {
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-using kwel_test::ignore_x_errors;
 using kwel_test::send_motion;
 
 struct POINT
@@ -116,21 +114,16 @@ void press_key(Display* peer, Window window, KeySym symbol)
     kwel_test::send_program_key(peer, window, symbol, 0, 100000, 0);
 }
 
-class ScheduleProgram : public SchedulePagesTest
+class ScheduleProgram : public SchedulePagesTest, protected program_session::PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(ignore_x_errors);
-        home = kwel_test::make_temp_folder("schedulehome");
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("schedulehome");
         // The game goes where the program keeps its saved games.
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         // Into the regular season, with a manager who runs no club, so no notice of the
         // season's start or of his club stops the run before its end.
@@ -162,15 +155,14 @@ class ScheduleProgram : public SchedulePagesTest
         profile.show_start_dialog = 0;
         profile.auto_play_display = 1;
         profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_folder()), profile));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
+        end_session();
         quit_requested = 0;
         manager->close_all_dialogs(true);
         reset_gui_skin();
@@ -401,31 +393,6 @@ class ScheduleProgram : public SchedulePagesTest
                         });
     }
 
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name,
-                                                     log);
-    }
-    Window wait_for_window(Display* peer)
-    {
-        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    }
-    void stop(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
     // The date of the saved world.
     CALENDAR_DATE saved_date()
     {
@@ -438,7 +405,10 @@ class ScheduleProgram : public SchedulePagesTest
     // The play menu opened and one of its lines clicked: the line is clicked only once the
     // menu stands drawn over its place (on a loaded machine the menu can take longer than
     // a fixed pause, and a click on the page beneath starts nothing).
-    void choose_play_line(Display* peer, Window window, POINT line) { choose_menu_line(peer, window, button, line); }
+    void choose_play_line(Display* peer, Window window, POINT line)
+    {
+        choose_menu_line(peer, window, button, line);
+    }
     // Opens the menu of `menu` until its line shows over the page, then clicks the line
     // (a click a loaded machine has not yet drawn the menu for would miss it).
     void choose_menu_line(Display* peer, Window window, POINT menu, POINT line)
@@ -471,7 +441,6 @@ class ScheduleProgram : public SchedulePagesTest
         return wait_for(ms, [&] { return grab_band(peer, window, title_top, title_height) != from; });
     }
 
-    std::string display_name, home, log;
     POINT button, week, month, year, search, game_menu, save_line, quit_line, yes, stop_point;
     int title_top = 0, title_height = 0;
     struct TITLE_RENDER
@@ -487,12 +456,7 @@ class ScheduleProgram : public SchedulePagesTest
 TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday)
 {
     const CALENDAR_DATE start_date = world()->date; // Friday 2 April 2010
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     ASSERT_FALSE(before.empty());
@@ -502,12 +466,11 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     // rest between, can end before a loaded machine samples its title once, let alone
     // twice; the month's runs of the Escape and Stop Auto-Play tests match the title
     // against the headless page.)
-    ASSERT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for_band_change(peer, window, before, 20000)) << output();
     // The run ends when it hands back: the schedule page's button shows again. (A quiet
     // title says nothing of it: on a loaded machine one day of the sanitizer build can
     // hold the title unchanged for longer than any pause.) Then the page settles.
-    ASSERT_TRUE(wait_for_schedule_page(peer, window, 300000)) << "the run did not hand back\n"
-                                                              << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for_schedule_page(peer, window, 300000)) << "the run did not hand back\n" << output();
     ASSERT_TRUE(wait_for_quiet_band(peer, window, 10, 60000));
     // The schedule page the run handed back to rests: over ten idle seconds the program
     // uses under 1% of a core.
@@ -518,21 +481,15 @@ TEST_F(ScheduleProgram, AutoPlayToNextWeekRunsOnTheSimulationPageAndEndsOnMonday
     const fs::path pictures = fs::current_path() / "test_work" / "schedule_program";
     fs::create_directories(pictures);
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "after_week.png");
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
     const CALENDAR_DATE end = saved_date();
-    EXPECT_EQ(2, end.get_day_of_week()) << "a Monday\n" << kwel_test::read_file(log);
+    EXPECT_EQ(2, end.get_day_of_week()) << "a Monday\n" << output();
     EXPECT_EQ(3, end.get_days_since(start_date));
 }
 
 TEST_F(ScheduleProgram, TheSearchBoxOpensTheSearchPage)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     send_click(peer, window, search);
@@ -544,29 +501,22 @@ TEST_F(ScheduleProgram, TheSearchBoxOpensTheSearchPage)
     press_key(peer, window, XK_Return);
     // The content frame's title is the search page's, and its first row shows the
     // player the headless page shows first.
-    EXPECT_TRUE(wait_for_band_change(peer, window, before, 20000)) << kwel_test::read_file(log);
+    EXPECT_TRUE(wait_for_band_change(peer, window, before, 20000)) << output();
     EXPECT_TRUE(wait_for_pixels(peer, window, first_row, first_row_pixels, 30000))
         << "the first result row differs from the headless one";
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
 }
 
 TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
 {
     const CALENDAR_DATE start_date = world()->date;
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     choose_play_line(peer, window, month);
     // Escape while the title shows a day of the run: the run ends within a day or two of
     // it (the days run back to back, and the key takes a frame to arrive).
     int escaped_on = -1;
-    ASSERT_TRUE(wait_for(60000, [&] { return (escaped_on = shown_day(peer, window)) >= 0; }))
-        << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for(60000, [&] { return (escaped_on = shown_day(peer, window)) >= 0; })) << output();
     // The day counted is the one shown once the server holds the key for the program. On
     // a loaded machine this process can wait between reading the title and sending the
     // key while the run goes on, and those days are not the program's to answer for.
@@ -582,8 +532,7 @@ TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
                              return apart >= 20;
                          }))
         << "the run did not stop";
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
     const CALENDAR_DATE end = saved_date();
     EXPECT_LE(end.get_days_since(start_date), escaped_on + 3) << "Escape on day " << escaped_on;
     EXPECT_LT(end.get_days_since(start_date), 30) << "the run went on to the month's end";
@@ -591,18 +540,13 @@ TEST_F(ScheduleProgram, EscapeEndsARunToTheNextMonthWithinADay)
 TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
 {
     const CALENDAR_DATE start_date = world()->date;
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(wait_for_schedule_page_at_rest(peer, window)) << "the schedule page did not show";
     const std::vector<unsigned long> before = grab_band(peer, window, title_top, title_height);
     // A run to the next year: an optimised build plays this small league's month before
     // the click can land, so only a run that long shows the click stopping it.
     choose_play_line(peer, window, year);
-    ASSERT_TRUE(wait_for(60000, [&] { return shows_simulating(peer, window); })) << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for(60000, [&] { return shows_simulating(peer, window); })) << output();
     // "Stop Auto-Play" clicked in the window: the run hands over and the title stops
     // reading "SIMULATING... ".
     send_click(peer, window, stop_point);
@@ -632,18 +576,7 @@ TEST_F(ScheduleProgram, StopAutoPlayEndsARunAndTheGameMenuSavesAndQuits)
                       << yes_rect.x << "," << yes_rect.y << " " << yes_rect.width << "x" << yes_rect.height;
     }
     send_click(peer, window, yes);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    XCloseDisplay(peer);
-    const std::string output = kwel_test::read_file(log);
-    ASSERT_NE(status, -1) << "the program did not quit\n" << output;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
     // The world the menu saved: days were played, the year was not.
     const CALENDAR_DATE end = saved_date();
     EXPECT_GE(end.get_days_since(start_date), 1) << "the played days were saved";

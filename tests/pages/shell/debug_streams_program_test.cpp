@@ -43,12 +43,7 @@ constexpr int OPTIONS_X = DIALOG_X + 10, OPTIONS_Y = DIALOG_Y + 195, OPTIONS_W =
 
 TEST_F(DebugStreamsProgram, ControlF8OpensTheStreamsWhoseSwitchesActAtOnce)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
     ASSERT_TRUE(wait_for(60000,
                          [&]
@@ -87,7 +82,8 @@ TEST_F(DebugStreamsProgram, ControlF8OpensTheStreamsWhoseSwitchesActAtOnce)
                           fake(peer, control, False, CurrentTime);
                           XFlush(peer);
                       }))
-        << "Ctrl+F8 opened nothing\n" << kwel_test::read_file(log);
+        << "Ctrl+F8 opened nothing\n"
+        << kwel_test::read_file(log);
     picture(peer, window, "2_debug_streams.png");
 
     // The first stream shows its switches; "Write to file" and "Trigger a breakpoint" on.
@@ -99,7 +95,8 @@ TEST_F(DebugStreamsProgram, ControlF8OpensTheStreamsWhoseSwitchesActAtOnce)
     click(peer, window, BREAKPOINT_X, BREAKPOINT_Y);
     usleep(800000);
     picture(peer, window, "3_switches_on.png");
-    EXPECT_NE(options, grab(peer, window, OPTIONS_X, OPTIONS_Y, OPTIONS_W, OPTIONS_H)) << "the boxes did not change";
+    EXPECT_NE(options, grab(peer, window, OPTIONS_X, OPTIONS_Y, OPTIONS_W, OPTIONS_H))
+        << "the boxes did not change";
     EXPECT_EQ(0, kill(pid, 0)) << "the program is gone";
 
     // Close, then Cancel: the program goes on.
@@ -112,7 +109,6 @@ TEST_F(DebugStreamsProgram, ControlF8OpensTheStreamsWhoseSwitchesActAtOnce)
     click(peer, window, WIDTH - 67, HEIGHT - 17);
     usleep(800000);
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
     const int status = wait_for_exit(pid);
     const std::string output = kwel_test::read_file(log);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;

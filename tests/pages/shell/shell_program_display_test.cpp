@@ -25,6 +25,7 @@
 #include "model/people/human_manager.h"
 #include "pages/shell/main_menu_model.h"
 #include "tests/app/program_process.h"
+#include "tests/common/program_session.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -32,12 +33,9 @@
 namespace
 {
 namespace fs = std::filesystem;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-using kwel_test::ignore_x_errors;
 using kwel_test::send_motion;
 
 using RGB = kwel_test::X_RGB;
@@ -79,51 +77,18 @@ constexpr int CONTINUE_X = CLIENT_RIGHT - 100;
 constexpr int LAST_ROW_Y = CLIENT_BOTTOM - 18;
 constexpr int CHECK_BOX_X = CLIENT_LEFT + 8;
 
-class ShellProgram : public ::testing::Test
+class ShellProgram : public ::testing::Test, protected program_session::PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        home = kwel_test::make_temp_folder("shellhome");
-        // The window goes away while the last key's release is on its way.
-        XSetErrorHandler(ignore_x_errors);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("shellhome");
     }
-
-    pid_t start(const char* argument)
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, argument, home, display_name, log);
-    }
-
-    // The window, once the start screen's version label's corner shows (the splash has gone).
-    Window wait_for_window(Display* peer)
-    {
-        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    }
-
-    void expect_exit_status_0(pid_t pid)
-    {
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << "the program did not end\n" << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
+    void TearDown() override { end_session(); }
 
     std::string user_folder() const { return home + "/.Vornworks/VORN Baseball 9"; }
-
-    std::string display_name, home, log;
 };
 
 // The eight row icons: each one's dominant colour at the left of its visible part.
@@ -156,12 +121,7 @@ void expect_row_icons(Display* peer, Window window)
 
 TEST_F(ShellProgram, StartScreenWelcomesOnceAndExitGameEndsWithStatus0)
 {
-    const pid_t pid = start("vorn");
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
     // The welcome dialog's light client area appears in the middle of the start screen.
     const RGB dialog_light{239, 241, 245};
     ASSERT_TRUE(kwel_test::wait_until(
@@ -172,7 +132,7 @@ TEST_F(ShellProgram, StartScreenWelcomesOnceAndExitGameEndsWithStatus0)
             return c.r > 200 && c.g > 200 && c.b > 200;
         },
         [] { usleep(100000); }))
-        << kwel_test::read_file(log);
+        << output();
     (void)dialog_light;
     expect_row_icons(peer, window);
     // The start screen's picture around the dialog: not one flat colour, not black.
@@ -197,26 +157,18 @@ TEST_F(ShellProgram, StartScreenWelcomesOnceAndExitGameEndsWithStatus0)
     click(peer, window, WIDTH - 67, HEIGHT - 17);
     usleep(500000);
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
-    expect_exit_status_0(pid);
+    ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
 
     // The second start shows no welcome dialog.
-    const pid_t again = start("vorn");
-    ASSERT_GT(again, 0);
-    Display* second = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(second, nullptr);
-    const Window window_2 = wait_for_window(second);
-    ASSERT_NE(0u, window_2);
+    ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(kwel_test::wait_until(
-        60000,
-        [&] { return pixel_at(second, window_2, 32, 16 + 38).g > pixel_at(second, window_2, 32, 16 + 38).r; },
+        60000, [&] { return pixel_at(peer, window, 32, 16 + 38).g > pixel_at(peer, window, 32, 16 + 38).r; },
         [] { usleep(100000); }));
     usleep(1500000);
-    const RGB middle = pixel_at(second, window_2, WIDTH / 2, CLIENT_BOTTOM - 60);
+    const RGB middle = pixel_at(peer, window, WIDTH / 2, CLIENT_BOTTOM - 60);
     EXPECT_FALSE(middle.r > 200 && middle.g > 200 && middle.b > 200) << "the welcome dialog came again";
-    XCloseDisplay(second);
-    kill(again, SIGTERM);
-    expect_exit_status_0(again);
+    kill(pid, SIGTERM);
+    expect_own_exit_with_status_0();
 }
 
 // The fixture's small game (two teams, players, a coach, a manager).
@@ -267,6 +219,7 @@ class ShellProgramWithGame : public ShellProgram
     {
         remove_path_variable("$SAVEDGAMES");
         database_test_paths::remove_database_test_paths();
+        ShellProgram::TearDown();
     }
 
     database_test_paths::DATABASE_TEST_PATHS paths;
@@ -276,12 +229,7 @@ class ShellProgramWithGame : public ShellProgram
 TEST_F(ShellProgramWithGame, ContinueShowsTheGameAndSaveGameAndQuitWork)
 {
     const auto world_written = fs::last_write_time(game_folder + "/world.dat");
-    const pid_t pid = start("continue_current_league");
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("continue_current_league"));
     // The top area's menu bar and the bottom bar replace the start screen.
     const int bar_y = HEIGHT - 20;
     ASSERT_TRUE(kwel_test::wait_until(
@@ -294,7 +242,7 @@ TEST_F(ShellProgramWithGame, ContinueShowsTheGameAndSaveGameAndQuitWork)
             return bar.r >= 0 && !(icon.g > icon.r + 25);
         },
         [] { usleep(100000); }))
-        << kwel_test::read_file(log);
+        << output();
     // The top area is built again for the open game: the league selector's caption is on.
     EXPECT_TRUE(kwel_test::wait_until(
         60000,
@@ -419,8 +367,7 @@ TEST_F(ShellProgramWithGame, ContinueShowsTheGameAndSaveGameAndQuitWork)
     click(peer, window, game_x + 10, run_starts[static_cast<size_t>(count - 1)] + ROW / 2);
     usleep(1000000);
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
-    expect_exit_status_0(pid);
+    ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
     (void)world_written;
     // The menu's Quit is an orderly end: the next start has no crash to report.
     const std::string app = kwel_test::read_file(user_folder() + "/data/config/app");
@@ -429,14 +376,9 @@ TEST_F(ShellProgramWithGame, ContinueShowsTheGameAndSaveGameAndQuitWork)
 }
 TEST_F(ShellProgramWithGame, ATerminationSignalEndsItWithoutAQuestion)
 {
-    const pid_t pid = start("continue_current_league");
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    ASSERT_NE(0u, wait_for_window(peer));
+    ASSERT_TRUE(start_program("continue_current_league"));
     usleep(3000000);
-    XCloseDisplay(peer);
     kill(pid, SIGTERM);
-    expect_exit_status_0(pid);
+    expect_own_exit_with_status_0();
 }
 } // namespace

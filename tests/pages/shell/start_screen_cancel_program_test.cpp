@@ -32,7 +32,10 @@ class StartScreenCancelProgram : public NewGameProgramTest
 };
 
 // The icon of the start screen's row k (0 Continue .. 7 Game Preferences).
-int row_y(int k) { return 16 + 76 * k + 38; }
+int row_y(int k)
+{
+    return 16 + 76 * k + 38;
+}
 constexpr int ICON_X = 66;
 
 // The icons' column and the middle of the field: no dialog of the start screen reaches
@@ -57,12 +60,7 @@ bool is_dark_bar(const std::vector<RGB>& pixels)
 
 TEST_F(StartScreenCancelProgram, EveryCancelLeadsBackToTheStartScreenAndThePagesKeepTheirBars)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("vorn"));
 
     // The welcome dialog, closed with Continue: the start screen as the user first sees it.
     const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
@@ -92,7 +90,8 @@ TEST_F(StartScreenCancelProgram, EveryCancelLeadsBackToTheStartScreenAndThePages
         return grab(peer, window, ICONS.x, ICONS.y, ICONS.w, ICONS.h) == icons &&
                grab(peer, window, MIDDLE.x, MIDDLE.y, MIDDLE.w, MIDDLE.h) == middle;
     };
-    auto middle_changed = [&] { return grab(peer, window, MIDDLE.x, MIDDLE.y, MIDDLE.w, MIDDLE.h) != middle; };
+    auto middle_changed = [&]
+    { return grab(peer, window, MIDDLE.x, MIDDLE.y, MIDDLE.w, MIDDLE.h) != middle; };
     auto icons_changed = [&] { return grab(peer, window, ICONS.x, ICONS.y, ICONS.w, ICONS.h) != icons; };
     auto bars_shown = [&]
     {
@@ -110,10 +109,8 @@ TEST_F(StartScreenCancelProgram, EveryCancelLeadsBackToTheStartScreenAndThePages
         int cancel_x, cancel_y;
     };
     const DIALOG_CASE dialogs[] = {
-        {"Load Game", 1, 705, 555},
-        {"New 2008 Major League Game", 2, 635, 434},
-        {"Quick-Start Game", 4, 730, 636},
-        {"Import VORN 2007 / 8 Game", 5, 685, 645},
+        {"Load Game", 1, 705, 555},        {"New 2008 Major League Game", 2, 635, 434},
+        {"Quick-Start Game", 4, 730, 636}, {"Import VORN 2007 / 8 Game", 5, 685, 645},
         {"Game Preferences", 7, 784, 625},
     };
     int shot = 1;
@@ -161,7 +158,6 @@ TEST_F(StartScreenCancelProgram, EveryCancelLeadsBackToTheStartScreenAndThePages
     click(peer, window, WIDTH - 67, HEIGHT - 17);
     usleep(800000);
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
     const int status = wait_for_exit(pid);
     const std::string output = kwel_test::read_file(log);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;

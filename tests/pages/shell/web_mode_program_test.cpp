@@ -2,9 +2,9 @@
 // address with its token, a browser (curl) gets the page and the screen as a JPEG of the
 // window's size, nothing without the token, and clicks sent through the image map
 // close the welcome dialog and open the preferences dialog.
-#include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +46,8 @@ std::string run_curl(const std::string& arguments)
 // Width and height from the JPEG's start-of-frame segment; false when there is none.
 bool jpeg_size(const std::string& jpeg, int* width, int* height)
 {
-    if (jpeg.size() < 4 || static_cast<unsigned char>(jpeg[0]) != 0xFF || static_cast<unsigned char>(jpeg[1]) != 0xD8)
+    if (jpeg.size() < 4 || static_cast<unsigned char>(jpeg[0]) != 0xFF ||
+        static_cast<unsigned char>(jpeg[1]) != 0xD8)
         return false;
     size_t at = 2;
     while (at + 9 < jpeg.size())
@@ -54,11 +55,14 @@ bool jpeg_size(const std::string& jpeg, int* width, int* height)
         if (static_cast<unsigned char>(jpeg[at]) != 0xFF)
             return false;
         const unsigned char marker = static_cast<unsigned char>(jpeg[at + 1]);
-        const size_t length = (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+        const size_t length =
+            (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
         if (marker >= 0xC0 && marker <= 0xC2)
         {
-            *height = (static_cast<unsigned char>(jpeg[at + 5]) << 8) | static_cast<unsigned char>(jpeg[at + 6]);
-            *width = (static_cast<unsigned char>(jpeg[at + 7]) << 8) | static_cast<unsigned char>(jpeg[at + 8]);
+            *height =
+                (static_cast<unsigned char>(jpeg[at + 5]) << 8) | static_cast<unsigned char>(jpeg[at + 6]);
+            *width =
+                (static_cast<unsigned char>(jpeg[at + 7]) << 8) | static_cast<unsigned char>(jpeg[at + 8]);
             return true;
         }
         at += 2 + length;
@@ -75,12 +79,7 @@ TEST_F(WebModeProgram, ServesItsScreenBehindTheTokenAndTakesClicks)
     std::filesystem::create_directories(home + "/.Vornworks/VORN Baseball 9/data/config");
     kwel_test::write_file(home + "/.Vornworks/VORN Baseball 9/data/config/app", "web_server_port\n\t0\n");
     log = home + "/stderr.txt";
-    const pid_t pid = program_process::start_logged_program(PROGRAM, "web_server_mode", home, display_name, log);
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("web_server_mode"));
     std::string address;
     ASSERT_TRUE(wait_for(60000,
                          [&]
@@ -94,7 +93,8 @@ TEST_F(WebModeProgram, ServesItsScreenBehindTheTokenAndTakesClicks)
                          }))
         << kwel_test::read_file(log);
     ASSERT_EQ(address.size() - std::strlen("index.html"), address.rfind("index.html")) << address;
-    EXPECT_EQ(std::string::npos, address.find(":8008/")) << "the app file's port 0 was not taken: " << address;
+    EXPECT_EQ(std::string::npos, address.find(":8008/"))
+        << "the app file's port 0 was not taken: " << address;
     const std::string base = address.substr(0, address.size() - std::strlen("index.html"));
     const std::string token = base.substr(base.rfind('/', base.size() - 2) + 1, 32);
     EXPECT_EQ(std::string::npos, token.find_first_not_of("0123456789abcdef")) << base;
@@ -118,7 +118,8 @@ TEST_F(WebModeProgram, ServesItsScreenBehindTheTokenAndTakesClicks)
     const std::string image = run_curl("'" + base + "screen.jpg'");
     const size_t end = image.find("\r\n\r\n");
     ASSERT_NE(std::string::npos, end) << image.substr(0, 200);
-    EXPECT_NE(std::string::npos, image.substr(0, end).find("Content-Type: image/jpg\r\nAccept-Ranges: bytes"));
+    EXPECT_NE(std::string::npos,
+              image.substr(0, end).find("Content-Type: image/jpg\r\nAccept-Ranges: bytes"));
     int width = 0, height = 0;
     ASSERT_TRUE(jpeg_size(image.substr(end + 4), &width, &height));
     EXPECT_EQ(WIDTH, width);
@@ -128,7 +129,8 @@ TEST_F(WebModeProgram, ServesItsScreenBehindTheTokenAndTakesClicks)
     const std::vector<RGB> dialog = grab(peer, window, WIDTH / 2 - 50, client_bottom - 70, 100, 20);
     run_curl("'" + address + "?" + std::to_string((WIDTH - 640) / 2 + 640 - 8 - 100) + "," +
              std::to_string(client_bottom - 18) + "'");
-    ASSERT_TRUE(wait_for(20000, [&] { return grab(peer, window, WIDTH / 2 - 50, client_bottom - 70, 100, 20) != dialog; }))
+    ASSERT_TRUE(wait_for(
+        20000, [&] { return grab(peer, window, WIDTH / 2 - 50, client_bottom - 70, 100, 20) != dialog; }))
         << "the remote click did not close the welcome dialog";
     usleep(500000);
     picture(peer, window, "0_start_screen.png");
@@ -139,7 +141,6 @@ TEST_F(WebModeProgram, ServesItsScreenBehindTheTokenAndTakesClicks)
     usleep(500000);
     picture(peer, window, "1_preferences.png");
 
-    XCloseDisplay(peer);
     kill(pid, SIGTERM);
     const int status = wait_for_exit(pid);
     const std::string output = kwel_test::read_file(log);

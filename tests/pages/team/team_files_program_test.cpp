@@ -25,9 +25,9 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
-#include "dialogs/application/select_manager_dialog.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "dialogs/application/select_manager_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -44,6 +44,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/net/peers/ftp_peer_process.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -53,8 +54,6 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr const char* FTP_PASSWORD = "pw-Zq81-never-in-files";
@@ -66,29 +65,24 @@ std::string read_all(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class TeamFilesProgram : public SchedulePagesTest
+class TeamFilesProgram : public SchedulePagesTest, protected program_session::PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("team_files_home");
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("team_files_home");
         server_root = kwel_test::make_temp_folder("team_files_server");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        saved_games = saved_games_folder();
         std::vector<std::string> arguments = {"--root", server_root};
         for (const std::string& user : ftp_users)
             arguments.insert(arguments.end(), {"--user", user + ":" + FTP_PASSWORD + ":/:elradfmwMT"});
-        if (!peer.start(arguments))
+        if (!ftp.start(arguments))
         {
-            if (!peer.skip_reason.empty())
-                GTEST_SKIP() << peer.skip_reason;
-            FAIL() << peer.error;
+            if (!ftp.skip_reason.empty())
+                GTEST_SKIP() << ftp.skip_reason;
+            FAIL() << ftp.error;
         }
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
@@ -103,11 +97,10 @@ class TeamFilesProgram : public SchedulePagesTest
         world.online_league_mode = 1;
         world.ftp_host = "127.0.0.1";
         world.ftp_user = ftp_users.front().c_str();
-        world.ftp_port = peer.port;
+        world.ftp_port = ftp.port;
         world.team_exports_directory = "/exports";
         // The password goes where the program keeps it: the user's private file.
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
+        const std::string app_data = app_data_folder();
         set_path_variable("$USERDATA", database_test_paths::folder_at_path(app_data));
         world.ftp_password = FTP_PASSWORD;
         ASSERT_TRUE(world.save_ftp_password());
@@ -130,14 +123,8 @@ class TeamFilesProgram : public SchedulePagesTest
     {
         if (IsSkipped())
             return;
-        if (x != nullptr)
-            XCloseDisplay(x);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        peer.stop();
+        end_session();
+        ftp.stop();
         if (manager != nullptr)
             manager->close_all_dialogs(true);
         reset_gui_skin();
@@ -145,20 +132,11 @@ class TeamFilesProgram : public SchedulePagesTest
         SchedulePagesTest::TearDown();
     }
 
-    void start_program() { start_program_in(home); }
-
-    void start_program_in(const std::string& program_home)
+    // The program on the game of `program_home`, its first page settled.
+    void open_program_in(const std::string& program_home)
     {
-        log = program_home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", program_home, display_name,
-                                                    log);
-        ASSERT_GT(pid, 0);
-        x = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(x, nullptr);
-        window = program_process::wait_for_window_named(x, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
-        ASSERT_TRUE(program_process::wait_for_rest(x, window, pid, WIDTH, HEIGHT, 1500, 120000))
-            << "the first page did not settle";
+        ASSERT_TRUE(start_program_in(program_home));
+        ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
     }
 
     // The club on the manager's home, his "Export Team via FTP" link, and the team
@@ -234,7 +212,8 @@ class TeamFilesProgram : public SchedulePagesTest
             std::vector<WM_SCREEN_OBJECT*> all;
             collect(root, all);
             for (WM_SCREEN_OBJECT* o : all)
-                if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->width > 0 && wanted(b))
+                if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                    b != nullptr && b->visible && b->width > 0 && wanted(b))
                     return b;
             return nullptr;
         };
@@ -243,8 +222,9 @@ class TeamFilesProgram : public SchedulePagesTest
         frame();
         auto* home_page = dynamic_cast<MANAGER_HOME_PAGE*>(content_page());
         ASSERT_NE(home_page, nullptr);
-        WM_BUTTON* club = button_where(home_page->frame, [&](WM_BUTTON* b)
-                                       { return b->user_data_1 == -1004 && b->user_data_2 == human->team_id; });
+        WM_BUTTON* club =
+            button_where(home_page->frame, [&](WM_BUTTON* b)
+                         { return b->user_data_1 == -1004 && b->user_data_2 == human->team_id; });
         if (club != nullptr)
             out->club = centre_of(club);
         else
@@ -273,8 +253,8 @@ class TeamFilesProgram : public SchedulePagesTest
                 }
         }
         ASSERT_NE(out->club.x, 0) << "neither the home nor the Teams menu names the club";
-        WM_BUTTON* export_link =
-            button_where(home_page->frame, [&](WM_BUTTON* b) { return b->user_data_1 == HOME_EXPORT_TEAM_FTP; });
+        WM_BUTTON* export_link = button_where(home_page->frame, [&](WM_BUTTON* b)
+                                              { return b->user_data_1 == HOME_EXPORT_TEAM_FTP; });
         if (who->team_id != 0)
         {
             ASSERT_NE(export_link, nullptr) << "the manager's home has no Export Team via FTP";
@@ -297,7 +277,8 @@ class TeamFilesProgram : public SchedulePagesTest
         menu->open_at_once();
         frame();
         for (int32_t row = 0; row < menu->popup_menu->line_count; ++row)
-            if (WM_BUTTON* item = menu->popup_menu->get_item(row); item != nullptr && item->callback != nullptr)
+            if (WM_BUTTON* item = menu->popup_menu->get_item(row);
+                item != nullptr && item->callback != nullptr)
             {
                 out->entries.push_back(item->get_text());
                 if (item->user_data_1 == team_page::CMD_EXPORT)
@@ -314,46 +295,29 @@ class TeamFilesProgram : public SchedulePagesTest
     void click_and_shoot(POINT point, const char* shot)
     {
         const RECT screen{0, 0, WIDTH, HEIGHT};
-        const std::vector<unsigned long> shown = grab_rect(x, window, screen);
-        send_click(x, window, point);
-        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(x, window, screen) != shown; }))
+        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        send_click(peer, window, point);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
             << "the click for " << shot << " changed nothing\n"
-            << kwel_test::read_file(log);
-        ASSERT_TRUE(wait_for_quiet_rect(x, window, screen, 6, 30000));
-        program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), shot);
-    }
-
-    // The program asked to end, and ended.
-    void stop_program()
-    {
-        if (x != nullptr)
-            XCloseDisplay(x);
-        x = nullptr;
-        kill(pid, SIGTERM);
-        if (program_process::wait_for_exit(pid, 60000) == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
+            << output();
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), shot);
     }
 
     // The box of the last command closed with its OK (Return).
     void close_box()
     {
         const RECT screen{0, 0, WIDTH, HEIGHT};
-        const std::vector<unsigned long> shown = grab_rect(x, window, screen);
-        kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
-        ASSERT_TRUE(wait_for(10000, [&] { return grab_rect(x, window, screen) != shown; })) << "the box stayed";
-        ASSERT_TRUE(wait_for_quiet_rect(x, window, screen, 4, 30000));
+        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
+        ASSERT_TRUE(wait_for(10000, [&] { return grab_rect(peer, window, screen) != shown; }))
+            << "the box stayed";
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 4, 30000));
     }
 
-    ftp_peer::PROCESS peer;
-    std::string display_name, home, log, server_root;
+    ftp_peer::PROCESS ftp;
+    std::string server_root;
     fs::path shots = fs::current_path() / "test_work" / "team_files_program";
-    pid_t pid = -1;
-    Display* x = nullptr;
-    Window window = 0;
     std::vector<std::string> ftp_users = {"gm"};
     POINT manager_row_point, commissioner_row_point, select_point, club_point, home_export_point, menu_point,
         export_point, import_point;
@@ -368,17 +332,17 @@ TEST_F(TeamFilesProgram, TheClubTravelsOverTheLeaguesServerAndThePasswordStaysIn
     ASSERT_NE(export_point.x, 0);
     ASSERT_NE(import_point.x, 0);
     fs::create_directories(shots);
-    ASSERT_NO_FATAL_FAILURE(start_program());
+    ASSERT_NO_FATAL_FAILURE(open_program_in(home));
     const std::string name = "team_" + std::to_string(human->team_id) + ".vorn";
     const fs::path on_server = fs::path(server_root) / "exports" / name;
     const fs::path local = fs::path(saved_games) / "schedule.lg" / "import_export" / name;
 
-    program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "chooser.png");
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), "chooser.png");
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(manager_row_point, "manager_chosen.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "home.png"));
     // The manager's home sends the club's file.
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(home_export_point, "home_uploaded.png"));
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << output();
     EXPECT_EQ(read_all(on_server), read_all(local));
     ASSERT_NO_FATAL_FAILURE(close_box());
 
@@ -387,7 +351,7 @@ TEST_F(TeamFilesProgram, TheClubTravelsOverTheLeaguesServerAndThePasswordStaysIn
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(club_point, "team_page.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(menu_point, "import_export_menu.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(export_point, "uploaded.png"));
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << output();
     EXPECT_EQ(read_all(on_server), read_all(local));
     ASSERT_NO_FATAL_FAILURE(close_box());
 
@@ -399,31 +363,29 @@ TEST_F(TeamFilesProgram, TheClubTravelsOverTheLeaguesServerAndThePasswordStaysIn
     EXPECT_TRUE(fs::exists(on_server));
     ASSERT_NO_FATAL_FAILURE(close_box());
 
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
+    stop_program();
 
     // Not a byte of the password in any file of the program's home (but its own private
     // file), of the server's root, or in the program's log.
-    const fs::path private_file = fs::path(home) / ".Vornworks/VORN Baseball 9/data/config/private/ftp_passwords";
+    const fs::path private_file =
+        fs::path(home) / ".Vornworks/VORN Baseball 9/data/config/private/ftp_passwords";
     int32_t holders = 0;
     for (const std::string& root : {home, server_root})
         for (const auto& entry : fs::recursive_directory_iterator(root))
             if (entry.is_regular_file())
             {
                 const std::string bytes = read_all(entry.path());
-                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos) << "his password is in " << entry.path();
+                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos)
+                    << "his password is in " << entry.path();
                 if (bytes.find(FTP_PASSWORD) == std::string::npos)
                     continue;
                 ++holders;
                 EXPECT_EQ(entry.path(), private_file) << "the password is in " << entry.path();
             }
     EXPECT_EQ(holders, 1);
-    struct stat file_mode{}, folder_mode{};
+    struct stat file_mode
+    {
+    }, folder_mode{};
     ASSERT_EQ(stat(private_file.c_str(), &file_mode), 0);
     ASSERT_EQ(stat(private_file.parent_path().c_str(), &folder_mode), 0);
     EXPECT_EQ(file_mode.st_mode & 0777, 0600u);
@@ -520,11 +482,11 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
     const fs::path master_file = fs::path(saved_games) / "schedule.lg" / "import_export" / name;
 
     // The manager, at his own machine, sends his club from his home.
-    ASSERT_NO_FATAL_FAILURE(start_program_in(home_b));
+    ASSERT_NO_FATAL_FAILURE(open_program_in(home_b));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(manager_row_point, "b_manager_chosen.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "b_home.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(home_export_point, "b_uploaded.png"));
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(on_server); })) << output();
     ASSERT_NO_FATAL_FAILURE(close_box());
     const std::string uploaded = read_all(on_server);
     ASSERT_FALSE(uploaded.empty());
@@ -532,7 +494,7 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
 
     // The commissioner opens the club's page in the master copy; the club as the master
     // holds it is not yet what the manager sent.
-    ASSERT_NO_FATAL_FAILURE(start_program_in(home));
+    ASSERT_NO_FATAL_FAILURE(open_program_in(home));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_row_point, "a_commissioner_chosen.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "a_home.png"));
     if (commissioner_points.teams_menu.x != 0)
@@ -549,9 +511,9 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
     // its file.
     fs::remove(master_file);
     ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.import_ftp, "a_imported.png"));
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); })) << kwel_test::read_file(log);
+    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); })) << output();
     ASSERT_NO_FATAL_FAILURE(close_box());
-    program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "a_team_page_after.png");
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), "a_team_page_after.png");
     fs::remove(master_file);
     ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, "a_exported_after.png"));
     ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
@@ -569,7 +531,8 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
     ASSERT_NO_FATAL_FAILURE(close_box());
     EXPECT_EQ(read_all(on_server), forged);
     fs::remove(master_file);
-    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, "a_exported_after_forged.png"));
+    ASSERT_NO_FATAL_FAILURE(
+        choose_on_team_page(commissioner_points.export_local, "a_exported_after_forged.png"));
     ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
     ASSERT_NO_FATAL_FAILURE(close_box());
     EXPECT_EQ(read_all(master_file), uploaded) << "the refused file changed the master's club";
@@ -581,10 +544,12 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
             if (entry.is_regular_file())
             {
                 const std::string bytes = read_all(entry.path());
-                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos) << "his password is in " << entry.path();
+                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos)
+                    << "his password is in " << entry.path();
                 if (bytes.find(FTP_PASSWORD) != std::string::npos)
                 {
-                    EXPECT_EQ(entry.path().filename(), "ftp_passwords") << "the password is in " << entry.path();
+                    EXPECT_EQ(entry.path().filename(), "ftp_passwords")
+                        << "the password is in " << entry.path();
                 }
             }
 }
