@@ -124,17 +124,26 @@ class PROGRAM_SESSION
         pid = -1;
         return status;
     }
-    // Waits for the program to end by itself (the user's Exit Game or Quit) and expects
-    // exit status 0 and output without a sanitizer report; one still running then is killed.
-    void expect_own_exit_with_status_0(int ms = 60000)
+    // Waits for the program to end by itself (the user's Exit Game or Quit); one still
+    // running then is killed. Returns its exit status (-1 when it was killed).
+    int wait_for_own_exit(int ms = 60000)
     {
-        int status = pid > 0 ? program_process::wait_for_exit(pid, ms) : -1;
-        if (status == -1 && pid > 0)
+        if (pid <= 0)
+            return -1;
+        const int status = program_process::wait_for_exit(pid, ms);
+        if (status == -1)
         {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
         pid = -1;
+        return status;
+    }
+    // Waits for the program to end by itself (the user's Exit Game or Quit) and expects
+    // exit status 0 and output without a sanitizer report; one still running then is killed.
+    void expect_own_exit_with_status_0(int ms = 60000)
+    {
+        const int status = wait_for_own_exit(ms);
         if (peer != nullptr)
             XCloseDisplay(peer);
         peer = nullptr;

@@ -23,6 +23,7 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
+#include "app/framework/page_base.h"
 #include "app/framework/page_link_lists.h"
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
@@ -30,40 +31,39 @@
 #include "dialogs/league/coach_contract_dialog.h"
 #include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
+#include "gui/app/table.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/mail/mail_message.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
 #include "model/people/scouting_report.h"
-#include "model/world/world.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/world.h"
 #include "pages/coach/coach_page.h"
 #include "pages/coach/coach_page_commands.h"
 #include "pages/coach/player_contract_page.h"
 #include "pages/coach/player_contract_page_commands.h"
+#include "pages/league/league_transactions_page.h"
 #include "pages/list_panels/coach_action_menu.h"
 #include "pages/list_panels/player_action_menu.h"
 #include "pages/list_panels/player_list_panel.h"
-#include "pages/league/league_transactions_page.h"
-#include "gui/app/table.h"
-#include "app/framework/page_base.h"
+#include "pages/schedule/schedule_page_commands.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
-#include "pages/schedule/schedule_page_commands.h"
-#include "model/mail/mail_message.h"
 #include "pages/shell/shell_pages.h"
 #include "platform/image_cache.h"
 #include "platform/mouse_handler.h"
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -135,7 +135,8 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
             coach_id = scout->id;
             database->world->complete_scouting_system = 1;
             for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
-                if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
+                if (auto* p = static_cast<PLAYER*>(database->players.items[i]);
+                    p != nullptr && p->free_agent != 0)
                     free_agent_id = p->id;
             ASSERT_NE(free_agent_id, 0);
             auto* report = new SCOUTING_REPORT();
@@ -150,7 +151,8 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         }
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         for (int32_t i = 0; i < database->players.count && free_agent_id == 0; ++i)
-            if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p != nullptr && p->free_agent != 0)
+            if (auto* p = static_cast<PLAYER*>(database->players.items[i]);
+                p != nullptr && p->free_agent != 0)
                 free_agent_id = p->id;
         ASSERT_NE(free_agent_id, 0);
         // The program starts on his page, or on the contract page of a free agent.
@@ -192,6 +194,7 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     {
         if (IsSkipped())
             return;
+        end_session();
         quit_requested = 0;
         manager->close_all_dialogs(true);
         reset_gui_skin();
@@ -208,7 +211,8 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
             return found;
         menu->open_at_once();
         for (int32_t row = 0; row < 60; ++row)
-            if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_1 == command)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                line != nullptr && line->user_data_1 == command)
                 found = {line->x + 20, line->y + line->height / 2};
         menu->close_at_once();
         return found;
@@ -286,7 +290,8 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         settle(menu);
         manager->draw_dirty_rectangles();
         for (int32_t row = 0; row < 20; ++row)
-            if (WM_BUTTON* line = menu->get_item(row); line != nullptr && line->user_data_2 == COACH_ACTION_OFFER_EXTENSION)
+            if (WM_BUTTON* line = menu->get_item(row);
+                line != nullptr && line->user_data_2 == COACH_ACTION_OFFER_EXTENSION)
             {
                 extension_line = {line->x + 20, line->y + line->height / 2};
                 extension_rect = rect_of(line);
@@ -351,7 +356,8 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         ASSERT_GT(table->get_row_count(), 0) << "no free agent listed";
         WM_BUTTON* name = nullptr;
         for (int16_t p = 0; p < table->get_columns() && name == nullptr; ++p)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(table->get_cell(p, 0)); b != nullptr && b->right_callback != nullptr)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(table->get_cell(p, 0));
+                b != nullptr && b->right_callback != nullptr)
                 name = b;
         ASSERT_NE(name, nullptr) << "the first row has no name to right-click";
         free_agent_id = static_cast<int32_t>(name->right_user_data_2);
@@ -390,8 +396,9 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         std::vector<WM_SCREEN_OBJECT*> all;
         collect(page->frame, all);
         for (WM_SCREEN_OBJECT* o : all)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
-                b != nullptr && b->visible && b->get_text() != nullptr && std::string(b->get_text()) == "Scouting Reports")
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible &&
+                                                       b->get_text() != nullptr &&
+                                                       std::string(b->get_text()) == "Scouting Reports")
                 reports_tab = centre_of(b);
         ASSERT_GT(reports_tab.y, 0) << "no \"Scouting Reports\" tab";
         new PLAYER_CONTRACT_PAGE(free_agent_id, 0, CONTRACT_TAB_SCOUTING);
@@ -473,31 +480,9 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         send_click(peer, window, quit_line);
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
         send_click(peer, window, yes);
-        int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << "the program did not quit\n" << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+        ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
     }
 
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        // Without faces, as the pages are built headless here: a running face generator
-        // adds the coach page's picture menu beside "Action".
-        return program_process::start_logged_program(PROGRAM, "continue_current_league nofacegen", home, display_name,
-                                                     log);
-    }
-    Window wait_for_window(Display* peer)
-    {
-        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    }
     // Waits until the process has used under a twentieth of a second of CPU in each of
     // three seconds in a row (a run of days has ended).
     static bool wait_for_idle(pid_t pid, int ms)
@@ -533,19 +518,17 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     POINT plus_point;
     RECT plus_rect, summary_rect;
     std::vector<unsigned long> plus_pixels, summary_pixels;
-    POINT action_point, extension_line, submit_point, game_menu, save_line, quit_line, manager_menu, history_line, yes;
+    POINT action_point, extension_line, submit_point, game_menu, save_line, quit_line, manager_menu,
+        history_line, yes;
     RECT action_rect, extension_rect, submit_rect;
     std::vector<unsigned long> action_pixels, extension_pixels, submit_pixels;
 };
 
 TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    // Without faces, as the pages are built headless here: a running face generator
+    // adds the coach page's picture menu beside "Action".
+    ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     // The coach page, its "Action" button as drawn headless.
@@ -571,7 +554,6 @@ TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     picture(peer, window, "manager_history.png");
     save_and_quit(peer, window, pid);
-    XCloseDisplay(peer);
 
     reset_databases();
     database = new DATABASE("schedule.lg");
@@ -599,12 +581,9 @@ class ContractProgram : public CoachProgram
 
 TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    // Without faces, as the pages are built headless here: a running face generator
+    // adds the coach page's picture menu beside "Action".
+    ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
@@ -619,7 +598,6 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
     send_click(peer, window, submit_point);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     save_and_quit(peer, window, pid);
-    XCloseDisplay(peer);
 
     reset_databases();
     database = new DATABASE("schedule.lg");
@@ -650,16 +628,14 @@ class ScoutingReportsProgram : public CoachProgram
 TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffersAreAnsweredInAWeek)
 {
     const int32_t manager_id = human->id;
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    // Without faces, as the pages are built headless here: a running face generator
+    // adds the coach page's picture menu beside "Action".
+    ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
-        << "the contract page did not show \"+ $1m\"\n" << output();
+        << "the contract page did not show \"+ $1m\"\n"
+        << output();
     // "+ $1m" and "Submit Offer", then the "Scouting Reports" tab.
     send_click(peer, window, plus_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
@@ -668,12 +644,14 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     send_click(peer, window, reports_tab);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, scout_rect) == scout_pixels; }))
-        << "the scouting tab did not show the head scout's report\n" << output();
+        << "the scouting tab did not show the head scout's report\n"
+        << output();
     picture(peer, window, "scouting_reports.png");
     // His name: his page, its "Action" button as drawn headless.
     send_click(peer, window, scout_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, action_rect) == action_pixels; }))
-        << "the head scout's page did not show\n" << output();
+        << "the head scout's page did not show\n"
+        << output();
     picture(peer, window, "head_scout_page.png");
     send_click(peer, window, action_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, extension_rect) == extension_pixels; }))
@@ -685,7 +663,6 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     send_click(peer, window, submit_point);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     save_and_quit(peer, window, pid);
-    XCloseDisplay(peer);
 
     reset_databases();
     database = new DATABASE("schedule.lg");
@@ -708,12 +685,11 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     // than a week), saved and quit; the player and the scout have answered, and the manager has
     // their answers.
     ASSERT_GT(week_line.y, 0) << "no \"Auto-Play until next Week\"";
-    const pid_t again = start();
-    ASSERT_GT(again, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window second = wait_for_window(peer);
-    ASSERT_NE(0u, second);
+    // Without faces, as the pages are built headless here: a running face generator
+    // adds the coach page's picture menu beside "Action".
+    ASSERT_TRUE(start_program("continue_current_league nofacegen"));
+    const pid_t again = pid;
+    const Window second = window;
     ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
     // The menu is clicked until its line shows over the page: a click a loaded machine
     // has not yet drawn the menu for would miss the line, and a notice the first week
@@ -751,7 +727,6 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     }
     picture(peer, second, "after_auto_play_notices.png");
     save_and_quit(peer, second, again);
-    XCloseDisplay(peer);
     reset_databases();
     database = new DATABASE("schedule.lg");
     db = database;
@@ -770,8 +745,8 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
         if (const auto* m = static_cast<const MAIL_MESSAGE*>(database->messages.items[i]);
             m != nullptr && m->human_manager_id == manager_id)
         {
-            const std::string text = std::string(m->subject.c_str() != nullptr ? m->subject.c_str() : "") + " " +
-                                     (m->body.c_str() != nullptr ? m->body.c_str() : "");
+            const std::string text = std::string(m->subject.c_str() != nullptr ? m->subject.c_str() : "") +
+                                     " " + (m->body.c_str() != nullptr ? m->body.c_str() : "");
             scout_answer = scout_answer || text.find("Sid Scout") != std::string::npos;
             player_answer = player_answer || text.find(player_name) != std::string::npos;
         }
@@ -795,12 +770,9 @@ class FreeAgentListProgram : public CoachProgram
 
 TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    // Without faces, as the pages are built headless here: a running face generator
+    // adds the coach page's picture menu beside "Action".
+    ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
     picture(peer, window, "free_agents.png");
@@ -817,7 +789,8 @@ TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
     picture(peer, window, "player_action_menu.png");
     send_click(peer, window, offer_line);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
-        << "the contract page did not show \"+ $1m\"\n" << output();
+        << "the contract page did not show \"+ $1m\"\n"
+        << output();
     picture(peer, window, "contract_page_from_list.png");
     send_click(peer, window, plus_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
@@ -825,7 +798,6 @@ TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
     send_click(peer, window, submit_point);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     save_and_quit(peer, window, pid);
-    XCloseDisplay(peer);
 
     reset_databases();
     database = new DATABASE("schedule.lg");

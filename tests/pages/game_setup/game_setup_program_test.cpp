@@ -24,16 +24,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <filesystem>
-#include <tuple>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
 #include "app/framework/page_link_lists.h"
 #include "common/test_files.h"
+#include "dialogs/league/expansion_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
@@ -41,27 +42,26 @@
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
+#include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
-#include "model/teams/team_comparators.h"
 #include "model/database/database_save_set.h"
+#include "model/teams/team_comparators.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
-#include "dialogs/league/expansion_dialog.h"
-#include "gui/widgets/wm_list_box.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_league_settings.h"
-#include "pages/new_game/rules_tab.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
+#include "pages/new_game/rules_tab.h"
+#include "pages/schedule/edit_schedule_page.h"
 #include "pages/shell/database_info_page.h"
 #include "pages/shell/main_menu_commands.h"
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
-#include "pages/schedule/edit_schedule_page.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -77,7 +77,8 @@ constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr int32_t SCHEDULE_PAGE = 16;
 
-void save_setup_picture(Display* peer, Window window, const char* name, int width = WIDTH, int height = HEIGHT)
+void save_setup_picture(Display* peer, Window window, const char* name, int width = WIDTH,
+                        int height = HEIGHT)
 {
     const fs::path folder = fs::current_path() / "test_work" / "game_setup_program";
     fs::create_directories(folder);
@@ -98,7 +99,8 @@ WM_BUTTON* menu_line(WM_MENU* menu, intptr_t command, const char* text = nullptr
 WM_BUTTON* tab_named(PANEL_FRAME* frame, const char* caption)
 {
     for (int32_t i = 0; frame != nullptr && i < frame->tab_buttons.count; ++i)
-        if (auto* b = static_cast<WM_BUTTON*>(frame->tab_buttons.items[i]); b != nullptr && caption == std::string(b->get_text()))
+        if (auto* b = static_cast<WM_BUTTON*>(frame->tab_buttons.items[i]);
+            b != nullptr && caption == std::string(b->get_text()))
             return b;
     return nullptr;
 }
@@ -249,9 +251,10 @@ class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         functions_menu = centre_of(page->functions_menu);
         page->functions_menu->open_at_once();
         manager->draw_dirty_rectangles();
-        const char* structure_text = league->league_state == 0 || league->league_state == 4
-                                         ? "Edit League Structure"
-                                         : "Edit League Structure (only available during preseason or offseason)";
+        const char* structure_text =
+            league->league_state == 0 || league->league_state == 4
+                ? "Edit League Structure"
+                : "Edit League Structure (only available during preseason or offseason)";
         WM_BUTTON* structure = menu_line(page->functions_menu, 0, structure_text);
         ASSERT_NE(structure, nullptr);
         EXPECT_FALSE(structure->enabled);
@@ -279,13 +282,7 @@ class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 
     void start_and_settle()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, start_argument, home, display_name, log);
-        ASSERT_GT(pid, 0);
-        peer = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(peer, nullptr);
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
+        ASSERT_TRUE(start_program(start_argument));
         XWindowAttributes attributes{};
         XGetWindowAttributes(peer, window, &attributes);
         ASSERT_EQ(attributes.width, width) << "the window's size";
@@ -323,7 +320,8 @@ class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
                                  return fs::last_write_time(folder + "/world.dat", e) != before && !e &&
                                         !fs::exists(folder + "/" + DATABASE_COMMIT_RECORD_NAME, e);
                              }))
-            << "the game was not saved\n" << output();
+            << "the game was not saved\n"
+            << output();
         ASSERT_TRUE(quiet({0, 0, width, height}, 6, 60000));
     }
     // Every file of the saved game, the save time of its header and the checksum list
@@ -354,12 +352,7 @@ class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // Ends the program as a window manager closing it does, and looks at its log.
     void quit_program()
     {
-        kill(pid, SIGTERM);
-        if (program_process::wait_for_exit(pid, 60000) == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        stop_program();
         pid = -1;
         XCloseDisplay(peer);
         peer = nullptr;
@@ -382,8 +375,8 @@ class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         triple_a_line, functions_menu, tools_menu, mysql_line;
     RECT setup_rect, info_rect, save_rect, global_tab_rect, names_tab_rect, league_button_rect, triple_a_rect,
         structure_rect, tools_rect, mysql_rect, details_rect;
-    std::vector<unsigned long> setup_pixels, global_pixels, names_tab_before, names_tab_after, triple_a_pixels,
-        structure_pixels, tools_pixels, mysql_pixels;
+    std::vector<unsigned long> setup_pixels, global_pixels, names_tab_before, names_tab_after,
+        triple_a_pixels, structure_pixels, tools_pixels, mysql_pixels;
 };
 
 // The steps of the first run once the program shows its first page of the game.
@@ -439,7 +432,8 @@ void GameSetupProgram::rename_add_save_and_dump()
     // "Save Game".
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);
-    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+    ASSERT_TRUE(wait_for(
+        60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
         << "the game was not saved\n"
         << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
@@ -521,7 +515,8 @@ class GameSetupProgramLoaded : public GameSetupProgram
         const std::vector<unsigned long> before = grab_rect(peer, window, dialog);
         send_click(peer, window, {66, 16 + 76 + 38});
         ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog) != before; }))
-            << "the load dialog did not open\n" << output();
+            << "the load dialog did not open\n"
+            << output();
         ASSERT_TRUE(quiet(dialog, 6, 20000));
         send_click(peer, window, {load_left + 70, load_top + 62});
         ASSERT_TRUE(quiet(dialog, 4, 20000));
@@ -590,7 +585,8 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     save_setup_picture(peer, window, "11_expansion_wizard.png");
     send_click(peer, window, cancel);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, title_rect) != title_pixels; }))
-        << "the wizard did not close\n" << output();
+        << "the wizard did not close\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     save_setup_picture(peer, window, "12_wizard_closed.png");
 
@@ -634,30 +630,23 @@ TEST_F(GameSetupProgram, EditLeagueScheduleInTheFunctionsMenuOpensTheScheduleEdi
     start_and_settle();
     const RECT screen{0, 0, width, height};
     open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n"
+                                                       << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, league_setup_tab);
-    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n"
+                                                         << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, functions_menu);
-    ASSERT_TRUE(shows(edit_rect, edit_pixels, 20000)) << "the Functions menu differs\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(shows(edit_rect, edit_pixels, 20000)) << "the Functions menu differs\n"
+                                                      << kwel_test::read_file(log);
     send_click(peer, window, edit_line);
-    EXPECT_TRUE(shows(generate_rect, generate_pixels, 30000))
-        << "the schedule editor did not open\n" << kwel_test::read_file(log);
+    EXPECT_TRUE(shows(generate_rect, generate_pixels, 30000)) << "the schedule editor did not open\n"
+                                                              << kwel_test::read_file(log);
     ASSERT_TRUE(quiet(screen, 4, 30000));
     save_setup_picture(peer, window, "13_schedule_editor.png");
 
-    kill(pid, SIGTERM);
-    const int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    stop_program_and_expect_clean_output();
 }
 
 TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
@@ -674,7 +663,8 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     page = shown<GAME_SETUP_PAGE>();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->get_settings(), nullptr);
-    auto* roster = dynamic_cast<WM_LIST_BOX*>(page->get_settings()->grid.find_control(RULES_ACTIVE_ROSTER, 0));
+    auto* roster =
+        dynamic_cast<WM_LIST_BOX*>(page->get_settings()->grid.find_control(RULES_ACTIVE_ROSTER, 0));
     ASSERT_NE(roster, nullptr);
     // Without minor leagues there is no secondary roster, so no waivers either; the
     // roster rows below the limit are there.
@@ -703,12 +693,14 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     EXPECT_NE(page->get_settings()->grid.find_control(RULES_DISABLED_LIST, 0), nullptr);
     // Below the list, away from the pointer left on the chosen line.
     WM_MANAGER* centre = page->league_frame->get_content();
-    const RECT rows_rect{centre->x, static_cast<int16_t>(roster_rect.y + 3 * roster_rect.height),
-                         centre->width, static_cast<int16_t>(centre->y + centre->height - (roster_rect.y + 3 * roster_rect.height))};
+    const RECT rows_rect{
+        centre->x, static_cast<int16_t>(roster_rect.y + 3 * roster_rect.height), centre->width,
+        static_cast<int16_t>(centre->y + centre->height - (roster_rect.y + 3 * roster_rect.height))};
     const std::vector<unsigned long> rows_after = headless_rect(rows_rect);
     // The ticket price, now on the screen: typed by keys, it shows in money form once the
     // page is built again.
-    auto* ticket = dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
+    auto* ticket =
+        dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
     ASSERT_NE(ticket, nullptr);
     const RECT ticket_rect = rect_of(ticket);
     ASSERT_LT(ticket_rect.y + ticket_rect.height, centre->y + centre->height);
@@ -724,7 +716,8 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
     page = shown<GAME_SETUP_PAGE>();
     ASSERT_NE(page, nullptr);
-    auto* typed_ticket = dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
+    auto* typed_ticket =
+        dynamic_cast<WM_TEXT_EDIT*>(page->get_settings()->grid.find_control(RULES_TICKET_PRICE, 0));
     ASSERT_NE(typed_ticket, nullptr);
     EXPECT_STREQ(typed_ticket->text.c_str(), "$1,234.50");
     const std::vector<unsigned long> ticket_after = headless_rect(ticket_rect);
@@ -766,7 +759,8 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, options_point);
     ASSERT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, roster_rect) != roster_pixels; }))
-        << "the Options tab did not open\n" << output();
+        << "the Options tab did not open\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
     send_click(peer, window, rules_point);
     kwel_test::send_motion(peer, window, WIDTH / 2, 40);
@@ -783,16 +777,13 @@ TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
     ASSERT_TRUE(save_shown) << "the Game menu did not open below its button\n" << output();
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     send_click(peer, window, save_line);
-    EXPECT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << output();
+    EXPECT_TRUE(wait_for(
+        60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
 
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
@@ -887,15 +878,16 @@ TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
         kwel_test::send_program_text(peer, window, typed[i], 60000, 60000);
         ASSERT_TRUE(quiet(screen, 4, 30000));
         send_click(peer, window, lists[i]);
-        ASSERT_TRUE(shows(target_rects[i], target_pixels[i], 20000))
-            << "the target list did not open\n" << output();
+        ASSERT_TRUE(shows(target_rects[i], target_pixels[i], 20000)) << "the target list did not open\n"
+                                                                     << output();
         send_click(peer, window, targets[i]);
         ASSERT_TRUE(quiet(screen, 4, 30000));
     }
     save_setup_picture(peer, window, "13_expansion_entries.png");
     send_click(peer, window, expand_button);
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, title_rect) != title_pixels; }))
-        << "the wizard did not close\n" << output();
+        << "the wizard did not close\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
     save_setup_picture(peer, window, "14_expanded.png");
     // The notice naming the new clubs, closed with its OK.
@@ -904,16 +896,13 @@ TEST_F(GameSetupProgramEditors, TheExpansionWizardAddsTwoClubsTypedInTheWindow)
 
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);
-    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << output();
+    ASSERT_TRUE(wait_for(
+        60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
 
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
@@ -992,9 +981,11 @@ TEST_F(GameSetupProgramEditors, TheStructureEditorRenamesRemovesAndAddsClubsInTh
     {
         auto* edit = dynamic_cast<WM_TEXT_EDIT*>(page->grid->get_cell(0, r));
         auto* button = dynamic_cast<WM_BUTTON*>(page->grid->get_cell(3, r));
-        if (edit != nullptr && edit->user_data_1 == PAGE37::COMMAND_TEAM_NAME && edit->user_data_2 == renamed_id)
+        if (edit != nullptr && edit->user_data_1 == PAGE37::COMMAND_TEAM_NAME &&
+            edit->user_data_2 == renamed_id)
             name_entry = {edit->x + edit->width - 6, edit->y + edit->height / 2};
-        if (button != nullptr && button->user_data_1 == PAGE37::COMMAND_REMOVE_TEAM && button->user_data_2 == removed_id)
+        if (button != nullptr && button->user_data_1 == PAGE37::COMMAND_REMOVE_TEAM &&
+            button->user_data_2 == removed_id)
             remove_button = centre_of(button);
         auto* add = dynamic_cast<WM_BUTTON*>(page->grid->get_cell(2, r));
         if (add != nullptr && add->user_data_1 == PAGE37::COMMAND_ADD_TEAM && add->user_data_2 == 0)
@@ -1040,28 +1031,27 @@ TEST_F(GameSetupProgramEditors, TheStructureEditorRenamesRemovesAndAddsClubsInTh
     grid_before = grab_rect(peer, window, grid_rect);
     kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
-        << "the club was not removed\n" << output();
+        << "the club was not removed\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
 
     // "Add Team" in the first division.
     grid_before = grab_rect(peer, window, grid_rect);
     send_click(peer, window, add_button);
     ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, grid_rect) != grid_before; }))
-        << "no club was added\n" << output();
+        << "no club was added\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
     picture("17_structure_edited.png");
 
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);
-    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << output();
+    ASSERT_TRUE(wait_for(
+        60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
@@ -1128,7 +1118,8 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     auto control = [&](GAME_SETUP_PAGE* p, int32_t command) -> WM_SCREEN_OBJECT*
     { return p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0) : nullptr; };
     // A list's line: where it is once the list is open and how it looks there.
-    auto list_line = [&](WM_SCREEN_OBJECT* o, const char* text, SPOT* line, std::vector<unsigned long>* pixels)
+    auto list_line =
+        [&](WM_SCREEN_OBJECT* o, const char* text, SPOT* line, std::vector<unsigned long>* pixels)
     {
         auto* list = dynamic_cast<WM_LIST_BOX*>(o);
         ASSERT_NE(list, nullptr);
@@ -1176,7 +1167,8 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     SPOT very_often;
     std::vector<unsigned long> very_often_pixels;
     list_line(control(page, STRATEGY_STEALING), "Very Often", &very_often, &very_often_pixels);
-    for (const SPOT* s : {&disabled_list, &age_maximum, &age_minimum, &ghosts, &foreigners, &stealing, &power})
+    for (const SPOT* s :
+         {&disabled_list, &age_maximum, &age_minimum, &ghosts, &foreigners, &stealing, &power})
         ASSERT_LT(s->rect.y + s->rect.height, HEIGHT - 60) << "a control below the visible rows";
 
     // The same controls as the changed values show them, for the second run.
@@ -1263,8 +1255,10 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     picture("32_strategy_changed.png");
     const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
     open_game_menu_line(save_line, save_rect, nullptr);
-    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n" << output();
+    ASSERT_TRUE(wait_for(
+        60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
+        << "the game was not saved\n"
+        << output();
     ASSERT_TRUE(quiet(screen, 6, 60000));
     quit_program();
 
@@ -1353,7 +1347,12 @@ TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte
     // Headless, from the Global Setup the menu opens: each click's point on the page as it
     // stands and the strip of the page it opens.
     std::vector<TAB_STEP> steps = {
-        {"Player & Picture Options", GAME_SETUP_SECTION_PLAYER_PICTURE, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
+        {"Player & Picture Options",
+         GAME_SETUP_SECTION_PLAYER_PICTURE,
+         LEAGUE_SETUP_TAB_FUNCTIONS,
+         {},
+         {},
+         {}},
         {"AI Options", GAME_SETUP_SECTION_AI, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
         {"Almanac Options", GAME_SETUP_SECTION_ALMANAC, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
         {"Online Options", GAME_SETUP_SECTION_ONLINE, LEAGUE_SETUP_TAB_FUNCTIONS, {}, {}, {}},
@@ -1378,8 +1377,9 @@ TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte
         new GAME_SETUP_PAGE(1, step.tab, step.section);
         page = shown<GAME_SETUP_PAGE>();
         ASSERT_NE(page, nullptr) << step.caption;
-        step.strip = tab_strip(league_tab || step.section == GAME_SETUP_SECTION_LEAGUE_SETUP ? page->league_frame
-                                                                                              : page->section_frame);
+        step.strip =
+            tab_strip(league_tab || step.section == GAME_SETUP_SECTION_LEAGUE_SETUP ? page->league_frame
+                                                                                    : page->section_frame);
         ASSERT_GT(step.strip.width, 0) << step.caption;
         step.pixels = headless_rect(step.strip);
         section = step.section;
@@ -1423,8 +1423,8 @@ TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte
         size_t first = 0;
         while (first < std::min(bytes.size(), other.size()) && bytes[first] == other[first])
             ++first;
-        EXPECT_TRUE(bytes == other) << name << " changed by viewing: " << bytes.size() << " and " << other.size()
-                                    << " bytes, the first difference at " << first;
+        EXPECT_TRUE(bytes == other) << name << " changed by viewing: " << bytes.size() << " and "
+                                    << other.size() << " bytes, the first difference at " << first;
     }
 }
 } // namespace
@@ -1457,7 +1457,10 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
     // Headless: the tab buttons, the box and the rows below it before and after, the
     // money field before and as typed.
     auto control = [](GAME_SETUP_PAGE* p, int32_t command) -> WM_SCREEN_OBJECT*
-    { return p != nullptr && p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0) : nullptr; };
+    {
+        return p != nullptr && p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0)
+                                                            : nullptr;
+    };
     new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
     GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
     ASSERT_NE(page, nullptr);
@@ -1495,7 +1498,8 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
     auto* media = dynamic_cast<WM_TEXT_EDIT*>(control(page, RULES_MEDIA_CONTRACT));
     ASSERT_NE(media, nullptr);
     const SPOT media_spot = spot_of(media);
-    ASSERT_LT(media_spot.rect.y + media_spot.rect.height, centre_bottom) << "the field below the visible rows";
+    ASSERT_LT(media_spot.rect.y + media_spot.rect.height, centre_bottom)
+        << "the field below the visible rows";
     const std::vector<unsigned long> media_before = headless_rect(media_spot.rect);
     media->text.assign("1000000");
     GAME_SETUP_PAGE::handle_callback(media, reinterpret_cast<intptr_t>(page), 0);
@@ -1519,7 +1523,8 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
         ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
         ASSERT_TRUE(quiet(screen, 4, 30000));
     };
-    auto open_tab = [&](POINT tab_point, const RECT& r, const std::vector<unsigned long>& pixels, const char* what)
+    auto open_tab =
+        [&](POINT tab_point, const RECT& r, const std::vector<unsigned long>& pixels, const char* what)
     {
         send_click(peer, window, tab_point);
         kwel_test::send_motion(peer, window, width / 2, 40);
@@ -1578,7 +1583,8 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
         if (const auto* e = static_cast<const LEAGUE_EVENT*>(database->world->events.items[i]);
             e != nullptr && !e->deleted && e->league_id == 1)
         {
-            EXPECT_TRUE(e->type != LEAGUE_EVENT_ALLSTAR_GAME && e->type != LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED)
+            EXPECT_TRUE(e->type != LEAGUE_EVENT_ALLSTAR_GAME &&
+                        e->type != LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED)
                 << e->type;
         }
 }

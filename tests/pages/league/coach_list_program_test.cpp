@@ -25,26 +25,26 @@
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
+#include "dialogs/league/player_filter_dialog.h"
+#include "gui/app/dialog_base.h"
+#include "gui/app/enter_text_dialog.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
+#include "gui/app/table_filter.h"
+#include "gui/app/text_box_base.h"
+#include "gui/core/wm_text_edit.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
-#include "gui/widgets/wm_menu.h"
 #include "gui/widgets/wm_list_box.h"
-#include "gui/core/wm_text_edit.h"
-#include "gui/app/table_filter.h"
-#include "gui/app/dialog_base.h"
-#include "gui/app/enter_text_dialog.h"
-#include "gui/app/text_box_base.h"
-#include "dialogs/league/player_filter_dialog.h"
+#include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/list_panels/coach_list_panel.h"
 #include "pages/list_panels/player_list_panel.h"
-#include "model/players/player.h"
 #include "pages/shell/shell_pages.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -53,8 +53,8 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -262,7 +262,8 @@ class CoachListProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         for (int32_t i = 0; i < PLAYER_LIST_PANEL::listed_players.count; ++i)
         {
             const auto* p = static_cast<PLAYER*>(PLAYER_LIST_PANEL::listed_players.items[i]);
-            EXPECT_TRUE(p->position == POSITION_CATCHER || p->get_shown_fielding_rating_at(POSITION_CATCHER, true) != 0)
+            EXPECT_TRUE(p->position == POSITION_CATCHER ||
+                        p->get_shown_fielding_rating_at(POSITION_CATCHER, true) != 0)
                 << p->id;
         }
         menu_rect = rect_of(page->list_panel->position_menu);
@@ -280,7 +281,8 @@ class CoachListProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         report->open_at_once();
         ASSERT_NE(report->popup_menu, nullptr);
         for (int32_t row = 0; row < 4; ++row)
-            if (WM_BUTTON* line = report->popup_menu->get_item(row); line != nullptr && line->user_data_2 == 21)
+            if (WM_BUTTON* line = report->popup_menu->get_item(row);
+                line != nullptr && line->user_data_2 == 21)
                 open_report_line = {line->x + 20, line->y + line->height / 2};
         report->close_at_once();
         ASSERT_GT(open_report_line.x, 0) << "the Report menu has no \"Open report\"";
@@ -312,7 +314,8 @@ void CoachListProgram::run_choice(const char* what)
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, screen.width, screen.height, 1500, 120000))
         << "the tab did not settle";
     save_picture(std::string(what) + "_0_tab.png");
-    EXPECT_NE(grab_rect(peer, window, rows_rect), rows_pixels) << "the list showed the choice before it was made";
+    EXPECT_NE(grab_rect(peer, window, rows_rect), rows_pixels)
+        << "the list showed the choice before it was made";
     // The menu opens on a click; its line makes the choice.
     bool chosen = false;
     for (int attempt = 0; attempt < 3 && !chosen; ++attempt)
@@ -326,7 +329,8 @@ void CoachListProgram::run_choice(const char* what)
     // The pointer leaves the rows, which would show it over one of them.
     kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
     EXPECT_TRUE(chosen) << "the menu's caption is not the choice as drawn headless\n" << output();
-    const bool rows_match = wait_for(20000, [&] { return grab_rect(peer, window, rows_rect) == rows_pixels; });
+    const bool rows_match =
+        wait_for(20000, [&] { return grab_rect(peer, window, rows_rect) == rows_pixels; });
     save_picture(std::string(what) + "_2_chosen.png");
     int differing = 0, first_x = -1, first_y = -1;
     {
@@ -346,12 +350,7 @@ void CoachListProgram::run_choice(const char* what)
 // The program asked to end, as the desktop does; nothing the sanitizers saw in its log.
 void CoachListProgram::finish()
 {
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
@@ -427,7 +426,8 @@ class PlayerScrollProgram : public CoachListProgram
         ASSERT_NE(grid, nullptr);
         listed = PLAYER_LIST_PANEL::listed_players.count;
         ASSERT_GT(listed, 3 * (grid->last_visible_row + 1)) << "the list fits in a few views";
-        EXPECT_EQ(table->get_cell(0, listed - 1), nullptr) << "the last row was made before it was scrolled to";
+        EXPECT_EQ(table->get_cell(0, listed - 1), nullptr)
+            << "the last row was made before it was scrolled to";
         int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         ASSERT_TRUE(grid->get_cell_area(0, 1, &x1, &y1, &x2, &y2));
         // The rows below the heading, left of the scroll bar.
@@ -438,7 +438,8 @@ class PlayerScrollProgram : public CoachListProgram
         table->monitor();
         frame();
         manager->draw_dirty_rectangles();
-        ASSERT_NE(table->get_cell(0, listed - 1), nullptr) << "scrolled to the end, the last row has no cells";
+        ASSERT_NE(table->get_cell(0, listed - 1), nullptr)
+            << "scrolled to the end, the last row has no cells";
         end_pixels = headless_rect(rows_rect);
         ASSERT_NE(end_pixels, top_pixels);
         save_headless("headless_scrolled_to_end.png");
@@ -453,8 +454,10 @@ class PlayerScrollProgram : public CoachListProgram
             usleep(100000);
             for (int step = 0; step < 10; ++step)
             {
-                kwel_test::send_x_button_event(peer, window, ButtonPress, button, wheel_point.x, wheel_point.y);
-                kwel_test::send_x_button_event(peer, window, ButtonRelease, button, wheel_point.x, wheel_point.y);
+                kwel_test::send_x_button_event(peer, window, ButtonPress, button, wheel_point.x,
+                                               wheel_point.y);
+                kwel_test::send_x_button_event(peer, window, ButtonRelease, button, wheel_point.x,
+                                               wheel_point.y);
                 XFlush(peer);
                 usleep(30000);
             }
@@ -517,7 +520,8 @@ class PlayerFilterProgram : public CoachListProgram
             if (auto* p = static_cast<PLAYER*>(database->players.items[i]))
             {
                 // The age follows the birthday.
-                p->date_of_birth.set_date(1, 1, static_cast<int16_t>(database->world->date.get_year() - 21 - i % 16));
+                p->date_of_birth.set_date(
+                    1, 1, static_cast<int16_t>(database->world->date.get_year() - 21 - i % 16));
                 p->update_age(database->world->date);
             }
     }
@@ -554,7 +558,8 @@ class PlayerFilterProgram : public CoachListProgram
         POINT found;
         menu->open_at_once();
         for (int32_t row = 0; row < 120 && menu->popup_menu != nullptr; ++row)
-            if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_2 == value)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                line != nullptr && line->user_data_2 == value)
                 found = {line->x + 12, line->y + line->height / 2};
         menu->close_at_once();
         return found;
@@ -643,7 +648,8 @@ class PlayerFilterProgram : public CoachListProgram
             menu->open_at_once();
             WM_BUTTON* entry = nullptr;
             for (int32_t row = 0; row < 20; ++row)
-                if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_2 == FILTER_SAVE)
+                if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                    line != nullptr && line->user_data_2 == FILTER_SAVE)
                     entry = line;
             ASSERT_NE(entry, nullptr);
             TABLE::handle_menu_callback(entry, reinterpret_cast<intptr_t>(table), FILTER_SAVE);
@@ -684,7 +690,8 @@ class PlayerFilterProgram : public CoachListProgram
         menu->open_at_once();
         for (int32_t row = 0; row < 20; ++row)
             if (WM_BUTTON* line = menu->popup_menu->get_item(row);
-                line != nullptr && std::string(line->get_text() != nullptr ? line->get_text() : "") == FILTER_NAME)
+                line != nullptr &&
+                std::string(line->get_text() != nullptr ? line->get_text() : "") == FILTER_NAME)
             {
                 named_line_rect = rect_of(line);
                 named_line_rect.width = std::min(named_line_rect.width, 90);
@@ -700,22 +707,14 @@ class PlayerFilterProgram : public CoachListProgram
         table->monitor();
         ASSERT_TRUE(table->store());
         ASSERT_GT(named.y, 0) << "the saved filter is not in the menu";
-
     }
 
     std::string start_program()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-        if (pid <= 0)
-            return "the program did not start";
-        if (peer == nullptr)
-            peer = XOpenDisplay(display_name.c_str());
-        if (peer == nullptr)
-            return "no display";
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        if (window == 0)
-            return "no window";
+        if (const ::testing::AssertionResult started =
+                program_session::PROGRAM_SESSION::start_program("continue_current_league");
+            !started)
+            return started.message();
         if (!program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
             return "the tab did not settle";
         return "";
@@ -742,8 +741,10 @@ TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsTher
     // The filter menu's "Customize...": the "Player Filter" dialog, its title as drawn headless.
     click_and_settle(filter_menu_point);
     click_and_settle(customize_line);
-    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, dialog_title_rect) == dialog_title_pixels; }))
-        << "the \"Player Filter\" dialog did not show\n" << output();
+    EXPECT_TRUE(
+        wait_for(20000, [&] { return grab_rect(peer, window, dialog_title_rect) == dialog_title_pixels; }))
+        << "the \"Player Filter\" dialog did not show\n"
+        << output();
     save_picture("filter_1_dialog.png");
     // "Age", "Is At Least", 30, OK.
     click_and_settle(column_point);
@@ -757,7 +758,8 @@ TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsTher
     click_and_settle(ok_point);
     kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
     EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, first_row_rect) == first_row_pixels; }))
-        << "the first row is not the first player of 30 or over as drawn headless\n" << output();
+        << "the first row is not the first player of 30 or over as drawn headless\n"
+        << output();
     save_picture("filter_3_filtered.png");
     // "Save Filter..." under a name.
     click_and_settle(filter_menu_point);
@@ -774,11 +776,15 @@ TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsTher
     // Started again: the list still filtered, the menu names the filter and lists it.
     const std::string again = start_program();
     ASSERT_EQ(again, "") << output();
-    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, restart_menu_rect) == restart_menu_pixels; }))
-        << "the filter menu does not name the saved filter\n" << output();
+    EXPECT_TRUE(
+        wait_for(20000, [&] { return grab_rect(peer, window, restart_menu_rect) == restart_menu_pixels; }))
+        << "the filter menu does not name the saved filter\n"
+        << output();
     click_and_settle(restart_menu_point);
-    EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, named_line_rect) == named_line_pixels; }))
-        << "the saved filter is not in the filter menu\n" << output();
+    EXPECT_TRUE(
+        wait_for(20000, [&] { return grab_rect(peer, window, named_line_rect) == named_line_pixels; }))
+        << "the saved filter is not in the filter menu\n"
+        << output();
     save_picture("filter_5_restarted_menu.png");
     finish();
 }

@@ -50,8 +50,8 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
 #include "tests/platform/x_test_support.h"
@@ -172,9 +172,8 @@ bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const st
             const int at = std::min(region_h - 1, std::max(0, top + y - y0));
             const RGB& g = ground[static_cast<size_t>(at)];
             for (int x = 0; x < w; ++x)
-                drawn.get_row(static_cast<int16_t>(y))[x] = make_colour(255, static_cast<uint32_t>(g.r),
-                                                                        static_cast<uint32_t>(g.g),
-                                                                        static_cast<uint32_t>(g.b));
+                drawn.get_row(static_cast<int16_t>(y))[x] = make_colour(
+                    255, static_cast<uint32_t>(g.r), static_cast<uint32_t>(g.g), static_cast<uint32_t>(g.b));
         }
         set_target_image(&drawn);
         line.render();
@@ -189,7 +188,8 @@ bool text_stands_in(const WM_STYLE_SET& style, const std::string& text, const st
                 const COLOUR* row = drawn.get_row(static_cast<int16_t>(y0 + y));
                 for (int x = 0; x < bw; ++x)
                 {
-                    const RGB want{static_cast<int>(get_red(row[x0 + x])), static_cast<int>(get_green(row[x0 + x])),
+                    const RGB want{static_cast<int>(get_red(row[x0 + x])),
+                                   static_cast<int>(get_green(row[x0 + x])),
                                    static_cast<int>(get_blue(row[x0 + x]))};
                     n += !(want == region[static_cast<size_t>(top + y) * region_w + left + x]);
                 }
@@ -232,9 +232,11 @@ class DraftProgram : public ::testing::Test, protected PROGRAM_SESSION
         fs::create_directories(pictures);
         setenv("KWEL_RANDOM_SEED", "2008", 1);
     }
-    void TearDown() override { unsetenv("KWEL_RANDOM_SEED"); }
-
-    pid_t start() { return program_process::start_logged_program(PROGRAM, "vorn", home, display_name, log); }
+    void TearDown() override
+    {
+        end_session();
+        unsetenv("KWEL_RANDOM_SEED");
+    }
 
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
 
@@ -243,25 +245,8 @@ class DraftProgram : public ::testing::Test, protected PROGRAM_SESSION
 
 TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    // A step that fails ends the program with the test.
-    struct ENDER
-    {
-        pid_t pid;
-        ~ENDER()
-        {
-            if (waitpid(pid, nullptr, WNOHANG) == 0)
-            {
-                kill(pid, SIGKILL);
-                waitpid(pid, nullptr, 0);
-            }
-        }
-    } ender{pid};
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    // A step that fails ends the program with the test (the fixture's tear-down).
+    ASSERT_TRUE(start_program("vorn"));
     const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
     ASSERT_TRUE(wait_for(60000,
                          [&]
@@ -381,7 +366,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     save_draft_picture(peer, window, pictures, "13_end_question.png");
     const std::vector<RGB> title_before = grab(peer, window, 300, 25, 420, 45);
     click(peer, window, 698, 445);
-    ASSERT_TRUE(wait_for(60000, [&] { return !notice_shown() && grab(peer, window, 300, 25, 420, 45) != title_before; }))
+    ASSERT_TRUE(wait_for(60000, [&]
+                         { return !notice_shown() && grab(peer, window, 300, 25, 420, 45) != title_before; }))
         << kwel_test::read_file(log);
     usleep(2000000);
     save_draft_picture(peer, window, pictures, "14_home.png");
@@ -412,7 +398,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
                       [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }));
     EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
-                      [&] { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
+                      [&]
+                      { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
     save_draft_picture(peer, window, pictures, "15_auto_play.png");
     click(peer, window, dialog_left + 348, dialog_top + 145);
     EXPECT_TRUE(wait_for(180000,
@@ -439,14 +426,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
     EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }));
     press_key(peer, window, XK_Return);
-    XCloseDisplay(peer);
     {
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        const int status = wait_for_own_exit();
         const std::string output = kwel_test::read_file(log);
         fs::copy_file(log, pictures + "/program_log.txt", fs::copy_options::overwrite_existing);
         EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
@@ -455,7 +436,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
 
     // The saved game, loaded: his club and his hand-made pick.
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database", fs::copy_options::recursive);
+    fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+             fs::copy_options::recursive);
     set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games()));
     std::string pick_text, event_name;
     {
@@ -507,8 +489,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     init_font_system();
     ASSERT_TRUE(program_screen::load_shipped_skin("draftskin"));
     load_vorn_style_sets(get_gui_skin());
-    EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown, info_w,
-                               info_h, row_ground))
+    EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("VERDANA_BLUE_BOLD"), pick_text, last_pick_shown,
+                               info_w, info_h, row_ground))
         << pick_text << " (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
     // The notice named the draft: each word of the event's name, drawn here in the message
     // text's word style over the box's ground, stands in the box the window showed.
@@ -526,8 +508,8 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
             }
             if (!word.empty())
             {
-                EXPECT_TRUE(text_stands_in(word_style, word, notice_shown_pixels, notice_w, notice_h, notice_ground,
-                                           false))
+                EXPECT_TRUE(text_stands_in(word_style, word, notice_shown_pixels, notice_w, notice_h,
+                                           notice_ground, false))
                     << "the notice does not name " << event_name << ": " << word << " (fewest differing "
                     << fewest_differing << ")";
             }
@@ -535,9 +517,10 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
         }
     }
     const COLOUR title_colour = get_gui_skin().get_colour("DEFAULT_TITLE_TEXT_COLOUR");
-    EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("TITLE_BAR_SUB"), "Draft Order & Rules", sub_title_shown,
-                               sub_w, sub_h, sub_ground, false, &title_colour))
-        << "the draft page's title (fewest differing " << fewest_differing << ", by row " << differing_rows << ")";
+    EXPECT_TRUE(text_stands_in(get_gui_skin().get_style_set("TITLE_BAR_SUB"), "Draft Order & Rules",
+                               sub_title_shown, sub_w, sub_h, sub_ground, false, &title_colour))
+        << "the draft page's title (fewest differing " << fewest_differing << ", by row " << differing_rows
+        << ")";
     reset_vorn_style_sets();
     reset_gui_skin();
     remove_path_variable("$APPDATA");

@@ -45,8 +45,8 @@
 #include "platform/image_cache.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -95,7 +95,8 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, p
         // A retired player of the league, held in memory with his records.
         PLAYER* veteran = nullptr;
         for (int32_t i = 0; i < database->players.count && veteran == nullptr; ++i)
-            if (auto* p = static_cast<PLAYER*>(database->players.items[i]); p->team_id == 0 && p->retired == 0)
+            if (auto* p = static_cast<PLAYER*>(database->players.items[i]);
+                p->team_id == 0 && p->retired == 0)
                 veteran = p;
         ASSERT_NE(veteran, nullptr);
         auto* line = new BASIC_BATTING_STATS();
@@ -126,6 +127,7 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, p
     {
         if (IsSkipped())
             return;
+        end_session();
         manager->close_all_dialogs(true);
         local_user.current_league_id = 0;
         reset_gui_skin();
@@ -193,8 +195,8 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, p
         program_driver::collect(page->panel_frame, all);
         for (WM_SCREEN_OBJECT* o : all)
             if (auto* label = dynamic_cast<WM_SCRIPT*>(o);
-                label != nullptr && label->bg_colour != COLOUR_INVISIBLE && label->x == page->panel_frame->get_content()->x &&
-                label->height > 100 && label->height < 130)
+                label != nullptr && label->bg_colour != COLOUR_INVISIBLE &&
+                label->x == page->panel_frame->get_content()->x && label->height > 100 && label->height < 130)
                 return label;
         return nullptr;
     }
@@ -280,7 +282,8 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, p
         menu->open_at_once();
         manager->draw_dirty_rectangles();
         for (int32_t row = 0; row < 20; ++row)
-            if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_2 == year - 1)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                line != nullptr && line->user_data_2 == year - 1)
                 earlier_line = program_driver::centre_of(line);
         menu->close_at_once();
         ASSERT_GT(earlier_line.y, 0);
@@ -298,25 +301,6 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, p
         content_band = {0, manager->get_area_container(AREA_CONTENT)->y, WIDTH, 24};
     }
 
-    pid_t start_history_program()
-    {
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    }
-    void stop(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
     static bool shows(Display* peer, Window window, const TARGET& t)
     {
         return program_driver::grab_rect(peer, window, t.rect) == t.pixels;
@@ -341,7 +325,8 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, p
     int32_t year = 0;
     TEAM* latest = nullptr;
     TEAM* earlier = nullptr;
-    POINT history_menu, history_line, back, champions_tab, milestones_tab, retired_tab, year_menu, earlier_line;
+    POINT history_menu, history_line, back, champions_tab, milestones_tab, retired_tab, year_menu,
+        earlier_line;
     POINT band_points[2];
     RECT content_band;
     TARGET history_tabs, latest_card, milestone_tabs, milestone_title, retired_tabs;
@@ -349,19 +334,13 @@ class LeagueHistoryProgram : public schedule_pages_fixture::SchedulePagesTest, p
 
 TEST_F(LeagueHistoryProgram, TheMenuOpensTheHistoryAndEveryTabShowsItsContent)
 {
-    const pid_t pid = start_history_program();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("continue_current_league"));
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the first page did not settle";
     const fs::path pictures = fs::current_path() / "test_work" / "league_history_program";
     fs::create_directories(pictures);
-    auto picture = [&](const char* name) {
-        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name);
-    };
+    auto picture = [&](const char* name)
+    { program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name); };
     program_driver::send_click(peer, window, history_menu);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     click(peer, window, history_line);
@@ -371,7 +350,8 @@ TEST_F(LeagueHistoryProgram, TheMenuOpensTheHistoryAndEveryTabShowsItsContent)
     picture("history.png");
 
     click(peer, window, champions_tab);
-    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return band_is(peer, window, band_points, LATEST_BACKGROUND); }))
+    EXPECT_TRUE(program_driver::wait_for(30000, [&]
+                                         { return band_is(peer, window, band_points, LATEST_BACKGROUND); }))
         << "the latest champion's band\n"
         << kwel_test::read_file(log);
     EXPECT_TRUE(program_driver::wait_for(10000, [&] { return shows(peer, window, latest_card); }))
@@ -380,8 +360,8 @@ TEST_F(LeagueHistoryProgram, TheMenuOpensTheHistoryAndEveryTabShowsItsContent)
     program_driver::send_click(peer, window, year_menu);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     click(peer, window, earlier_line);
-    EXPECT_TRUE(
-        program_driver::wait_for(30000, [&] { return band_is(peer, window, band_points, EARLIER_BACKGROUND); }))
+    EXPECT_TRUE(program_driver::wait_for(30000, [&]
+                                         { return band_is(peer, window, band_points, EARLIER_BACKGROUND); }))
         << "the year chosen in Select Year";
     picture("champions_earlier.png");
 
@@ -401,8 +381,7 @@ TEST_F(LeagueHistoryProgram, TheMenuOpensTheHistoryAndEveryTabShowsItsContent)
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, milestone_tabs); }))
         << "Back did not return to the milestone watch";
     picture("back.png");
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
 }
 } // namespace
 

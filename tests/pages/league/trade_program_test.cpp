@@ -30,33 +30,33 @@
 #include "app/framework/page_link_lists.h"
 #include "app/framework/vorn_style_sets.h"
 #include "app/skin/shipped_skin.h"
-#include "tests/app/program_driver.h"
-#include "tests/app/program_screen.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
+#include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
+#include "model/mail/mail_message.h"
 #include "model/teams/team.h"
 #include "model/trades/trade.h"
 #include "pages/league/league_transactions_page.h"
 #include "pages/league/trade_summary.h"
 #include "pages/league/transactions_texts.h"
-#include "gui/core/wm_script.h"
 #include "pages/list_panels/small_player_list_panel.h"
-#include "model/mail/mail_message.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "pages/schedule/sim_page.h"
-#include "pages/shell/shell_pages.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
+#include "pages/shell/shell_pages.h"
 #include "platform/image_cache.h"
 #include "platform/window.h"
+#include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -129,6 +129,7 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     {
         if (IsSkipped())
             return;
+        end_session();
         quit_requested = 0;
         manager->close_all_dialogs(true);
         reset_vorn_style_sets();
@@ -147,7 +148,8 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
             return found;
         menu->open_at_once();
         for (int32_t row = 0; row < 60; ++row)
-            if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_1 == command)
+            if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                line != nullptr && line->user_data_1 == command)
                 found = {line->x + 20, line->y + line->height / 2};
         menu->close_at_once();
         return found;
@@ -157,7 +159,8 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         std::vector<WM_SCREEN_OBJECT*> all;
         collect(page->panel_frame, all);
         for (WM_SCREEN_OBJECT* o : all)
-            if (auto* list = dynamic_cast<WM_LIST_BOX*>(o); list != nullptr && list->change_user_data_2 == command)
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(o);
+                list != nullptr && list->change_user_data_2 == command)
                 return list;
         return nullptr;
     }
@@ -168,7 +171,8 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         list->open_at_once();
         manager->draw_dirty_rectangles();
         for (int32_t row = 0; row < 60; ++row)
-            if (WM_BUTTON* line = list->popup_menu->get_item(row); line != nullptr && line->user_data_2 == value)
+            if (WM_BUTTON* line = list->popup_menu->get_item(row);
+                line != nullptr && line->user_data_2 == value)
                 found = centre_of(line);
         list->close_at_once();
         return found;
@@ -181,8 +185,9 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         std::vector<WM_SCREEN_OBJECT*> all;
         collect(panel, all);
         for (WM_SCREEN_OBJECT* o : all)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == -1005 && b->visible &&
-                                                         b->y > panel->y + 30 && b->y + b->height < panel->y + panel->height - 30)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == -1005 &&
+                                                       b->visible && b->y > panel->y + 30 &&
+                                                       b->y + b->height < panel->y + panel->height - 30)
                 names.push_back(b);
         return names;
     }
@@ -231,7 +236,8 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         play_menu = centre_of(play);
         play->open_at_once();
         for (int32_t row = 0; row < 40; ++row)
-            if (WM_BUTTON* line = play->popup_menu->get_item(row); line != nullptr && line->user_data_1 == AUTO_PLAY_TO_MONDAY)
+            if (WM_BUTTON* line = play->popup_menu->get_item(row);
+                line != nullptr && line->user_data_1 == AUTO_PLAY_TO_MONDAY)
             {
                 week_line = {line->x + 20, line->y + line->height / 2};
                 week_rect = rect_of(line);
@@ -313,7 +319,8 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         ASSERT_NE(enabled_submit, disabled_submit) << "the enabled button looks like the disabled one";
         submit_point = centre_of(page->submit_button);
         // The box that answers "Submit Offer" and its OK.
-        ASSERT_EQ(page->handle_page(page->submit_button, P::COMMAND_SUBMIT_OFFER, 0), WM_RESULT_CLOSE_TOP_LEVEL);
+        ASSERT_EQ(page->handle_page(page->submit_button, P::COMMAND_SUBMIT_OFFER, 0),
+                  WM_RESULT_CLOSE_TOP_LEVEL);
         MESSAGE_BOX* box = nullptr;
         for (WM_SCREEN_OBJECT* o : top_level_list)
             if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && b->visible)
@@ -399,15 +406,6 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         drop_box_rect = rect_of(page->shop_drop_label);
     }
 
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    }
-    Window wait_for_window(Display* peer)
-    {
-        return program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    }
     // Waits until the rectangle has not changed for `quiet` polls in a row.
     bool wait_for_quiet(Display* peer, Window window, const RECT& r, int quiet, int ms)
     {
@@ -442,7 +440,8 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         const std::vector<unsigned long> date_before = grab_rect(peer, window, date_rect);
         send_click(peer, window, week_line);
         const auto simulating = [&] { return grab_rect(peer, window, stop_rect) == stop_pixels; };
-        if (!wait_for(20000, [&] { return simulating() || grab_rect(peer, window, date_rect) != date_before; }))
+        if (!wait_for(20000,
+                      [&] { return simulating() || grab_rect(peer, window, date_rect) != date_before; }))
         {
             ADD_FAILURE() << "the simulation page did not show";
             program_screen::save_window_png(peer, window, WIDTH, HEIGHT, "/tmp/tradediag", "simulation.png");
@@ -461,8 +460,8 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     POINT drop_box;
     RECT first_row, drop_box_rect;
     std::vector<unsigned long> first_row_pixels;
-    POINT trade_line, league_menu, game_menu, save_line, quit_line, yes, league_box, team_box, league_item, team_item,
-        own_name, their_name, drop_left, drop_right, submit_point, ok_point, play_menu, week_line;
+    POINT trade_line, league_menu, game_menu, save_line, quit_line, yes, league_box, team_box, league_item,
+        team_item, own_name, their_name, drop_left, drop_right, submit_point, ok_point, play_menu, week_line;
     RECT submit_rect, week_rect, stop_rect;
     std::vector<unsigned long> disabled_submit, enabled_submit, week_pixels, stop_pixels;
     int32_t other_team = 0, own_player = 0, their_player = 0;
@@ -470,12 +469,7 @@ class TradeProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 
 TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("continue_current_league"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the first page did not settle";
@@ -517,18 +511,7 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     send_click(peer, window, quit_line);
     ASSERT_TRUE(wait_for_quiet(peer, window, screen, 6, 30000));
     send_click(peer, window, yes);
-    int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    XCloseDisplay(peer);
-    const std::string output = kwel_test::read_file(log);
-    ASSERT_NE(status, -1) << "the program did not quit\n" << output;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
 
     // The saved game holds the submitted deal of those two players.
     const int32_t human_id = human->id;
@@ -538,9 +521,10 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
     const TRADE* submitted = nullptr;
     for (int32_t i = 0; i < database->trades.count; ++i)
-        if (auto* t = static_cast<const TRADE*>(database->trades.items[i]); t != nullptr && t->submitted && !t->deleted)
+        if (auto* t = static_cast<const TRADE*>(database->trades.items[i]);
+            t != nullptr && t->submitted && !t->deleted)
             submitted = t;
-    ASSERT_NE(submitted, nullptr) << output;
+    ASSERT_NE(submitted, nullptr) << output();
     EXPECT_EQ(submitted->team_ids[0], 1);
     EXPECT_EQ(submitted->team_ids[1], other_team);
     EXPECT_EQ(submitted->player_ids[0][0], own_player);
@@ -589,12 +573,8 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     APP_FRAMEWORK::save_bookmark_page_links();
 
     // Started again: "Pending Trades" shows the deal.
-    const pid_t again = start();
-    ASSERT_GT(again, 0);
-    peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window second = wait_for_window(peer);
-    ASSERT_NE(0u, second);
+    ASSERT_TRUE(start_program("continue_current_league"));
+    const Window second = window;
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, second, pending_row) == pending_pixels; }))
         << "the restarted window's \"Pending Trades\" does not show the deal's row\n"
         << kwel_test::read_file(log);
@@ -613,18 +593,8 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     send_click(peer, second, quit_line);
     EXPECT_TRUE(wait_for_quiet(peer, second, screen, 6, 30000));
     send_click(peer, second, yes);
-    status = program_process::wait_for_exit(again, 60000);
-    if (status == -1)
-    {
-        kill(again, SIGKILL);
-        waitpid(again, nullptr, 0);
-    }
-    XCloseDisplay(peer);
-    const std::string second_output = kwel_test::read_file(log);
-    ASSERT_NE(status, -1) << "the program did not quit after the week\n" << second_output;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << second_output;
-    EXPECT_EQ(second_output.find("Sanitizer"), std::string::npos) << second_output;
-    EXPECT_EQ(second_output.find("runtime error"), std::string::npos) << second_output;
+    // The program quits after the week.
+    ASSERT_NO_FATAL_FAILURE(expect_own_exit_with_status_0());
 
     // The game saved after the week: the deal answered, the other club's letter about it
     // in the manager's mail.
@@ -637,7 +607,7 @@ TEST_F(TradeProgram, ADealBuiltByDragsIsSubmittedAndSaved)
     for (int32_t i = 0; i < database->trades.count; ++i)
         if (auto* t = static_cast<const TRADE*>(database->trades.items[i]); t != nullptr && t->id == deal_id)
             submitted = t;
-    ASSERT_NE(submitted, nullptr) << second_output;
+    ASSERT_NE(submitted, nullptr) << output();
     EXPECT_FALSE(submitted->deleted);
     EXPECT_EQ(submitted->answered, 1) << "the other club has not answered the offer";
     // The other club's letter about that deal, in the manager's mail.
@@ -667,12 +637,7 @@ class ShopProgram : public TradeProgram
 
 TEST_F(ShopProgram, APlayerDroppedOnSelectedPlayerGetsTheOffersOfTheOtherClubs)
 {
-    const pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    const Window window = wait_for_window(peer);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program("continue_current_league"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
     ASSERT_TRUE(wait_for_quiet(peer, window, screen, 10, 60000)) << "the shop tab did not settle";
     const std::vector<unsigned long> empty_box = grab_rect(peer, window, drop_box_rect);
@@ -685,16 +650,6 @@ TEST_F(ShopProgram, APlayerDroppedOnSelectedPlayerGetsTheOffersOfTheOtherClubs)
     EXPECT_TRUE(wait_for(60000, [&] { return grab_rect(peer, window, first_row) == first_row_pixels; }))
         << "the offers grid's first row differs from the headless one\n"
         << output();
-    XCloseDisplay(peer);
-    kill(pid, SIGTERM);
-    int status = program_process::wait_for_exit(pid, 60000);
-    if (status == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    const std::string output = kwel_test::read_file(log);
-    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    stop_program_and_expect_clean_output();
 }
 } // namespace

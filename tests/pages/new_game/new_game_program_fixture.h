@@ -83,16 +83,6 @@ class NewGameProgramTest : public ::testing::Test, protected program_session::PR
         end_session();
         unsetenv("KWEL_RANDOM_SEED");
     }
-    int wait_for_exit(pid_t pid)
-    {
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        return status;
-    }
     void picture(Display* peer, Window window, const char* name)
     {
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);

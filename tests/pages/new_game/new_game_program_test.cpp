@@ -181,17 +181,6 @@ class NewGameProgram : public ::testing::Test, protected PROGRAM_SESSION
         unsetenv("KWEL_RANDOM_SEED");
     }
 
-    int wait_for_exit(pid_t pid)
-    {
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        return status;
-    }
-
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
 
     std::string pictures, date_text;
@@ -351,7 +340,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         << "no question after Quit";
     press_key(peer, window, XK_Return);
     {
-        const int status = wait_for_exit(pid);
+        const int status = wait_for_own_exit();
         const std::string output = kwel_test::read_file(log);
         fs::copy_file(log, pictures + "/program_log.txt", fs::copy_options::overwrite_existing);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
@@ -388,7 +377,6 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
 
     // Restarted with the same HOME, the game opens from the load dialog at its saved date.
     ASSERT_TRUE(start_program("vorn"));
-    const pid_t again = pid;
     const Window second = window;
     // The welcome dialog again (it is shown at every start unless turned off), then the
     // start screen's second row, "Load Game".
@@ -518,7 +506,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         << "no question after Quit";
     press_key(peer, second, XK_Return);
     {
-        const int status = wait_for_exit(again);
+        const int status = wait_for_own_exit();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kwel_test::read_file(log);
     }
 }

@@ -118,7 +118,7 @@ TEST_F(WizardProgram, TheHistoricalRoadByClicksStartsTheGameOnTheSamplesSeason)
         << "no question after Quit";
     press_key(peer, window, XK_Return);
     {
-        const int status = wait_for_exit(pid);
+        const int status = wait_for_own_exit();
         const std::string output = kwel_test::read_file(log);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
         EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;

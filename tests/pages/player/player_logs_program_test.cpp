@@ -31,24 +31,24 @@
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "gui/app/panel_frame.h"
-#include "gui/skin/gui_skin.h"
-#include "gui/widgets/wm_button.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
-#include "model/players/player.h"
+#include "html/browser.h"
+#include "html/browser_panel.h"
 #include "model/players/game_recording_lookup.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_page_commands.h"
 #include "pages/shell/browser_page.h"
-#include "html/browser.h"
-#include "html/browser_panel.h"
-#include "model/world/scheduled_game.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_commands.h"
 #include "platform/image_cache.h"
@@ -59,13 +59,13 @@
 #include "sim/playbyplay/game_box_score_hooks.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
+#include "util/kept_game_file.h"
 #include "util/open_game.h"
 #include "util/page_link.h"
-#include "util/kept_game_file.h"
 
 namespace
 {
@@ -239,11 +239,11 @@ class PlayerLogsProgram : public SchedulePagesTest, protected PROGRAM_SESSION
             << "the roster names no hitter alone at his position who played three games";
 
         int32_t before = PLAYER_TAB_PROFILE;
-        for (int32_t tab : {PLAYER_TAB_BATTING, PLAYER_TAB_BATTING_GAME_LOG, PLAYER_TAB_BATTING_VS_PITCHERS,
-                            PLAYER_TAB_HITTING_STREAKS, PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_GAME_LOG,
-                            PLAYER_TAB_PITCHING_STREAKS, PLAYER_TAB_PITCHING_VS_TEAM,
-                            PLAYER_TAB_OPPONENTS_VS_TEAM, PLAYER_TAB_HISTORY, PLAYER_TAB_BATTING,
-                            PLAYER_TAB_BATTING_VS_TEAM})
+        for (int32_t tab :
+             {PLAYER_TAB_BATTING, PLAYER_TAB_BATTING_GAME_LOG, PLAYER_TAB_BATTING_VS_PITCHERS,
+              PLAYER_TAB_HITTING_STREAKS, PLAYER_TAB_PITCHING, PLAYER_TAB_PITCHING_GAME_LOG,
+              PLAYER_TAB_PITCHING_STREAKS, PLAYER_TAB_PITCHING_VS_TEAM, PLAYER_TAB_OPPONENTS_VS_TEAM,
+              PLAYER_TAB_HISTORY, PLAYER_TAB_BATTING, PLAYER_TAB_BATTING_VS_TEAM})
         {
             steps.push_back(make_step(before, tab));
             before = tab;
@@ -316,7 +316,8 @@ class PlayerLogsProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         ASSERT_NE(page, nullptr);
         WM_MENU* teams = nullptr;
         for (WM_SCREEN_OBJECT* o : page->frame->get_content()->children)
-            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Batting vs. Team")
+            if (auto* m = dynamic_cast<WM_MENU*>(o);
+                m != nullptr && std::string(m->get_text()) == "Batting vs. Team")
                 teams = m;
         ASSERT_NE(teams, nullptr);
         team_menu = centre_of(teams);
@@ -400,7 +401,8 @@ class PlayerLogsProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         frame();
         auto* browser = dynamic_cast<BROWSER_PAGE*>(content_page());
         ASSERT_NE(browser, nullptr) << "the result opens no browser page";
-        EXPECT_EQ(std::string(browser->html_filename.c_str()), "game_box_" + std::to_string(box_game_id) + ".html");
+        EXPECT_EQ(std::string(browser->html_filename.c_str()),
+                  "game_box_" + std::to_string(box_game_id) + ".html");
         ASSERT_TRUE(does_kept_file_exist(browser->html_filename.c_str(), browser->html_disk_manager))
             << "the world kept no box score of the game: "
             << (hooks.errors.empty() ? "" : hooks.errors.front());
@@ -490,9 +492,9 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
     {
         SCOPED_TRACE(step.tab);
         send_click(peer, window, step.click);
-        const bool same = wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; });
-        EXPECT_TRUE(same) << "tab " << step.tab << " does not show as built headless\n"
-            << output();
+        const bool same =
+            wait_for(30000, [&] { return grab_rect(peer, window, step.header) == step.pixels; });
+        EXPECT_TRUE(same) << "tab " << step.tab << " does not show as built headless\n" << output();
         ASSERT_TRUE(quiet(screen, 6, 30000));
         save_picture("player_logs_program", std::to_string(step.tab) + "_tab.png", WIDTH, HEIGHT);
     }
@@ -542,12 +544,7 @@ TEST_F(PlayerLogsProgram, TheGameLogsResultOpensThatGamesBoxScore)
         << output();
     ASSERT_TRUE(quiet(screen, 6, 30000));
     save_picture("player_logs_program", "7_box_score.png", WIDTH, HEIGHT);
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;

@@ -40,6 +40,8 @@
 #include "html/browser_history.h"
 #include "html/browser_panel.h"
 #include "html/html_link.h"
+#include "model/players/player.h"
+#include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/main_menu_commands.h"
@@ -51,14 +53,12 @@
 #include "platform/image_cache.h"
 #include "platform/keyboard_handler.h"
 #include "platform/window.h"
-#include "model/players/player.h"
-#include "model/world/world.h"
 #include "reports/help/help_display_hooks.h"
 #include "reports/help/help_engine.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/pending_alert.h"
@@ -398,7 +398,8 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
             menu->open_at_once();
             manager->draw_dirty_rectangles();
             for (int32_t row = 0; row < 60; ++row)
-                if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && line->user_data_1 == command)
+                if (WM_BUTTON* line = menu->popup_menu->get_item(row);
+                    line != nullptr && line->user_data_1 == command)
                 {
                     point = {line->x + 20, line->y + line->height / 2};
                     rect = rect_of(line);
@@ -408,14 +409,14 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
             frame();
             ASSERT_GT(point.y, 0) << "the menu has no line " << command;
         };
-        ASSERT_NO_FATAL_FAILURE(entry_of(MENU_GAME, MAIN_MENU_QUIT, game_menu, quit_entry, quit_entry_rect,
-                                         quit_entry_pixels));
-        ASSERT_NO_FATAL_FAILURE(entry_of(MENU_PLAY, -1017, play_menu, today_entry, today_entry_rect,
-                                         today_entry_pixels));
+        ASSERT_NO_FATAL_FAILURE(
+            entry_of(MENU_GAME, MAIN_MENU_QUIT, game_menu, quit_entry, quit_entry_rect, quit_entry_pixels));
+        ASSERT_NO_FATAL_FAILURE(
+            entry_of(MENU_PLAY, -1017, play_menu, today_entry, today_entry_rect, today_entry_pixels));
         quit_requested = 1;
         content_page()->monitor();
-        ASSERT_NO_FATAL_FAILURE(read_box_help(settled_box(), "help_mb_quit.html", quit_help_point, quit_box_rect,
-                                              quit_box_pixels, quit_help));
+        ASSERT_NO_FATAL_FAILURE(read_box_help(settled_box(), "help_mb_quit.html", quit_help_point,
+                                              quit_box_rect, quit_box_pixels, quit_help));
         // The day's start refused for the designation that runs out: the notice it
         // leaves is what the page shows next.
         reset_pending_alert();
@@ -450,14 +451,7 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 
     void start_and_settle()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name,
-                                                    log);
-        ASSERT_GT(pid, 0);
-        peer = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(peer, nullptr);
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
+        ASSERT_TRUE(start_program("continue_current_league"));
         ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
     }
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
@@ -472,8 +466,7 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
                                                grab_rect(peer, window, view.headline) == view.headline_pixels;
                                     });
         save_page_picture(peer, window, step + ".png");
-        EXPECT_TRUE(shown) << step << ": the help window does not show " << view.file << "\n"
-                           << output();
+        EXPECT_TRUE(shown) << step << ": the help window does not show " << view.file << "\n" << output();
     }
     // A click that changes the screen, then its settling.
     void click_and_settle(POINT p, const std::string& what)
@@ -517,7 +510,8 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     int steps = 0;
     HELP_VIEW home_help, index_help, roster_help, linked_help;
     PLAYER* dfa_player = nullptr;
-    POINT game_menu, play_menu, quit_entry, today_entry, quit_help_point, attention_help_point, attention_ok_point;
+    POINT game_menu, play_menu, quit_entry, today_entry, quit_help_point, attention_help_point,
+        attention_ok_point;
     RECT quit_entry_rect, today_entry_rect, quit_box_rect, attention_box_rect;
     std::vector<unsigned long> quit_entry_pixels, today_entry_pixels, quit_box_pixels, attention_box_pixels;
     HELP_VIEW quit_help, attention_help;
@@ -551,12 +545,7 @@ TEST_F(HelpProgram, TheMainMenuF1AndAHelpLinkOpenTheirPagesInTheHelpWindow)
     ASSERT_NO_FATAL_FAILURE(press_and_settle(XK_Return, "Return in the help window"));
     save_page_picture(peer, window, "7_closed.png");
 
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
@@ -599,12 +588,7 @@ TEST_F(HelpProgram, TheQuitAndAttentionBoxesHelpOpensTheirOwnPages)
     EXPECT_NE(grab_rect(peer, window, attention_box_rect), attention_box_pixels) << "OK left the box up";
     save_page_picture(peer, window, "15_after_ok.png");
 
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;

@@ -36,8 +36,8 @@
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -60,8 +60,14 @@ struct RECT
 {
     int x = 0, y = 0, width = 0, height = 0;
 };
-RECT rect_of(const WM_SCREEN_OBJECT* o) { return {o->x, o->y, o->width, o->height}; }
-POINT centre_of(const WM_SCREEN_OBJECT* o) { return {o->x + o->width / 2, o->y + o->height / 2}; }
+RECT rect_of(const WM_SCREEN_OBJECT* o)
+{
+    return {o->x, o->y, o->width, o->height};
+}
+POINT centre_of(const WM_SCREEN_OBJECT* o)
+{
+    return {o->x + o->width / 2, o->y + o->height / 2};
+}
 
 std::vector<unsigned long> grab_rect(Display* display, Window window, const RECT& r)
 {
@@ -199,14 +205,7 @@ class FinishTodayProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // Starts the program on the saved game and waits until its window has settled.
     void start_and_settle()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name,
-                                                    log);
-        ASSERT_GT(pid, 0);
-        peer = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(peer, nullptr);
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
+        ASSERT_TRUE(start_program("continue_current_league"));
         ASSERT_TRUE(wait_for_quiet(1000, 60000)) << "the first page did not settle\n" << output();
     }
     // Waits until the whole window has not changed for `quiet_ms` and the program has
@@ -239,13 +238,7 @@ class FinishTodayProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // Ends the program by the termination signal; it must end cleanly.
     void stop()
     {
-        kill(pid, SIGTERM);
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        const int status = stop_program();
         pid = -1;
         const std::string output = kwel_test::read_file(log);
         ASSERT_NE(status, -1) << output;
@@ -325,8 +318,9 @@ TEST_F(FinishTodayProgram, ADayTakesItsProcessorTimeAndLittleMore)
         const double settled = std::chrono::duration<double>(last_change - released).count();
         const double cpu = program_process::cpu_seconds(pid) - cpu_before;
         const double queued = program_process::queued_seconds(pid) - queued_before;
-        std::printf("day %d: settled %.3f s after the release, %.3f s of processor time, %.3f s waiting for one\n",
-                    day, settled, cpu, queued);
+        std::printf(
+            "day %d: settled %.3f s after the release, %.3f s of processor time, %.3f s waiting for one\n",
+            day, settled, cpu, queued);
         // It once settled 1.3 s after the release for 0.1 s of work, in a turn of the
         // main loop's one-second rest; what is left here is the frames. The time the
         // program waited for a processor on a loaded machine is not the program's.

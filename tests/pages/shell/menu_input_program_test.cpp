@@ -38,8 +38,8 @@
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 
@@ -99,7 +99,8 @@ class MenuInputProgram : public SchedulePagesTest, protected PROGRAM_SESSION
             if (name != "help")
                 fs::create_symlink(fs::canonical(entry.path()), cust + "/" + name);
         }
-        fs::create_directory_symlink(kwel_test::source_folder() + "/data/help/templates", cust + "/help/templates");
+        fs::create_directory_symlink(kwel_test::source_folder() + "/data/help/templates",
+                                     cust + "/help/templates");
     }
 
     static VIEW view_of(const WM_SCREEN_OBJECT* o)
@@ -172,14 +173,7 @@ class MenuInputProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 
     void start_and_settle()
     {
-        log = home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name,
-                                                    log);
-        ASSERT_GT(pid, 0);
-        peer = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(peer, nullptr);
-        window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
+        ASSERT_TRUE(start_program("continue_current_league"));
         // The start screen stands while the game loads: the menu bar comes with the game.
         const bool loaded = wait_for(60000, [&] { return shows(game_closed); });
         picture("loaded");
@@ -210,7 +204,8 @@ class MenuInputProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     {
         using FAKE_KEY = int (*)(Display*, unsigned int, int, unsigned long);
         static void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
-        auto fake = xtest != nullptr ? reinterpret_cast<FAKE_KEY>(dlsym(xtest, "XTestFakeKeyEvent")) : nullptr;
+        auto fake =
+            xtest != nullptr ? reinterpret_cast<FAKE_KEY>(dlsym(xtest, "XTestFakeKeyEvent")) : nullptr;
         ASSERT_NE(fake, nullptr) << "no XTest library";
         XSetInputFocus(peer, window, RevertToPointerRoot, CurrentTime);
         const unsigned int code = XKeysymToKeycode(peer, XK_Escape);
@@ -293,12 +288,7 @@ TEST_F(MenuInputProgram, GameOpensOnTheFirstClickSubMenusOpenOnHoverAndEscapeClo
     picture("help_escape");
     EXPECT_TRUE(help_closed) << "Escape did not close the help window";
 
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
     const std::string output = kwel_test::read_file(log);
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;

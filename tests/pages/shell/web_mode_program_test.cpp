@@ -142,7 +142,7 @@ TEST_F(WebModeProgram, ServesItsScreenBehindTheTokenAndTakesClicks)
     picture(peer, window, "1_preferences.png");
 
     kill(pid, SIGTERM);
-    const int status = wait_for_exit(pid);
+    const int status = wait_for_own_exit();
     const std::string output = kwel_test::read_file(log);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
     EXPECT_EQ(std::string::npos, output.find("Sanitizer")) << output;

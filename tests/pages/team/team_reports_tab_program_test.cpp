@@ -27,17 +27,17 @@
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "gui/app/panel_frame.h"
-#include "gui/skin/gui_skin.h"
-#include "gui/widgets/wm_button.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/people/scouting_report.h"
-#include "model/players/player.h"
 #include "model/players/game_recording_lookup.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
@@ -52,13 +52,12 @@
 #include "sim/engine/game_recording_answers.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
-#include "tests/common/program_session.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
 #include "util/rating_scales.h"
-
 
 namespace
 {
@@ -183,7 +182,8 @@ class TeamReportsTabProgram : public SchedulePagesTest, protected PROGRAM_SESSIO
         menu->open_at_once();
         frame();
         for (int32_t row = 0; row < menu->popup_menu->line_count; ++row)
-            if (WM_BUTTON* item = menu->popup_menu->get_item(row); item != nullptr && item->callback != nullptr)
+            if (WM_BUTTON* item = menu->popup_menu->get_item(row);
+                item != nullptr && item->callback != nullptr)
             {
                 entries.push_back(item->get_text());
                 if (item->user_data_1 == 34)
@@ -234,14 +234,10 @@ TEST_F(TeamReportsTabProgram, ChoosingPlayerRatingsShowsTheRatingsReport)
     // The report was written by the choice, into the game's team report folder.
     bool written = false;
     for (const auto& entry : fs::recursive_directory_iterator(saved_games))
-        written = written || entry.path().filename() == "team_" + std::to_string(human->team_id) + "_ratings_report.html";
+        written = written || entry.path().filename() ==
+                                 "team_" + std::to_string(human->team_id) + "_ratings_report.html";
     EXPECT_TRUE(written) << "no ratings report of the club was written";
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
 }
 
@@ -282,7 +278,8 @@ class TeamDevelopmentReportProgram : public TeamReportsTabProgram
         // director's of today (the days played may have left others).
         for (PTRARRAY* list : {&hitter->scouting_reports, &club->scouting_reports})
             for (int32_t i = list->count - 1; i >= 0; --i)
-                if (auto* r = static_cast<SCOUTING_REPORT*>(list->items[i]); r != nullptr && r->player_id == hitter->id)
+                if (auto* r = static_cast<SCOUTING_REPORT*>(list->items[i]);
+                    r != nullptr && r->player_id == hitter->id)
                 {
                     list->remove_at(i);
                     delete r;
@@ -389,15 +386,11 @@ TEST_F(TeamDevelopmentReportProgram, TheDevelopmentReportShowsAGreenChangeCell)
     int differing = 0;
     for (size_t i = 0; i < shown.size() && i < change_pixels.size(); ++i)
         differing += shown[i] != change_pixels[i] ? 1 : 0;
-    EXPECT_EQ(shown, change_pixels) << "the change cell (" << change_text << ") is drawn otherwise than headless: "
-                                    << differing << " pixels differ";
+    EXPECT_EQ(shown, change_pixels) << "the change cell (" << change_text
+                                    << ") is drawn otherwise than headless: " << differing
+                                    << " pixels differ";
     EXPECT_EQ(grab_rect(peer, window, frames_menu), frames_pixels) << "the time frame menu is not shown";
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
 }
 // The same game: a click on "Team History" writes the club's history index on the spot
@@ -420,21 +413,17 @@ TEST_F(TeamHistoryTabProgram, TheTeamHistoryTabShowsTheClubsHistoryIndex)
             << "the click changed nothing\n"
             << output();
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
-        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(),
-                                        point.x == club_point.x && point.y == club_point.y ? "home_tab.png"
-                                                                                            : "history_tab.png");
+        program_screen::save_window_png(
+            peer, window, WIDTH, HEIGHT, folder.string(),
+            point.x == club_point.x && point.y == club_point.y ? "home_tab.png" : "history_tab.png");
     }
     // The page was written by the click, into the game's history folder.
     bool written = false;
     for (const auto& entry : fs::recursive_directory_iterator(saved_games))
-        written = written || entry.path().filename() == "team_" + std::to_string(human->team_id) + "_index.html";
+        written =
+            written || entry.path().filename() == "team_" + std::to_string(human->team_id) + "_index.html";
     EXPECT_TRUE(written) << "no history index of the club was written";
-    kill(pid, SIGTERM);
-    if (program_process::wait_for_exit(pid, 60000) == -1)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
+    stop_program();
     pid = -1;
 }
 } // namespace
