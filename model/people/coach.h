@@ -12,6 +12,7 @@
 
 #include "model/people/coach_task.h"
 #include "model/people/person.h"
+#include "model/teams/game_strategy_fields.h"
 #include "platform/kwel_string.h"
 #include "platform/ptrarray.h"
 
@@ -149,29 +150,7 @@ class COACH final : public PERSON
     int16_t coach_extra1 = 0;
     int16_t coach_extra2 = 0;
     // Game-strategy tendencies.
-    int32_t stealing = 0;
-    int32_t running = 0;
-    int32_t pinchrun = 0;
-    int32_t pinchhit_pos = 0;
-    int32_t pinchhit_pitch = 0;
-    int32_t hook_start = 0;
-    int32_t hook_relief = 0;
-    int32_t closer = 0;
-    int32_t lr_matchup = 0;
-    int32_t bunt_hit = 0;
-    int32_t bunt = 0;
-    int32_t hit_run = 0;
-    int32_t run_hit = 0;
-    int32_t squeeze = 0;
-    int32_t pitch_around = 0;
-    int32_t intentional_walk = 0;
-    int32_t hold_runner = 0;
-    int32_t guard_lines = 0;
-    int32_t infield_in = 0;
-    int32_t outfield_in = 0;
-    int32_t corners_in = 0;
-    int32_t shift_if = 0;
-    int32_t shift_of = 0;
+    GAME_STRATEGY_FIELDS(GAME_STRATEGY_DECLARE_FIELD)
     uint8_t num_pitchers = 0;
     uint8_t num_hitters = 0;
     // "Overall Roster Strategy".

@@ -34,29 +34,7 @@ const char* get_signing_opening(int32_t job)
 
 void copy_strategy(const COACH& coach, TEAM_STRATEGY& record)
 {
-    record.stealing = coach.stealing;
-    record.running = coach.running;
-    record.pinchrun = coach.pinchrun;
-    record.pinchhit_pos = coach.pinchhit_pos;
-    record.pinchhit_pitch = coach.pinchhit_pitch;
-    record.hook_start = coach.hook_start;
-    record.hook_relief = coach.hook_relief;
-    record.closer = coach.closer;
-    record.lr_matchup = coach.lr_matchup;
-    record.bunt_hit = coach.bunt_hit;
-    record.bunt = coach.bunt;
-    record.hit_run = coach.hit_run;
-    record.run_hit = coach.run_hit;
-    record.squeeze = coach.squeeze;
-    record.pitch_around = coach.pitch_around;
-    record.intentional_walk = coach.intentional_walk;
-    record.hold_runner = coach.hold_runner;
-    record.guard_lines = coach.guard_lines;
-    record.infield_in = coach.infield_in;
-    record.outfield_in = coach.outfield_in;
-    record.corners_in = coach.corners_in;
-    record.shift_if = coach.shift_if;
-    record.shift_of = coach.shift_of;
+    copy_game_strategy(record, coach);
 }
 } // namespace team_staff_hiring_impl
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "model/players/batting_stats.h"
+#include "model/teams/game_strategy_fields.h"
 #include "model/players/fielding_stats.h"
 #include "model/players/pitching_stats.h"
 #include "platform/calendar_date.h"
@@ -136,29 +137,7 @@ struct TEAM_PITCHING_STAFF
 // settings as a manager's).
 struct TEAM_STRATEGY
 {
-    int32_t stealing = 0;
-    int32_t running = 0;
-    int32_t pinchrun = 0;
-    int32_t pinchhit_pos = 0;
-    int32_t pinchhit_pitch = 0;
-    int32_t hook_start = 0;
-    int32_t hook_relief = 0;
-    int32_t closer = 0;
-    int32_t lr_matchup = 0;
-    int32_t bunt_hit = 0;
-    int32_t bunt = 0;
-    int32_t hit_run = 0;
-    int32_t run_hit = 0;
-    int32_t squeeze = 0;
-    int32_t pitch_around = 0;
-    int32_t intentional_walk = 0;
-    int32_t hold_runner = 0;
-    int32_t guard_lines = 0;
-    int32_t infield_in = 0;
-    int32_t outfield_in = 0;
-    int32_t corners_in = 0;
-    int32_t shift_if = 0;
-    int32_t shift_of = 0;
+    GAME_STRATEGY_FIELDS(GAME_STRATEGY_DECLARE_FIELD)
 };
 
 // Preferences copied from the general manager.

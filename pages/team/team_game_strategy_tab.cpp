@@ -106,29 +106,7 @@ constexpr int32_t SITUATION_MENU_ORDER[TEAM_SCORE_SITUATIONS] = {8, 7, 6, 5, 0, 
 TEAM_STRATEGY strategy_of(const COACH* c)
 {
     TEAM_STRATEGY s;
-    s.stealing = c->stealing;
-    s.running = c->running;
-    s.pinchrun = c->pinchrun;
-    s.pinchhit_pos = c->pinchhit_pos;
-    s.pinchhit_pitch = c->pinchhit_pitch;
-    s.hook_start = c->hook_start;
-    s.hook_relief = c->hook_relief;
-    s.closer = c->closer;
-    s.lr_matchup = c->lr_matchup;
-    s.bunt_hit = c->bunt_hit;
-    s.bunt = c->bunt;
-    s.hit_run = c->hit_run;
-    s.run_hit = c->run_hit;
-    s.squeeze = c->squeeze;
-    s.pitch_around = c->pitch_around;
-    s.intentional_walk = c->intentional_walk;
-    s.hold_runner = c->hold_runner;
-    s.guard_lines = c->guard_lines;
-    s.infield_in = c->infield_in;
-    s.outfield_in = c->outfield_in;
-    s.corners_in = c->corners_in;
-    s.shift_if = c->shift_if;
-    s.shift_of = c->shift_of;
+    copy_game_strategy(s, *c);
     return s;
 }
 

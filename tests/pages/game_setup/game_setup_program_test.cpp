@@ -62,6 +62,7 @@
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -178,16 +179,7 @@ class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // size: the same pages built headless.
     void compute_points()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(static_cast<int16_t>(width), static_cast<int16_t>(height)));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, width, height));
         new LEAGUE_SCHEDULE_PAGE();
         ASSERT_NE(shown<LEAGUE_SCHEDULE_PAGE>(), nullptr);
 

@@ -80,6 +80,7 @@
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -373,17 +374,8 @@ class ClubSeasonProgram : public ClubGameTest
     // the shipped skin on a window of the program's size.
     void compute_points()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("clubseasonskin"));
         manager->close_all_dialogs(true);
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         ASSERT_NE(upper_area_page, nullptr);
 
         WM_MENU* play = upper_area_page->menus[MENU_PLAY];

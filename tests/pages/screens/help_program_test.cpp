@@ -59,6 +59,7 @@
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/pending_alert.h"
@@ -220,16 +221,7 @@ class HelpProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // Every point and view, from the same pages and help window built headless.
     void compute_views()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         // The help engine on the same folder the program is given.
         set_path_variable("$MYCUSTDATA", kwel_test::folder_at(cust));
         help_engine = new HELP_ENGINE();

@@ -35,6 +35,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/net/peers/http_peer_process.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -180,16 +181,7 @@ class AddonsCentralProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // home, where the same pages built headless place them.
     void compute_points()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         new MANAGER_HOME_PAGE(1);
         manager->show_area(AREA_CONTENT);
         frame();

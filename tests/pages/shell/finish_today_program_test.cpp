@@ -38,6 +38,7 @@
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -138,16 +139,7 @@ class FinishTodayProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // of the program's size: the same pages built headless.
     void compute_points()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         new LEAGUE_SCHEDULE_PAGE();
         ASSERT_NE(show_content<LEAGUE_SCHEDULE_PAGE>(), nullptr);
         ASSERT_NE(lower_area_page, nullptr);

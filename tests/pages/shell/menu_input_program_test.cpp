@@ -40,6 +40,7 @@
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 
@@ -115,16 +116,7 @@ class MenuInputProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     // the almanac list's first line, from the same top area built headless.
     void compute_views()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         new MANAGER_HOME_PAGE(1);
         manager->show_area(AREA_CONTENT);
         frame();

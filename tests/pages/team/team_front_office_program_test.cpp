@@ -56,6 +56,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/common/program_session.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -160,17 +161,7 @@ class TeamFrontOfficeProgram : public SchedulePagesTest, protected PROGRAM_SESSI
     // here in the shipped skin at the program's size.
     void compute_points()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("front_office_skin"));
-        load_vorn_style_sets(get_gui_skin()); // the skin's layout constants, as start-up reads them
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT, true));
 
         // The manager's home, where the program opens, and its "Manager Options" tab.
         new MANAGER_HOME_PAGE(1);
