@@ -300,6 +300,18 @@ ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, cons
     selection.foreigner_rule_in_fill = false;
     return selection;
 }
+// The club's open offer that it chose not to make leaves his list: kept there beside the
+// offer he already answered, it would make two offers of one club, and a save read back
+// keeps only the later of those, so the reopened game would differ from the one saved.
+void drop_unmade_offer(PLAYER* player, CONTRACT_OFFER* offer)
+{
+    if (offer->submitted)
+        return;
+    for (int32_t i = player->contract_offers.count - 1; i >= 0; --i)
+        if (player->contract_offers.items[i] == offer)
+            player->contract_offers.remove_at(i);
+    offer->withdrawn = 1;
+}
 } // namespace team_free_agent_pursuit_impl
 
 bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRAY** unmarked_list)
@@ -472,6 +484,10 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                     !governing->is_player_allowed(player->id, team_id, true))
                     return;
                 set_work_position(player);
+                // His judged values start from his own, as a candidate's do: what his
+                // record held was another pass's scratch work, or nothing in a game just
+                // opened, which made the reopened game judge him worthless.
+                player->team_values = player->values;
                 player->judged_overall_before_adjustment = player->team_values.overall_value;
                 apply_keep_factor(player, 0.10 + focus_share(team_focus, player));
                 enter_worst(worst, player);
@@ -646,6 +662,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             offer->take_terms(player->get_contract_demand(team_id));
         if (offer->get_salary(0) <= round_to_long(1.5 * governing->rules_minimum_salary) || can_afford_contract(*offer))
             player->register_contract_offer(offer);
+        drop_unmade_offer(player, offer);
     }
     return result;
 }
@@ -715,6 +732,7 @@ bool TEAM::pursue_offseason_free_agents()
                   (team_focus == 2 && player->age >= 34)))
             {
                 player->best_position_work = best;
+                player->team_values = player->values;
                 player->judged_overall_before_adjustment = player->team_values.overall_value;
                 apply_keep_factor(player, 0.12 + focus_share(team_focus, player));
                 enter_worst(worst, player);
@@ -842,6 +860,7 @@ bool TEAM::pursue_offseason_free_agents()
                     offer->set_salary(year, static_cast<int32_t>(league->rules_minimum_salary));
             if (can_afford_contract_for_payroll(*offer, payroll))
                 make_offer(player, offer);
+            drop_unmade_offer(player, offer);
             continue;
         }
         offer->init(player->id, team_id, CONTRACT_OFFER_NEW_CONTRACT, false);
@@ -858,6 +877,7 @@ bool TEAM::pursue_offseason_free_agents()
              offer->get_salary(0) <= round_to_long(2.5 * static_cast<double>(market))) &&
             can_afford_contract_for_payroll(*offer, payroll))
             make_offer(player, offer);
+        drop_unmade_offer(player, offer);
     }
     return signed_any;
 }

@@ -148,4 +148,16 @@ TEST_F(ReopenedDay, TenDaysAfterASaveInThePostseasonPlayTheSame)
     // Into free agency, when the clubs' contract offers come and go.
     compare_after_reopen(20, 10, 10);
 }
+
+TEST_F(ReopenedDay, TenDaysAfterASaveInDecemberPlayTheSame)
+{
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    // The winter's bidding: clubs court free agents they have made offers to, and make
+    // new ones. A club's open offer it chose not to make stayed beside the offer he had
+    // answered, and a save read back keeps one offer of a club; the courted free agents'
+    // judged values were another pass's leftovers, nothing at all after a reopen.
+    compare_after_reopen(1, 12, 10);
+}
 } // namespace reopened_day_test

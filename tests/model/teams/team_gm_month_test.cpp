@@ -34,7 +34,7 @@ constexpr uint64_t MONTH_FINGERPRINT = 15898175567515139493ull;
 // deliberate change of behaviour.
 constexpr uint64_t MOODS_FINGERPRINT = 18179111742923466256ull;
 // The same for five offseason days of the world from the same seed.
-constexpr uint64_t OFFSEASON_FINGERPRINT = 11354784659835991499ull;
+constexpr uint64_t OFFSEASON_FINGERPRINT = 14244227563416889353ull;
 
 uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
 {
