@@ -812,8 +812,11 @@ void HTML_PARSER::end_tag(const char* name)
 // there, so only the body's own flow keeps them.
 bool HTML_PARSER::follows_inline_item(const HTML_ELEMENT_NODE* node)
 {
+    // The body and the containers whose loose text becomes a span of its own: a news
+    // article's cell holds "<span>date</span><br><span>headline</span>".
     const HTML_ELEMENT_NODE* p = node->parent;
-    if (p == nullptr || p->element_type != HTML_BODY)
+    if (p == nullptr ||
+        (p->element_type != HTML_BODY && p->element_type != HTML_TD && p->element_type != HTML_LI))
         return false;
     for (int32_t i = p->get_child_count() - 1; i > 0; --i)
         if (p->get_child(i) == node)
@@ -865,7 +868,7 @@ void HTML_PARSER::end_tag(uint32_t type)
     {
         node->trim_text();
         // Only blanks and line ends left: the element shows nothing and goes, unless it
-        // ends a line of text, images or links before it in the body ("</span><br><span>"):
+        // ends a line of text, images or links before it in its block ("</span><br><span>"):
         // its line end is what keeps the next text below that line instead of beside it.
         const char* left = node->text.c_str();
         bool line_end = false;

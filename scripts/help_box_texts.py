@@ -400,7 +400,7 @@ NOTICE_PAGES = {
 
 def attention_page(page_number, page_title):
     """The help of the "Attention!" box that leads to page page_number."""
-    paragraphs = ['The box "Attention!" stops the game to tell you about something that needs you before the next day can be played: a draft that waits for your club\'s pick, a player designated for assignment whose time runs out today, a playoff roster to set, a job offer or the end of a season. Its text says what happened and what to do.']
+    paragraphs = ['The box "Attention!" stops the game to tell you about something that needs you before the next day can be played: a draft that waits for your club\'s pick, a player designated for assignment whose time runs out today, a playoff roster to set, a job offer or the end of a season. During auto-play it also stops for what your Manager Options ask under "Exit Auto-Play...": an injury to a player of your club, a player eligible to come off the disabled list, a personal message or a trade proposal. Its text says what happened and what to do. A run of auto-play stops once, for the first of these; whatever else the same run brought waits in your mail, the news and your club\'s pages.']
     # Only the pages the notices open are named; any other number leaves the page as it is.
     target = NOTICE_PAGES.get(page_number)
     if target is not None:

@@ -655,8 +655,37 @@ void take_out_of_top_level_list(WM_SCREEN_OBJECT* object)
         object->set_area_id(static_cast<WM_AREA_ID>(-object->area_id - 2));
 }
 
+namespace wso_pointer_clip
+{
+constexpr int32_t OPEN = 1 << 30;
+int32_t clip[4] = {-OPEN, -OPEN, OPEN, OPEN};
+} // namespace wso_pointer_clip
+
+bool is_pointer_within_monitor_clip(int16_t px, int16_t py)
+{
+    using wso_pointer_clip::clip;
+    return px >= clip[0] && py >= clip[1] && px <= clip[2] && py <= clip[3];
+}
+
+WM_POINTER_CLIP::WM_POINTER_CLIP(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    using wso_pointer_clip::clip;
+    std::copy(clip, clip + 4, saved);
+    clip[0] = std::max(clip[0], left);
+    clip[1] = std::max(clip[1], top);
+    clip[2] = std::min(clip[2], right);
+    clip[3] = std::min(clip[3], bottom);
+}
+
+WM_POINTER_CLIP::~WM_POINTER_CLIP()
+{
+    std::copy(saved, saved + 4, wso_pointer_clip::clip);
+}
+
 void reset_toolkit_state()
 {
+    wso_pointer_clip::clip[0] = wso_pointer_clip::clip[1] = -wso_pointer_clip::OPEN;
+    wso_pointer_clip::clip[2] = wso_pointer_clip::clip[3] = wso_pointer_clip::OPEN;
     for (WM_SCREEN_OBJECT* o : top_level_list)
         set_top_level_membership(o, false);
     top_level_list.clear();

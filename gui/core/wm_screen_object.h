@@ -206,3 +206,21 @@ class WM_PASS_GUARD
 // Tests: empties the top-level list (without deleting), clears the globals and the
 // dirty-rectangle queue, and points the target image at the screen again.
 void reset_toolkit_state();
+
+// Where the pointer reaches the buttons being monitored: a scrolling grid narrows it to
+// its own rectangle while its cells look at the pointer, so that a cell scrolled past the
+// grid's edge (a page's link above the view, under the top bar's buttons) does not take
+// a click meant for what shows there. The whole screen while no grid narrows it.
+bool is_pointer_within_monitor_clip(int16_t px, int16_t py);
+class WM_POINTER_CLIP
+{
+  public:
+    // The rectangle's corners, both inclusive; it narrows the clip already held.
+    WM_POINTER_CLIP(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    ~WM_POINTER_CLIP();
+    WM_POINTER_CLIP(const WM_POINTER_CLIP&) = delete;
+    WM_POINTER_CLIP& operator=(const WM_POINTER_CLIP&) = delete;
+
+  private:
+    int32_t saved[4];
+};

@@ -539,7 +539,7 @@ WM_RESULT_CODE WM_BUTTON::monitor()
     int16_t py = get_mouse_y();
     bool left = is_mouse_button_down(MOUSE_BUTTON_LEFT);
     bool right = is_mouse_button_down(MOUSE_BUTTON_RIGHT);
-    bool hover = contains_point(px, py);
+    bool hover = contains_point(px, py) && is_pointer_within_monitor_clip(px, py);
     bool automatic = hover_mode == 2;
 
     const bool return_down = is_key_down(activation_key);

@@ -363,6 +363,8 @@ bool WM_GRID::handle_keys()
 
 WM_RESULT_CODE WM_GRID::monitor_cells()
 {
+    // A tall row half scrolled out keeps its buttons beyond the grid's edge.
+    const WM_POINTER_CLIP clip(x, y, x + width - 1, y + height - 1);
     if ((style.extended_flags & ssef_grid_fix_top_row) && first_visible_row != 0)
         for (size_t c = 0; row_count > 0 && c < rows[0]->cells.size(); ++c)
             if (WM_SCREEN_OBJECT* o = rows[0]->cells[c])

@@ -398,3 +398,31 @@ TEST_F(HtmlPixels, ACellBesideAPictureColumnWrapsInsideItsTable)
         EXPECT_LE(line->x + line->width, share_right) << line->text.value.text;
     }
 }
+
+// A news article beside its picture: the date, the headline and the text each start a
+// line of their cell ("<span>date</span><br><span>headline</span><br>text"), where the
+// line end between two spans of a cell was dropped and the headline ran on beside the date.
+TEST_F(HtmlPixels, AnArticlesDateHeadlineAndTextEachStartALine)
+{
+    BROWSER browser;
+    browser.set_view_width(400);
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><title>p</title></head><body><table width=\"100%\" cellspacing=\"4\" cellpadding=\"0\"><tr>"
+        "<td width=\"70%\" valign=\"top\"><table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
+        "<td width=\"1\"><img src=\"pixel.gif\" alt=\"\" width=\"60\" height=\"80\"></td>"
+        "<td><span>Thursday</span><br><span>Headline</span><br>Story</td></tr></table></td><td>right</td></tr>"
+        "</table><ul><li><span>One</span><br><span>Two</span></li></ul></body></html>"));
+    auto* content = new WM_SCREEN_OBJECT(true);
+    content->width = 420;
+    content->height = 300;
+    manager->get_area_container(2)->add_object(content, false);
+    content->move_to(0, 0);
+    browser.layout_page(content, 280);
+    frame();
+    std::vector<std::pair<std::string, int16_t>> labels;
+    collect_labels(browser.get_parser()->get_body(), &labels);
+    const int16_t line = static_cast<int16_t>(y_of(labels, "Story") - y_of(labels, "Headline"));
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(y_of(labels, "Headline") - y_of(labels, "Thursday"), line);
+    EXPECT_GT(y_of(labels, "Two"), y_of(labels, "One")) << "a list item's spans likewise";
+}

@@ -88,7 +88,7 @@ class HistoricalLeagueYears : public new_world_fixture::NEW_WORLD_TEST
     };
     // One world of the sample from its seed: imported, made playable, played into and
     // through 1998, with the structural checks.
-    void play_sample(uint32_t seed, bool first, RATES* out)
+    void play_sample(uint32_t seed, RATES* out)
     {
         seed_random_generator(seed);
 
@@ -146,10 +146,8 @@ class HistoricalLeagueYears : public new_world_fixture::NEW_WORLD_TEST
         // Every club opens with its whole active roster: the sample's clubs hold 22 to 30
         // players and no free agent is left, so a club whose injured sit on the disabled
         // list signs the players it lacks.
-        // Checked on the first world: the third (seed 99) opens Chicago one player short,
-        // which is not explained yet.
         ASSERT_GT(league()->rules_active_roster_limit, 0);
-        for (int32_t i = 0; first && i < db->teams.count; ++i)
+        for (int32_t i = 0; i < db->teams.count; ++i)
             if (const TEAM* team = static_cast<const TEAM*>(db->teams.items[i]);
                 team->league_id == league_id && !team->deleted && !team->allstar_team)
             {
@@ -263,7 +261,7 @@ TEST_F(HistoricalLeagueYears, TheSample1997PlaysIntoAndThrough1998)
             SetUp();
         }
         RATES one;
-        play_sample(seed, seed == SEEDS[0], &one);
+        play_sample(seed, &one);
         if (HasFatalFailure())
             return;
         for (size_t i = 0; i < 4; ++i)

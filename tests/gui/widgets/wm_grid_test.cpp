@@ -406,3 +406,42 @@ TEST_F(Grid, TinyGridWithoutSlotsRendersSafely)
     EXPECT_EQ(g->row_count, 0);
 }
 } // namespace
+
+// A tall row half scrolled out of its grid: its button's part beyond the grid's edge lies
+// under whatever shows there (the top bar over a page's link) and takes no click; its
+// part in view does.
+TEST_F(Grid, AButtonScrolledPastTheGridsEdgeTakesNoClickThere)
+{
+    auto* g = new WM_GRID(10, 110, 109, 209, 300, 1, nullptr, look, bar_look, nullptr, 0, 0);
+    manager->get_area_container(2)->add_object(g, false);
+    int32_t clicks = 0;
+    auto count = [](WM_SCREEN_OBJECT*, intptr_t counter, intptr_t) -> WM_RESULT_CODE {
+        ++*reinterpret_cast<int32_t*>(counter);
+        return 0;
+    };
+    for (int32_t r = 0; r < 2; ++r)
+        g->new_cell_text_button(0, r, "x", COLOUR_BLACK, COLOUR_WHITE, 0, count, reinterpret_cast<intptr_t>(&clicks),
+                                0, 2);
+    frame();
+    scroll_to_offset(g, 40);
+    frame();
+    const WM_SCREEN_OBJECT* button = g->rows[0]->cells[0];
+    ASSERT_LT(button->y, 100) << "the row's top is scrolled above the grid";
+    ASSERT_GT(button->y + button->height, 150);
+    const struct
+    {
+        int16_t y;
+        int32_t expected;
+    } cases[] = {{static_cast<int16_t>(button->y + 5), 0}, {150, 1}};
+    for (const auto& c : cases)
+    {
+        clicks = 0;
+        pointer(20, c.y);
+        frame();
+        left(true);
+        frame();
+        left(false);
+        frame();
+        EXPECT_EQ(clicks, c.expected) << "at y " << c.y;
+    }
+}

@@ -6,15 +6,22 @@
 // completed from their page with the club set up by the computer, a designation that
 // runs out settled on the club's Waivers & DFA tab, a club the winter left short set up
 // by the computer as after the inaugural draft, a mail notice followed by a look at his
-// mail, every other box closed with OK. The boxes
-// of each season are counted by what they tell; each is told once, none again without
-// progress, and an injury stops him only for a player of his own club.
+// mail, every other box closed with OK. Each stop shows one box, the first reason of its
+// run (what else the run brought waits as mail, news or on his pages); the stops of each
+// season are counted by what they tell, none told again without progress, and an injury
+// stops him only for a player of his own club.
+//
+// Two steps of a chain, so that neither comes near the time limit: the first plays the
+// first season and its winter and saves the game on 1 January; the second opens that
+// save and plays the second season and its winter into the third. Their folder is
+// test_work/auto_play_seasons under the working folder.
 //
 // Headless, with the program's own pages, stop service, day step and world: a whole
 // world in a real window under the sanitizers would take far longer than a test may, and
 // the boxes, their texts and their order are the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -79,6 +86,40 @@ struct BOX
     int32_t year = 0;
 };
 
+// One run of "Auto-Play until next Year" that ended before its year did, and the boxes
+// the page on screen showed for it.
+struct STOP
+{
+    std::string date;
+    int32_t year = 0;
+    std::vector<std::string> boxes;
+};
+
+// What a box tells, for the record of the season.
+std::string kind_of(const std::string& text)
+{
+    if (text.find(" suffered ") != std::string::npos)
+        return "his player's injury";
+    if (text.find("eligible to come off the DL") != std::string::npos)
+        return "his player's return from the disabled list";
+    // A draft that waits for him names itself on the box's next line.
+    constexpr const char* unfinished = "The following event has not been finished yet:";
+    if (text.rfind(unfinished, 0) == 0)
+    {
+        std::string event = text.substr(std::string(unfinished).size());
+        event.erase(0, event.find_first_not_of(" \n"));
+        return "unfinished event: " + event.substr(0, event.find('\n'));
+    }
+    std::string kind = text.substr(0, 48);
+    std::replace(kind.begin(), kind.end(), '\n', ' ');
+    return kind;
+}
+
+std::filesystem::path chain_folder()
+{
+    return std::filesystem::current_path() / "test_work" / "auto_play_seasons";
+}
+
 std::vector<BOX>* shown_boxes = nullptr;
 
 // The stop boxes: what stopped a run, shown under "Attention!" by the page on screen.
@@ -114,7 +155,7 @@ bool contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
-class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
+class AutoPlaySeasonsChain : public kwel_test::HEADLESS_GUI
 {
   protected:
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
@@ -124,6 +165,8 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
     std::vector<BOX> boxes;
     TEAM* club = nullptr;
     HUMAN_MANAGER* manager_record = nullptr;
+    // The job offers he read behind the notices: the offering club and the day (yyyymmdd).
+    std::vector<std::pair<int32_t, int32_t>> job_offers_read;
     // Year -> the subject of each piece of personal mail he found behind a notice.
     std::map<int32_t, std::map<std::string, int32_t>> mail_by_year;
 
@@ -299,6 +342,10 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
                 const bool letter = message->distribution == MAIL_DISTRIBUTION_PERSONAL;
                 const bool announcement = message->distribution == MAIL_DISTRIBUTION_NEWS &&
                                           message->human_manager_id == -1;
+                if (message->action_id == MAIL_ACTION_JOB_OFFER)
+                    job_offers_read.push_back({message->owner_id, message->date.get_year() * 10000 +
+                                                                      message->date.get_month() * 100 +
+                                                                      message->date.get_day()});
                 if (letter || announcement)
                     ++mail_by_year[db->world->date.get_year()]
                                   [std::string(announcement ? "announcement: " : "letter: ") +
@@ -312,121 +359,264 @@ class AutoPlaySeasons : public kwel_test::HEADLESS_GUI
                  contains(box.text, "players on the active roster") || contains(box.text, "has not submitted"))
             set_up_club(); // "Set Up Now": the computer manager's set-up
     }
-};
 
-TEST_F(AutoPlaySeasons, TwoWintersIntoTheThirdSeasonStopOnlyForWhatConcernsHim)
-{
-    const fs::path shipped = fs::absolute("data/quickstart_games");
-    if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
-        GTEST_SKIP() << "the build made no Majors.quick";
-    const auto started = std::chrono::steady_clock::now();
-    std::string problem;
-    ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
-                                   "Long Road", false, &problem))
-        << problem;
-    for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
-        if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == MAJOR_LEAGUE_ID &&
-                                                             contains(t->name.c_str(), "Seattle"))
-            club = t;
-    ASSERT_NE(club, nullptr);
-    manager_record = new HUMAN_MANAGER();
-    manager_record->set_first_name("Quinn", db);
-    manager_record->set_last_name("Starter", db);
-    // The road through his club's seasons: an owner who fires him after a bad one ends
-    // the road early (the New Game dialog's "Cannot be fired", which a user may tick).
-    manager_record->cannot_be_fired = 1;
-    db->add_human_manager(manager_record);
-    club->appoint_human_manager(manager_record);
-    db->current_manager = manager_record;
-    local_user.current_league_id = MAJOR_LEAGUE_ID;
-    // The manager's home page, where a loaded game starts.
-    const int32_t home[2] = {-1, 1};
-    ASSERT_TRUE(open_page_with_values(5, home, 2));
-    ASSERT_NE(dynamic_cast<PAGE_BASE*>(content()), nullptr);
-    const int16_t first_year = db->world->date.get_year();
-    const int16_t third_year = static_cast<int16_t>(first_year + 2);
-    ASSERT_EQ(db->world->date.get_month(), 1);
-
-    // "Auto-Play until next Year" until the third season's opening day has passed.
-    int32_t runs = 0;
-    uintmax_t folder_after_first_season = 0;
-    while (++runs < 400)
+    // The game opened for a step: the shipped quick-start copy with his club given to a
+    // new manager, or the game the first step saved with him at its helm.
+    void open_first_game(const fs::path& saved)
     {
-        if (folder_after_first_season == 0 && db->world->date.get_year() > first_year)
-            folder_after_first_season = folder_size(db->game_folder->get_path());
-        const LEAGUE* major = db->get_league(MAJOR_LEAGUE_ID);
-        if (db->world->date.get_year() == third_year && major != nullptr && major->league_state == 2)
-            break;
-        const size_t before = boxes.size();
-        APP_FRAMEWORK::global_handle_callback(nullptr, AUTO_PLAY_TO_NEXT_YEAR, 0);
-        show_frames();
-        for (size_t b = before; b < boxes.size(); ++b)
-            ASSERT_NO_FATAL_FAILURE(answer(boxes[b]));
-        ASSERT_FALSE(HasFailure()) << "at " << db->world->date.get_year() << "-" << db->world->date.get_month();
+        const fs::path shipped = fs::absolute("data/quickstart_games");
+        if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
+            GTEST_SKIP() << "the build made no Majors.quick";
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved.string()));
+        std::string problem;
+        ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
+                                       "Long Road", false, &problem))
+            << problem;
+        for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
+            if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == MAJOR_LEAGUE_ID &&
+                                                                 contains(t->name.c_str(), "Seattle"))
+                club = t;
+        ASSERT_NE(club, nullptr);
+        manager_record = new HUMAN_MANAGER();
+        manager_record->set_first_name("Quinn", db);
+        manager_record->set_last_name("Starter", db);
+        // The road through his club's seasons: an owner who fires him after a bad one ends
+        // the road early (the New Game dialog's "Cannot be fired", which a user may tick).
+        manager_record->cannot_be_fired = 1;
+        db->add_human_manager(manager_record);
+        club->appoint_human_manager(manager_record);
+        db->current_manager = manager_record;
+        local_user.current_league_id = MAJOR_LEAGUE_ID;
+        ASSERT_EQ(db->world->date.get_month(), 1);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("[ measured ] %d runs, %zu boxes, %.0f s\n", runs, boxes.size(), seconds);
-    ASSERT_EQ(db->world->date.get_year(), third_year) << "the third season was not reached";
-    // A season of every league's games kept (box scores and logs) in a folder a user's
-    // disk holds without notice.
-    std::printf("[ measured ] game folder after the first season: %.0f MB\n",
-                static_cast<double>(folder_after_first_season) / 1e6);
-    EXPECT_LT(folder_after_first_season, 200u * 1000u * 1000u);
 
-    // Each season's boxes, by what they tell, for the record of the run.
-    std::map<int32_t, std::map<std::string, int32_t>> by_year;
-    const std::string own = std::string("(") + club->get_name(false).c_str() + ")";
-    for (const BOX& box : boxes)
+    void open_saved_game()
     {
-        const bool hurt = contains(box.text, " suffered ");
-        const bool back = contains(box.text, "eligible to come off the DL");
-        const bool injury = hurt || back;
-        std::string kind = hurt ? "his player's injury" : back ? "his player's return" : box.text.substr(0, 48);
-        ++by_year[box.year][kind];
-        // An injury or a return stops him only for a player of his own club.
-        if (injury)
-        {
-            EXPECT_TRUE(contains(box.text, own.c_str())) << box.date << ": " << box.text;
-        }
+        const fs::path first = chain_folder() / "first";
+        ASSERT_TRUE(fs::exists(first / "Long Road.lg" / "world.dat")) << "the first step saved no game";
+        std::error_code ec;
+        fs::remove_all(chain_folder() / "second", ec);
+        fs::create_directories(chain_folder() / "second");
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path((chain_folder() / "second").string()));
+        std::string problem;
+        ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(first.string()), "Long Road.lg",
+                                       "Long Road", false, &problem))
+            << problem;
+        // He logs in as the manager of his club.
+        for (int32_t i = 0; i < db->human_managers.count && manager_record == nullptr; ++i)
+            if (auto* m = static_cast<HUMAN_MANAGER*>(db->human_managers.items[i]);
+                m != nullptr && m->team_id > 0 && contains(m->get_last_name(), "Starter"))
+                manager_record = m;
+        ASSERT_NE(manager_record, nullptr);
+        club = db->get_team(manager_record->team_id);
+        ASSERT_NE(club, nullptr);
+        ASSERT_TRUE(contains(club->name.c_str(), "Seattle"));
+        db->current_manager = manager_record;
+        local_user.current_league_id = MAJOR_LEAGUE_ID;
     }
-    for (const auto& [year, kinds] : by_year)
+
+    // "Auto-Play until next Year" from the manager's home page, where a loaded game
+    // starts, until done() holds; every box answered as a user answers it.
+    template <typename DONE> void play_until(DONE done, intptr_t command = AUTO_PLAY_TO_NEXT_YEAR)
     {
-        int32_t total = 0;
-        int32_t injuries = 0;
-        for (const auto& [kind, count] : kinds)
+        const int32_t home[2] = {-1, 1};
+        ASSERT_TRUE(open_page_with_values(5, home, 2));
+        ASSERT_NE(dynamic_cast<PAGE_BASE*>(content()), nullptr);
+        for (int32_t runs = 0; runs < 250 && !done(); ++runs)
         {
-            total += count;
-            if (kind == "his player's injury")
-                injuries += count;
+            const int16_t year = db->world->date.get_year();
+            const int8_t month = db->world->date.get_month();
+            const size_t before = boxes.size();
+            APP_FRAMEWORK::global_handle_callback(nullptr, command, 0);
+            show_frames();
+            // A run that did not reach its own end stopped, box or not.
+            const bool to_its_end = db->world->date.get_year() != year ||
+                                    (command != AUTO_PLAY_TO_NEXT_YEAR && db->world->date.get_month() != month);
+            if (!to_its_end || boxes.size() > before)
+            {
+                STOP stop{boxes.size() > before ? boxes[before].date : std::string(), boxes.size() > before ? boxes[before].year : year, {}};
+                for (size_t b = before; b < boxes.size(); ++b)
+                    stop.boxes.push_back(boxes[b].text);
+                stops.push_back(stop);
+            }
+            for (size_t b = before; b < boxes.size(); ++b)
+                ASSERT_NO_FATAL_FAILURE(answer(boxes[b]));
+            ASSERT_FALSE(HasFailure()) << "at " << db->world->date.get_year() << "-" << db->world->date.get_month();
         }
-        // The season's stops are measured and printed (its injuries apart: they stop him
-        // by his settings' default limit, out at least 3 days, as many as they are); the
-        // computer clubs' trade proposals, drafts, designations and returns from the
-        // disabled list come as the season brings them.
-        std::printf("[ measured ] %d: %d boxes, %d of them his players' injuries\n", year, total, injuries);
-        // A mail notice only for letters that concern his club: about one a month.
+        ASSERT_TRUE(done()) << "the road did not get there";
+    }
+
+    // The season's stops: each shows one box, the first reason of its run; an injury or a
+    // return stops him only for a player of his own club; none repeats the one before it
+    // without progress. They are printed by kind, for the record of the run.
+    void judge_season(int32_t year)
+    {
+        const std::string own = std::string("(") + club->get_name(false).c_str() + ")";
+        std::map<std::string, int32_t> kinds;
+        int32_t count = 0;
+        const STOP* last = nullptr;
+        for (const STOP& stop : stops)
+        {
+            if (stop.year != year)
+                continue;
+            ++count;
+            EXPECT_EQ(stop.boxes.size(), 1u) << stop.date << ": a stop shows the first reason of its run, once";
+            for (const std::string& text : stop.boxes)
+            {
+                ++kinds[kind_of(text)];
+                if (contains(text, " suffered ") || contains(text, "eligible to come off the DL"))
+                {
+                    EXPECT_TRUE(contains(text, own.c_str())) << stop.date << ": " << text;
+                }
+                std::string line = text.substr(0, 100);
+                std::replace(line.begin(), line.end(), '\n', ' ');
+                std::printf("               %s  %s\n", stop.date.c_str(), line.c_str());
+            }
+            if (last != nullptr)
+            {
+                EXPECT_FALSE(last->boxes == stop.boxes && last->date == stop.date)
+                    << "told again without progress on " << stop.date << ": " << stop.boxes.front();
+            }
+            last = &stop;
+        }
+        std::printf("[ measured ] %d: auto-play stopped %d times\n", year, count);
+        for (const auto& [kind, n] : kinds)
+            std::printf("               %3d  %s\n", n, kind.c_str());
         const auto mail = kinds.find("You have received a personal message!");
+        // A mail notice only for letters that concern his club: about one a month.
         if (mail != kinds.end())
         {
             EXPECT_LE(mail->second, 14) << year;
         }
-        for (const auto& [kind, count] : kinds)
-            std::printf("               %3d  %s\n", count, kind.c_str());
+        if (const auto found = mail_by_year.find(year); found != mail_by_year.end())
+        {
+            std::printf("[ measured ] %d: personal mail behind the notices\n", year);
+            for (const auto& [subject, n] : found->second)
+                std::printf("               %3d  %s\n", n, subject.c_str());
+        }
+        EXPECT_FALSE(is_pending_alert());
+        EXPECT_FALSE(get_auto_play_stop_request().pending);
     }
-    for (const auto& [year, subjects] : mail_by_year)
+
+    std::vector<STOP> stops;
+};
+
+TEST_F(AutoPlaySeasonsChain, FirstSeasonAndItsWinter)
+{
+    const auto started = std::chrono::steady_clock::now();
+    std::error_code ec;
+    fs::remove_all(chain_folder(), ec);
+    fs::create_directories(chain_folder() / "first");
+    ASSERT_NO_FATAL_FAILURE(open_first_game(chain_folder() / "first"));
+    if (IsSkipped())
+        return;
+    const int16_t first_year = db->world->date.get_year();
+    ASSERT_NO_FATAL_FAILURE(play_until([&] { return db->world->date.get_year() > first_year; }));
+    // A season of every league's games kept (box scores and logs) in a folder a user's
+    // disk holds without notice.
+    const uintmax_t folder = folder_size(db->game_folder->get_path());
+    std::printf("[ measured ] game folder after the first season: %.0f MB, %.0f s\n", static_cast<double>(folder) / 1e6,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    EXPECT_LT(folder, 200u * 1000u * 1000u);
+    judge_season(first_year);
+    // The next step goes on from here, as a user who saved and came back.
+    ASSERT_TRUE(db->save_database(false));
+}
+
+TEST_F(AutoPlaySeasonsChain, SecondSeasonIntoTheThird)
+{
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(open_saved_game());
+    const int16_t second_year = db->world->date.get_year();
+    ASSERT_EQ(db->world->date.get_month(), 1);
+    // The generator's state is not part of a saved game: the year draws its own.
+    seed_random_generator(2009);
+    // Into the third season: its opening day has passed.
+    ASSERT_NO_FATAL_FAILURE(play_until(
+        [&]
+        {
+            const LEAGUE* major = db->get_league(MAJOR_LEAGUE_ID);
+            return db->world->date.get_year() == second_year + 1 && major != nullptr && major->league_state == 2;
+        }));
+    std::printf("[ measured ] %.0f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    judge_season(second_year);
+    judge_season(second_year + 1);
+    if (!HasFailure())
     {
-        std::printf("[ measured ] %d: personal mail behind the notices\n", year);
-        for (const auto& [subject, count] : subjects)
-            std::printf("               %3d  %s\n", count, subject.c_str());
+        std::error_code ec;
+        fs::remove_all(chain_folder(), ec);
     }
-    // Told once: no box repeats the one before it on the same day.
-    for (size_t i = 1; i < boxes.size(); ++i)
+}
+
+// A manager his owner fired, auto-playing a month of the season: clubs offer him their
+// jobs and each offer waits for his answer, so a run stops for an offer that is new since
+// he last read his mail, once, and a club offers again only after three months.
+class FiredManagerAutoPlay : public AutoPlaySeasonsChain
+{
+};
+
+TEST_F(FiredManagerAutoPlay, JobOffersStopHimOnceADayOfNewOffers)
+{
+    ASSERT_NO_FATAL_FAILURE(open_first_game(saved_games));
+    if (IsSkipped())
+        return;
+    club->fire_general_manager();
+    ASSERT_EQ(manager_record->team_id, 0);
+    constexpr intptr_t AUTO_PLAY_TO_NEXT_MONTH = -1019;
+    // Four months by "Auto-Play until next Month": the clubs that want him offer at once,
+    // and again when three months have passed.
+    ASSERT_NO_FATAL_FAILURE(play_until([] { return db->world->date.get_month() >= 5; }, AUTO_PLAY_TO_NEXT_MONTH));
+    std::map<int32_t, int32_t> offers_on_day;
+    for (const auto& [team, day] : job_offers_read)
+        ++offers_on_day[day];
+    std::printf("[ measured ] %zu stops, %zu job offers read on %zu days\n", stops.size(), job_offers_read.size(),
+                offers_on_day.size());
+    for (const STOP& stop : stops)
+        std::printf("               %s  %s\n", stop.date.c_str(), stop.boxes.empty() ? "-" : stop.boxes.front().c_str());
+    int32_t mail_stops = 0;
+    for (size_t i = 0; i < stops.size(); ++i)
     {
-        EXPECT_FALSE(boxes[i].text == boxes[i - 1].text && boxes[i].date == boxes[i - 1].date)
-            << "told again without progress on " << boxes[i].date << ": " << boxes[i].text;
+        const STOP& stop = stops[i];
+        ASSERT_EQ(stop.boxes.size(), 1u) << stop.date;
+        EXPECT_TRUE(i == 0 || stops[i - 1].date != stop.date) << "stopped twice on " << stop.date;
+        if (stop.boxes.front() != "You have received a personal message!")
+            continue;
+        // Behind the notice: an offer made that day.
+        ++mail_stops;
+        int32_t y = 0, m = 0, d = 0;
+        ASSERT_EQ(std::sscanf(stop.date.c_str(), "%d-%d-%d", &y, &m, &d), 3);
+        EXPECT_GT(offers_on_day[y * 10000 + m * 100 + d], 0) << stop.date << ": no new offer behind the notice";
     }
-    EXPECT_FALSE(is_pending_alert());
-    EXPECT_FALSE(get_auto_play_stop_request().pending);
+    EXPECT_GT(mail_stops, 0);
+    EXPECT_LE(mail_stops, static_cast<int32_t>(offers_on_day.size()));
+    // A club offers once in three months, and his list keeps one entry a club, dated with
+    // its latest offer.
+    std::map<int32_t, int32_t> last_offer;
+    for (const auto& [team, day] : job_offers_read)
+    {
+        if (const auto found = last_offer.find(team); found != last_offer.end())
+        {
+            CALENDAR_DATE a, b;
+            a.set_date(found->second % 100, found->second / 100 % 100, found->second / 10000);
+            b.set_date(day % 100, day / 100 % 100, day / 10000);
+            EXPECT_GE(b.get_days_since(a), 90) << "club " << team << " offered again on " << day;
+        }
+        last_offer[team] = day;
+    }
+    std::map<int32_t, int32_t> entries;
+    for (int32_t i = 0; i < manager_record->job_offers.count; ++i)
+    {
+        const auto* offer = static_cast<const MANAGER_JOB_OFFER*>(manager_record->job_offers.items[i]);
+        ++entries[offer->team_id];
+        if (const auto found = last_offer.find(offer->team_id); found != last_offer.end())
+        {
+            EXPECT_EQ(offer->date.get_year() * 10000 + offer->date.get_month() * 100 + offer->date.get_day(),
+                      found->second)
+                << "club " << offer->team_id;
+        }
+    }
+    for (const auto& [team, count] : entries)
+        EXPECT_EQ(count, 1) << "club " << team;
+    EXPECT_FALSE(last_offer.empty()) << "no club offered him a job";
 }
 } // namespace auto_play_seasons_program_test
