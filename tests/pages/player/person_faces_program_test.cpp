@@ -5,7 +5,8 @@
 // file the program wrote, and not as the default photo); the picture menu's "New
 // picture" (Yes), "Change beard" and "Change hair color" change the picture; a frozen
 // picture stays when the club's cap turns lime in the colour dialog, whose face preview
-// and the next picture of another player of the club wear the lime cap. Every point and
+// and the next picture of another player of the club wear the lime cap, and when he
+// moves to a club of another cap colour. Every point and
 // expected pixel comes from the same pages built headless over the same game folder (a
 // stand-in generator answers the files the program wrote); the window is kept as a
 // picture after each step beside the test.
@@ -621,6 +622,52 @@ TEST_F(PersonFacesProgram, ALimeCapReachesThePreviewAndTheNextPictureButNotAFroz
     const std::vector<unsigned long> expected = player_photo(&where);
     EXPECT_TRUE(wait_for(20000, [&] { return grab_rect(peer, window, where) == expected; }));
     EXPECT_GT(count_lime(grab_rect(peer, window, where)), 100) << "the next picture wears no lime cap";
+    stop_program_and_expect_clean_output();
+}
+// A frozen picture is his own file: after he moved to another club (the game saved,
+// changed and opened again) his page shows the same picture, while the made file of the
+// id, outdated by the move, is not shown.
+TEST_F(PersonFacesProgram, AFrozenPictureStaysThroughATeamChange)
+{
+    start_on(player_link(player_id));
+    ASSERT_FALSE(HasFatalFailure());
+    RECT where;
+    player_photo(&where);
+    choose(picture_menu, freeze_line);
+    usleep(600000);
+    send_click(peer, window, freeze_yes_point);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 6, 30000));
+    const std::vector<unsigned long> frozen = grab_rect(peer, window, where);
+    snap("frozen_before_move.png");
+    choose(game_menu, save_line);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 10, 60000));
+    stop_program_and_expect_clean_output();
+
+    // He moves to another club.
+    reset_databases();
+    database = new DATABASE("schedule.lg");
+    db = database;
+    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* moved = database->get_player(player_id);
+    ASSERT_NE(moved, nullptr);
+    int32_t other = 0;
+    for (int32_t i = 0; i < database->teams.count && other == 0; ++i)
+        if (auto* t = static_cast<TEAM*>(database->teams.items[i]); t != nullptr && t->team_id != club_id)
+            other = t->team_id;
+    ASSERT_NE(other, 0);
+    // A club of another cap colour, so that a picture made anew would differ.
+    database->get_team(other)->set_cap_main_color(static_cast<int32_t>(0xFFC00000u));
+    moved->team_id = other;
+    moved->organization_id = other;
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const std::string made = file_of("player_", player_id);
+    const std::string made_before = bytes_of(made);
+
+    start_on(player_link(player_id));
+    ASSERT_FALSE(HasFatalFailure());
+    snap("frozen_after_move.png");
+    EXPECT_EQ(grab_rect(peer, window, where), frozen) << "the frozen picture changed with his club";
+    EXPECT_EQ(bytes_of(made), made_before) << "a new picture was made of a frozen face";
     stop_program_and_expect_clean_output();
 }
 } // namespace
