@@ -61,6 +61,9 @@
 #include "pages/shell/shell_pages.h"
 #include "pages/shell/upper_area_page.h"
 #include "platform/image.h"
+#include "app/framework/app_globals.h"
+#include "platform/folder.h"
+#include "util/standard_folders.h"
 #include "platform/image_cache.h"
 #include "platform/mouse_handler.h"
 #include "platform/window.h"
@@ -193,6 +196,9 @@ class PersonFacesProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         reset_gui_skin();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
+        remove_path_variable("$MYCUSTDATA");
+        remove_path_variable("$MYBASE");
+        reset_standard_folders();
         SchedulePagesTest::TearDown();
     }
 
@@ -668,6 +674,142 @@ TEST_F(PersonFacesProgram, AFrozenPictureStaysThroughATeamChange)
     snap("frozen_after_move.png");
     EXPECT_EQ(grab_rect(peer, window, where), frozen) << "the frozen picture changed with his club";
     EXPECT_EQ(bytes_of(made), made_before) << "a new picture was made of a frozen face";
+    stop_program_and_expect_clean_output();
+}
+// The colour dialog's Load, as a user plays it: "Load" beside the team logo opens the
+// file chooser in the folder he took pictures from last, a click on a PNG whose name
+// codes two colours and "Load" put the picture in as the club's logo and its colours as
+// the team colours; the cap logo's "Load" takes the cap's main and visor colours the same
+// way, and the face preview wears the blue cap.
+TEST_F(PersonFacesProgram, TheColourDialogsLoadTakesAPictureAndTheColoursItsNameCodes)
+{
+    // The user's artwork folder, the one the choosers open in (as after an earlier Load),
+    // named as the chooser keeps it: from a folder of the program's, here the saved games
+    // folder, which the program and the pages built headless share.
+    const std::string artwork = saved_games_folder() + "/../artwork";
+    fs::create_directories(artwork);
+    FOLDER art = kwel_test::folder_at(artwork);
+    IMAGE logo;
+    logo.set_size(120, 120);
+    logo.clear(0xFF2040C0u, true);
+    logo.fill_rect(40, 0, 79, 119, 0xFFFFFFFFu, false);
+    ASSERT_TRUE(logo.save_png_file(&art, "logo_FF0000_00FF00.png"));
+    IMAGE cap_logo;
+    cap_logo.set_size(64, 64);
+    cap_logo.clear(0xFFFFFFFFu, true);
+    ASSERT_TRUE(cap_logo.save_png_file(&art, "caplogo_0000FF_FFFF00.png"));
+    for (const char* key : {"TEAMLOGO_RECENT_PATH_0", "CAPSLOGO_RECENT_PATH_0"})
+    {
+        CONFIG_FILE recent;
+        static_cast<FOLDER&>(recent) = kwel_test::folder_at(app_data_folder() + "/config");
+        recent.init("recent_paths", false);
+        ASSERT_TRUE(recent.set_value(recent, key, "$SAVEDGAMES/../artwork"));
+    }
+    // The same choosers headless, over the same folder.
+    static_cast<FOLDER&>(get_recent_paths_config()) = kwel_test::folder_at(app_data_folder() + "/config");
+    get_recent_paths_config().init("recent_paths", false);
+    // The chooser's own start, which the folder it took pictures from last replaces.
+    set_path_variable("$MYCUSTDATA", kwel_test::folder_at(paths.custom));
+    set_path_variable("$MYBASE", kwel_test::folder_at(paths.custom));
+    struct LOAD_STEP
+    {
+        intptr_t command;
+        const char* file;
+        int rows[2];
+        COLOUR colours[2];
+        POINT load, file_row, chooser_load;
+        RECT previews[2];
+    };
+    LOAD_STEP steps[2] = {
+        {TEAM_COLOR_DIALOG::LOAD_FIRST, "logo_FF0000_00FF00.png", {0, 1}, {0xFFFF0000u, 0xFF00FF00u}, {}, {}, {}, {}},
+        {TEAM_COLOR_DIALOG::LOAD_FIRST + 1, "caplogo_0000FF_FFFF00.png", {2, 3}, {0xFF0000FFu, 0xFFFFFF00u}, {}, {}, {},
+         {}},
+    };
+    RECT logo_cell;
+    {
+        TEAM_COLOR_DIALOG* dialog = TEAM_COLOR_DIALOG::make_for_team(club_id);
+        dialog->add_top_level_object(dialog, false);
+        settle(dialog);
+        manager->draw_dirty_rectangles();
+        logo_cell = rect_of(dialog->picture_cells[0]);
+        for (LOAD_STEP& step : steps)
+        {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(dialog, all);
+            WM_BUTTON* load = nullptr;
+            for (WM_SCREEN_OBJECT* o : all)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->user_data_2 == step.command)
+                    load = b;
+            ASSERT_NE(load, nullptr) << "no Load for " << step.file;
+            step.load = centre_of(load);
+            for (int i = 0; i < 2; ++i)
+                step.previews[i] = rect_of(dialog->colour_previews[step.rows[i]]);
+            TEAM_COLOR_DIALOG::handle_callback(load, reinterpret_cast<intptr_t>(dialog), step.command);
+            // The newest chooser: the one this Load opened.
+            auto* chooser = static_cast<DIALOG_BASE*>(nullptr);
+            for (WM_SCREEN_OBJECT* o : top_level_list)
+                if (auto* d = dynamic_cast<DIALOG_BASE*>(o); d != nullptr && d != dialog && d->visible)
+                    chooser = d;
+            ASSERT_NE(chooser, nullptr) << "Load opened no chooser";
+            settle(chooser);
+            manager->draw_dirty_rectangles();
+            all.clear();
+            collect(chooser, all);
+            for (WM_SCREEN_OBJECT* o : all)
+                if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                    b != nullptr && b->visible && b->get_text() != nullptr && std::string(b->get_text()) == step.file)
+                    step.file_row = centre_of(b);
+            ASSERT_GT(step.file_row.y, 0) << "the chooser does not list " << step.file;
+            for (int32_t i = 0; i < chooser->record_count; ++i)
+                if (chooser->records[i].kind == DIALOG_BUTTON_POSITIVE && chooser->records[i].button != nullptr)
+                    step.chooser_load = centre_of(chooser->records[i].button);
+            ASSERT_GT(step.chooser_load.y, 0);
+        }
+        manager->close_all_dialogs(true);
+        TEAM_COLOR_DIALOG::reset_state();
+    }
+    get_recent_paths_config().init("recent_paths", false);
+
+    PAGE_LINK start;
+    start.page_id = MANAGER_HOME_PAGE_ID;
+    start.write_long(static_cast<uint32_t>(human->id));
+    start.write_long(1);
+    start.set_title_string("Hank Human Home");
+    start_on(start);
+    ASSERT_FALSE(HasFatalFailure());
+    send_click(peer, window, colours_link);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 6, 30000));
+    std::vector<unsigned long> preview_before = grab_rect(peer, window, preview_rect);
+    const auto mostly = [](const std::vector<unsigned long>& pixels, COLOUR colour)
+    {
+        const auto wanted = static_cast<unsigned long>(colour & 0xFFFFFFu);
+        return !pixels.empty() && std::count(pixels.begin(), pixels.end(), wanted) * 2 > static_cast<long>(pixels.size());
+    };
+    for (const LOAD_STEP& step : steps)
+    {
+        send_click(peer, window, step.load);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 6, 30000));
+        snap((std::string("chooser_") + step.file).c_str());
+        send_click(peer, window, step.file_row);
+        usleep(600000);
+        send_click(peer, window, step.chooser_load);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 6, 30000));
+        snap((std::string("loaded_") + step.file).c_str());
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(mostly(grab_rect(peer, window, step.previews[i]), step.colours[i]))
+                << step.file << ": colour row " << step.rows[i] << " does not show the colour its name codes";
+    }
+    // The loaded logo in its cell: its blue and white, not the made logo.
+    const std::vector<unsigned long> cell = grab_rect(peer, window, logo_cell);
+    EXPECT_GT(std::count(cell.begin(), cell.end(), 0x2040C0ul), 2000) << "the team logo is not the loaded picture";
+    // The preview in the cap's new colours.
+    const std::vector<unsigned long> preview = grab_rect(peer, window, preview_rect);
+    int blue = 0;
+    for (unsigned long p : preview)
+        blue += (p & 0xFF) > 120 && ((p >> 16) & 0xFF) < (p & 0xFF) / 2 && ((p >> 8) & 0xFF) < (p & 0xFF) / 2;
+    EXPECT_GT(blue, 200) << "the face preview wears no blue cap";
+    send_click(peer, window, dialog_ok);
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 6, 30000));
     stop_program_and_expect_clean_output();
 }
 } // namespace
