@@ -244,7 +244,10 @@ bool KIT_MESH::compute_texture(const FACE_COORDINATES& face, const FACE_COORD_BL
             {
                 const float offset =
                     across0[static_cast<size_t>(x) * 3 + ch] * (1 - ty) + across1[static_cast<size_t>(x) * 3 + ch] * ty;
-                const float value = std::floor(std::clamp(p[ch] + offset, 0.0f, 255.0f) + 0.5f);
+                // Rounded to the nearest step: the sum is at least 0.5 here, so its floor
+                // is its truncation (no library call for every channel of the picture).
+                const float value =
+                    static_cast<float>(static_cast<int32_t>(std::clamp(p[ch] + offset, 0.0f, 255.0f) + 0.5f));
                 p[ch] = to_byte(value * factor);
             }
         }
