@@ -707,7 +707,7 @@ def cap_panel_uv(p):
     return col / 512.0, 1.0 - row / 512.0
 
 
-VISOR_SPAN = math.radians(62)
+VISOR_SPAN = math.radians(58)
 
 
 def visor_point(th, rho, lower):
@@ -717,8 +717,10 @@ def visor_point(th, rho, lower):
     reach = rho * length
     x = base[0] + out[0] * reach
     z = base[2] + out[2] * reach
-    # The bill bends down toward its sides and a little toward its front edge.
-    y = base[1] - 0.2 * reach - 26.0 * (th / VISOR_SPAN) ** 2 * rho ** 1.3 - (3.0 if lower else 0.0)
+    # A baseball cap's bill: pitched down toward its front edge and curved gently down at
+    # its sides, so it stands out in front of the crown (a brim that fell away all round
+    # would read as a helmet's or a sun hat's).
+    y = base[1] - 0.3 * reach - 10.0 * (th / VISOR_SPAN) ** 2 * rho ** 1.3 - (3.0 if lower else 0.0)
     return (x, y, z)
 
 
@@ -1286,8 +1288,6 @@ def cap_template():
             # eyelets near the top of each panel
             if 40 < y < 52 and abs(seam - 22) < 3:
                 return three(0, 255, 0)
-        if y < 340 and x < 222 and 326 <= y:
-            return three(150, 105, 0)
         return None
     pic.paint(0, 0, 512, 512, fn)
     return pic
