@@ -714,11 +714,17 @@ def cap_panel_uv(p):
 VISOR_SPAN = math.radians(58)
 
 
+VISOR_TUCK = 2.5                  # mm the bill starts inside the crown's lower edge
+
+
 def visor_point(th, rho, lower):
     base = cap_surface(th, 1.0)
     length = 76.0 * math.cos(th / VISOR_SPAN * math.pi / 2) ** 0.6
     out = norm((math.sin(th), 0.0, math.cos(th)))
-    reach = rho * length
+    # The bill starts a little inside the crown, so that the crown's edge, made of other
+    # points round the head than the bill's, leaves no gap for the forehead to show
+    # through between them.
+    reach = rho * (length + VISOR_TUCK) - VISOR_TUCK
     x = base[0] + out[0] * reach
     z = base[2] + out[2] * reach
     # A baseball cap's bill: pitched down toward its front edge and curved gently down at
