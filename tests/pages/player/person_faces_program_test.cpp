@@ -485,6 +485,11 @@ class PersonFacesProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     RECT preview_rect;
 };
 
+// The colour dialog's walks, a suite of their own so that each suite's run stays short.
+class PersonFacesColourProgram : public PersonFacesProgram
+{
+};
+
 // His page shows the face the program made for him, then another after "New picture"
 // and Yes, then the same face with another beard and with another hair colour.
 TEST_F(PersonFacesProgram, APlayersPageShowsHisFaceAndThePictureMenuChangesIt)
@@ -567,7 +572,7 @@ TEST_F(PersonFacesProgram, ACoachsPageAndTheManagersOptionsShowTheirFaces)
 // A frozen picture stays when the club's cap turns lime; the colour dialog's preview and
 // the next picture made of another player of the club (after the game was saved and
 // opened again) wear the lime cap.
-TEST_F(PersonFacesProgram, ALimeCapReachesThePreviewAndTheNextPictureButNotAFrozenOne)
+TEST_F(PersonFacesColourProgram, ALimeCapReachesThePreviewAndTheNextPictureButNotAFrozenOne)
 {
     std::swap(player_id, second_id);
     start_on(player_link(player_id));
@@ -681,7 +686,7 @@ TEST_F(PersonFacesProgram, AFrozenPictureStaysThroughATeamChange)
 // codes two colours and "Load" put the picture in as the club's logo and its colours as
 // the team colours; the cap logo's "Load" takes the cap's main and visor colours the same
 // way, and the face preview wears the blue cap.
-TEST_F(PersonFacesProgram, TheColourDialogsLoadTakesAPictureAndTheColoursItsNameCodes)
+TEST_F(PersonFacesColourProgram, TheColourDialogsLoadTakesAPictureAndTheColoursItsNameCodes)
 {
     // The user's artwork folder, the one the choosers open in (as after an earlier Load),
     // named as the chooser keeps it: from a folder of the program's, here the saved games
