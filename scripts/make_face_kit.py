@@ -35,6 +35,10 @@ MODEL_NAMES = ["facehi", "eyelhi", "eyerhi", "baseball_cap_base", "body",
 HAIR_STYLES = ["short", "buzz", "crew", "wavy", "curly", "long", "receding", "balding",
                "afro", "slicked", "flattop", "shaved"]
 BEARD_STYLES = ["stubble", "moustache", "goatee", "chinstrap", "short", "full"]
+# The styles of curled hair, and how often (per cent) a new face of each group wears one:
+# the darkest group most, the lightest least.
+CURLY_STYLES = ["curly", "afro"]
+GROUP_CURL = {1: 60, 2: 5, 3: 30, 4: 8}
 # The person rules' beard weights, written into face_tables.txt beside the layers.
 BEARD_WEIGHTS = [10, 6, 5, 4, 3, 2]
 JERSEY_STYLES = ["plain", "pinstripes", "twotone", "vest"]
@@ -707,18 +711,26 @@ def cap_panel_uv(p):
     return col / 512.0, 1.0 - row / 512.0
 
 
-VISOR_SPAN = math.radians(62)
+VISOR_SPAN = math.radians(58)
+
+
+VISOR_TUCK = 2.5                  # mm the bill starts inside the crown's lower edge
 
 
 def visor_point(th, rho, lower):
     base = cap_surface(th, 1.0)
     length = 76.0 * math.cos(th / VISOR_SPAN * math.pi / 2) ** 0.6
     out = norm((math.sin(th), 0.0, math.cos(th)))
-    reach = rho * length
+    # The bill starts a little inside the crown, so that the crown's edge, made of other
+    # points round the head than the bill's, leaves no gap for the forehead to show
+    # through between them.
+    reach = rho * (length + VISOR_TUCK) - VISOR_TUCK
     x = base[0] + out[0] * reach
     z = base[2] + out[2] * reach
-    # The bill bends down toward its sides and a little toward its front edge.
-    y = base[1] - 0.2 * reach - 26.0 * (th / VISOR_SPAN) ** 2 * rho ** 1.3 - (3.0 if lower else 0.0)
+    # A baseball cap's bill: pitched down toward its front edge and curved gently down at
+    # its sides, so it stands out in front of the crown (a brim that fell away all round
+    # would read as a helmet's or a sun hat's).
+    y = base[1] - 0.3 * reach - 10.0 * (th / VISOR_SPAN) ** 2 * rho ** 1.3 - (3.0 if lower else 0.0)
     return (x, y, z)
 
 
@@ -1286,8 +1298,6 @@ def cap_template():
             # eyelets near the top of each panel
             if 40 < y < 52 and abs(seam - 22) < 3:
                 return three(0, 255, 0)
-        if y < 340 and x < 222 and 326 <= y:
-            return three(150, 105, 0)
         return None
     pic.paint(0, 0, 512, 512, fn)
     return pic
@@ -2337,8 +2347,8 @@ Files:
   baseball_cap_base.png  the cap's template (red: cap colour, green: silver, blue:
                          visor); body.png the jersey of persons without a club
   background/            eight backdrops
-  face_tables.txt        the hair style count and the beards' weights new faces
-                         are drawn with
+  face_tables.txt        the hair style count, the beards' weights and the face
+                         groups' curl tendencies new faces are drawn with
 """
 
 JERSEYS_README = """Jersey templates, written by scripts/make_face_kit.py.
@@ -2361,10 +2371,16 @@ def face_tables_text():
              "// female_faces <0 or 1>      1: new persons get female faces",
              "// beard <model id> <weight>  one line per beard model, in load order; the world's",
              "//                            \"No beard\" frequency competes with the summed weights",
+             "// curly_styles <id> ...      the hair styles of curled hair",
+             "// hair_curl <group> <per cent>  how often a new face of the group (1-4) wears one",
+             "//                            of them; the other styles share the rest evenly",
              "hair_styles %d" % len(HAIR_STYLES),
              "female_faces 0"]
     for i, w in enumerate(BEARD_WEIGHTS):
         lines.append("beard %d %d" % (i + 1, w))
+    lines.append("curly_styles " + " ".join(str(HAIR_STYLES.index(n) + 1) for n in CURLY_STYLES))
+    for g in sorted(GROUP_CURL):
+        lines.append("hair_curl %d %d" % (g, GROUP_CURL[g]))
     return ("\n".join(lines) + "\n").encode()
 
 
@@ -2820,6 +2836,16 @@ def validate(root):
         beards = [int(b) for b in re.findall(r"^beard (\d+) \d+$", text, re.M)]
         if beards != sorted(layers["beard"]):
             faults.append("face_tables.txt: beard lines %r, the layers have %r" % (beards, sorted(layers["beard"])))
+        curly = re.findall(r"^curly_styles((?: \d+)+)$", text, re.M)
+        curly_ids = [int(c) for c in curly[0].split()] if len(curly) == 1 else []
+        if not curly_ids or any(c not in layers["hair"] for c in curly_ids) or \
+                len(set(curly_ids)) == len(layers["hair"]):
+            faults.append("face_tables.txt: curly_styles must name some, not all, of the hair styles")
+        curls = {int(g): int(c) for g, c in re.findall(r"^hair_curl (\d+) (\d+)$", text, re.M)}
+        if sorted(curls) != [1, 2, 3, 4] or any(c > 100 for c in curls.values()):
+            faults.append("face_tables.txt: hair_curl needs groups 1-4 with a per cent each")
+        elif len(set(curls.values())) < 2:
+            faults.append("face_tables.txt: the groups' curl tendencies do not differ")
     return faults
 
 

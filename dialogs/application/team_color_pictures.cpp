@@ -192,12 +192,14 @@ void TEAM_COLOR_DIALOG::refresh_image(int32_t slot, bool regenerate, bool propag
         }
         break;
     case 4:
-        show_jersey_style();
         if (maker != nullptr)
         {
             team->jersey_texture.reset();
             maker->load_team_jersey(team);
-            if (team->jersey_texture == nullptr)
+            // A club that has no jersey of its own yet ("custom" without a file) is given
+            // the first style; the second call makes it, as a face of the club would.
+            if (team->jersey_texture == nullptr && !maker->make_team_jersey(team, team->get_jersey_id()) &&
+                team->jersey_texture == nullptr)
                 maker->make_team_jersey(team, team->get_jersey_id());
             if (team->jersey_texture != nullptr)
             {
@@ -205,6 +207,8 @@ void TEAM_COLOR_DIALOG::refresh_image(int32_t slot, bool regenerate, bool propag
                 shown = working.get_width() > 0;
             }
         }
+        // The list names the style the club wears now.
+        show_jersey_style();
         break;
     default:
     {

@@ -147,7 +147,7 @@ bool MYFACEGEN::make_face_record()
                                               : get_random_number_in_range(0, 50));
     bmi_factor = person->pick_bmi_factor();
     hair_color = person->pick_new_hair_colour();
-    hair_style = pick_new_hair_style();
+    hair_style = pick_new_hair_style(racial_group);
     beard = person->pick_new_beard();
     randomize_face_controls();
     if (coordinates != nullptr)

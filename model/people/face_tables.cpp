@@ -51,6 +51,9 @@ void FACE_TABLES::clear()
     beard_table.clear();
     hair_style_count = 0;
     female_faces = 0;
+    curly_styles.clear();
+    for (int16_t& curl : hair_curl)
+        curl = -1;
     jersey_style_ids.clear();
 }
 
@@ -100,6 +103,24 @@ bool FACE_TABLES::load_from_text(const char* text)
                  face_tables_impl::parse_number(in, 0, INT16_MAX, &b);
             if (ok)
                 loaded.beard_table.push_back(FACE_BEARD_ENTRY{static_cast<int16_t>(a), static_cast<int16_t>(b)});
+        }
+        else if (key == "curly_styles")
+        {
+            ok = true;
+            loaded.curly_styles.clear();
+            while (ok && !(in >> std::ws).eof())
+            {
+                ok = face_tables_impl::parse_number(in, 1, INT16_MAX, &a);
+                if (ok)
+                    loaded.curly_styles.push_back(static_cast<int16_t>(a));
+            }
+            ok = ok && !loaded.curly_styles.empty();
+        }
+        else if (key == "hair_curl")
+        {
+            ok = face_tables_impl::parse_number(in, 1, 4, &a) && face_tables_impl::parse_number(in, 0, 100, &b);
+            if (ok)
+                loaded.hair_curl[a] = static_cast<int16_t>(b);
         }
         std::string rest;
         if (!ok || (in >> rest))

@@ -9,6 +9,8 @@
 //     hair_styles <count>
 //     female_faces <0 or 1>
 //     beard <model id> <weight>          (one line per beard model, in load order)
+//     curly_styles <hair style id> ...   (the styles of curled hair)
+//     hair_curl <group 1-4> <per cent>   (how often a new face of the group wears one)
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,10 @@ class FACE_TABLES
     std::vector<FACE_BEARD_ENTRY> beard_table; // in load order
     int16_t hair_style_count = 0;
     int32_t female_faces = 0; // new persons take it as their gender
+    // The hair styles of curled hair, and the per cent of new faces of each face group
+    // (1-4; -1 where the tables say nothing) that wear one of them.
+    std::vector<int16_t> curly_styles;
+    int16_t hair_curl[5] = {-1, -1, -1, -1, -1};
     // Ids of the jersey styles the face generator loaded; empty while it is not running.
     std::vector<int32_t> jersey_style_ids;
 };

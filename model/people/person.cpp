@@ -1,9 +1,11 @@
 #include "model/people/person.h"
 #include "model/people/person_name_changes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "model/world/city.h"
 #include "model/database/database.h"
@@ -541,13 +543,29 @@ int16_t PERSON::update_hair_colour(int16_t current) const
     return current;
 }
 
-int16_t pick_new_hair_style()
+int16_t pick_new_hair_style(int32_t group)
 {
-    int16_t count = face_tables().hair_style_count;
+    const FACE_TABLES& tables = face_tables();
+    int16_t count = tables.hair_style_count;
     if (count <= 0)
         return 0;
     if (count == 1)
         return 1;
+    // A group with a curl tendency: curled styles that often, the others share the rest.
+    if (group >= 1 && group <= 4 && tables.hair_curl[group] >= 0)
+    {
+        std::vector<int16_t> curled, other;
+        for (int16_t style = 1; style <= count; ++style)
+            (std::find(tables.curly_styles.begin(), tables.curly_styles.end(), style) != tables.curly_styles.end()
+                 ? curled
+                 : other)
+                .push_back(style);
+        if (!curled.empty() && !other.empty())
+        {
+            const std::vector<int16_t>& from = check_percent_chance(tables.hair_curl[group]) ? curled : other;
+            return from[static_cast<size_t>(get_random_number(static_cast<int32_t>(from.size())) - 1)];
+        }
+    }
     return static_cast<int16_t>(get_random_number(count));
 }
 

@@ -226,5 +226,7 @@ class PERSON : public DATA_DEVICE_CLIENT
     static inline uint64_t free_agency_returns = 0;
 };
 
-// Hair style of a new face: 0 without styles, 1 with one, else one drawn at random.
-int16_t pick_new_hair_style();
+// Hair style of a new face: 0 without styles, 1 with one, else one drawn at random; a
+// face of a group (1-4) whose tables give it a curl tendency draws a curled style that
+// often and one of the others otherwise.
+int16_t pick_new_hair_style(int32_t group = 0);

@@ -18,10 +18,31 @@ constexpr float untextured_material = 0.7f;
 
 std::unique_ptr<FACE_RENDERER> renderer;
 
+
+// Every byte as a float and over 255: looked up instead of converted or divided for each
+// texel and sample (the same values, so the same pixels).
+struct BYTE_FLOATS
+{
+    float value[256];
+    float fraction[256];
+    BYTE_FLOATS()
+    {
+        for (int i = 0; i < 256; ++i)
+        {
+            value[i] = static_cast<float>(i);
+            fraction[i] = static_cast<float>(i) / 255.0f;
+        }
+    }
+};
+const BYTE_FLOATS byte_floats;
+
 // Bilinear look-up with wrapping, v = 0 the level's first row. Levels of a mip chain
 // have sides that are powers of two, so wrapping is a mask; other sizes wrap by
 // remainder.
-void sample_texture(const RGBA_TEXTURE& level, bool power_of_two, float u, float v, float out[4])
+// Inlined into the sample loop: it runs for every covered sample of every textured
+// triangle.
+[[gnu::always_inline]] inline void sample_texture(const RGBA_TEXTURE& level, bool power_of_two, float u, float v,
+                                                  float out[4])
 {
     const float fx = u * level.width - 0.5f, fy = v * level.height - 0.5f;
     // Truncation after an offset is the floor for every coordinate a face can reach.
@@ -53,7 +74,10 @@ void sample_texture(const RGBA_TEXTURE& level, bool power_of_two, float u, float
     const float wa = (1 - tx) * (1 - ty), wb = tx * (1 - ty), wc = (1 - tx) * ty, wd = tx * ty;
     constexpr float scale = 1.0f / 255.0f;
     for (int i = 0; i < 4; ++i)
-        out[i] = (a[i] * wa + b[i] * wb + c[i] * wc + d[i] * wd) * scale;
+    {
+        const float* f = byte_floats.value;
+        out[i] = (f[a[i]] * wa + f[b[i]] * wb + f[c[i]] * wc + f[d[i]] * wd) * scale;
+    }
 }
 } // namespace face_renderer_impl
 
@@ -279,10 +303,21 @@ void FACE_RENDERER::draw_triangle(const CORNER& a, const CORNER& b, const CORNER
             }
             uint8_t* dst = sample_colour.data() + s * 4;
             const float alpha = texel[3];
-            for (int i = 0; i < 3; ++i)
-                dst[i] = static_cast<uint8_t>(
-                    (std::min(1.0f, texel[i] * light) * alpha * 255.0f + dst[i] * (1.0f - alpha)) + 0.5f);
-            dst[3] = static_cast<uint8_t>(alpha * 255.0f + dst[3] * (1.0f - alpha) + 0.5f);
+            if (alpha == 1.0f)
+            {
+                // Opaque, the most of every face: what lay behind weighs exactly nothing,
+                // so it is left out (the same bytes).
+                for (int i = 0; i < 3; ++i)
+                    dst[i] = static_cast<uint8_t>(std::min(1.0f, texel[i] * light) * 255.0f + 0.5f);
+                dst[3] = 255;
+            }
+            else
+            {
+                for (int i = 0; i < 3; ++i)
+                    dst[i] = static_cast<uint8_t>(
+                        (std::min(1.0f, texel[i] * light) * alpha * 255.0f + dst[i] * (1.0f - alpha)) + 0.5f);
+                dst[3] = static_cast<uint8_t>(alpha * 255.0f + dst[3] * (1.0f - alpha) + 0.5f);
+            }
             sample_depth[s] = inv_w;
         }
     }
@@ -302,9 +337,9 @@ void FACE_RENDERER::finish()
                         sample_colour.data() + (static_cast<size_t>(y * 2 + dy) * sample_width + x * 2 + dx) * 4;
                     // Colours weighed by coverage, so edges do not darken toward the
                     // empty (black) samples.
-                    const float a = s[3] / 255.0f;
+                    const float a = byte_floats.fraction[s[3]];
                     for (int i = 0; i < 3; ++i)
-                        sum[i] += s[i] / 255.0f * a;
+                        sum[i] += byte_floats.fraction[s[i]] * a;
                     sum[3] += a;
                 }
             uint8_t* p = pixels.data() + (static_cast<size_t>(y) * FACE_RENDER_WIDTH + x) * 4;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "model/faces/kit/face_coordinates.h"
@@ -181,36 +182,72 @@ bool KIT_MESH::compute_texture(const FACE_COORDINATES& face, const FACE_COORD_BL
     };
     const std::vector<SPAN> columns = make_spans(texture.width, use_detail ? detail->width : 1);
     const std::vector<SPAN> rows = make_spans(texture.height, use_detail ? detail->height : 1);
+    // A row's sums across (each field row and each detail row blended between its two
+    // columns) are shared by the neighbouring rows that fall on the same field and
+    // detail rows: kept until the row moves on, then worked out again, each the same
+    // expression as before, so the same values.
+    const uint32_t w = texture.width;
+    std::vector<float> across0(static_cast<size_t>(w) * 3), across1(static_cast<size_t>(w) * 3);
+    std::vector<float> detail0(use_detail ? w : 0), detail1(use_detail ? w : 0);
+    int32_t across_rows[2] = {-1, -1};
+    uint32_t detail_rows[2] = {UINT32_MAX, UINT32_MAX};
+    const auto fill_across = [&](const float* field_row, std::vector<float>& out)
+    {
+        for (uint32_t x = 0; x < w; ++x)
+        {
+            const SPAN& column = columns[x];
+            const float tx = column.field_t;
+            for (int32_t ch = 0; ch < 3; ++ch)
+                out[static_cast<size_t>(x) * 3 + ch] =
+                    field_row[column.field0 * 3 + ch] * (1 - tx) + field_row[column.field1 * 3 + ch] * tx;
+        }
+    };
+    const auto fill_detail = [&](uint32_t detail_row, std::vector<float>& out)
+    {
+        for (uint32_t x = 0; x < w; ++x)
+        {
+            const SPAN& column = columns[x];
+            const float dx = column.detail_t;
+            out[x] = detail->pixel(column.detail0, detail_row)[0] * (1 - dx) +
+                     detail->pixel(column.detail1, detail_row)[0] * dx;
+        }
+    };
     for (uint32_t y = 0; y < texture.height; ++y)
     {
         const SPAN& row = rows[y];
-        const int32_t y0 = row.field0, y1 = row.field1;
         const float ty = row.field_t;
-        const float* field_row0 = field.data() + static_cast<size_t>(y0) * n * 3;
-        const float* field_row1 = field.data() + static_cast<size_t>(y1) * n * 3;
-        for (uint32_t x = 0; x < texture.width; ++x)
+        if (across_rows[0] != row.field0 || across_rows[1] != row.field1)
         {
-            const SPAN& column = columns[x];
-            const int32_t x0 = column.field0, x1 = column.field1;
-            const float tx = column.field_t;
-            uint8_t* p = texture.pixel(x, y);
+            fill_across(field.data() + static_cast<size_t>(row.field0) * n * 3, across0);
+            fill_across(field.data() + static_cast<size_t>(row.field1) * n * 3, across1);
+            across_rows[0] = row.field0;
+            across_rows[1] = row.field1;
+        }
+        if (use_detail && (detail_rows[0] != row.detail0 || detail_rows[1] != row.detail1))
+        {
+            fill_detail(row.detail0, detail0);
+            fill_detail(row.detail1, detail1);
+            detail_rows[0] = row.detail0;
+            detail_rows[1] = row.detail1;
+        }
+        uint8_t* p = texture.pixel(0, y);
+        for (uint32_t x = 0; x < w; ++x, p += 4)
+        {
             float factor = 1.0f;
             if (use_detail)
             {
-                const float dx = column.detail_t, dy = row.detail_t;
-                const float d = (detail->pixel(column.detail0, row.detail0)[0] * (1 - dx) +
-                                 detail->pixel(column.detail1, row.detail0)[0] * dx) *
-                                    (1 - dy) +
-                                (detail->pixel(column.detail0, row.detail1)[0] * (1 - dx) +
-                                 detail->pixel(column.detail1, row.detail1)[0] * dx) *
-                                    dy;
+                const float dy = row.detail_t;
+                const float d = detail0[x] * (1 - dy) + detail1[x] * dy;
                 factor = 1.0f + modulation * (d - 128.0f) / 128.0f;
             }
             for (int32_t ch = 0; ch < 3; ++ch)
             {
-                const float offset = (field_row0[x0 * 3 + ch] * (1 - tx) + field_row0[x1 * 3 + ch] * tx) * (1 - ty) +
-                                     (field_row1[x0 * 3 + ch] * (1 - tx) + field_row1[x1 * 3 + ch] * tx) * ty;
-                const float value = std::floor(std::clamp(p[ch] + offset, 0.0f, 255.0f) + 0.5f);
+                const float offset =
+                    across0[static_cast<size_t>(x) * 3 + ch] * (1 - ty) + across1[static_cast<size_t>(x) * 3 + ch] * ty;
+                // Rounded to the nearest step: the sum is at least 0.5 here, so its floor
+                // is its truncation (no library call for every channel of the picture).
+                const float value =
+                    static_cast<float>(static_cast<int32_t>(std::clamp(p[ch] + offset, 0.0f, 255.0f) + 0.5f));
                 p[ch] = to_byte(value * factor);
             }
         }

@@ -327,6 +327,23 @@ TEST_F(TeamColourDialogTest, ALimeCapReachesTheCapTextureAndTheFacePreview)
     EXPECT_TRUE(scratch->is_deleted());
 }
 
+// A club that has never worn a jersey of its own (style "custom" without its file, as
+// clubs of some leagues start) opens on its jersey in the first style, named so in the
+// list, not on an empty cell and "(Uses custom jersey)".
+TEST_F(TeamColourDialogTest, AClubWithoutAJerseyFileOpensOnTheFirstStyle)
+{
+    start_faces();
+    TEAM* team = db->get_team(1);
+    team->set_jersey_id(-1);
+    team->jersey_texture.reset();
+    TEAM_COLOR_DIALOG* dialog = open_dialog(1);
+    ASSERT_NE(dialog->picture_views[4], nullptr);
+    EXPECT_TRUE(dialog->picture_views[4]->visible);
+    EXPECT_GT(copy_of(dialog->picture_views[4])[0], 0u) << "the jersey cell shows no jersey";
+    EXPECT_EQ(team->get_jersey_id(), 0);
+    EXPECT_NE(dialog->jersey_style_list->selected_value, -1) << "the list says the club wears its own jersey";
+}
+
 TEST_F(TeamColourDialogTest, ZoomAndAngleStepAndSayWhatTheyChoseRegenerateAsksFirst)
 {
     start_faces();

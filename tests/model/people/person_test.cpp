@@ -763,5 +763,54 @@ TEST(PersonFaceTables, MalformedTextIsRefusedAndKeepsTheTables)
     ASSERT_EQ(hooks.errors.size(), 5u);
     EXPECT_EQ(hooks.errors[0].rfind("FACE_TABLES::load_from_file - ", 0), 0u);
     EXPECT_FALSE(tables.load_from_file("/nonexistent/face_tables.txt"));
+
+    // The curl tendencies: the curled styles and a per cent for each group.
+    ASSERT_TRUE(tables.load_from_text("hair_styles 12\ncurly_styles 5 9\nhair_curl 1 60\nhair_curl 4 0\n"));
+    EXPECT_EQ(tables.curly_styles, (std::vector<int16_t>{5, 9}));
+    EXPECT_EQ(tables.hair_curl[1], 60);
+    EXPECT_EQ(tables.hair_curl[2], -1) << "a group the tables do not name has none";
+    EXPECT_EQ(tables.hair_curl[4], 0);
+    for (const char* bad : {"curly_styles\n", "curly_styles 0\n", "curly_styles 5 x\n", "hair_curl 5 10\n",
+                            "hair_curl 0 10\n", "hair_curl 1 101\n", "hair_curl 1\n"})
+    {
+        EXPECT_FALSE(tables.load_from_text(bad)) << bad;
+        EXPECT_EQ(tables.hair_curl[1], 60) << bad;
+    }
+}
+
+// A new face of a group with a curl tendency draws a curled style that often, else one
+// of the other styles, evenly; a group without one, or no group, draws from all styles.
+TEST_F(PersonFixture, NewFacesOfAGroupWearCurlsAsOftenAsTheirTablesSay)
+{
+    FACE_TABLES& tables = face_tables();
+    tables.hair_style_count = 12;
+    tables.curly_styles = {5, 9};
+    tables.hair_curl[1] = 60;
+    struct CASE
+    {
+        int32_t group;
+        std::vector<int32_t> draws;
+        int16_t style;
+    };
+    const CASE cases[] = {
+        {1, {draw_for(60, 100), draw_for(2, 2)}, 9},   // within the per cent: the second curled style
+        {1, {draw_for(1, 100), draw_for(1, 2)}, 5},    // the first
+        {1, {draw_for(61, 100), draw_for(1, 10)}, 1},  // beyond it: the first of the ten others
+        {1, {draw_for(61, 100), draw_for(5, 10)}, 6},  // the fifth other skips style 5
+        {1, {draw_for(100, 100), draw_for(10, 10)}, 12},
+        {2, {draw_for(5, 12)}, 5},                      // no tendency: all styles evenly
+        {0, {draw_for(9, 12)}, 9},
+    };
+    for (const CASE& c : cases)
+    {
+        script_random_draws(c.draws);
+        EXPECT_EQ(pick_new_hair_style(c.group), c.style) << "group " << c.group;
+    }
+    // A table of curls that covers every style leaves the draw as it was.
+    tables.curly_styles = {1, 2, 3};
+    tables.hair_style_count = 3;
+    script_random_draws({draw_for(2, 3)});
+    EXPECT_EQ(pick_new_hair_style(1), 2);
+    reset_face_tables();
 }
 } // namespace person_test
