@@ -139,7 +139,6 @@ REPORT_UPLOAD_ENGINE::REPORT_UPLOAD_ENGINE(DATABASE* database_, const char* set_
 {
     if (database != nullptr && set_name.length() > 0)
         reports_set = new REPORTS_SET();
-    archive_folder.set("$APP");
 }
 
 REPORT_UPLOAD_ENGINE::~REPORT_UPLOAD_ENGINE()
