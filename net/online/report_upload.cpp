@@ -491,7 +491,10 @@ bool REPORT_UPLOAD_ENGINE::create_archive()
         TAR_FILE tar;
         bool ok = tar.create_archive(tar_name.c_str(), target);
         if (!ok)
+        {
             error_msgbox("FTP_UPLOAD_DIALOG::create_archive - could not open target file");
+            last_error = KWEL_STRING("Could not create the archive file");
+        }
         for (int32_t j = 1; ok && j <= lines; ++j)
         {
             if (j % 20 == 0)
