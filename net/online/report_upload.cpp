@@ -49,6 +49,8 @@ constexpr CODE_ROW CODES[] = {
     {'g', &DATABASE::html_coaches_folder, "/html/coaches", "news/html/coaches", "coaches"},
     {'h', &DATABASE::html_history_folder, "/html/history", "news/html/history", "history"},
     {'i', &DATABASE::html_images_folder, "/html/images", "news/html/images", "images"},
+    // The site's sort script: the report set lists it, and the pages do not sort without it.
+    {'j', &DATABASE::html_scripts_folder, "/html/scripts", "news/html/scripts", "scripts"},
     {'m', &DATABASE::txt_leagues_folder, "", "news/txt/leagues", ""},
     {'n', &DATABASE::txt_teams_folder, "", "news/txt/teams", ""},
     {'o', &DATABASE::txt_players_folder, "", "news/txt/players", ""},
@@ -59,7 +61,7 @@ constexpr CODE_ROW CODES[] = {
 
 // The sub-folders a copy folder always gets, whether files go there or not.
 constexpr const char* COPY_SUB_FOLDERS[] = {"players", "teams", "coaches", "leagues", "box_scores",
-                                            "game_logs", "history", "images"};
+                                            "game_logs", "history", "images", "scripts"};
 
 // A list line counts when it is longer than two characters and its second is the TAB.
 bool split_line(const char* line, char* code, const char** name)

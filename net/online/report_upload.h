@@ -65,7 +65,7 @@ struct REPORT_UPLOAD_PATH_CODE
     const char* remote_folder = "";
     const char* archive_path = "";
     const char* copy_folder = "";
-    bool sent = false;   // codes a .. i go to the server and the copy folder
+    bool sent = false;   // codes a .. j go to the server and the copy folder
 };
 bool get_report_upload_path_code(char code, const DATABASE* database, REPORT_UPLOAD_PATH_CODE* result);
 
