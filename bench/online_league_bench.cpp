@@ -101,8 +101,9 @@ struct SEASON_WORLD
         install_report_box_score_hooks();
         install_report_set_service(true);
         const auto season_start = clock_type::now();
+        // To the last game of the top league's regular season.
         const int32_t limit = env_number("KWEL_BENCH_DAYS", 400);
-        uint8_t before = db->get_league(top)->league_state;
+        bool started = false;
         for (int32_t day = 0; day < limit; ++day)
         {
             if (!db->world->simulate_day(false))
@@ -110,10 +111,9 @@ struct SEASON_WORLD
                 error = "a day did not end";
                 return;
             }
-            const uint8_t now = db->get_league(top)->league_state;
-            if (before == STATE_REGULAR_SEASON && now != STATE_REGULAR_SEASON)
+            started = started || db->get_league(top)->league_state == STATE_REGULAR_SEASON;
+            if (started && new_world_runner::unplayed_games(top) == 0)
                 break;
-            before = now;
         }
         std::printf("season: %.1f s\n", std::chrono::duration<double>(clock_type::now() - season_start).count());
         if (!db->save_database(false))
@@ -122,9 +122,9 @@ struct SEASON_WORLD
             return;
         }
         const fs::path game = db->game_folder->get_path();
-        std::printf("box scores %d, game logs %d, messages %d, players %d\n",
+        std::printf("box scores %d, game logs %d, replays %d, messages %d, players %d\n",
                     count_files(game / "news" / "html" / "box_scores"), count_files(game / "news" / "html" / "game_logs"),
-                    count_files(game / "messages"), db->players.count);
+                    count_files(game / "replays"), db->messages.count, db->players.count);
 
         // The report site, written as "Create Reports" writes it.
         REPORT_UPLOAD_ENGINE engine(db, REPORTS_SET_ONLINE_LEAGUE);
