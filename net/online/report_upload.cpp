@@ -598,32 +598,30 @@ bool REPORT_UPLOAD_ENGINE::upload_archive()
     if (connection == nullptr)
         return false;
     bool sent = false;
+    const char* outcome = nullptr;
     if (archive_name.length() == 0)
         last_error = KWEL_STRING("Error: Archive file not found");
     else if (!ftp_change_to_base_folder(connection, database->world->reports_directory))
-    {
-        last_error = KWEL_STRING("Error: Could not open export directory on server");
-        show_status("Error: Could not open export directory on server");
-    }
+        outcome = "Error: Could not open export directory on server";
     else if (!does_file_exist(archive_name.c_str(), archive_folder))
-    {
-        last_error = KWEL_STRING("Error: Archive file not found");
-        show_status("Error: Archive file not found");
-    }
+        outcome = "Error: Archive file not found";
     else if (connection->put_file(archive_folder, archive_name.c_str()))
     {
         sent = true;
-        show_status("Archive file has been uploaded");
+        outcome = "Archive file has been uploaded";
     }
     else
-    {
-        last_error = KWEL_STRING("Error: Could not upload archive file");
-        show_status("Error: Could not upload archive file");
-    }
+        outcome = "Error: Could not upload archive file";
+    if (!sent && outcome != nullptr)
+        last_error = KWEL_STRING(outcome);
     archive_upload_pending = 0;
+    // The bar goes first: while it is open the status would be its message and vanish
+    // with it, leaving "Please wait" on the line.
     if (progress_open)
         app_hooks().close_progress_bar();
     progress_open = false;
+    if (outcome != nullptr)
+        show_status(outcome);
     uploading = 0;
     close_connection();
     if (view != nullptr)

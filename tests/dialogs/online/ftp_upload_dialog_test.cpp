@@ -5,9 +5,12 @@
 #include "dialogs/online/ftp_upload_dialog.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dialogs/application/application_dialog_fixture.h"
+#include "net/net_settings.h"
+#include "tests/net/peers/ftp_peer_process.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_button.h"
@@ -278,5 +281,63 @@ TEST_F(FtpUploadDialogTest, CreateReportsThatFailsKeepsTheSelectionPageAndTheUpl
     REPORTS_SET online;
     ASSERT_TRUE(online.load(REPORTS_SET_ONLINE_LEAGUE));
     EXPECT_EQ(online.get_days_back(), 7);
+}
+// A progress bar that is open between its show and its close, as the program's is.
+struct PROGRESS_HOOKS final : RECORDING_HOOKS
+{
+    bool open = false;
+    std::vector<std::string> bar_messages;
+    void show_progress_bar(const char*, const char*, int32_t, bool) override { open = true; }
+    void set_progress_bar_message(const char* text) override { bar_messages.emplace_back(text); }
+    void close_progress_bar() override { open = false; }
+    bool is_progress_bar_open() override { return open; }
+};
+
+TEST_F(FtpUploadDialogTest, FrameByFrameTheFilesAndTheArchiveReachTheServerAndTheOutcomeStaysOnTheStatusLine)
+{
+    ftp_peer::PROCESS peer;
+    const std::string root = kwel_test::make_temp_folder("upload_dialog_root");
+    if (!peer.start({"--root", root, "--user", "commish:c0mm-pw:/:elradfmwMT"}))
+    {
+        if (!peer.skip_reason.empty())
+            GTEST_SKIP() << peer.skip_reason;
+        FAIL() << peer.error;
+    }
+    PROGRESS_HOOKS progress;
+    reset_net_settings();
+    net_settings.ftp_timeout_milliseconds = 5000;
+    db->world->ftp_host = "127.0.0.1";
+    db->world->ftp_user = "commish";
+    db->world->ftp_password = "c0mm-pw";
+    db->world->ftp_port = peer.port;
+    db->world->reports_directory = "/site";
+    std::filesystem::create_directories(db->html_teams_folder->get_path());
+    std::ofstream(std::string(db->html_teams_folder->get_path()) + "/team_1.html") << "team page";
+    std::filesystem::create_directories(db->import_export_folder->get_path());
+    std::ofstream(std::string(db->import_export_folder->get_path()) + "/reports_set_online_league_files.txt")
+        << "c\tteam_1.html\n";
+
+    open_dialog(FTP_UPLOAD_INTERACTIVE);
+    dialog->engine.reports_created = 1;
+    dialog->toggle_page();
+    command(FTP_UPLOAD_DIALOG::UPLOAD_FILES_COMMAND, dialog->upload_files_button);
+    for (int frame = 0; frame < 10 && (dialog->start_wait != 0 || dialog->is_uploading() || frame < 3); ++frame)
+        dialog->monitor();
+    EXPECT_FALSE(dialog->is_uploading());
+    EXPECT_EQ(text(dialog->status_line), "Uploaded 1 files, out of 1.");
+    EXPECT_TRUE(std::filesystem::exists(root + "/site/html/teams/team_1.html"));
+
+    command(FTP_UPLOAD_DIALOG::CREATE_ARCHIVE_COMMAND, dialog->create_archive_button);
+    EXPECT_TRUE(dialog->upload_archive_button->enabled);
+    EXPECT_EQ(text(dialog->status_line), "Created archive file league.lg_reports.tar.gz in /import_export folder");
+    command(FTP_UPLOAD_DIALOG::UPLOAD_ARCHIVE_COMMAND, dialog->upload_archive_button);
+    for (int frame = 0; frame < 3; ++frame)
+        dialog->monitor();
+    EXPECT_FALSE(progress.open);
+    EXPECT_EQ(text(dialog->status_line), "Archive file has been uploaded");
+    EXPECT_TRUE(std::filesystem::exists(root + "/site/league.lg_reports.tar.gz"));
+    peer.stop();
+    reset_net_settings();
+    std::filesystem::remove_all(root);
 }
 } // namespace
