@@ -42,7 +42,6 @@ namespace
 {
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
-constexpr uint8_t STATE_REGULAR_SEASON = 2;
 
 int32_t env_number(const char* name, int32_t fallback)
 {
@@ -103,7 +102,7 @@ struct SEASON_WORLD
         const auto season_start = clock_type::now();
         // To the last game of the top league's regular season.
         const int32_t limit = env_number("KWEL_BENCH_DAYS", 400);
-        bool started = false;
+        bool scheduled = false;
         for (int32_t day = 0; day < limit; ++day)
         {
             if (!db->world->simulate_day(false))
@@ -111,11 +110,16 @@ struct SEASON_WORLD
                 error = "a day did not end";
                 return;
             }
-            started = started || db->get_league(top)->league_state == STATE_REGULAR_SEASON;
-            if (started && new_world_runner::unplayed_games(top) == 0)
+            // The schedule is drawn some days in; the season ends with its last game.
+            const int32_t open = new_world_runner::unplayed_games(top);
+            scheduled = scheduled || open > 0;
+            if (scheduled && open == 0)
                 break;
         }
-        std::printf("season: %.1f s\n", std::chrono::duration<double>(clock_type::now() - season_start).count());
+        std::printf("season: %.1f s to %d-%02d-%02d, %d games left\n",
+                    std::chrono::duration<double>(clock_type::now() - season_start).count(),
+                    db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
+                    new_world_runner::unplayed_games(top));
         if (!db->save_database(false))
         {
             error = "the season was not saved";
@@ -123,12 +127,14 @@ struct SEASON_WORLD
         }
         const fs::path game = db->game_folder->get_path();
         std::printf("box scores %d, game logs %d, replays %d, messages %d, players %d\n",
-                    count_files(game / "news" / "html" / "box_scores"), count_files(game / "news" / "html" / "game_logs"),
+                    count_files(game / "news" / "pages" / "box_scores"), count_files(game / "news" / "txt" / "leagues"),
                     count_files(game / "replays"), db->messages.count, db->players.count);
 
         // The report site, written as "Create Reports" writes it.
+        // The whole site: every day's box scores, game logs and news.
         REPORT_UPLOAD_ENGINE engine(db, REPORTS_SET_ONLINE_LEAGUE);
         engine.load_settings();
+        engine.set_days(0);
         const auto reports_start = clock_type::now();
         if (!engine.create_reports())
         {
