@@ -20,6 +20,7 @@
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard_handler.h"
+#include "platform/platform_clock.h"
 #include "platform/translation.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "util/file_operations.h"
@@ -33,6 +34,7 @@ constexpr int16_t HEIGHT = 600;
 constexpr int32_t HELP_ID = 1010;
 constexpr int32_t FOLDER_HELP_ID = 1026;
 constexpr int16_t COPY_FOLDER_SHOWN = 60;
+constexpr uint32_t UPLOAD_MS_PER_FRAME = 12;
 constexpr int32_t SHOWN_FLAGS = REPORT_UPLOAD_LAST_SHOWN_FLAG - REPORT_UPLOAD_FIRST_SHOWN_FLAG + 1;
 
 constexpr const char* REPORT_LEVEL_TEXTS[2] = {
@@ -548,7 +550,14 @@ WM_RESULT_CODE FTP_UPLOAD_DIALOG::monitor()
             upload_archive();
     }
     else if (engine.is_uploading())
-        upload_files();
+    {
+        // Files for up to this long in each frame, at least one: a site of ten thousand
+        // small pages would take minutes at one a frame.
+        const uint32_t start = get_milliseconds();
+        do
+            upload_files();
+        while (engine.is_uploading() && get_milliseconds() - start < fud::UPLOAD_MS_PER_FRAME);
+    }
     else if (engine.is_archive_upload_pending())
         upload_archive();
     else if (rebuild_pending != 0)

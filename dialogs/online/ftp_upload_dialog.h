@@ -11,7 +11,8 @@
 // settings (Save settings / Cancel, page 0 only), 3 automatic (never shown: the steps
 // work at once, without the frames of waiting). The two dialog buttons call the owner's
 // callback with the owner's commands. A connection starts two frames after its
-// "Please wait" text, so that the text is drawn before the blocking login.
+// "Please wait" text, so that the text is drawn before the blocking login; the one-by-one
+// upload then sends files for up to 12 ms of each frame (at least one).
 //
 // Main thread only.
 #include <cstdint>

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "dialogs/application/application_dialog_fixture.h"
+#include "net/ftp/ftp_connection.h"
 #include "net/net_settings.h"
+#include "platform/platform_clock.h"
 #include "tests/net/peers/ftp_peer_process.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
@@ -314,17 +316,40 @@ TEST_F(FtpUploadDialogTest, FrameByFrameTheFilesAndTheArchiveReachTheServerAndTh
     std::filesystem::create_directories(db->html_teams_folder->get_path());
     std::ofstream(std::string(db->html_teams_folder->get_path()) + "/team_1.html") << "team page";
     std::filesystem::create_directories(db->import_export_folder->get_path());
-    std::ofstream(std::string(db->import_export_folder->get_path()) + "/reports_set_online_league_files.txt")
-        << "c\tteam_1.html\n";
+    {
+        std::ofstream list(std::string(db->import_export_folder->get_path()) + "/reports_set_online_league_files.txt");
+        list << "c\tteam_1.html\n";
+        for (int i = 2; i <= 7; ++i)
+        {
+            list << "c\tteam_" << i << ".html\n";
+            std::ofstream(std::string(db->html_teams_folder->get_path()) + "/team_" + std::to_string(i) + ".html")
+                << "team page";
+        }
+    }
+    // Each file sent costs 5 ms of the frame's clock: three files fill a frame's 12 ms.
+    FTP_CONNECTION::trace_observer = [](const char* line) {
+        if (std::string(line).rfind("> STOR ", 0) == 0)
+            advance_milliseconds_clock(5);
+    };
 
     open_dialog(FTP_UPLOAD_INTERACTIVE);
     dialog->engine.reports_created = 1;
     dialog->toggle_page();
     command(FTP_UPLOAD_DIALOG::UPLOAD_FILES_COMMAND, dialog->upload_files_button);
-    for (int frame = 0; frame < 10 && (dialog->start_wait != 0 || dialog->is_uploading() || frame < 3); ++frame)
+    for (int frame = 0; frame < 3; ++frame)
         dialog->monitor();
+    ASSERT_TRUE(dialog->is_uploading()) << "logged in on the third frame";
+    EXPECT_EQ(dialog->engine.uploaded, 0);
+    const std::vector<int32_t> after_each_frame = {3, 6, 7};
+    for (const int32_t expected : after_each_frame)
+    {
+        dialog->monitor();
+        EXPECT_EQ(dialog->engine.uploaded, expected);
+    }
+    dialog->monitor(); // the end of the list
+    FTP_CONNECTION::trace_observer = nullptr;
     EXPECT_FALSE(dialog->is_uploading());
-    EXPECT_EQ(text(dialog->status_line), "Uploaded 1 files, out of 1.");
+    EXPECT_EQ(text(dialog->status_line), "Uploaded 7 files, out of 7.");
     EXPECT_TRUE(std::filesystem::exists(root + "/site/html/teams/team_1.html"));
 
     command(FTP_UPLOAD_DIALOG::CREATE_ARCHIVE_COMMAND, dialog->create_archive_button);
