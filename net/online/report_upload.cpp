@@ -171,8 +171,14 @@ KWEL_STRING REPORT_UPLOAD_ENGINE::get_summary() const
 
 bool REPORT_UPLOAD_ENGINE::load_settings()
 {
-    if (reports_set == nullptr || !reports_set->load(set_name.c_str()))
+    if (reports_set == nullptr)
         return false;
+    if (!reports_set->load(set_name.c_str()))
+    {
+        last_error = KWEL_STRING("Could not read the report settings");
+        return settings_loaded;
+    }
+    settings_loaded = true;
     for (int32_t i = 0; i < reports_set->get_league_count(); ++i)
     {
         REPORTS_SET_LEAGUE* entry = reports_set->get_league_entry(i);
@@ -196,7 +202,8 @@ bool REPORT_UPLOAD_ENGINE::load_settings()
 
 bool REPORT_UPLOAD_ENGINE::save_settings()
 {
-    if (reports_set == nullptr)
+    // A set that never read is never written: its files may hold what the user made.
+    if (reports_set == nullptr || !settings_loaded)
         return false;
     reports_set->online_league_level = report_level;
     reports_set->set_days_back(days);
@@ -237,8 +244,11 @@ void REPORT_UPLOAD_ENGINE::set_flag_in_all_rows(int32_t flag, uint8_t value)
 
 bool REPORT_UPLOAD_ENGINE::create_reports()
 {
-    if (reports_set == nullptr)
+    if (reports_set == nullptr || !settings_loaded)
+    {
+        last_error = KWEL_STRING("Could not read the report settings");
         return false;
+    }
     save_settings();
     show_status("Creating Reports...");
     KWEL_STRING title("");
