@@ -345,4 +345,28 @@ TEST_F(ReportUpload, AFailedArchiveLeavesNoneAndCannotBeSent)
     fs::remove_all(gz);
     fs::remove_all(tar);
 }
+TEST_F(ReportUpload, TheCopyStepsItsBarEveryTwentiethLine)
+{
+    const struct
+    {
+        int32_t lines;
+        int32_t steps;
+    } cases[] = {{19, 0}, {20, 1}, {41, 2}};
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> lines;
+        for (int32_t i = 1; i <= c.lines; ++i)
+            lines.push_back("d\tplayer_" + std::to_string(i) + ".html");
+        write_list(lines);
+        REPORT_UPLOAD_ENGINE engine(database, REPORTS_SET_ONLINE_LEAGUE, &view);
+        engine.set_copy_folder(copy_target.c_str());
+        hooks.progress_steps = 0;
+        EXPECT_TRUE(engine.copy_files_now()) << c.lines;
+        EXPECT_EQ(hooks.progress_steps, c.steps) << c.lines;
+        EXPECT_TRUE(fs::exists(copy_target + "/players/player_" + std::to_string(c.lines) + ".html")) << c.lines;
+    }
+    // No folder chosen: nothing is copied.
+    REPORT_UPLOAD_ENGINE engine(database, REPORTS_SET_ONLINE_LEAGUE, &view);
+    EXPECT_FALSE(engine.copy_files_now());
+}
 } // namespace report_upload_test
