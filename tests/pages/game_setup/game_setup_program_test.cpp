@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <tuple>
@@ -1579,5 +1580,187 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
                         e->type != LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED)
                 << e->type;
         }
+}
+
+} // namespace
+
+#include "dialogs/application/select_manager_dialog.h"
+#include "dialogs/online/ftp_upload_dialog.h"
+#include "gui/core/wm_page_manager.h"
+#include "net/online/report_upload.h"
+#include "model/people/human_manager.h"
+#include "reports/report_sets/reports_set.h"
+#include "reports/report_sets/reports_set_league.h"
+#include "tests/net/peers/ftp_peer_process.h"
+
+namespace
+{
+// Online Options' "Create/upload reports" in the window: the report dialog opens over the
+// page, "Create Reports" writes the site and shows the upload page, "Upload files now"
+// sends it to a real FTP server (the league's, on loopback) file by file.
+TEST_F(GameSetupProgram, CreateUploadReportsWritesTheSiteAndSendsItToTheLeagueServer)
+{
+    ftp_peer::PROCESS server;
+    const std::string root = kwel_test::make_temp_folder("game_setup_ftp_root");
+    // An account without a password: the typed one lives in the program's private file.
+    if (!server.start({"--root", root, "--user", "commish::/:elradfmwMT"}))
+    {
+        if (!server.skip_reason.empty())
+            GTEST_SKIP() << server.skip_reason;
+        FAIL() << server.error;
+    }
+    human->set_commissioner_mode(true);
+    WORLD& w = *database->world;
+    w.online_league_mode = 1;
+    w.ftp_host = "127.0.0.1";
+    w.ftp_user = "commish";
+    w.ftp_port = server.port;
+    w.reports_directory = "/site";
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    // A small site: the clubs' pages and the front page, no pictures.
+    {
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+        for (int32_t i = 0; i < set.get_league_count(); ++i)
+            for (int32_t flag = 0; flag < REPORTS_SET_LEAGUE_FLAG_COUNT; ++flag)
+                set.get_league_entry(i)->flags[flag] = flag == 1 ? 1 : 0;
+        set.copy_images = 0;
+        ASSERT_TRUE(set.save());
+    }
+    // The Game menu of an online league's commissioner has lines of its own.
+    compute_points();
+    // An online league opened without its manager asks who sits at this machine.
+    auto* chooser = new SELECT_MANAGER_DIALOG(true);
+    manager->get_area_container(AREA_TOP)->add_top_level_object(chooser, false);
+    frame();
+    POINT manager_row{0, 0};
+    std::vector<WM_SCREEN_OBJECT*> objects{chooser};
+    while (!objects.empty())
+    {
+        WM_SCREEN_OBJECT* o = objects.back();
+        objects.pop_back();
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+            b != nullptr && b->visible && b->width > 0 && std::string(b->get_text()).rfind("Hank Human", 0) == 0)
+            manager_row = centre_of(b);
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+                for (int16_t c = 0; c < 5; ++c)
+                    if (grid->get_cell(c, r) != nullptr)
+                        objects.push_back(grid->get_cell(c, r));
+        for (WM_SCREEN_OBJECT* c : o->get_children())
+            objects.push_back(c);
+    }
+    ASSERT_NE(chooser->select_button, nullptr);
+    const POINT select_point = centre_of(chooser->select_button);
+    ASSERT_NE(manager_row.x, 0) << "the manager chooser lists no Hank Human";
+    manager->close_all_dialogs(true);
+    frame();
+
+    // The points, from the same page and dialog built headless.
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_GLOBAL_SETUP);
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* tab = tab_named(page->section_frame, "Online Options");
+    ASSERT_NE(tab, nullptr);
+    const POINT online_tab = centre_of(tab);
+    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_ONLINE);
+    page = shown<GAME_SETUP_PAGE>();
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* reports_button = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> todo{page->section_frame};
+    while (!todo.empty() && reports_button == nullptr)
+    {
+        WM_SCREEN_OBJECT* o = todo.back();
+        todo.pop_back();
+        if (o == nullptr)
+            continue;
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_2 == GAME_SETUP_CREATE_UPLOAD_REPORTS)
+            reports_button = b;
+        if (auto* grid = dynamic_cast<WM_GRID*>(o))
+            for (int32_t r = 0; grid->get_row(r) != nullptr; ++r)
+                for (int16_t c = 0; c < 5; ++c)
+                    todo.push_back(grid->get_cell(c, r));
+        for (WM_SCREEN_OBJECT* c : o->get_children())
+            todo.push_back(c);
+    }
+    ASSERT_NE(reports_button, nullptr);
+    ASSERT_TRUE(reports_button->enabled);
+    const POINT reports_point = centre_of(reports_button);
+    const RECT reports_rect = rect_of(reports_button);
+    const std::vector<unsigned long> online_pixels = headless_rect(reports_rect);
+    auto* dialog = new FTP_UPLOAD_DIALOG(database, "Create Reports & FTP Upload", "reports_set_online_league",
+                                         "Previous page", 0, GAME_SETUP_REPORTS_TOGGLE_PAGE, "Close", 0,
+                                         GAME_SETUP_REPORTS_CLOSE, nullptr, FTP_UPLOAD_INTERACTIVE, true);
+    ASSERT_NE(dialog->create_reports_button, nullptr);
+    const POINT create_point = centre_of(dialog->create_reports_button);
+    dialog->engine.reports_created = 1;
+    dialog->toggle_page();
+    ASSERT_NE(dialog->upload_files_button, nullptr);
+    const POINT upload_point = centre_of(dialog->upload_files_button);
+    delete dialog;
+
+    start_and_settle();
+    send_click(peer, window, manager_row);
+    ASSERT_TRUE(quiet({0, 0, width, height}, 4, 30000));
+    send_click(peer, window, select_point);
+    ASSERT_TRUE(quiet({0, 0, width, height}, 4, 30000));
+    save_setup_picture(peer, window, "13_online_start.png");
+    const RECT screen{0, 0, width, height};
+    open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+    ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, online_tab);
+    ASSERT_TRUE(shows(reports_rect, online_pixels)) << "Online Options did not open\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    send_click(peer, window, reports_point);
+    ASSERT_TRUE(quiet(screen, 4, 30000));
+    save_setup_picture(peer, window, "14_report_dialog.png");
+    send_click(peer, window, create_point);
+    const fs::path list = fs::path(import_export) / "reports_set_online_league_files.txt";
+    EXPECT_TRUE(wait_for(120000, [&] { return fs::exists(list); })) << "no reports\n" << kwel_test::read_file(log);
+    ASSERT_TRUE(quiet(screen, 4, 60000));
+    save_setup_picture(peer, window, "15_report_upload_page.png");
+    send_click(peer, window, upload_point);
+    // Every file the list names that the game holds reaches the server, in the folder of
+    // its code (this game's folder has no copy of the installation's sort script).
+    const std::map<char, std::string> folders = {{'a', ""},          {'b', "leagues"},    {'c', "teams"},
+                                                 {'d', "players"},   {'e', "box_scores"}, {'f', "game_logs"},
+                                                 {'g', "coaches"},   {'h', "history"},    {'i', "images"},
+                                                 {'j', "scripts"}};
+    std::vector<fs::path> expected;
+    std::ifstream lines(list);
+    for (std::string line; std::getline(lines, line);)
+    {
+        REPORT_UPLOAD_PATH_CODE code;
+        if (line.size() > 2 && folders.count(line[0]) != 0 && get_report_upload_path_code(line[0], database, &code) &&
+            fs::exists(fs::path(code.local_folder->get_path()) / line.substr(2)))
+            expected.push_back(fs::path(root) / "site" / "html" / folders.at(line[0]) / line.substr(2));
+    }
+    ASSERT_GT(expected.size(), 5u);
+    const auto missing = [&] {
+        return std::count_if(expected.begin(), expected.end(), [](const fs::path& f) { return !fs::exists(f); });
+    };
+    const bool all_sent = wait_for(60000, [&] { return missing() == 0; });
+    std::string names;
+    for (const fs::path& f : expected)
+        if (!fs::exists(f))
+            names += " " + f.string();
+    EXPECT_TRUE(all_sent) << missing() << " of " << expected.size() << " files not sent:" << names;
+    ASSERT_TRUE(quiet(screen, 4, 60000));
+    save_setup_picture(peer, window, "16_report_uploaded.png");
+
+    kill(pid, SIGTERM);
+    const int status = program_process::wait_for_exit(pid, 60000);
+    if (status == -1)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+    const std::string output = kwel_test::read_file(log);
+    EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
+    server.stop();
+    fs::remove_all(root);
 }
 } // namespace
