@@ -1,5 +1,6 @@
 #include "data_io/history/historical_pitching_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -15,6 +16,10 @@ constexpr double PULL_BALLS_IN_PLAY = 250;
 // play each point above it adds (the conversion's personal adjustment).
 constexpr uint8_t NEUTRAL_GROUND_FLY = 54;
 constexpr double BABIP_PER_GROUND_FLY = 0.0005;
+// The balls in play of 550 at-bats, about, and the hits on balls in play a home run is
+// worth in runs (1.4 runs against 0.47 a hit, most of them singles).
+constexpr double BALLS_IN_PLAY = 400;
+constexpr double HITS_PER_HOME_RUN = 3;
 
 // The game's home-run level of the league: its home runs per at-bat on the modern line's.
 double home_run_level(const PITCHING_FIT_LEAGUE& league)
@@ -70,16 +75,25 @@ void fit_pitching_ratings(PLAYER* player, const PITCHING_RATES& line, double bab
     PITCHING_RATINGS best = plain;
     int32_t best_ground_fly = kept_ground_fly;
     double best_miss = std::numeric_limits<double>::max();
+    const double wanted_home_runs = line.home_runs + reference_home_runs;
     for (int32_t ground_fly = FIT_GROUND_FLY_LOWEST; ground_fly <= FIT_GROUND_FLY_HIGHEST; ++ground_fly)
     {
         // The home runs his ratings must give so that the tendency's make up the rest.
         PITCHING_RATES wanted = line;
-        wanted.home_runs =
-            line.home_runs + reference_home_runs - hpf::ground_fly_home_runs(ground_fly, league);
+        const double tendency_home_runs = hpf::ground_fly_home_runs(ground_fly, league);
+        wanted.home_runs = wanted_home_runs - tendency_home_runs;
         PITCHING_RATINGS ratings;
         PLAYER::pitching_rates_to_ratings(&wanted, &ratings);
         player->pitching_ratings_misc.ground_fly = static_cast<uint8_t>(ground_fly);
-        const double miss = std::fabs(hpf::own_babip(*player, ratings) - wanted_babip);
+        // A tendency whose home runs his ratings cannot make up (the conversion gives
+        // every pitcher two in 550 at-bats at least) would change his home runs: each
+        // home run it misses by past a quarter of one weighs as the three hits on balls
+        // in play it is worth in runs, in the balls in play of 550 at-bats.
+        PITCHING_RATES back;
+        player->pitching_ratings_to_rates(&back, &ratings, 0.0, 550, false);
+        const double home_run_miss = std::fabs(back.home_runs + tendency_home_runs - wanted_home_runs);
+        const double miss = std::fabs(hpf::own_babip(*player, ratings) - wanted_babip) +
+                            std::max(0.0, home_run_miss - 0.25) * hpf::HITS_PER_HOME_RUN / hpf::BALLS_IN_PLAY;
         // Equal misses keep the tendency nearest to the one he had.
         if (miss < best_miss - 1e-12 ||
             (std::fabs(miss - best_miss) <= 1e-12 &&

@@ -91,6 +91,24 @@ TEST(HistoricalPitchingFit, AnOffsetPastWhatATendencyGivesStopsAtTheEdgeAndKeeps
     }
 }
 
+TEST(HistoricalPitchingFit, APitcherOfFewHomeRunsGetsNoneForHisFewHits)
+{
+    // Three home runs in 550 at-bats in 2005's league, and few hits on balls in play. The
+    // conversion gives every pitcher two at least, so a fly-ball tendency (a home run
+    // added for every five points below 54) would give him home runs his ratings cannot
+    // take back, each worth three of the hits it saves: the fit keeps his home runs.
+    const PITCHING_FIT_LEAGUE league = modern_league();
+    PLAYER p;
+    make_pitcher(p);
+    fit_pitching_ratings(&p, line_of({40, 3.0, 120, -0.02}), -0.02, league);
+    EXPECT_NEAR(fitted_home_runs(p, league), 3.0 - 1.0, 1.0);
+    // A pitcher of the league's home runs may go as far as the tendencies let him.
+    PLAYER q;
+    make_pitcher(q);
+    fit_pitching_ratings(&q, line_of({40, 18.0, 120, -0.02}), -0.02, league);
+    EXPECT_EQ(q.pitching_ratings_misc.ground_fly, FIT_GROUND_FLY_LOWEST);
+}
+
 TEST(HistoricalPitchingFit, AShortLineTellsLittleOfHisHitsOnBallsInPlay)
 {
     // 40 hits on 100 balls in play and 400 on 1,000 against a .300 league: the short line
