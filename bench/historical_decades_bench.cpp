@@ -6,8 +6,9 @@
 // worlds of the league's runs, home runs and stolen bases per team-game beside the real
 // year's (from the databank's own club rows), and how the clubs' winning percentages
 // correlate with their real ones. A figure outside its band is marked "<<" (R/G 5%,
-// HR/G and SB/G 10%, a correlation below 0.6), and the share of steals that made it
-// beside the real share where the year counted those caught.
+// HR/G and SB/G 10%, a correlation below 0.6), the share of steals that made it
+// beside the real share where the year counted those caught, and how the clubs' runs
+// scored (RS) and allowed (RA) per game correlate with their real ones.
 //
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
@@ -43,7 +44,8 @@ std::string result_file(int32_t year, int32_t world)
 }
 
 // One world: the year imported from seed `world`, its regular season played; writes
-// "R/G HR/G SB/G correlation CS/G" to the world's result file.
+// "R/G HR/G SB/G correlation CS/G scored-correlation allowed-correlation" to the world's
+// result file.
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -59,7 +61,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     }
     std::ofstream out(result_file(year, world));
     out << line.runs << ' ' << line.home_runs << ' ' << line.steals << ' ' << line.correlation << ' ' << line.caught
-        << '\n';
+        << ' ' << line.scored_correlation << ' ' << line.allowed_correlation << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -96,18 +98,18 @@ void BM_HistoricalDecades(benchmark::State& state)
                                        return play_world(databank, year, (k - 1) % worlds + 1);
                                    });
     }
-    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s\n", "year", "R/G", "real", "", "HR/G", "real",
-                "", "SB/G", "real", "", "corr", "SB%", "real");
+    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s\n", "year", "R/G", "real", "", "HR/G",
+                "real", "", "SB/G", "real", "", "corr", "SB%", "real", "RS", "RA");
     for (int32_t year : years)
     {
-        double sum[5] = {}, n = 0;
+        double sum[7] = {}, n = 0;
         for (int32_t world = 1; world <= worlds; ++world)
         {
             std::ifstream in(result_file(year, world));
-            double v[5] = {};
-            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4])
+            double v[7] = {};
+            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6])
             {
-                for (int k = 0; k < 5; ++k)
+                for (int k = 0; k < 7; ++k)
                     sum[k] += v[k];
                 ++n;
             }
@@ -137,7 +139,8 @@ void BM_HistoricalDecades(benchmark::State& state)
             std::printf(" %5.3f  %5.3f", mine, share(real.steals, real.caught));
         else
             std::printf(" %5.3f      -", mine);
-        std::printf("  (%d worlds)\n", static_cast<int>(n));
+        // How the clubs' runs scored and allowed per game follow the real ones.
+        std::printf(" %6.2f %6.2f  (%d worlds)\n", sum[5] / n, sum[6] / n, static_cast<int>(n));
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data_io/history/historical_importer.h"
+#include "data_io/history/historical_pitching_fit.h"
 #include "data_io/history/historical_running.h"
 #include "model/database/database.h"
 #include "model/generation/player_generation.h"
@@ -227,6 +228,50 @@ void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const
                                                          add_fielding(l);
                                                  });
     }
+    // The coming season's pitching lines of the league's players, else (too few) the
+    // season just played: what a pitcher's hits on balls in play are measured against.
+    PITCHING_STATS pitched;
+    for (int32_t season : {y, rules.last_season})
+    {
+        if (pitched.ab >= 1000)
+            break;
+        pitched = PITCHING_STATS();
+        for (const PLAYER* p : players)
+            rri::for_each_line<BASIC_PITCHING_STATS>(season == y ? rri::basis_pitching(*p, rules)
+                                                                 : p->yearly_pitching_records,
+                                                     [&](const BASIC_PITCHING_STATS& l)
+                                                     {
+                                                         if (l.year == season)
+                                                             pitched.add_basic(&l);
+                                                     });
+    }
+    if (const double in_play = static_cast<double>(pitched.ab) - pitched.k - pitched.hra; in_play > 0)
+        out->pitchers_babip = (pitched.ha - pitched.hra) / in_play;
+    // The staff's ground-ball tendencies as this rebuild finds them (drawn at the import,
+    // fitted by the last rebuild), weighted by the coming season's at-bats against.
+    double weight = 0, tendency = 0, steps = 0;
+    for (const PLAYER* p : players)
+    {
+        if (p->position != 1)
+            continue;
+        double at_bats = 0;
+        rri::for_each_line<BASIC_PITCHING_STATS>(rri::basis_pitching(*p, rules),
+                                                 [&](const BASIC_PITCHING_STATS& l)
+                                                 {
+                                                     if (l.year == y)
+                                                         at_bats += l.ab;
+                                                 });
+        const int32_t ground_fly = p->pitching_ratings_misc.ground_fly;
+        weight += at_bats;
+        tendency += at_bats * ground_fly;
+        steps += at_bats * ground_fly_steps(ground_fly);
+    }
+    if (weight > 0)
+    {
+        out->mean_ground_fly = tendency / weight;
+        out->mean_ground_fly_steps = steps / weight;
+    }
+
     // Too little of it to measure against: the season just played counts too.
     if (out->batting.ab < 1000)
         for (const PLAYER* p : players)
@@ -718,6 +763,26 @@ void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rul
     PITCHING_RATES pitch = pitching_line(pitching, player->position, player->role, reference.batting, rules, true);
     finish_current_pitching_line(&pitch, pitching, designated_hitter, rules);
     PLAYER::pitching_rates_to_ratings(&pitch, &player->pitching_ratings_overall);
+    {
+        // His hits on balls in play too, where his innings are enough to tell them: the
+        // game plays them back through his ratings, the defence taking no part here.
+        const BATTING_STATS& lg = reference.batting;
+        PITCHING_FIT_LEAGUE fit;
+        fit.home_runs_per_at_bat = lg.ab > 0 ? static_cast<double>(lg.hr) / lg.ab : 0.0;
+        fit.mean_ground_fly = reference.mean_ground_fly;
+        fit.mean_ground_fly_steps = reference.mean_ground_fly_steps;
+        // His share of the league's pitchers' hits on balls in play, on the league's
+        // level: both counted alike.
+        const int32_t own = player->role == 11 ? 4 * rules.min_ip_for_own_stats : rules.min_ip_for_own_stats;
+        const double pitchers = reference.pitchers_babip;
+        double offset = 0.0;
+        if (pitchers > 0 && pitching.ab >= 1 && pitching.ip >= own)
+        {
+            const double his = pitcher_babip_of(pitching.ha, pitching.hra, pitching.ab, pitching.k, pitchers);
+            offset = rules.babip * (his / pitchers - 1);
+        }
+        fit_pitching_ratings(player, pitch, offset, fit);
+    }
     set_pitching_split_ratings(player, rules.platoon_splits, false);
     player->store_rating_ratios();
     player->apply_rating_ratios();

@@ -38,6 +38,17 @@ struct RATINGS_RECALCULATION
     FIELDING_STATS fielding[10];
     // The league's players' batting of each season of the window, the coming one too.
     std::vector<RECALCULATION_SEASON_LINE> seasons;
+    // The hits on balls in play of the coming season's pitching lines, counted as a
+    // pitcher's own are (their at-bats lack the sacrifices an older season did not
+    // count): 0 without any.
+    double pitchers_babip = 0;
+    // Their pitchers' ground-ball tendencies as the season found them, weighted by the
+    // coming season's at-bats against: the mean tendency and the mean of the game's
+    // home-run steps it makes (whole steps of five points from 54). The fit of each
+    // pitcher's hits on balls in play keeps both, so the league scores as before on
+    // the whole.
+    double mean_ground_fly = 54;
+    double mean_ground_fly_steps = 0;
 };
 
 // How a count of `from`'s season stands in `to`'s: the ratio of the two seasons' rates

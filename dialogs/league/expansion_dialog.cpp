@@ -1,5 +1,8 @@
 #include "dialogs/league/expansion_dialog.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,47 @@
 
 namespace expansion_dialog_impl
 {
+// Texts equal but for case and the blanks around them.
+bool same_text(const char* a, const char* b)
+{
+    auto trimmed = [](const char* t)
+    {
+        std::string text = t != nullptr ? t : "";
+        const size_t first = text.find_first_not_of(' ');
+        const size_t last = text.find_last_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
+    const std::string x = trimmed(a), y = trimmed(b);
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q)
+                                              { return std::tolower(static_cast<unsigned char>(p)) ==
+                                                       std::tolower(static_cast<unsigned char>(q)); });
+}
+
+// Whether a shown club would be a second club of the league's own name or abbreviation:
+// the league's pages, its schedule and the look-ups by abbreviation could not tell the
+// two apart (a historical league may already have taken in the real club of that name).
+bool repeats_a_club(const LEAGUE& league, const std::array<EXPANSION_TEAM_ENTRY, EXPANSION_DIALOG::MAX_TEAMS>& entries,
+                    int32_t count)
+{
+    PTRARRAY members{32};
+    league.get_teams(&members);
+    for (int32_t i = 0; i < count && i < static_cast<int32_t>(entries.size()); ++i)
+    {
+        const EXPANSION_TEAM_ENTRY& entry = entries[static_cast<size_t>(i)];
+        for (int32_t m = 0; m < members.count; ++m)
+        {
+            const auto* team = static_cast<const TEAM*>(members.items[m]);
+            if (team == nullptr || team->deleted)
+                continue;
+            if ((same_text(entry.name.c_str(), team->name.c_str()) &&
+                 same_text(entry.nickname.c_str(), team->nickname.c_str())) ||
+                same_text(entry.abbreviation.c_str(), team->abbr.c_str()))
+                return true;
+        }
+    }
+    return false;
+}
+
 constexpr int16_t WIDTH = 600;
 constexpr int16_t HEIGHT = 660;
 constexpr int32_t MAX_PROTECTED = 30;
@@ -272,6 +316,10 @@ int32_t EXPANSION_DIALOG::check_alignment() const
         if (sub >= 0 && sub < 2)
             ++counts[sub];
     }
+    // Once carried out the plan's clubs are the league's own: a late second click is
+    // turned away by the expansion itself, not reported as a repeat of them.
+    if (league != nullptr && !expanded && edi::repeats_a_club(*league, new_teams, team_count))
+        return 3;
     return counts[0] % 2 != 0 || counts[1] % 2 != 0 ? 2 : 0;
 }
 
@@ -359,9 +407,11 @@ void EXPANSION_DIALOG::add_box(WM_SCREEN_OBJECT* box)
 
 void EXPANSION_DIALOG::show_problem(int32_t result)
 {
-    last_problem = result == 1 ? "You have not selected a target division for one of the expansion teams!"
-                               : "Cannot expand league this way, a sub-league would end up with an odd number of "
-                                 "teams!";
+    last_problem = result == 1   ? "You have not selected a target division for one of the expansion teams!"
+                   : result == 3 ? "One of the expansion teams has the name or the abbreviation of a team already "
+                                   "in the league!"
+                                 : "Cannot expand league this way, a sub-league would end up with an odd number of "
+                                   "teams!";
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     DIALOG_BUTTON_SPEC buttons[2];
     buttons[0] = {translate("Help"), self, PROBLEM_HELP_COMMAND, DIALOG_BUTTON_HELP, handle_callback, 0, 0};

@@ -49,7 +49,8 @@ class EXPANSION_DIALOG : public DIALOG_BASE
     static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t owner, intptr_t command);
 
     // 0: the plan may be carried out; 1: a shown club has no division; 2: a sub-league
-    // would end with an odd number of clubs.
+    // would end with an odd number of clubs; 3: a shown club has the name (city and
+    // nickname) or the abbreviation of a club already in the league.
     int32_t check_alignment() const;
     // Carries the plan out (the caller checked it); false when the league refuses now,
     // when a shown club's division is gone, or once the plan was carried out (a second

@@ -221,14 +221,17 @@ void prepare_candidate(const TEAM* team, const LEAGUE* league, PLAYER* player)
     }
     else if (league != nullptr && league->historical_league && league->rules_roles_from_real_stats)
     {
-        player->total_batting_stats_this_season(league->league_id, 0, 0, 1, -1);
+        // "Real life stats": the season's real line, not the games the replay has played
+        // so far (none on opening day, so every bench player would start as a regular).
+        player->total_real_batting_stats_this_season(league->league_id, 0, 0, 1, -1);
         const int32_t games = player->batting_stats.g;
         if (player->best_position_work == 0)
             player->best_position_work =
                 player->get_most_played_position_in_year(league->season_year, league->league_id, 0);
-        if (games >= 1 && games <= 399)
+        if (games <= 399)
         {
-            // A part-time season counts for less than a full one.
+            // A part-time season counts for less than a full one, and a season he did not
+            // play in the league for least of all.
             const double share = games * 0.00125 + 0.5;
             PLAYER_VALUES& v = player->team_values;
             for (int16_t* value : {&v.overall_value, &v.overall_value_vsl, &v.overall_value_vsr, &v.offensive_value,

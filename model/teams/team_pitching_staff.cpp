@@ -68,7 +68,8 @@ void judge_pitcher(PLAYER* pitcher, const LEAGUE* league)
     PLAYER_VALUES& v = pitcher->team_values;
     if (league != nullptr && league->historical_league && league->rules_roles_from_real_stats)
     {
-        pitcher->total_pitching_stats_this_season(league->league_id, 0, 0, 0, -1);
+        // The season's real usage, not what the replay has played of it so far.
+        pitcher->total_real_pitching_stats_this_season(league->league_id, 0, 0, 1, -1);
         const PITCHING_STATS& stats = pitcher->pitching_stats;
         if (stats.ip + stats.ipf <= 0)
             return;

@@ -56,7 +56,7 @@ inline std::vector<std::string> split(const std::string& text, char by)
 struct REAL_CLUB
 {
     std::string team;
-    double wins = 0, losses = 0, runs = 0, home_runs = 0, steals = 0, caught = 0;
+    double wins = 0, losses = 0, runs = 0, runs_allowed = 0, home_runs = 0, steals = 0, caught = 0;
 };
 
 // The year's clubs of the two major leagues.
@@ -69,7 +69,7 @@ inline std::vector<REAL_CLUB> real_clubs(const std::string& databank, int32_t ye
     std::map<std::string, size_t> at;
     for (size_t k = 0; k < header.size(); ++k)
         at[header[k]] = k;
-    const char* columns[] = {"yearID", "lgID", "teamID", "W", "L", "R", "HR", "SB"};
+    const char* columns[] = {"yearID", "lgID", "teamID", "W", "L", "R", "RA", "HR", "SB"};
     for (const char* column : columns)
         if (at.count(column) == 0)
             return {};
@@ -86,6 +86,7 @@ inline std::vector<REAL_CLUB> real_clubs(const std::string& databank, int32_t ye
         club.wins = std::atof(c[at["W"]].c_str());
         club.losses = std::atof(c[at["L"]].c_str());
         club.runs = std::atof(c[at["R"]].c_str());
+        club.runs_allowed = std::atof(c[at["RA"]].c_str());
         club.home_runs = std::atof(c[at["HR"]].c_str());
         club.steals = std::atof(c[at["SB"]].c_str());
         // Caught stealing was not counted in every year: an empty cell stays 0.
@@ -111,11 +112,12 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
-// A season per team-game, and how the clubs' winning percentages correlate with the
-// real ones (clubs matched by their databank code).
+// A season per team-game, and how the clubs' winning percentages, runs scored and runs
+// allowed per game correlate with the real ones (clubs matched by their databank code).
 struct SEASON_LINE
 {
     double runs = 0, home_runs = 0, steals = 0, caught = 0, correlation = 0;
+    double scored_correlation = 0, allowed_correlation = 0;
     int32_t clubs = 0;
 };
 
@@ -134,7 +136,7 @@ inline SEASON_LINE real_line(const std::string& databank, int32_t year)
     }
     if (games > 0)
         line.runs /= games, line.home_runs /= games, line.steals /= games, line.caught /= games;
-    line.correlation = 1;
+    line.correlation = line.scored_correlation = line.allowed_correlation = 1;
     return line;
 }
 
@@ -180,7 +182,7 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     const std::vector<REAL_CLUB> real = real_clubs(databank, year);
     double games = 0;
     *line = SEASON_LINE();
-    std::vector<double> played_pct, real_pct;
+    std::vector<double> played_pct, real_pct, played_scored, real_scored, played_allowed, real_allowed;
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
         const TEAM* team = db->get_team(id);
@@ -196,8 +198,13 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         for (const REAL_CLUB& club : real)
             if (club.team == team->historical_id.c_str() && club.wins + club.losses > 0 && decided > 0)
             {
+                const double real_games = club.wins + club.losses;
                 played_pct.push_back(team->record.w / decided);
-                real_pct.push_back(club.wins / (club.wins + club.losses));
+                real_pct.push_back(club.wins / real_games);
+                played_scored.push_back(team->batting_stats.r / decided);
+                real_scored.push_back(club.runs / real_games);
+                played_allowed.push_back(team->pitching_stats[0].r / decided);
+                real_allowed.push_back(club.runs_allowed / real_games);
             }
     }
     if (games <= 0)
@@ -207,6 +214,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     }
     line->runs /= games, line->home_runs /= games, line->steals /= games, line->caught /= games;
     line->correlation = correlation(played_pct, real_pct);
+    line->scored_correlation = correlation(played_scored, real_scored);
+    line->allowed_correlation = correlation(played_allowed, real_allowed);
     return true;
 }
 } // namespace databank_season

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data_io/history/historical_pitching_fit.h"
 #include "data_io/history/historical_running.h"
 #include "data_io/history/ratings_recalculation.h"
 #include "model/players/basic_batting_stats.h"
@@ -538,6 +539,55 @@ TEST_F(RatingsRecalculation, OutfieldArmFromAssistsPerChance)
     reference.fielding[8].range = 6.0;
     recalculate_fielding_ratings(rules_1998(), reference, p);
     EXPECT_EQ(p->fielding_ratings.outfield_arm, 110);
+}
+
+// Two starters of one line but for their hits: the one whose balls in play fell for hits
+// less often than his league's pitchers' gets ratings the game turns into fewer hits on
+// balls in play, and both keep the line's walks, home runs and strikeouts. A league with
+// no pitching lines to measure against rates them alike.
+TEST_F(RatingsRecalculation, APitchersHitsOnBallsInPlayFollowHisOwnAgainstHisLeagues)
+{
+    RATINGS_RECALCULATION_RULES rules = rules_1998();
+    const auto starter = [&](int16_t hits)
+    {
+        PLAYER* p = player(1);
+        p->role = 11;
+        p->height = 183;
+        p->pitching_ratings_misc.hold = 50;
+        p->pitching_ratings_misc.ground_fly = 60;
+        field(p, 1998, 1, 33, 210, 40);
+        bat(p, 1998, 60, 10);
+        auto* line = pitch(p, 1998, 210, 33, 33);
+        line->ab = 800, line->ha = hits, line->k = 160, line->hra = 20, line->bb = 60, line->bf = 870;
+        return p;
+    };
+    PLAYER* lucky = starter(170);
+    PLAYER* unlucky = starter(230);
+    starter(200);
+    RATINGS_RECALCULATION reference;
+    build_ratings_recalculation(rules, all(), &reference);
+    reference.batting = league_line();
+    EXPECT_NEAR(reference.pitchers_babip, (600.0 - 60) / (2400 - 480 - 60), 1e-9);
+    EXPECT_DOUBLE_EQ(reference.mean_ground_fly, 60);
+    EXPECT_DOUBLE_EQ(reference.mean_ground_fly_steps, -1);
+    PITCHING_FIT_LEAGUE league;
+    league.home_runs_per_at_bat = 16.0 / 550;
+    const auto rate = [&](PLAYER* p, const RATINGS_RECALCULATION& with)
+    {
+        seed_random_generator(1998);
+        calculate_current_ratings_from_stats(rules, with, nullptr, nullptr, p);
+        reset_random_generator();
+        return std::pair{fitted_babip(*p), fitted_home_runs(*p, league)};
+    };
+    const auto [lucky_babip, lucky_home_runs] = rate(lucky, reference);
+    const auto [unlucky_babip, unlucky_home_runs] = rate(unlucky, reference);
+    EXPECT_LT(lucky_babip + 0.01, unlucky_babip);
+    EXPECT_NEAR(lucky_home_runs, unlucky_home_runs, 0.6);
+    EXPECT_EQ(lucky->pitching_ratings_overall.control, unlucky->pitching_ratings_overall.control);
+
+    RATINGS_RECALCULATION unmeasured = reference;
+    unmeasured.pitchers_babip = 0;
+    EXPECT_DOUBLE_EQ(rate(lucky, unmeasured).first, rate(unlucky, unmeasured).first);
 }
 } // namespace ratings_recalculation_test
 

@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/teams/team_defence.h"
+#include "model/world/league.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace team_lineups_test
@@ -553,4 +556,47 @@ TEST_F(OrganizationTest, BuildsKeepTheOrganisationWholeAndUseOnlyActivePlayers)
         }
     }
 }
+TEST_F(LineupTest, AHistoricalLeagueOnRealStatisticsStartsTheSeasonsRegulars)
+{
+    // "Base roles/positions on: Real life stats": on opening day of a replayed season the
+    // club plays the men who played the real season, not the bench player whose rated
+    // line (from the seasons around it) is a little better. The game's own lines of the
+    // season are empty then, so reading them left every value as it was.
+    LEAGUE* league = database->get_league(1);
+    ASSERT_NE(league, nullptr);
+    league->historical_league = 1;
+    league->rules_roles_from_real_stats = true;
+    auto real_season = [&](PLAYER* p, int16_t games)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
+        line->league_id = league->league_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->team_id = club->team_id;
+        line->g = games;
+        line->ab = static_cast<int16_t>(games * 4);
+        p->real_batting_records.add(line);
+    };
+    std::vector<PLAYER*> list = regulars(500);
+    for (int32_t p = 2; p <= 9; ++p)
+        real_season(list[p], 150);
+    // At shortstop a bench player rated above the regular, with 9 real games.
+    PLAYER* bench = fielder(6, {{6, 200}}, 540);
+    real_season(bench, 9);
+    // And one who did not play in the league that season at all.
+    PLAYER* absent = fielder(4, {{4, 200}}, 560);
+    club->build_depth_chart(0, true, false);
+    EXPECT_EQ(starter(0, 6), list[6]->id);
+    EXPECT_EQ(starter(0, 4), list[4]->id);
+    EXPECT_NE(starter(0, 6), bench->id);
+    EXPECT_NE(starter(0, 4), absent->id);
+
+    // The same club in a league of the computer's own judgement starts the better-rated.
+    league->rules_roles_from_real_stats = false;
+    club->build_depth_chart(0, true, false);
+    EXPECT_EQ(starter(0, 6), bench->id);
+    EXPECT_EQ(starter(0, 4), absent->id);
+}
+
 } // namespace team_lineups_test

@@ -4,6 +4,7 @@
 // expansion itself.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,49 @@ TEST_F(ExpansionDialogTest, TheAlignmentCheckCountsOnlyTheShownEntries)
         one.new_teams[static_cast<size_t>(i)].target_division = 0;
     EXPECT_EQ(0, one.check_alignment());
     league->sub_leagues.count = 2;
+}
+
+// A second club of a league club's name or abbreviation is refused before anything is
+// made, as a historical league that already took in the real club of that name would
+// otherwise get it twice; other names pass.
+TEST_F(ExpansionDialogTest, AClubOfANameOrAbbreviationTheLeagueHasIsRefused)
+{
+    PTRARRAY members{32};
+    league->get_teams(&members);
+    ASSERT_GT(members.count, 0);
+    const auto* club = static_cast<const TEAM*>(members.items[0]);
+    const std::string city = club->name.c_str(), nickname = club->nickname.c_str(), abbr = club->abbr.c_str();
+    std::string shouted = city;
+    for (char& c : shouted)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    struct CASE
+    {
+        std::string name, nickname, abbreviation;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {city, nickname, "ZZQ", 3},          // the club's city and nickname
+        {shouted + " ", nickname, "ZZQ", 3}, // in other case, with a blank
+        {"Elsewhere", "Comets", abbr, 3},    // its abbreviation
+        {city, "Comets", "ZZQ", 0},          // the city alone is no club
+        {"Elsewhere", nickname, "ZZQ", 0},   // nor the nickname alone
+    };
+    for (const CASE& c : cases)
+    {
+        EXPANSION_DIALOG dialog(1);
+        dialog.team_count = 2;
+        dialog.new_teams[0] = EXPANSION_TEAM_ENTRY{c.name.c_str(), c.nickname.c_str(), c.abbreviation.c_str(), 0};
+        dialog.new_teams[1] = EXPANSION_TEAM_ENTRY{"Far Town", "Flyers", "FTF", 0};
+        EXPECT_EQ(c.expected, dialog.check_alignment()) << c.name << " " << c.nickname << " " << c.abbreviation;
+    }
+    EXPANSION_DIALOG dialog(1);
+    const int32_t teams = database->teams.count;
+    dialog.new_teams[0] = EXPANSION_TEAM_ENTRY{city.c_str(), nickname.c_str(), "ZZQ", 0};
+    dialog.new_teams[1].target_division = 0;
+    EXPECT_EQ(WM_RESULT_NOTHING, send(dialog, &dialog, EXPANSION_DIALOG::EXPAND_COMMAND));
+    EXPECT_STREQ(dialog.last_problem,
+                 "One of the expansion teams has the name or the abbreviation of a team already in the league!");
+    EXPECT_EQ(database->teams.count, teams);
 }
 
 TEST_F(ExpansionDialogTest, EntriesKeepTwentyCharactersAndSurviveTheRebuildOfAnotherCount)
