@@ -88,6 +88,12 @@ WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t ri
 }
 
 constexpr uint32_t LEFT = 4, RIGHT = 8, CENTRE = 0;
+// The batting order's rows: a 14-pixel bold name with its descenders needs the row's
+// whole 18 pixels, and nine of them end clear of the pitcher's panel below only when the
+// title and the headings above sit 4 pixels higher (the 9th row's descenders were cut by
+// their cell and touched the panel's edge).
+constexpr int32_t ROWS_TOP = 42, ROW_PITCH = 18;
+constexpr int16_t ROW_TEXT_TOP = 1;
 
 // A club's abbreviation in the big digits is wider than its 40-pixel cell from three
 // letters on, and a label too narrow even for "..." draws nothing: the letters are made
@@ -202,12 +208,12 @@ void GAME_PAGE::create_count_header()
     auto* lower = label(lower_grey, 1, 1, 350, 210, "BLACK_BACKGROUND", "");
     const int32_t side = game->batting_side;
     const TEAM* batting = game->teams[side];
-    lineup_title_label = label(cell(lower, 2, 4, 348, 20), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD",
+    lineup_title_label = label(cell(lower, 2, 2, 348, 18), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD",
                                (std::string(batting != nullptr ? batting->name.c_str() : "") + " " +
                                 translate("Lineup"))
                                    .c_str(),
                                CENTRE);
-    auto* strip = label(lower, 0, 26, 350, 44, "WHITE_BACKGROUND", "");
+    auto* strip = label(lower, 0, 22, 350, 40, "WHITE_BACKGROUND", "");
     // The position column is wide enough for "DH" and "PH" in the rows' bold type.
     label(strip, 0, 0, 154, 18, "VERDANA_BLACK", translate("Player"));
     label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
@@ -228,17 +234,17 @@ void GAME_PAGE::create_count_header()
         WM_STYLE_SET row_style;
         row_style.copy_from(skin.get_style_set(current ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD"));
         row_style.font_x_sz = row_style.font_y_sz = 14;
-        const int32_t y1 = 46 + 18 * k, y2 = 62 + 18 * k;
+        const int32_t y1 = ROWS_TOP + ROW_PITCH * k, y2 = y1 + ROW_PITCH - 1;
         auto* name_cell = cell(lower, 2, y1, 154, y2);
         const std::string name = std::to_string(k + 1) + " " + player->get_short_name(true).c_str();
-        auto* button = new WM_BUTTON(2, 3, 152, -1, row_style, name.c_str(), nullptr, page_handle_callback, -1005,
-                                     player->id, 2);
+        auto* button = new WM_BUTTON(2, ROW_TEXT_TOP, 152, -1, row_style, name.c_str(), nullptr, page_handle_callback,
+                                     -1005, player->id, 2);
         name_cell->add_object(button, true);
         lineup_buttons[k] = button;
         auto row_label = [&](int32_t l, int32_t r, int32_t w, const char* text, uint32_t flags)
         {
             auto* c = cell(lower, l, y1, r, y2);
-            auto* t = new WM_SCRIPT(2, 3, gchi::to16(2 + w), -1, row_style, text);
+            auto* t = new WM_SCRIPT(2, ROW_TEXT_TOP, gchi::to16(2 + w), -1, row_style, text);
             t->label_flags = flags;
             c->add_object(t, true);
             return t;
