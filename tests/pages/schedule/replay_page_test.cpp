@@ -406,6 +406,12 @@ TEST_F(ReplayPageScreenTest, TheCountHeaderShowsEveryTextWhole)
         for (int32_t n = 0; n < 12; ++n)
             e->line_score[0][n] = e->line_score[1][n] = 1;
         e->line_score[0][11] = 12;
+        e->batting_slot = 8;
+        for (int32_t k = 0; k < REPLAY_LINEUP_SLOTS; ++k)
+        {
+            e->batter_names[k].assign(("J. Gypsy" + std::to_string(k + 1)).c_str());
+            e->batter_positions[k] = static_cast<uint8_t>(k + 1 == 9 ? 10 : k + 2);
+        }
     }
     ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_replay_viewer(replay));
     frame();
@@ -433,5 +439,22 @@ TEST_F(ReplayPageScreenTest, TheCountHeaderShowsEveryTextWhole)
                 cut.push_back(c);
     }
     EXPECT_EQ(std::vector<std::string>{}, cut);
+    // The broadcast box whole, as on the live page: the innings shown numbered, the side
+    // at bat's order below with the current batter in yellow.
+    ASSERT_NE(v->inning_number_labels[0], nullptr);
+    EXPECT_STREQ("4", v->inning_number_labels[0]->text.value.text);
+    EXPECT_STREQ("12", v->inning_number_labels[8]->text.value.text);
+    ASSERT_NE(v->lineup_title_label, nullptr);
+    EXPECT_EQ(std::string(replay->home_name.c_str()) + " Lineup", v->lineup_title_label->text.value.text);
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        ASSERT_NE(v->lineup_buttons[k], nullptr) << k;
+        EXPECT_EQ(std::to_string(k + 1) + " J. Gypsy" + std::to_string(k + 1), v->lineup_buttons[k]->get_text());
+        EXPECT_EQ(get_gui_skin().get_style_set(k == 8 ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD").fg_colour,
+                  v->lineup_buttons[k]->text_colour)
+            << k;
+    }
+    EXPECT_STREQ("DH", v->lineup_position_labels[8]->text.value.text);
+    EXPECT_STREQ("C", v->lineup_position_labels[0]->text.value.text);
 }
 } // namespace
