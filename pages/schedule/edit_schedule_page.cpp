@@ -421,7 +421,13 @@ WM_RESULT_CODE EDIT_SCHEDULE_PAGE::open_export_chooser(LEAGUE* league)
 {
     if (league == nullptr)
         return WM_RESULT_NOTHING;
-    const FOLDER start("$MYCUSTDATA");
+    // An export lands in the open game's import and export folder, never in the
+    // installed program data the chooser once started in, which the program does not
+    // write. It keeps a last folder of its own: the import's may be the shipped schedules.
+    const FOLDER* game = db == nullptr                          ? nullptr
+                         : db->import_export_folder != nullptr ? db->import_export_folder
+                                                               : db->game_folder;
+    const FOLDER start = game != nullptr ? *game : FOLDER("$MYCUSTDATA");
     init_standard_folders();
     const std::string name = std::string("schedule_") + league->abbr.c_str() + ".lsdl";
     const DIALOG_BUTTON_SPEC buttons[3] = {
@@ -430,7 +436,7 @@ WM_RESULT_CODE EDIT_SCHEDULE_PAGE::open_export_chooser(LEAGUE* league)
         {translate("Cancel"), EDIT_SCHEDULE_EXPORT_CANCEL, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0}};
     auto* chooser = new SELECT_FILE_DIALOG(
         &get_gui_skin(), translate("Select target file for schedule export..."), start, name.c_str(),
-        SELECT_FILE_SAVE_MODE | SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "SCHEDULE",
+        SELECT_FILE_SAVE_MODE | SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "SCHEDULE_EXPORT",
         buttons, 3, standard_folders, standard_folder_count);
     add_dialog(chooser, 0);
     return WM_RESULT_NOTHING;
