@@ -1,0 +1,207 @@
+// The schedule editor in the real program (the build's bin/vorn with its shipped skin) on
+// a private X server, opened on a preseason league of a small game: "Generate Fictional
+// Schedule" and its answer, then "Schedule..." and "Export to file", whose chooser opens
+// in the game's import and export folder, so Return saves schedule_<abbr>.lsdl there
+// with every game of the season and nothing lands in the installed program data. Every
+// point and every expected pixel comes from the same page built headless at the window's
+// size.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/framework/app_framework.h"
+#include "app/framework/local_user.h"
+#include "app/framework/page_link_lists.h"
+#include "common/test_files.h"
+#include "gui/app/panel_frame.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_menu.h"
+#include "model/teams/team.h"
+#include "model/world/league.h"
+#include "pages/schedule/edit_schedule_page.h"
+#include "pages/shell/lower_area_page.h"
+#include "pages/shell/upper_area_page.h"
+#include "platform/image_cache.h"
+#include "platform/window.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_process.h"
+#include "tests/app/program_screen.h"
+#include "tests/common/program_session.h"
+#include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "tests/platform/x_test_support.h"
+#include "util/page_link.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace schedule_pages_fixture;
+using namespace program_driver;
+using namespace program_session;
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 728;
+
+// The line of an open menu carrying the text.
+WM_BUTTON* menu_line(WM_MENU* menu, const char* text)
+{
+    for (int32_t row = 0; menu != nullptr && menu->popup_menu != nullptr && row < 40; ++row)
+        if (WM_BUTTON* line = menu->popup_menu->get_item(row); line != nullptr && text == std::string(line->get_text()))
+            return line;
+    return nullptr;
+}
+
+// How many games a schedule file holds.
+int count_games(const std::string& text)
+{
+    int n = 0;
+    for (size_t at = text.find("<GAME "); at != std::string::npos; at = text.find("<GAME ", at + 1))
+        ++n;
+    return n;
+}
+
+class EditScheduleProgram : public SchedulePagesTest, protected PROGRAM_SESSION
+{
+  protected:
+    void SetUp() override
+    {
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("editschedulehome");
+        saved_games = saved_games_folder();
+        SchedulePagesTest::SetUp();
+        human->notify_personal_message = 0;
+        human->notify_trade_proposal = 0;
+        // A preseason league the round-robin generator can serve, without a schedule yet.
+        league->league_state = 0;
+        league->rules_schedule_balanced = 1;
+        league->rules_schedule_inter_league = 0;
+        league->rules_schedule_games_per_team = 40;
+        league->rules_schedule_typical_series = 3;
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        import_export = database->import_export_folder->get_path();
+        clubs = 0;
+        for (int32_t t = 1; t <= database->teams.count; ++t)
+            if (const TEAM* team = database->get_team(t); team != nullptr && team->league_id == league->league_id)
+                ++clubs;
+        // The program opens on the league's schedule editor.
+        PAGE_LINK editor;
+        editor.page_id = EDIT_SCHEDULE_PAGE_ID;
+        editor.write_long(league->league_id);
+        editor.set_title_string("Test League Schedule Editor");
+        page_link_lists.home_link.copy_from(editor);
+        APP_FRAMEWORK::save_bookmark_page_links();
+        ASSERT_TRUE(write_profile_opening("schedule.lg", league->league_id));
+        compute_points();
+    }
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        end_session();
+        manager->close_all_dialogs(true);
+        reset_gui_skin();
+        get_image_cache().free_all();
+        SchedulePagesTest::TearDown();
+    }
+    void compute_points()
+    {
+        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        manager->show_area(AREA_TOP);
+        manager->show_area(AREA_BOTTOM_BAR);
+        new EDIT_SCHEDULE_PAGE(league->league_id);
+        auto* page = show_content<EDIT_SCHEDULE_PAGE>();
+        ASSERT_NE(page, nullptr);
+        manager->draw_dirty_rectangles();
+        WM_BUTTON* generate = nullptr;
+        WM_MENU* schedule = nullptr;
+        for (int32_t i = 0; i < page->panel_frame->bottom_objects.count; ++i)
+        {
+            auto* o = static_cast<WM_SCREEN_OBJECT*>(page->panel_frame->bottom_objects.items[i]);
+            if (auto* menu = dynamic_cast<WM_MENU*>(o))
+                schedule = menu;
+            else if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == EDIT_SCHEDULE_GENERATE)
+                generate = b;
+        }
+        ASSERT_NE(generate, nullptr);
+        ASSERT_NE(schedule, nullptr);
+        generate_point = centre_of(generate);
+        generate_rect = rect_of(generate);
+        generate_pixels = headless_rect(generate_rect);
+        schedule_point = centre_of(schedule);
+        schedule->open_at_once();
+        manager->draw_dirty_rectangles();
+        WM_BUTTON* line = menu_line(schedule, "Export to file");
+        ASSERT_NE(line, nullptr);
+        export_line = {line->x + 20, line->y + line->height / 2};
+        export_rect = rect_of(line);
+        export_pixels = headless_rect(export_rect);
+        schedule->close_at_once();
+    }
+    bool quiet(int polls, int ms) { return wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, polls, ms); }
+    bool shows(const RECT& r, const std::vector<unsigned long>& pixels, int ms = 30000)
+    {
+        return wait_for(ms, [&] { return grab_rect(peer, window, r) == pixels; });
+    }
+
+    std::string import_export;
+    int32_t clubs = 0;
+    POINT generate_point, schedule_point, export_line;
+    RECT generate_rect, export_rect;
+    std::vector<unsigned long> generate_pixels, export_pixels;
+};
+
+TEST_F(EditScheduleProgram, GenerateAndExportWriteTheWholeSeasonIntoTheGamesOwnFolder)
+{
+    ASSERT_GT(clubs, 1);
+    ASSERT_TRUE(start_program());
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
+    ASSERT_TRUE(shows(generate_rect, generate_pixels, 60000)) << "the schedule editor did not open\n" << output();
+    save_picture("edit_schedule_program", "1_editor.png", WIDTH, HEIGHT);
+
+    send_click(peer, window, generate_point);
+    ASSERT_TRUE(quiet(4, 60000));
+    save_picture("edit_schedule_program", "2_generated.png", WIDTH, HEIGHT);
+    // "Schedule generated!" answered.
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(4, 30000));
+
+    send_click(peer, window, schedule_point);
+    ASSERT_TRUE(shows(export_rect, export_pixels, 20000)) << "the Schedule... menu differs\n" << output();
+    send_click(peer, window, export_line);
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "3_export_chooser.png", WIDTH, HEIGHT);
+    // The chooser offers the league's file name in the game's folder: Return saves it.
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    const std::string file = std::string("schedule_") + league->abbr.c_str() + ".lsdl";
+    const fs::path written = fs::path(import_export) / file;
+    EXPECT_TRUE(wait_for(30000, [&] { return fs::exists(written); })) << written << "\n" << output();
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "4_exported.png", WIDTH, HEIGHT);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(4, 30000));
+
+    // Every game of a balanced season of 40 games a club, and nothing in the installation.
+    EXPECT_EQ(clubs * 40 / 2, count_games(kwel_test::read_file(written.string())));
+    for (const char* folder : {"data", "data/schedules"})
+        EXPECT_FALSE(fs::exists(fs::path(folder) / file)) << folder;
+    stop_program_and_expect_clean_output();
+}
+} // namespace
