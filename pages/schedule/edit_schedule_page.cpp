@@ -738,9 +738,12 @@ void EDIT_SCHEDULE_PAGE::create_game_list_editor()
         entry->notify_changes = true;
         normal_entry_colour = entry->text_colour;
         grid->set_cell(5, line, entry);
+        // On release: a Delete acting on the press was followed, while the button was
+        // still held, by the one of the next game the rebuilt list put under the pointer,
+        // and one click deleted the date's games one after another.
         grid->set_cell(6, line, new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_BUTTON_SMALL"),
                                               translate("Delete"), nullptr, espi::page_callback, EDIT_SCHEDULE_DELETE,
-                                              game->game_id, 1));
+                                              game->game_id, WM_CLICK_RELEASE));
         ++line;
     }
     grid->update_visible_rows();

@@ -2,9 +2,11 @@
 // a private X server, opened on a preseason league of a small game: "Generate Fictional
 // Schedule" and its answer, then "Schedule..." and "Export to file", whose chooser opens
 // in the game's import and export folder, so Return saves schedule_<abbr>.lsdl there
-// with every game of the season and nothing lands in the installed program data. Every
-// point and every expected pixel comes from the same page built headless at the window's
-// size.
+// with every game of the season and nothing lands in the installed program data. On a
+// generated season: "7:05 pm" typed into a game's time entry and another game's "Delete",
+// kept by "Save Game"; then "Clear Schedule" answered OK and saved again leaves the
+// league without a game. Every point and every expected pixel comes from the same page
+// built headless at the window's size.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -29,7 +31,13 @@
 #include "gui/widgets/wm_menu.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "gui/core/wm_text_edit.h"
+#include "model/database/database_save_set.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "pages/schedule/edit_schedule_page.h"
+#include "pages/shell/main_menu_commands.h"
+#include "pages/shell/main_menu_model.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/upper_area_page.h"
 #include "platform/image_cache.h"
@@ -152,7 +160,72 @@ class EditScheduleProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         export_line = {line->x + 20, line->y + line->height / 2};
         export_rect = rect_of(line);
         export_pixels = headless_rect(export_rect);
+        line = menu_line(schedule, "Clear Schedule");
+        ASSERT_NE(line, nullptr);
+        clear_line = {line->x + 20, line->y + line->height / 2};
         schedule->close_at_once();
+        // The first two games of the start date: the first one's time entry, the second
+        // one's Delete.
+        entries.clear();
+        deletes.clear();
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* entry = dynamic_cast<WM_TEXT_EDIT*>(o); entry != nullptr && entry->user_data_1 == EDIT_SCHEDULE_TIME)
+                entries.push_back(entry);
+            else if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == EDIT_SCHEDULE_DELETE)
+                deletes.push_back(b);
+        WM_MENU* game = upper_area_page->menus[MENU_GAME];
+        ASSERT_NE(game, nullptr);
+        game_menu = centre_of(game);
+        game->open_at_once();
+        manager->draw_dirty_rectangles();
+        for (int32_t row = 0; game->popup_menu != nullptr && row < 80; ++row)
+            if (WM_BUTTON* l = game->popup_menu->get_item(row); l != nullptr && l->user_data_1 == MAIN_MENU_SAVE_GAME)
+                save_line = {l->x + 20, l->y + l->height / 2};
+        game->close_at_once();
+    }
+    // "Save Game" from the Game menu, waited for until the save is committed whole.
+    void save_through_menu()
+    {
+        const std::string folder = saved_games + "/schedule.lg";
+        std::error_code error;
+        const auto before = fs::last_write_time(folder + "/world.dat", error);
+        send_click(peer, window, game_menu);
+        ASSERT_TRUE(quiet(4, 20000));
+        send_click(peer, window, save_line);
+        ASSERT_TRUE(wait_for(60000,
+                             [&]
+                             {
+                                 std::error_code e;
+                                 return fs::last_write_time(folder + "/world.dat", e) != before && !e &&
+                                        !fs::exists(folder + "/" + DATABASE_COMMIT_RECORD_NAME, e);
+                             }))
+            << "the game was not saved\n" << output();
+        ASSERT_TRUE(quiet(6, 60000));
+    }
+    // The league's games of a saved game folder, read as the program opens a game.
+    std::vector<const SCHEDULED_GAME*> saved_league_games(const char* game_folder)
+    {
+        reset_databases();
+        database = new DATABASE(game_folder);
+        db = database;
+        EXPECT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        std::vector<const SCHEDULED_GAME*> out;
+        for (int32_t i = 0; database->world != nullptr && i < database->world->scheduled_games.count; ++i)
+            if (const auto* g = static_cast<const SCHEDULED_GAME*>(database->world->scheduled_games.items[i]);
+                g != nullptr && g->league_id == 1 && g->deleted == 0)
+                out.push_back(g);
+        return out;
+    }
+    size_t league_games_count() const
+    {
+        size_t n = 0;
+        for (int32_t i = 0; i < world()->scheduled_games.count; ++i)
+            if (const auto* g = static_cast<const SCHEDULED_GAME*>(world()->scheduled_games.items[i]);
+                g != nullptr && g->league_id == 1 && g->deleted == 0)
+                ++n;
+        return n;
     }
     bool quiet(int polls, int ms) { return wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, polls, ms); }
     bool shows(const RECT& r, const std::vector<unsigned long>& pixels, int ms = 30000)
@@ -162,7 +235,9 @@ class EditScheduleProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 
     std::string import_export;
     int32_t clubs = 0;
-    POINT generate_point, schedule_point, export_line;
+    POINT generate_point, schedule_point, export_line, clear_line, game_menu, save_line;
+    std::vector<WM_TEXT_EDIT*> entries;
+    std::vector<WM_BUTTON*> deletes;
     RECT generate_rect, export_rect;
     std::vector<unsigned long> generate_pixels, export_pixels;
 };
@@ -203,5 +278,80 @@ TEST_F(EditScheduleProgram, GenerateAndExportWriteTheWholeSeasonIntoTheGamesOwnF
     for (const char* folder : {"data", "data/schedules"})
         EXPECT_FALSE(fs::exists(fs::path(folder) / file)) << folder;
     stop_program_and_expect_clean_output();
+}
+
+TEST_F(EditScheduleProgram, ATypedTimeADeleteAndAClearAreKeptByTheSave)
+{
+    // A season generated as the editor generates it, its first game at 1 pm.
+    new EDIT_SCHEDULE_PAGE(league->league_id);
+    auto* page = show_content<EDIT_SCHEDULE_PAGE>();
+    ASSERT_NE(page, nullptr);
+    page->handle(nullptr, EDIT_SCHEDULE_GENERATE, 0);
+    manager->close_all_dialogs(true);
+    ASSERT_GT(league_games_count(), 0);
+    ASSERT_NO_FATAL_FAILURE(compute_points());
+    ASSERT_GE(entries.size(), 2u);
+    ASSERT_GE(deletes.size(), 2u);
+    const int32_t timed = static_cast<int32_t>(entries[0]->user_data_2);
+    const int32_t deleted = static_cast<int32_t>(deletes[1]->user_data_2);
+    ASSERT_NE(timed, deleted);
+    SCHEDULED_GAME* first = nullptr;
+    for (int32_t i = 0; i < world()->scheduled_games.count && first == nullptr; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(world()->scheduled_games.items[i]); g != nullptr && g->game_id == timed)
+            first = g;
+    ASSERT_NE(first, nullptr);
+    first->time = 1300;
+    const size_t games = league_games_count();
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_NO_FATAL_FAILURE(compute_points());
+    const POINT time_entry{entries[0]->x + entries[0]->width - 6, entries[0]->y + entries[0]->height / 2};
+    const POINT delete_button = centre_of(deletes[1]);
+
+    ASSERT_TRUE(start_program());
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
+    ASSERT_TRUE(shows(generate_rect, generate_pixels, 60000)) << "the schedule editor did not open\n" << output();
+    send_click(peer, window, time_entry);
+    kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+    for (int i = 0; i < 10; ++i)
+        kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 30000, 30000);
+    // The colon is the shifted key, as a user types it.
+    kwel_test::send_program_key(peer, window, XK_7, 0, 60000, 60000);
+    kwel_test::send_program_key(peer, window, XK_colon, ShiftMask, 60000, 60000);
+    kwel_test::send_program_text(peer, window, "05 pm", 60000, 60000);
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "5_time_typed.png", WIDTH, HEIGHT);
+    send_click(peer, window, delete_button);
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "6_deleted.png", WIDTH, HEIGHT);
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
+    // That save kept aside, to be read once the program has gone.
+    fs::copy(saved_games + "/schedule.lg", saved_games + "/edited.lg", fs::copy_options::recursive);
+
+    send_click(peer, window, schedule_point);
+    ASSERT_TRUE(shows(export_rect, export_pixels, 20000)) << "the Schedule... menu differs\n" << output();
+    send_click(peer, window, clear_line);
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "7_clear_question.png", WIDTH, HEIGHT);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "8_cleared.png", WIDTH, HEIGHT);
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
+    stop_program_and_expect_clean_output();
+
+    const std::vector<const SCHEDULED_GAME*> edited = saved_league_games("edited.lg");
+    EXPECT_EQ(games - 1, edited.size()) << "the deleted game is gone, the others stay";
+    bool timed_found = false;
+    for (const SCHEDULED_GAME* g : edited)
+    {
+        EXPECT_NE(deleted, g->game_id);
+        if (g->game_id == timed)
+        {
+            timed_found = true;
+            EXPECT_EQ(1905, g->time) << "7:05 pm";
+        }
+    }
+    EXPECT_TRUE(timed_found);
+    EXPECT_TRUE(saved_league_games("schedule.lg").empty()) << "Clear Schedule leaves no game";
 }
 } // namespace
