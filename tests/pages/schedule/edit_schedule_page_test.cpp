@@ -565,7 +565,6 @@ TEST_F(EditScheduleTest, TheExportChooserStartsInTheGamesOwnFolder)
     ASSERT_TRUE(installed.set_from_absolute_path(installed_path.c_str()));
     for (const char* name : {"$MYCUSTDATA", "$MYBASE"})
         set_path_variable(name, installed);
-    set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
     // The game's own import and export folder, apart from the installation.
     std::filesystem::create_directories(saved_games + "/game exports");
     FOLDER exports;
@@ -587,7 +586,8 @@ TEST_F(EditScheduleTest, TheExportChooserStartsInTheGamesOwnFolder)
     EXPECT_NE(installation, shown);
     manager->close_all_dialogs(true);
     database->import_export_folder = kept;
-    for (const char* name : {"$MYCUSTDATA", "$MYBASE", "$SAVEDGAMES"})
-        remove_path_variable(name);
+    // The fixture's own data folder back.
+    set_path_variable("$MYCUSTDATA", database_test_paths::folder_at_path(paths.custom));
+    remove_path_variable("$MYBASE");
 }
 } // namespace

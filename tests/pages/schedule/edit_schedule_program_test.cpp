@@ -16,7 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -31,21 +34,27 @@
 #include "gui/widgets/wm_menu.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "gui/core/wm_screen_object.h"
 #include "gui/core/wm_text_edit.h"
 #include "model/database/database_save_set.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "gui/widgets/wm_grid.h"
 #include "pages/schedule/edit_schedule_page.h"
+#include "season/engine/schedule_export.h"
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/main_menu_model.h"
 #include "pages/shell/lower_area_page.h"
 #include "pages/shell/upper_area_page.h"
+#include "platform/folder.h"
 #include "platform/image_cache.h"
 #include "platform/window.h"
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
 #include "tests/common/program_session.h"
+#include "tests/model/fixtures/database_test_paths.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -160,6 +169,9 @@ class EditScheduleProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         export_line = {line->x + 20, line->y + line->height / 2};
         export_rect = rect_of(line);
         export_pixels = headless_rect(export_rect);
+        line = menu_line(schedule, "Import from file");
+        ASSERT_NE(line, nullptr);
+        import_line = {line->x + 20, line->y + line->height / 2};
         line = menu_line(schedule, "Clear Schedule");
         ASSERT_NE(line, nullptr);
         clear_line = {line->x + 20, line->y + line->height / 2};
@@ -218,6 +230,24 @@ class EditScheduleProgram : public SchedulePagesTest, protected PROGRAM_SESSION
                 out.push_back(g);
         return out;
     }
+    // The league's games as the file carries them: date, time, clubs and type.
+    static std::vector<std::tuple<int, int, int, int, int, int, int>> keys_of(const std::vector<const SCHEDULED_GAME*>& games)
+    {
+        std::vector<std::tuple<int, int, int, int, int, int, int>> out;
+        for (const SCHEDULED_GAME* g : games)
+            out.emplace_back(g->year, g->month, g->day, g->time, g->away_team, g->home_team, g->game_type);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::vector<const SCHEDULED_GAME*> fixture_league_games() const
+    {
+        std::vector<const SCHEDULED_GAME*> out;
+        for (int32_t i = 0; i < world()->scheduled_games.count; ++i)
+            if (const auto* g = static_cast<const SCHEDULED_GAME*>(world()->scheduled_games.items[i]);
+                g != nullptr && g->league_id == 1 && g->deleted == 0)
+                out.push_back(g);
+        return out;
+    }
     size_t league_games_count() const
     {
         size_t n = 0;
@@ -235,7 +265,7 @@ class EditScheduleProgram : public SchedulePagesTest, protected PROGRAM_SESSION
 
     std::string import_export;
     int32_t clubs = 0;
-    POINT generate_point, schedule_point, export_line, clear_line, game_menu, save_line;
+    POINT generate_point, schedule_point, export_line, import_line, clear_line, game_menu, save_line;
     std::vector<WM_TEXT_EDIT*> entries;
     std::vector<WM_BUTTON*> deletes;
     RECT generate_rect, export_rect;
@@ -353,5 +383,111 @@ TEST_F(EditScheduleProgram, ATypedTimeADeleteAndAClearAreKeptByTheSave)
     }
     EXPECT_TRUE(timed_found);
     EXPECT_TRUE(saved_league_games("schedule.lg").empty()) << "Clear Schedule leaves no game";
+}
+
+TEST_F(EditScheduleProgram, AClearedScheduleComesBackGameForGameFromItsFile)
+{
+    // A generated season exported as the editor exports it, some games at other times.
+    new EDIT_SCHEDULE_PAGE(league->league_id);
+    auto* page = show_content<EDIT_SCHEDULE_PAGE>();
+    ASSERT_NE(page, nullptr);
+    page->handle(nullptr, EDIT_SCHEDULE_GENERATE, 0);
+    manager->close_all_dialogs(true);
+    std::vector<const SCHEDULED_GAME*> games = fixture_league_games();
+    ASSERT_GT(games.size(), 10u);
+    for (size_t i = 0; i < games.size(); i += 7)
+        const_cast<SCHEDULED_GAME*>(games[i])->time = static_cast<int16_t>(1300 + 5 * (i % 12));
+    const auto exported = keys_of(games);
+    const std::string file = std::string("schedule_") + league->abbr.c_str() + ".lsdl";
+    ASSERT_TRUE(export_schedule(league->league_id, database->import_export_folder, file.c_str()));
+    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_NO_FATAL_FAILURE(compute_points());
+    // The file's line in that chooser, as the headless page lists it.
+    page = show_content<EDIT_SCHEDULE_PAGE>();
+    ASSERT_NE(page, nullptr);
+    // The places the chooser lists beside its folder, as the program names them.
+    const std::string installed = home + "/installed data";
+    fs::create_directories(installed);
+    for (const char* name : {"$MYCUSTDATA", "$MYBASE"})
+        set_path_variable(name, database_test_paths::folder_at_path(installed));
+    page->handle(nullptr, EDIT_SCHEDULE_IMPORT, 0);
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    ASSERT_NE(chooser, nullptr);
+    // The way there a user takes: Favorites, "Saved Games", the game's folder, its import
+    // and export folder, the file; each row where the chooser lists it.
+    ASSERT_NE(chooser->favorites_menu, nullptr);
+    const POINT favorites = centre_of(chooser->favorites_menu);
+    chooser->favorites_menu->open_at_once();
+    manager->draw_dirty_rectangles();
+    WM_BUTTON* saved_line = menu_line(chooser->favorites_menu, "Saved Games");
+    ASSERT_NE(saved_line, nullptr);
+    const POINT saved_games_line{saved_line->x + 20, saved_line->y + saved_line->height / 2};
+    chooser->favorites_menu->close_at_once();
+    const auto row_of = [&](const std::string& folder, const std::string& name)
+    {
+        POINT at{};
+        FOLDER listed;
+        EXPECT_TRUE(listed.set_from_absolute_path(folder.c_str())) << folder;
+        chooser->current_folder = listed;
+        chooser->refresh();
+        manager->draw_dirty_rectangles();
+        for (int32_t row = 0; chooser->grid != nullptr && chooser->grid->get_row(row) != nullptr; ++row)
+            for (int16_t column = 0; column < 4; ++column)
+                if (const WM_SCREEN_OBJECT* cell = chooser->grid->get_cell(column, row))
+                {
+                    const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+                    const auto* button = dynamic_cast<const WM_BUTTON*>(cell);
+                    const char* text = label != nullptr   ? label->text.value.text
+                                       : button != nullptr ? button->get_text()
+                                                           : nullptr;
+                    if (text != nullptr && name == text && at.x == 0)
+                        at = centre_of(cell);
+                }
+        return at;
+    };
+    // Folders are listed with a leading "/".
+    const POINT game_row = row_of(saved_games, "/schedule.lg");
+    const POINT folder_row = row_of(saved_games + "/schedule.lg", "/import_export");
+    const POINT file_line = row_of(import_export, file);
+    manager->close_all_dialogs(true);
+    // The fixture's own data folder back.
+    set_path_variable("$MYCUSTDATA", database_test_paths::folder_at_path(paths.custom));
+    remove_path_variable("$MYBASE");
+    ASSERT_NE(game_row.x, 0) << "the chooser does not list the game";
+    ASSERT_NE(folder_row.x, 0) << "the chooser does not list import_export";
+    ASSERT_NE(file_line.x, 0) << "the chooser does not list " << file;
+
+    ASSERT_TRUE(start_program());
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
+    ASSERT_TRUE(shows(generate_rect, generate_pixels, 60000)) << "the schedule editor did not open\n" << output();
+    send_click(peer, window, schedule_point);
+    ASSERT_TRUE(shows(export_rect, export_pixels, 20000)) << "the Schedule... menu differs\n" << output();
+    send_click(peer, window, clear_line);
+    ASSERT_TRUE(quiet(4, 30000));
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(4, 30000));
+    send_click(peer, window, schedule_point);
+    ASSERT_TRUE(shows(export_rect, export_pixels, 20000)) << "the Schedule... menu differs\n" << output();
+    send_click(peer, window, import_line);
+    ASSERT_TRUE(quiet(4, 30000));
+    for (const POINT& step : {favorites, saved_games_line, game_row, folder_row, file_line})
+    {
+        send_click(peer, window, step);
+        ASSERT_TRUE(quiet(4, 30000));
+    }
+    save_picture("edit_schedule_program", "9_import_chooser.png", WIDTH, HEIGHT);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "10_imported.png", WIDTH, HEIGHT);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+    ASSERT_TRUE(quiet(4, 30000));
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
+    stop_program_and_expect_clean_output();
+
+    EXPECT_EQ(exported, keys_of(saved_league_games("schedule.lg")));
 }
 } // namespace
