@@ -664,7 +664,7 @@ void EDIT_SCHEDULE_PAGE::create_page()
 
     frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_ACTION_BUTTON"),
                                            translate("Generate Fictional Schedule"), nullptr, espi::page_callback,
-                                           EDIT_SCHEDULE_GENERATE, 0, 1));
+                                           EDIT_SCHEDULE_GENERATE, 0, WM_CLICK_RELEASE));
     WM_MENU* schedule = make_menu("Schedule...", WM_MENU_ABOVE, arrow_up);
     schedule->add_command(translate("Clear Schedule"), espi::page_callback, EDIT_SCHEDULE_CLEAR, 0, false);
     schedule->add_command(translate("Export to file"), espi::page_callback, EDIT_SCHEDULE_EXPORT, 0, true);
@@ -800,9 +800,11 @@ void EDIT_SCHEDULE_PAGE::create_game_list_editor()
     espi::choose_value(counts, game_count);
     form->set_cell(1, 5, counts);
     form->new_cell_label(0, 6, "", entry_style);
+    // On release, as Delete: acting on the press, the rebuilt form put a new button under
+    // the still-held one and one click scheduled the series again and again.
     form->set_cell(0, 7, new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_BUTTON_SMALL"),
                                        translate("Schedule Series / Game"), nullptr, espi::page_callback,
-                                       EDIT_SCHEDULE_ADD_SERIES, 0, 1));
+                                       EDIT_SCHEDULE_ADD_SERIES, 0, WM_CLICK_RELEASE));
     form->update_visible_rows();
     panel_frame->add_object(form, true);
 }

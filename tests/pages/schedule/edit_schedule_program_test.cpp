@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "gui/core/wm_screen_object.h"
+#include "gui/app/date_selector.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/widgets/wm_list_box.h"
 #include "model/database/database_save_set.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -98,7 +101,7 @@ class EditScheduleProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
         human->notify_trade_proposal = 0;
-        // A preseason league the round-robin generator can serve, without a schedule yet.
+        // A preseason league the round-robin generator can serve.
         league->league_state = 0;
         league->rules_schedule_balanced = 1;
         league->rules_schedule_inter_league = 0;
@@ -489,5 +492,113 @@ TEST_F(EditScheduleProgram, AClearedScheduleComesBackGameForGameFromItsFile)
     stop_program_and_expect_clean_output();
 
     EXPECT_EQ(exported, keys_of(saved_league_games("schedule.lg")));
+}
+
+// The list box of the page's form sending the command (for the side), and a line's point.
+// Every object under the root, the cells of its grids included.
+void collect_all(WM_SCREEN_OBJECT* object, std::vector<WM_SCREEN_OBJECT*>& out)
+{
+    if (object == nullptr)
+        return;
+    out.push_back(object);
+    if (auto* grid = dynamic_cast<WM_GRID*>(object))
+        for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
+            for (int16_t column = 0; column < 8; ++column)
+                collect_all(grid->get_cell(column, row), out);
+    for (WM_SCREEN_OBJECT* child : object->get_children())
+        collect_all(child, out);
+}
+
+WM_LIST_BOX* form_list(EDIT_SCHEDULE_PAGE* page, int32_t command, int32_t side)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_all(page->panel_frame, all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(o);
+            list != nullptr && list->change_user_data_1 == command && list->change_user_data_2 == side)
+            return list;
+    return nullptr;
+}
+
+TEST_F(EditScheduleProgram, ASeriesOfThreeFromTheLastDayOfAprilRunsIntoMay)
+{
+    // The points: each list as the headless page shows it, and the line chosen in it.
+    auto* page = show_content<EDIT_SCHEDULE_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->date_selector, nullptr);
+    struct CHOICE
+    {
+        POINT list, line;
+    };
+    const auto choice = [&](WM_LIST_BOX* list, const char* text)
+    {
+        CHOICE c{};
+        EXPECT_NE(list, nullptr) << text;
+        if (list == nullptr)
+            return c;
+        c.list = centre_of(list);
+        list->open_at_once();
+        manager->draw_dirty_rectangles();
+        if (WM_BUTTON* line = menu_line(list, text); line != nullptr && line->visible)
+            c.line = {line->x + 20, line->y + line->height / 2};
+        list->close_at_once();
+        EXPECT_NE(c.line.x, 0) << text;
+        return c;
+    };
+    const CHOICE day = choice(page->date_selector->day_list, "30th");
+    std::vector<const TEAM*> clubs_of_league;
+    for (int32_t t = 1; t <= database->teams.count; ++t)
+        if (const TEAM* team = database->get_team(t); team != nullptr && team->league_id == league->league_id)
+            clubs_of_league.push_back(team);
+    ASSERT_GE(clubs_of_league.size(), 2u);
+    const TEAM* away = clubs_of_league[0];
+    const TEAM* home = clubs_of_league[1];
+    const CHOICE visitors = choice(form_list(page, EDIT_SCHEDULE_TEAM, 0), away->get_name(true).c_str());
+    const CHOICE hosts = choice(form_list(page, EDIT_SCHEDULE_TEAM, 1), home->get_name(true).c_str());
+    const CHOICE three = choice(form_list(page, EDIT_SCHEDULE_GAME_COUNT, 0), "3 Game");
+    WM_BUTTON* add = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_all(page->panel_frame, all);
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->user_data_1 == EDIT_SCHEDULE_ADD_SERIES)
+            add = b;
+    ASSERT_NE(add, nullptr);
+    const POINT add_point = centre_of(add);
+    ASSERT_FALSE(HasFailure());
+    const auto before = keys_of(fixture_league_games());
+
+    ASSERT_TRUE(start_program());
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
+    ASSERT_TRUE(shows(generate_rect, generate_pixels, 60000)) << "the schedule editor did not open\n" << output();
+    for (const CHOICE& c : {day, visitors, hosts, three})
+    {
+        send_click(peer, window, c.list);
+        ASSERT_TRUE(quiet(4, 30000));
+        send_click(peer, window, c.line);
+        ASSERT_TRUE(quiet(4, 30000));
+    }
+    save_picture("edit_schedule_program", "11_series_form.png", WIDTH, HEIGHT);
+    send_click(peer, window, add_point);
+    ASSERT_TRUE(quiet(4, 30000));
+    save_picture("edit_schedule_program", "12_series_added.png", WIDTH, HEIGHT);
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
+    stop_program_and_expect_clean_output();
+
+    const int year = league->start_date.get_year();
+    const int32_t away_id = away->team_id, home_id = home->team_id;
+    // The games the click added: the saved season less the one the game had.
+    std::vector<std::tuple<int, int, int, int, int, int, int>> added;
+    const auto after = keys_of(saved_league_games("schedule.lg"));
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    std::vector<std::tuple<int, int, int>> days;
+    for (const auto& [y, m, d, time, a, h, type] : added)
+    {
+        EXPECT_EQ(away_id, a);
+        EXPECT_EQ(home_id, h);
+        days.emplace_back(y, m, d);
+    }
+    const std::vector<std::tuple<int, int, int>> expected{{year, 4, 30}, {year, 5, 1}, {year, 5, 2}};
+    EXPECT_EQ(expected, days);
 }
 } // namespace
