@@ -459,8 +459,13 @@ void BROWSER_PANEL::add_buttons()
     const int32_t forward = uses_help_history   ? BROWSER_PANEL_HELP_FORWARD
                             : uses_game_history ? BROWSER_PANEL_GAME_FORWARD
                                                 : BROWSER_PANEL_RECAP_FORWARD;
-    const WM_STYLE_SET& text_style =
-        skin.get_style_set(uses_game_history ? "VERDANA_BLACK_BOLD" : "VERDANA_WHITE_BOLD");
+    // "Back" and "Forward" stand on the frame's title bar: they take the bar's own text
+    // colour, which the skin chose to read on it (black letters on the live page's dark
+    // bar could not be read).
+    WM_STYLE_SET text_style;
+    text_style.copy_from(skin.get_style_set(uses_game_history ? "VERDANA_BLACK_BOLD" : "VERDANA_WHITE_BOLD"));
+    if (frame->title != nullptr)
+        text_style.fg_colour = frame->title->text_colour;
     struct
     {
         const char* caption;

@@ -88,30 +88,54 @@ WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t ri
 }
 
 constexpr uint32_t LEFT = 4, RIGHT = 8, CENTRE = 0;
+// The batting order's rows: a 14-pixel bold name with its descenders needs the row's
+// whole 18 pixels, and nine of them end clear of the pitcher's panel below only when the
+// title and the headings above sit 4 pixels higher (the 9th row's descenders were cut by
+// their cell and touched the panel's edge).
+constexpr int32_t ROWS_TOP = 42, ROW_PITCH = 18;
+constexpr int16_t ROW_TEXT_TOP = 1;
 
-// A club's abbreviation in the big digits is wider than its 40-pixel cell from three
-// letters on, and a label too narrow even for "..." draws nothing: the letters are made
-// smaller until they fit, and placed lower by half of what they lost, so that they stay
-// on the row's middle.
-void fit_abbreviation(WM_SCRIPT* label)
+// A text in big digits made to fit its label (see fit_scoreboard_text), from the style's
+// own size.
+void fit_digits(WM_SCRIPT* label, const char* style)
+{
+    const WM_STYLE_SET& look = get_gui_skin().get_style_set(style);
+    fit_scoreboard_text(label, look.font_x_sz, look.font_y_sz);
+}
+
+// A label's text in big digits changed in place and fitted.
+void set_digits(WM_SCRIPT* label, const std::string& text)
+{
+    if (label == nullptr)
+        return;
+    label->set_string_and_fit(text.c_str(), false);
+    fit_digits(label, "YELLOW_DIGIT_BIG");
+    if (label->visible)
+        label->refresh();
+}
+} // namespace game_count_header_impl
+
+namespace gchi = game_count_header_impl;
+
+void fit_scoreboard_text(WM_SCRIPT* label, int16_t full_x, int16_t full_y)
 {
     IMAGE* screen = get_target_image();
     if (label == nullptr || screen == nullptr || label->text.value.text == nullptr)
         return;
+    // Where the label stood at its full size: a label fitted before is moved back first.
+    const int32_t base_y = label->y - (full_y - label->font_y_sz) / 2;
+    label->font_x_sz = full_x;
+    label->font_y_sz = full_y;
     const int32_t room = label->width - label->border_left_gap - label->border_right_gap;
     const auto font = static_cast<int8_t>(label->font_id == 255 ? -1 : label->font_id);
-    const int16_t full = label->font_y_sz;
-    while (label->font_x_sz > 8 &&
+    while (label->font_x_sz > 8 && label->font_y_sz > 8 &&
            screen->get_text_width(font, label->font_x_sz, label->font_y_sz, label->text.value.text) > room)
     {
         --label->font_x_sz;
         --label->font_y_sz;
     }
-    label->move_to(label->x, static_cast<int16_t>(label->y + (full - label->font_y_sz) / 2));
+    label->move_to(label->x, static_cast<int16_t>(base_y + (full_y - label->font_y_sz) / 2));
 }
-} // namespace game_count_header_impl
-
-namespace gchi = game_count_header_impl;
 
 int32_t get_first_line_score_inning(int32_t innings)
 {
@@ -179,7 +203,7 @@ void GAME_PAGE::create_count_header()
         // Names are shown as typed: a label reads no markup.
         team_labels[t] = label(cell(top, 2, y1, 46, y2), 4, 3, 44, -1, "YELLOW_DIGIT_BIG",
                                team != nullptr ? team->abbr.c_str() : "");
-        fit_abbreviation(team_labels[t]);
+        fit_digits(team_labels[t], "YELLOW_DIGIT_BIG");
         set_colour(team_labels[t], t == game->batting_side ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
         for (int32_t k = 0; k < 9; ++k)
             inning_run_labels[t][k] =
@@ -202,12 +226,12 @@ void GAME_PAGE::create_count_header()
     auto* lower = label(lower_grey, 1, 1, 350, 210, "BLACK_BACKGROUND", "");
     const int32_t side = game->batting_side;
     const TEAM* batting = game->teams[side];
-    lineup_title_label = label(cell(lower, 2, 4, 348, 20), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD",
+    lineup_title_label = label(cell(lower, 2, 2, 348, 18), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD",
                                (std::string(batting != nullptr ? batting->name.c_str() : "") + " " +
                                 translate("Lineup"))
                                    .c_str(),
                                CENTRE);
-    auto* strip = label(lower, 0, 26, 350, 44, "WHITE_BACKGROUND", "");
+    auto* strip = label(lower, 0, 22, 350, 40, "WHITE_BACKGROUND", "");
     // The position column is wide enough for "DH" and "PH" in the rows' bold type.
     label(strip, 0, 0, 154, 18, "VERDANA_BLACK", translate("Player"));
     label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
@@ -228,17 +252,17 @@ void GAME_PAGE::create_count_header()
         WM_STYLE_SET row_style;
         row_style.copy_from(skin.get_style_set(current ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD"));
         row_style.font_x_sz = row_style.font_y_sz = 14;
-        const int32_t y1 = 46 + 18 * k, y2 = 62 + 18 * k;
+        const int32_t y1 = ROWS_TOP + ROW_PITCH * k, y2 = y1 + ROW_PITCH - 1;
         auto* name_cell = cell(lower, 2, y1, 154, y2);
         const std::string name = std::to_string(k + 1) + " " + player->get_short_name(true).c_str();
-        auto* button = new WM_BUTTON(2, 3, 152, -1, row_style, name.c_str(), nullptr, page_handle_callback, -1005,
-                                     player->id, 2);
+        auto* button = new WM_BUTTON(2, ROW_TEXT_TOP, 152, -1, row_style, name.c_str(), nullptr, page_handle_callback,
+                                     -1005, player->id, 2);
         name_cell->add_object(button, true);
         lineup_buttons[k] = button;
         auto row_label = [&](int32_t l, int32_t r, int32_t w, const char* text, uint32_t flags)
         {
             auto* c = cell(lower, l, y1, r, y2);
-            auto* t = new WM_SCRIPT(2, 3, gchi::to16(2 + w), -1, row_style, text);
+            auto* t = new WM_SCRIPT(2, ROW_TEXT_TOP, gchi::to16(2 + w), -1, row_style, text);
             t->label_flags = flags;
             c->add_object(t, true);
             return t;
@@ -261,15 +285,24 @@ void GAME_PAGE::update_scoreboard()
     const SCHEDULED_GAME& s = *game->scheduled_game;
     const bool over = game->game_over != 0;
     const int32_t batting = game->batting_side;
+    // The broadcast box's figures are big digits fitted to their cells; the webcast's
+    // scoreboard keeps its own small type.
+    const auto show = [this](WM_SCRIPT* label, const std::string& text)
+    {
+        if (mode == GAME_TAB_BROADCAST)
+            set_digits(label, text);
+        else
+            set_text(label, text);
+    };
     set_text(inning_label, get_inning_text(batting, over, s.innings));
-    set_text(outs_label, std::to_string(game->outs));
-    set_text(balls_label, std::to_string(game->balls));
-    set_text(strikes_label, std::to_string(game->strikes));
+    show(outs_label, std::to_string(game->outs));
+    show(balls_label, std::to_string(game->balls));
+    show(strikes_label, std::to_string(game->strikes));
     if (last_pitch_label != nullptr)
     {
         const auto* pitch =
             game->pitches.count > 0 ? static_cast<const PITCH*>(game->pitches.items[game->pitches.count - 1]) : nullptr;
-        set_text(last_pitch_label, pitch != nullptr ? std::to_string(pitch->speed) : std::string());
+        show(last_pitch_label, pitch != nullptr ? std::to_string(pitch->speed) : std::string());
     }
     if (mode != GAME_TAB_BROADCAST && mode != GAME_TAB_WEBCAST)
         return;
@@ -290,11 +323,11 @@ void GAME_PAGE::update_scoreboard()
             const std::string text = get_line_score_cell(s, batting, over, t, first + k, &highlight);
             if (mode == GAME_TAB_BROADCAST)
                 set_colour(label, highlight ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
-            set_text(label, text);
+            show(label, text);
         }
-        set_text(run_labels[t], std::to_string(t == 0 ? s.runs0 : s.runs1));
-        set_text(hit_labels[t], std::to_string(t == 0 ? s.hits0 : s.hits1));
-        set_text(error_labels[t], std::to_string(t == 0 ? s.errors0 : s.errors1));
+        show(run_labels[t], std::to_string(t == 0 ? s.runs0 : s.runs1));
+        show(hit_labels[t], std::to_string(t == 0 ? s.hits0 : s.hits1));
+        show(error_labels[t], std::to_string(t == 0 ? s.errors0 : s.errors1));
     }
     if (mode != GAME_TAB_BROADCAST)
         return;

@@ -84,7 +84,8 @@ namespace gmpi = game_matchup_panel_impl;
 std::string get_pitcher_status_text(int32_t pitches, int32_t limit)
 {
     const char* word = pitches > round_to_long(limit * 1.2) ? "Exhausted" : pitches > limit ? "Tired" : "OK";
-    return std::string(word) + " (" + std::to_string(pitches) + " " + translate("Pitches thrown") + ")";
+    return std::string(word) + " (" + std::to_string(pitches) + " " +
+           translate(pitches == 1 ? "Pitch thrown" : "Pitches thrown") + ")";
 }
 
 void GAME_PAGE::create_matchup_panel()

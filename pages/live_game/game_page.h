@@ -88,6 +88,11 @@ void spread_field_boxes(FIELD_BOX* boxes, int32_t count, int32_t left, int32_t t
 
 // The line score's columns: the first and last inning shown (nine columns).
 int32_t get_first_line_score_inning(int32_t innings);
+// A label of the broadcast box in big digits shown whole: from the style's full size
+// (`full_x`, `full_y`) its letters are made smaller until the text fits the label, and
+// placed lower by half of what they lost, so that they stay on the row's middle ("18"
+// runs or "12" in one inning were wider than their cells and drawn cut).
+void fit_scoreboard_text(WM_SCRIPT* label, int16_t full_x, int16_t full_y);
 // The text of team t's cell for inning i of a game in its current inning `innings`
 // (empty for an empty cell); highlight is set for runs of the half in progress.
 std::string get_line_score_cell(const SCHEDULED_GAME& scheduled, int32_t batting_team, bool game_over, int32_t team,

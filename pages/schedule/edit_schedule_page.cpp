@@ -421,7 +421,13 @@ WM_RESULT_CODE EDIT_SCHEDULE_PAGE::open_export_chooser(LEAGUE* league)
 {
     if (league == nullptr)
         return WM_RESULT_NOTHING;
-    const FOLDER start("$MYCUSTDATA");
+    // An export lands in the open game's import and export folder, never in the
+    // installed program data the chooser once started in, which the program does not
+    // write. It keeps a last folder of its own: the import's may be the shipped schedules.
+    const FOLDER* game = db == nullptr                          ? nullptr
+                         : db->import_export_folder != nullptr ? db->import_export_folder
+                                                               : db->game_folder;
+    const FOLDER start = game != nullptr ? *game : FOLDER("$MYCUSTDATA");
     init_standard_folders();
     const std::string name = std::string("schedule_") + league->abbr.c_str() + ".lsdl";
     const DIALOG_BUTTON_SPEC buttons[3] = {
@@ -430,7 +436,7 @@ WM_RESULT_CODE EDIT_SCHEDULE_PAGE::open_export_chooser(LEAGUE* league)
         {translate("Cancel"), EDIT_SCHEDULE_EXPORT_CANCEL, 0, DIALOG_BUTTON_CANCEL, page_handle_callback, 0, 0}};
     auto* chooser = new SELECT_FILE_DIALOG(
         &get_gui_skin(), translate("Select target file for schedule export..."), start, name.c_str(),
-        SELECT_FILE_SAVE_MODE | SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "SCHEDULE",
+        SELECT_FILE_SAVE_MODE | SELECT_FILE_RESTORE_LAST_FOLDER, nullptr, &get_recent_paths_config(), "SCHEDULE_EXPORT",
         buttons, 3, standard_folders, standard_folder_count);
     add_dialog(chooser, 0);
     return WM_RESULT_NOTHING;
@@ -658,7 +664,7 @@ void EDIT_SCHEDULE_PAGE::create_page()
 
     frame->add_bottom_object(new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_ACTION_BUTTON"),
                                            translate("Generate Fictional Schedule"), nullptr, espi::page_callback,
-                                           EDIT_SCHEDULE_GENERATE, 0, 1));
+                                           EDIT_SCHEDULE_GENERATE, 0, WM_CLICK_RELEASE));
     WM_MENU* schedule = make_menu("Schedule...", WM_MENU_ABOVE, arrow_up);
     schedule->add_command(translate("Clear Schedule"), espi::page_callback, EDIT_SCHEDULE_CLEAR, 0, false);
     schedule->add_command(translate("Export to file"), espi::page_callback, EDIT_SCHEDULE_EXPORT, 0, true);
@@ -732,9 +738,12 @@ void EDIT_SCHEDULE_PAGE::create_game_list_editor()
         entry->notify_changes = true;
         normal_entry_colour = entry->text_colour;
         grid->set_cell(5, line, entry);
+        // On release: a Delete acting on the press was followed, while the button was
+        // still held, by the one of the next game the rebuilt list put under the pointer,
+        // and one click deleted the date's games one after another.
         grid->set_cell(6, line, new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_BUTTON_SMALL"),
                                               translate("Delete"), nullptr, espi::page_callback, EDIT_SCHEDULE_DELETE,
-                                              game->game_id, 1));
+                                              game->game_id, WM_CLICK_RELEASE));
         ++line;
     }
     grid->update_visible_rows();
@@ -791,9 +800,11 @@ void EDIT_SCHEDULE_PAGE::create_game_list_editor()
     espi::choose_value(counts, game_count);
     form->set_cell(1, 5, counts);
     form->new_cell_label(0, 6, "", entry_style);
+    // On release, as Delete: acting on the press, the rebuilt form put a new button under
+    // the still-held one and one click scheduled the series again and again.
     form->set_cell(0, 7, new WM_BUTTON(0, 0, -1, -1, skin.get_style_set("PANEL_BUTTON_SMALL"),
                                        translate("Schedule Series / Game"), nullptr, espi::page_callback,
-                                       EDIT_SCHEDULE_ADD_SERIES, 0, 1));
+                                       EDIT_SCHEDULE_ADD_SERIES, 0, WM_CLICK_RELEASE));
     form->update_visible_rows();
     panel_frame->add_object(form, true);
 }

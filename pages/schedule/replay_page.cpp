@@ -135,7 +135,12 @@ void REPLAY_PAGE::clear_widgets()
             l = nullptr;
     for (int32_t s = 0; s < 2; ++s)
         run_labels[s] = hit_labels[s] = error_labels[s] = team_labels[s] = nullptr;
-    inning_label = outs_label = balls_label = strikes_label = nullptr;
+    inning_label = outs_label = balls_label = strikes_label = lineup_title_label = nullptr;
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        lineup_buttons[k] = nullptr;
+        lineup_position_labels[k] = inning_number_labels[k] = nullptr;
+    }
     action_button = inning_button = half_inning_button = at_bat_button = leave_button = save_button = nullptr;
     for (WM_BUTTON*& b : jump_buttons)
         b = nullptr;

@@ -155,6 +155,11 @@ class REPLAY_PAGE final : public WM_PAGE_BASE, public DROP_PAGE
     WM_SCRIPT* outs_label = nullptr;
     WM_SCRIPT* balls_label = nullptr;
     WM_SCRIPT* strikes_label = nullptr;
+    WM_SCRIPT* lineup_title_label = nullptr;
+    WM_BUTTON* lineup_buttons[9] = {};
+    WM_SCRIPT* lineup_position_labels[9] = {};
+    // The inning numbers above the line score: the nine it shows.
+    WM_SCRIPT* inning_number_labels[9] = {};
     WM_BUTTON* action_button = nullptr;
     WM_BUTTON* inning_button = nullptr;
     WM_BUTTON* jump_buttons[10] = {};

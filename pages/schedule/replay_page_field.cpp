@@ -18,6 +18,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
+#include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/schedule/replay_page.h"
 #include "platform/translation.h"
@@ -54,76 +55,175 @@ WM_IMAGE* picture(WM_SCREEN_OBJECT* parent, int32_t x, int32_t y, int32_t w, int
 
 namespace rpf = replay_page_field_impl;
 
+namespace replay_page_field_impl
+{
+// A label's text changed in place; a shown label is drawn again.
+void set_text(WM_SCRIPT* label, const std::string& text)
+{
+    if (label == nullptr)
+        return;
+    label->set_string_and_fit(text.c_str(), false);
+    if (label->visible)
+        label->refresh();
+}
+
+void set_colour(WM_SCREEN_OBJECT* object, const char* style_name)
+{
+    const COLOUR colour = get_gui_skin().get_style_set(style_name).fg_colour;
+    if (auto* l = dynamic_cast<WM_SCRIPT*>(object))
+        l->text_colour = colour;
+    else if (auto* b = dynamic_cast<WM_BUTTON*>(object))
+        b->set_text_colour(colour);
+    else
+        return;
+    if (object->visible)
+        object->refresh();
+}
+
+// A rectangle of the box holding one label placed inside it.
+WM_SCRIPT* cell(WM_SCREEN_OBJECT* parent, int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    return label(parent, l, t, r, b, "BLANK", "");
+}
+
+// A text in big digits changed in place and fitted to its cell, as on the live page.
+void set_digits(WM_SCRIPT* l, const std::string& text)
+{
+    if (l == nullptr)
+        return;
+    l->set_string_and_fit(text.c_str(), false);
+    const WM_STYLE_SET& look = get_gui_skin().get_style_set("YELLOW_DIGIT_BIG");
+    fit_scoreboard_text(l, look.font_x_sz, look.font_y_sz);
+    if (l->visible)
+        l->refresh();
+}
+
+// The first of the nine innings the line score shows: the last nine once the game went
+// past them.
+int32_t first_inning_shown(const GAME_REPLAY_ENTRY& e)
+{
+    const int32_t inning = std::max<int32_t>(1, e.inning);
+    return inning > 9 ? inning - 8 : 1;
+}
+
+constexpr uint32_t RIGHT = 8, CENTRE = 0;
+// The batting order's rows, as on the live page: 18 pixels each, clear of the pitcher's
+// line below the box.
+constexpr int32_t ROWS_TOP = 42, ROW_PITCH = 18;
+} // namespace replay_page_field_impl
+
+// The live page's broadcast box, read from the recorded play: the line score of the last
+// nine innings with their numbers, the count and the batting order of the side at bat
+// (the viewer once showed only a small grey box with the line score and the count).
 void REPLAY_PAGE::create_count_header()
 {
     using namespace rpf;
-    if (panel_frame == nullptr)
+    if (panel_frame == nullptr || replay == nullptr)
         return;
-    GUI_SKIN& skin = get_gui_skin();
-    auto* header = new WM_SCRIPT(0, 0, 351, 110, skin.get_style_set("BOX_STATS"), "");
-    panel_frame->add_object(header, true);
-    label(header, 2, 2, 349, 108, "BLACK_TRANSPARENT_BACKGROUND", "");
+    auto* grey = label(panel_frame, 0, 0, 351, 106, "GREY_BACKGROUND", "");
+    auto* top = label(grey, 1, 1, 350, 105, "BLACK_BACKGROUND", "");
+    inning_label = label(top, 2, 2, 46, 22, "VERDANA_YELLOW", "", CENTRE);
+    const int32_t first = entry != nullptr ? first_inning_shown(*entry) : 1;
+    for (int32_t k = 0; k < 9; ++k)
+        inning_number_labels[k] =
+            label(top, 50 + 20 * k, 2, 68 + 20 * k, 22, "VERDANA_WHITE", std::to_string(first + k).c_str(), CENTRE);
+    label(top, 256, 2, 284, 22, "VERDANA_WHITE", translate("R"), CENTRE);
+    label(top, 286, 2, 314, 22, "VERDANA_WHITE", translate("H"), CENTRE);
+    label(top, 316, 2, 344, 22, "VERDANA_WHITE", translate("E"), CENTRE);
+    const bool visitors_bat = entry == nullptr || entry->half != 1;
     const char* names[2] = {replay->away_abbr.c_str(), replay->home_abbr.c_str()};
     for (int32_t side = 0; side < 2; ++side)
     {
-        const int32_t y = 22 + side * 20;
-        team_labels[side] = label(header, 6, y, 60, y + 18, "VERDANA_WHITE_BOLD_SMALL", names[side], 4);
-        for (int32_t i = 0; i < 10; ++i)
-            inning_run_labels[side][i] =
-                label(header, 64 + i * 20, y, 82 + i * 20, y + 18, "VERDANA_WHITE_BOLD_SMALL", "");
-        run_labels[side] = label(header, 270, y, 292, y + 18, "VERDANA_WHITE_BOLD_SMALL", "");
-        hit_labels[side] = label(header, 296, y, 318, y + 18, "VERDANA_WHITE_BOLD_SMALL", "");
-        error_labels[side] = label(header, 322, y, 344, y + 18, "VERDANA_WHITE_BOLD_SMALL", "");
+        const int32_t y1 = side == 0 ? 24 : 46, y2 = side == 0 ? 44 : 66;
+        team_labels[side] = label(cell(top, 2, y1, 46, y2), 4, 3, 44, -1, "YELLOW_DIGIT_BIG", "");
+        set_digits(team_labels[side], names[side]);
+        set_colour(team_labels[side], (side == 0) == visitors_bat ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
+        for (int32_t k = 0; k < 9; ++k)
+            inning_run_labels[side][k] =
+                label(cell(top, 50 + 20 * k, y1, 68 + 20 * k, y2), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", CENTRE);
+        run_labels[side] = label(cell(top, 256, y1, 284, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+        hit_labels[side] = label(cell(top, 286, y1, 314, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+        error_labels[side] = label(cell(top, 316, y1, 344, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
     }
-    label(header, 270, 4, 292, 20, "VERDANA_WHITE_BOLD_SMALL", "R");
-    label(header, 296, 4, 318, 20, "VERDANA_WHITE_BOLD_SMALL", "H");
-    label(header, 322, 4, 344, 20, "VERDANA_WHITE_BOLD_SMALL", "E");
-    inning_label = label(header, 6, 70, 110, 88, "VERDANA_WHITE_BOLD_SMALL", "", 4);
-    outs_label = label(header, 114, 70, 200, 88, "VERDANA_WHITE_BOLD_SMALL", "", 4);
-    balls_label = label(header, 204, 70, 270, 88, "VERDANA_WHITE_BOLD_SMALL", "", 4);
-    strikes_label = label(header, 274, 70, 346, 88, "VERDANA_WHITE_BOLD_SMALL", "", 4);
+    label(top, 4, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Balls"));
+    balls_label = label(cell(top, 49, 79, 67, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    label(top, 84, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Strikes"));
+    strikes_label = label(cell(top, 149, 79, 167, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    label(top, 184, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Outs"));
+    outs_label = label(cell(top, 229, 79, 247, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    // A replay keeps no pitch speeds: the cell stays empty.
+    label(top, 269, 79, -1, 99, "VERDANA_WHITE_BIG", translate("LP"));
+    label(cell(top, 304, 79, 346, 99), 0, 3, 36, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+
+    auto* lower_grey = label(panel_frame, 0, 106, 351, 317, "GREY_BACKGROUND", "");
+    auto* lower = label(lower_grey, 1, 1, 350, 210, "BLACK_BACKGROUND", "");
+    lineup_title_label = label(cell(lower, 2, 2, 348, 18), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD", "", CENTRE);
+    auto* strip = label(lower, 0, 22, 350, 40, "WHITE_BACKGROUND", "");
+    label(strip, 0, 0, 154, 18, "VERDANA_BLACK", translate("Player"));
+    label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
+    GUI_SKIN& skin = get_gui_skin();
+    WM_STYLE_SET row_style;
+    row_style.copy_from(skin.get_style_set("VERDANA_WHITE_BIG_BOLD"));
+    row_style.font_x_sz = row_style.font_y_sz = 14;
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        const int32_t y1 = ROWS_TOP + ROW_PITCH * k, y2 = y1 + ROW_PITCH - 1;
+        auto* name_cell = cell(lower, 2, y1, 154, y2);
+        lineup_buttons[k] = new WM_BUTTON(2, 1, 152, -1, row_style, "", nullptr, page_handle_callback, 0, 0, 2);
+        name_cell->add_object(lineup_buttons[k], true);
+        auto* position_cell = cell(lower, 156, y1, 190, y2);
+        lineup_position_labels[k] = new WM_SCRIPT(2, 1, 32, -1, row_style, "");
+        lineup_position_labels[k]->label_flags = CENTRE;
+        position_cell->add_object(lineup_position_labels[k], true);
+    }
 }
 
 void REPLAY_PAGE::update_scoreboard()
 {
+    using namespace rpf;
     if (entry == nullptr)
         return;
-    // Nine innings shown: the last nine once the game went past them.
     const int32_t inning = std::max<int32_t>(1, entry->inning);
-    const int32_t first = inning > 9 ? inning - 8 : 1;
+    const int32_t first = first_inning_shown(*entry);
+    for (int32_t k = 0; k < 9; ++k)
+        set_text(inning_number_labels[k], std::to_string(first + k));
+    const bool visitors_bat = entry->half != 1;
     for (int32_t side = 0; side < 2; ++side)
     {
+        set_colour(team_labels[side], (side == 0) == visitors_bat ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
         for (int32_t i = 0; i < 9; ++i)
         {
-            WM_SCRIPT* cell = inning_run_labels[side][i];
-            if (cell == nullptr)
-                continue;
             const int32_t n = first + i;
             // A half not yet begun shows nothing.
             const bool played = n < inning || (n == inning && (side == 0 || entry->half == 1));
             const int32_t runs = n - 1 < REPLAY_LINE_SCORE_INNINGS ? entry->line_score[side][n - 1] : 0;
-            cell->set_string_and_fit(played ? std::to_string(runs).c_str() : "", false);
-            cell->redraw();
+            set_digits(inning_run_labels[side][i], played ? std::to_string(runs) : std::string());
         }
-        if (run_labels[side] != nullptr)
-            run_labels[side]->set_string_and_fit(std::to_string(entry->runs[side]).c_str(), false);
-        if (hit_labels[side] != nullptr)
-            hit_labels[side]->set_string_and_fit(std::to_string(entry->hits[side]).c_str(), false);
-        if (error_labels[side] != nullptr)
-            error_labels[side]->set_string_and_fit(std::to_string(entry->errors[side]).c_str(), false);
+        set_digits(run_labels[side], std::to_string(entry->runs[side]));
+        set_digits(hit_labels[side], std::to_string(entry->hits[side]));
+        set_digits(error_labels[side], std::to_string(entry->errors[side]));
     }
-    if (inning_label != nullptr)
-        inning_label->set_string_and_fit(
-            (std::string(entry->half == 1 ? translate("Btm ") : translate("Top ")) + std::to_string(inning)).c_str(),
-            false);
-    if (outs_label != nullptr)
-        outs_label->set_string_and_fit((std::string(translate("Outs: ")) + std::to_string(entry->outs)).c_str(), false);
-    if (balls_label != nullptr)
-        balls_label->set_string_and_fit((std::string(translate("Balls: ")) + std::to_string(entry->balls)).c_str(),
-                                        false);
-    if (strikes_label != nullptr)
-        strikes_label->set_string_and_fit(
-            (std::string(translate("Strikes: ")) + std::to_string(entry->strikes)).c_str(), false);
+    set_text(inning_label, std::string(translate(entry->half == 1 ? "Btm" : "Top")) + " " + std::to_string(inning));
+    set_digits(outs_label, std::to_string(entry->outs));
+    set_digits(balls_label, std::to_string(entry->balls));
+    set_digits(strikes_label, std::to_string(entry->strikes));
+    if (replay != nullptr)
+        set_text(lineup_title_label, std::string(visitors_bat ? replay->away_name.c_str() : replay->home_name.c_str()) +
+                                         " " + translate("Lineup"));
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        if (lineup_buttons[k] == nullptr)
+            continue;
+        // The player's short name while the clubs are known, else the name the play kept.
+        const PLAYER* player = teams_known && db != nullptr ? db->get_player(entry->batter_ids[k]) : nullptr;
+        const std::string name = player != nullptr ? player->get_short_name(true).c_str() : entry->batter_names[k].c_str();
+        lineup_buttons[k]->set_text((std::to_string(k + 1) + " " + name).c_str(), false);
+        const bool current = k == entry->batting_slot;
+        set_colour(lineup_buttons[k], current ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD");
+        set_colour(lineup_position_labels[k], current ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD");
+        set_text(lineup_position_labels[k],
+                 entry->batter_positions[k] != 0 ? get_position_short_string(entry->batter_positions[k]).c_str() : "");
+    }
 }
 
 void REPLAY_PAGE::create_field()

@@ -153,10 +153,12 @@ namespace rai = research_analyses_impl;
 
 bool open_research_folder(FOLDER* folder, const char* tag)
 {
+    // The user's data folder: the installation, where such a folder once went, is
+    // never written.
     FOLDER base;
-    if (!base.set("$MYBASE"))
+    if (!base.set("$MYAPPDATA"))
     {
-        add_to_log_file(tag, "Error: could not open the base folder");
+        add_to_log_file(tag, "Error: could not open the user's data folder");
         return false;
     }
     if (!base.enter("research", true))

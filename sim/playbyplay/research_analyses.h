@@ -1,6 +1,6 @@
 #pragma once
 // Research counts over a file of real play-by-play events (research/all_events.csv
-// under $MYBASE, one play a row in the usual column layout of event exports): how
+// in the user's data folder, one play a row in the usual column layout of event exports): how
 // bunts end by base situation, when runners try to steal, and which fielders err. Each
 // analysis streams the file one row at a time, keeps only its counters and writes a
 // plain-text report beside the file; a row whose outs, count or fielder lies outside
@@ -23,6 +23,6 @@ void analyze_pickoffs();
 std::string analyze_bunts_in(const FOLDER& research);
 std::string analyze_steals_in(const FOLDER& research);
 std::string analyze_errors_in(const FOLDER& research);
-// The research folder under $MYBASE, made when missing; false with the log line
+// The research folder in the user's data folder ($MYAPPDATA), made when missing; false with the log line
 // written under the analysis's tag.
 bool open_research_folder(FOLDER* folder, const char* tag);

@@ -6,7 +6,9 @@
 // and the team information; the network tab's sections.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <map>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,6 +71,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_recording_answers.h"
 #include "model/players/game_recording_lookup.h"
+#include "tests/app/program_driver.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 
@@ -2078,4 +2081,160 @@ TEST_F(FieldViewTest, TheQuickBoxesBoldBatterDueUpIsWhole)
     EXPECT_EQ(std::vector<std::string>{}, cut_cells(const_cast<WM_GRID*>(box)));
     const std::string shown = row_text(const_cast<WM_GRID*>(box), p->game->lineup_spot[p->game->batting_side] + 1);
     EXPECT_NE(std::string::npos, shown.find("Watanabe")) << shown;
+}
+
+namespace
+{
+double luminance(COLOUR c)
+{
+    const auto channel = [](uint32_t v)
+    {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+}
+
+double contrast(COLOUR a, COLOUR b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the rectangle show on the headless screen: what a text there
+// is drawn on.
+COLOUR ground_under(const WM_SCREEN_OBJECT* o)
+{
+    std::map<unsigned long, int> seen;
+    for (unsigned long pixel : program_driver::headless_rect(program_driver::rect_of(o)))
+        ++seen[pixel];
+    unsigned long best = 0;
+    int most = -1;
+    for (const auto& [pixel, n] : seen)
+        if (n > most)
+        {
+            best = pixel;
+            most = n;
+        }
+    return static_cast<COLOUR>(0xFF000000u | best);
+}
+} // namespace
+
+// The report tabs' "Back" and "Forward" stand on the frame's dark title bar: their letters
+// read on it (they were black on the dark blue bar).
+TEST_F(FieldViewTest, TheReportTabsBackAndForwardReadOnTheTitleBar)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    // The game log's tab shows its page in the same panel, with the same two buttons.
+    for (int32_t tab : {GAME_TAB_BOX_SCORES})
+    {
+        SCOPED_TRACE(tab);
+        p = click_tab(tab);
+        ASSERT_NE(p, nullptr);
+        manager->draw_dirty_rectangles();
+        int32_t found = 0;
+        std::vector<WM_SCREEN_OBJECT*> all;
+        program_driver::collect(p->panel_frame, all);
+        for (const WM_SCREEN_OBJECT* o : all)
+        {
+            const auto* b = dynamic_cast<const WM_BUTTON*>(o);
+            const std::string text = b != nullptr && b->get_text() != nullptr ? b->get_text() : "";
+            if (text != "Back" && text != "Forward")
+                continue;
+            ++found;
+            EXPECT_GE(contrast(b->text_colour, ground_under(b)), 4.5) << text;
+        }
+        EXPECT_EQ(2, found) ;
+    }
+}
+
+// The pitcher's status counts his pitches as they are thrown, in words that fit the count.
+TEST_F(FieldViewTest, ThePitchersStatusFollowsHisPitchesInTheRightNumber)
+{
+    EXPECT_EQ("OK (0 Pitches thrown)", get_pitcher_status_text(0, 100));
+    EXPECT_EQ("OK (1 Pitch thrown)", get_pitcher_status_text(1, 100));
+    EXPECT_EQ("OK (2 Pitches thrown)", get_pitcher_status_text(2, 100));
+    EXPECT_EQ("Exhausted (1 Pitch thrown)", get_pitcher_status_text(1, 0));
+    GAME_PAGE* p = start();
+    ASSERT_NE(p, nullptr);
+    p = click_tab(GAME_TAB_BROADCAST);
+    // Pitch by pitch through the first plate appearances: the card reads the pitcher's count
+    // whenever the count header shows a new pitch.
+    int32_t checked = 0;
+    for (int32_t i = 0; i < 400 && checked < 8 && p->game->game_over == 0; ++i)
+    {
+        manager->run_frame(false);
+        manager->show_area(3);
+        p = page();
+        if (p->mode != GAME_TAB_BROADCAST || p->pitcher_status_label == nullptr || p->game->current_pitcher == nullptr ||
+            p->phase != 6)
+            continue;
+        const int32_t thrown = p->game->current_pitcher->game.game_pitches_thrown;
+        ASSERT_NE(p->pitcher_status_label->text.value.text, nullptr);
+        EXPECT_EQ(get_pitcher_status_text(thrown, p->game->current_pitcher->game.game_pitch_limit),
+                  p->pitcher_status_label->text.value.text);
+        if (thrown > 0)
+            ++checked;
+    }
+    EXPECT_GE(checked, 1);
+}
+
+namespace
+{
+// The 9th batter's row ends clear of the pitcher's panel below it: the letters of a name
+// with descenders keep two pixel rows of the lineup's ground between them and the panel's
+// edge.
+void expect_ninth_row_clear_of_the_pitching_line(GAME_PAGE* p)
+{
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->lineup_buttons[8], nullptr);
+    ASSERT_NE(p->matchup_panel, nullptr);
+    const WM_BUTTON* ninth = p->lineup_buttons[8];
+    ASSERT_NE(std::string(ninth->get_text()).find("Gypsy"), std::string::npos) << ninth->get_text();
+    const int edge = p->matchup_panel->y;
+    IMAGE* screen = get_screen_image(0);
+    ASSERT_NE(screen, nullptr);
+    const unsigned long ground = screen->get_pixel(static_cast<int16_t>(ninth->x - 1), static_cast<int16_t>(ninth->y)) &
+                                 0xFFFFFFu;
+    int lowest = -1;
+    for (int y = ninth->y; y < edge; ++y)
+        for (int x = ninth->x; x < ninth->x + ninth->width; ++x)
+            if ((screen->get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) & 0xFFFFFFu) != ground)
+                lowest = y;
+    ASSERT_GE(lowest, 0) << "the 9th row shows no name";
+    EXPECT_LE(lowest, edge - 3) << "the 9th row's letters reach row " << lowest << ", the pitcher's panel starts at "
+                                << edge;
+}
+
+} // namespace
+
+// The batting side's 9th batter named with letters that hang below the line.
+void give_the_ninth_batter_a_low_name(GAME_PAGE* p, DATABASE* database)
+{
+    ASSERT_NE(p, nullptr);
+    const TEAM* batting = p->game->teams[p->game->batting_side];
+    PLAYER* ninth = database->get_player(batting->game_lineup[8].player_id);
+    ASSERT_NE(ninth, nullptr);
+    ASSERT_TRUE(ninth->set_last_name("Gypsy", database));
+}
+
+TEST_F(FieldViewTest, TheNinthBattersRowEndsClearOfThePitchingLine)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NO_FATAL_FAILURE(give_the_ninth_batter_a_low_name(p, database));
+    p = click_tab(GAME_TAB_BROADCAST);
+    manager->draw_dirty_rectangles();
+    keep_picture("broadcast_lineup_1024.png");
+    expect_ninth_row_clear_of_the_pitching_line(p);
+}
+
+TEST_F(FieldViewWideTest, TheNinthBattersRowEndsClearOfThePitchingLine)
+{
+    GAME_PAGE* p = start();
+    ASSERT_NO_FATAL_FAILURE(give_the_ninth_batter_a_low_name(p, database));
+    p = click_tab(GAME_TAB_BROADCAST);
+    manager->draw_dirty_rectangles();
+    keep_picture("broadcast_lineup_1280.png");
+    expect_ninth_row_clear_of_the_pitching_line(p);
 }

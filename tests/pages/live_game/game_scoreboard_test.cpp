@@ -190,7 +190,7 @@ TEST(MatchupPanelWords, PitcherStatusByPitchesAgainstHisLimit)
     EXPECT_EQ("Tired (101 Pitches thrown)", get_pitcher_status_text(101, 100));
     EXPECT_EQ("Tired (120 Pitches thrown)", get_pitcher_status_text(120, 100));
     EXPECT_EQ("Exhausted (121 Pitches thrown)", get_pitcher_status_text(121, 100));
-    EXPECT_EQ("Exhausted (1 Pitches thrown)", get_pitcher_status_text(1, 0));
+    EXPECT_EQ("Exhausted (1 Pitch thrown)", get_pitcher_status_text(1, 0));
 }
 
 TEST_F(ScoreboardBox, TheShortMatchupPanelSwitchesBetweenBatterAndPitcherWithoutPlayers)

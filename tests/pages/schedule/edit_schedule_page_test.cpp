@@ -24,6 +24,8 @@
 #include "util/date_texts.h"
 #include "gui/app/panel_frame.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "dialogs/application/select_file_dialog.h"
+#include "gui/core/wm_screen_object.h"
 #include "util/open_game.h"
 #include "util/page_link.h"
 #include "reports/frame/report_page_frame.h"
@@ -545,5 +547,47 @@ TEST_F(EditScheduleTest, TheReportsHandTheDesktopOneEncodedFileAddress)
         EXPECT_TRUE(std::filesystem::exists(decoded)) << decoded;
         EXPECT_EQ(0u, decoded.rfind(reports.get_path(), 0)) << decoded;
     }
+}
+} // namespace
+
+namespace
+{
+// "Export to file" offers the game's own import and export folder and the league's file
+// name: the chooser once opened in the installed program data, where an export would
+// have landed in the installation.
+TEST_F(EditScheduleTest, TheExportChooserStartsInTheGamesOwnFolder)
+{
+    ASSERT_NE(database->import_export_folder, nullptr);
+    // The installation's places the chooser lists beside the start folder.
+    const std::string installed_path = saved_games + "/installed data";
+    std::filesystem::create_directories(installed_path);
+    FOLDER installed;
+    ASSERT_TRUE(installed.set_from_absolute_path(installed_path.c_str()));
+    for (const char* name : {"$MYCUSTDATA", "$MYBASE"})
+        set_path_variable(name, installed);
+    // The game's own import and export folder, apart from the installation.
+    std::filesystem::create_directories(saved_games + "/game exports");
+    FOLDER exports;
+    ASSERT_TRUE(exports.set_from_absolute_path((saved_games + "/game exports").c_str()));
+    FOLDER* kept = database->import_export_folder;
+    database->import_export_folder = &exports;
+    EDIT_SCHEDULE_PAGE* p = show_editor();
+    ASSERT_NE(p, nullptr);
+    p->handle(nullptr, EDIT_SCHEDULE_EXPORT, 0);
+    SELECT_FILE_DIALOG* chooser = nullptr;
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+            chooser = d;
+    ASSERT_NE(chooser, nullptr);
+    const std::string shown = chooser->current_folder.get_path();
+    const std::string game_exports = exports.get_path();
+    const std::string installation = installed.get_path();
+    EXPECT_EQ(game_exports, shown);
+    EXPECT_NE(installation, shown);
+    manager->close_all_dialogs(true);
+    database->import_export_folder = kept;
+    // The fixture's own data folder back.
+    set_path_variable("$MYCUSTDATA", database_test_paths::folder_at_path(paths.custom));
+    remove_path_variable("$MYBASE");
 }
 } // namespace

@@ -27,6 +27,14 @@
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/playbyplay/game_replay.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
+#include "app/framework/app_framework.h"
+#include "app/framework/app_globals.h"
+#include "gui/skin/gui_skin.h"
+#include "platform/image.h"
+#include "platform/image_cache.h"
+#include "platform/window.h"
+#include "tests/app/program_screen.h"
+#include "tests/model/fixtures/database_test_paths.h"
 
 namespace
 {
@@ -329,5 +337,124 @@ TEST_F(ReplayPageTest, SavingUnderANameChecksItAsksBeforeReplacingAndReportsTheF
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(1, back->entries.count);
     delete back;
+}
+} // namespace
+
+namespace
+{
+// The viewer in the program's own skin and window, as users see it.
+class ReplayPageScreenTest : public ReplayPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        ReplayPageTest::SetUp();
+        ASSERT_TRUE(program_screen::load_shipped_skin("replayskin"));
+        manager.reset();
+        ASSERT_TRUE(open_headless_screen(1024, 728));
+        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = manager.get();
+        APP_FRAMEWORK::layout_screen_areas();
+    }
+    void TearDown() override
+    {
+        ReplayPageTest::TearDown();
+        reset_gui_skin();
+        get_image_cache().free_all();
+    }
+    void keep_picture(const char* name)
+    {
+        manager->draw_dirty_rectangles();
+        const std::filesystem::path pictures = std::filesystem::current_path() / "test_work" / "replay_views";
+        std::filesystem::create_directories(pictures);
+        FOLDER target = database_test_paths::folder_at_path(pictures.string());
+        get_screen_image(0)->save_png_file(&target, name);
+    }
+};
+
+// The label's text wider than the room its borders leave, as "text (wide > room)".
+std::string cut_text(const WM_SCRIPT* label)
+{
+    if (label == nullptr || label->text.value.text == nullptr || *label->text.value.text == '\0')
+        return "";
+    const int32_t wide =
+        get_target_image()->get_text_width(label->font_id == 255 ? -1 : static_cast<int8_t>(label->font_id),
+                                           label->font_x_sz, label->font_y_sz, label->text.value.text);
+    const int32_t room = label->width - label->border_left_gap - label->border_right_gap;
+    return wide > room ? std::string(label->text.value.text) + " (" + std::to_string(wide) + " > " +
+                             std::to_string(room) + ")"
+                       : "";
+}
+
+// The count header of an extra-inning game late in a full count, with two-figure runs and
+// hits: every label whole (the count's words were cut at the header's right edge).
+TEST_F(ReplayPageScreenTest, TheCountHeaderShowsEveryTextWhole)
+{
+    std::vector<std::pair<int, int>> plays;
+    for (int inning = 1; inning <= 12; ++inning)
+        plays.insert(plays.end(), {{0, inning}, {1, inning}});
+    GAME_REPLAY* replay = make_replay(plays);
+    for (int32_t i = 0; i < replay->entries.count; ++i)
+    {
+        auto* e = static_cast<GAME_REPLAY_ENTRY*>(replay->entries.items[i]);
+        e->balls = 3;
+        e->strikes = 2;
+        e->outs = 2;
+        e->runs[0] = e->runs[1] = 18;
+        e->hits[0] = e->hits[1] = 24;
+        e->errors[0] = e->errors[1] = 3;
+        for (int32_t n = 0; n < 12; ++n)
+            e->line_score[0][n] = e->line_score[1][n] = 1;
+        e->line_score[0][11] = 12;
+        e->batting_slot = 8;
+        for (int32_t k = 0; k < REPLAY_LINEUP_SLOTS; ++k)
+        {
+            e->batter_names[k].assign(("J. Gypsy" + std::to_string(k + 1)).c_str());
+            e->batter_positions[k] = static_cast<uint8_t>(k + 1 == 9 ? 10 : k + 2);
+        }
+    }
+    ASSERT_EQ(WM_RESULT_SHOW_AREAS + 1, open_replay_viewer(replay));
+    frame();
+    REPLAY_PAGE* v = viewer();
+    ASSERT_NE(v, nullptr);
+    // The last play, the bottom of the 12th.
+    v->move_to_entry(replay->entries.count - 1);
+    manager->request_rebuild(3);
+    frame();
+    v = viewer();
+    keep_picture("replay_count_header.png");
+    ASSERT_NE(v->inning_label, nullptr);
+    EXPECT_STREQ("Btm 12", v->inning_label->text.value.text);
+    std::vector<std::string> cut;
+    for (const WM_SCRIPT* label : {v->inning_label, v->outs_label, v->balls_label, v->strikes_label})
+        if (const std::string c = cut_text(label); !c.empty())
+            cut.push_back(c);
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        for (const WM_SCRIPT* label : {v->team_labels[side], v->run_labels[side], v->hit_labels[side], v->error_labels[side]})
+            if (const std::string c = cut_text(label); !c.empty())
+                cut.push_back(c);
+        for (const WM_SCRIPT* label : v->inning_run_labels[side])
+            if (const std::string c = cut_text(label); !c.empty())
+                cut.push_back(c);
+    }
+    EXPECT_EQ(std::vector<std::string>{}, cut);
+    // The broadcast box whole, as on the live page: the innings shown numbered, the side
+    // at bat's order below with the current batter in yellow.
+    ASSERT_NE(v->inning_number_labels[0], nullptr);
+    EXPECT_STREQ("4", v->inning_number_labels[0]->text.value.text);
+    EXPECT_STREQ("12", v->inning_number_labels[8]->text.value.text);
+    ASSERT_NE(v->lineup_title_label, nullptr);
+    EXPECT_EQ(std::string(replay->home_name.c_str()) + " Lineup", v->lineup_title_label->text.value.text);
+    for (int32_t k = 0; k < 9; ++k)
+    {
+        ASSERT_NE(v->lineup_buttons[k], nullptr) << k;
+        EXPECT_EQ(std::to_string(k + 1) + " J. Gypsy" + std::to_string(k + 1), v->lineup_buttons[k]->get_text());
+        EXPECT_EQ(get_gui_skin().get_style_set(k == 8 ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD").fg_colour,
+                  v->lineup_buttons[k]->text_colour)
+            << k;
+    }
+    EXPECT_STREQ("DH", v->lineup_position_labels[8]->text.value.text);
+    EXPECT_STREQ("C", v->lineup_position_labels[0]->text.value.text);
 }
 } // namespace

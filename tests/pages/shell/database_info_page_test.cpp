@@ -424,12 +424,12 @@ TEST_F(DatabaseInfoPageTest, ConfigureOpensTheProfileEditorOnItsDefaultsAndSaveS
 } // namespace
 
 // The research counts are developer tools: without them the menu has no entries and the
-// commands do nothing; with them a count runs over $MYBASE/research/all_events.csv, its
+// commands do nothing; with them a count runs over $MYAPPDATA/research/all_events.csv, its
 // report goes to the desktop opener, and a missing event file says so in a box.
 TEST_F(DatabaseInfoPageTest, TheResearchCountsAreDeveloperToolsThatOpenTheirReport)
 {
     const std::string base = kwel_test::make_temp_folder("research_base");
-    set_path_variable("$MYBASE", kwel_test::folder_at(base));
+    set_path_variable("$MYAPPDATA", kwel_test::folder_at(base));
     const std::string bin = kwel_test::make_temp_folder("research_opener");
     const std::string record = bin + "/opened.txt";
     kwel_test::write_file(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record +
@@ -464,7 +464,7 @@ TEST_F(DatabaseInfoPageTest, TheResearchCountsAreDeveloperToolsThatOpenTheirRepo
     for (int i = 0; i < 500 && !fs::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     setenv("PATH", kept_path.c_str(), 1);
-    remove_path_variable("$MYBASE");
+    remove_path_variable("$MYAPPDATA");
     EXPECT_EQ(1u, box_texts.size());
     EXPECT_EQ(
         fs::weakly_canonical(base + "/research/steal_attempts.txt").string(),

@@ -166,10 +166,12 @@ TEST_F(ResearchAnalyses, AMissingFileWritesNothingAndTheSilentAnalysesWriteNothi
     EXPECT_EQ(analyze_steals_in(research), "");
     EXPECT_EQ(analyze_errors_in(research), "");
     EXPECT_TRUE(fs::is_empty(folder));
-    // Under the program's base folder: its research folder made, the events read, no
-    // report written.
+    // In the user's data folder: its research folder made, the events read, no report
+    // written; the installation gets no research folder.
+    const std::string installed = kwel_test::make_temp_folder("research_installed");
+    set_path_variable("$MYBASE", kwel_test::folder_at(installed));
     const std::string base = kwel_test::make_temp_folder("research_base");
-    set_path_variable("$MYBASE", kwel_test::folder_at(base));
+    set_path_variable("$MYAPPDATA", kwel_test::folder_at(base));
     fs::create_directories(base + "/research");
     kwel_test::write_file(base + "/research/all_events.csv", row({{48, "T"}, {34, "4"}, {66, "T"}}));
     analyze_k_pb();
@@ -177,6 +179,8 @@ TEST_F(ResearchAnalyses, AMissingFileWritesNothingAndTheSilentAnalysesWriteNothi
     EXPECT_EQ(std::distance(fs::directory_iterator(base + "/research"), fs::directory_iterator()), 1);
     EXPECT_EQ(analyze_bunts(), "bunt_attempts.txt");
     EXPECT_TRUE(fs::exists(base + "/research/bunt_attempts.txt"));
+    EXPECT_FALSE(fs::exists(installed + "/research"));
+    remove_path_variable("$MYAPPDATA");
     remove_path_variable("$MYBASE");
 }
 } // namespace
