@@ -29,6 +29,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/pages/live_game/live_game_program_fixture.h"
 #include "tests/pages/live_game/played_figures.h"
 #include "tests/platform/x_test_support.h"
@@ -62,16 +63,7 @@ class LiveGameCommentaryProgram : public LiveGameProgramTest
     // built headless; then the first decision taken and the play told, for the box.
     void compute_points() override
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         new LEAGUE_SCHEDULE_PAGE();
         ASSERT_NE(show_content<LEAGUE_SCHEDULE_PAGE>(), nullptr);
         manager->draw_dirty_rectangles();
@@ -207,8 +199,7 @@ TEST_F(LiveGameCommentaryProgram, EachDecisionsPlayIsToldInThePlayByPlayBox)
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(),
                                         ("play_" + std::to_string(round) + ".png").c_str());
     }
-    XCloseDisplay(peer);
-    stop(pid, false);
+    stop_program_and_expect_clean_output();
 }
 
 // The user plays the first plate appearances live and the program is ended in the middle
@@ -227,32 +218,24 @@ TEST_F(LiveGameCommentaryProgram, AGameStoppedInTheMiddleIsNotSavedAndIsOfferedA
     const fs::path pictures = fs::current_path() / "test_work" / "live_game_stopped";
     fs::create_directories(pictures);
 
-    pid_t pid = start_program_process();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the first page did not settle";
     play_first_decisions(peer, window, 2);
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "before_signal.png");
-    stop(pid, false);
+    stop_program_and_expect_clean_output();
     const SAVED_STATE after_signal = read_saved_state();
     EXPECT_EQ(before.figures, after_signal.figures) << "the signal's save holds part of the game";
     EXPECT_TRUE(after_signal.unplayed);
 
-    pid = start_program_process();
-    ASSERT_GT(pid, 0);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the first page did not settle after the restart";
     play_first_decisions(peer, window, 1);
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "before_kill.png");
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    XCloseDisplay(peer);
+    pid = -1;
     const SAVED_STATE after_kill = read_saved_state();
     EXPECT_EQ(before.figures, after_kill.figures) << "the save holds part of the killed game";
     EXPECT_TRUE(after_kill.unplayed);

@@ -261,8 +261,7 @@ TEST_F(LiveGameExhibitionProgram, TheExhibitionDialogPlaysAGameOfTwoClubsChosenB
     picture("box_scores.png");
     program_driver::send_click(peer, window, leave.point);
     ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
 
     reset_databases();
     database = new DATABASE("schedule.lg");

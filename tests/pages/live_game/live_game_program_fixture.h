@@ -87,33 +87,6 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest,
         return nullptr;
     }
 
-    // The program started on the test's home and display, continuing its saved game, its
-    // output kept in `log`.
-    pid_t start_program_process()
-    {
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    }
-    // Asks the program to end as a termination signal does (killed when it does not within
-    // a minute) and checks it said nothing of a sanitizer or a runtime error; with
-    // clean_exit, that it ended with status 0.
-    void stop(pid_t pid, bool clean_exit = true)
-    {
-        kill(pid, SIGTERM);
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << output;
-        if (clean_exit)
-        {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        }
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
 
     // home_tag names the test's home folder; pbp_speed, when not -1, is the play-by-play
     // speed the profile keeps for the program.
@@ -169,6 +142,7 @@ class LiveGameProgramTest : public schedule_pages_fixture::SchedulePagesTest,
     {
         if (IsSkipped())
             return;
+        end_session();
         manager->close_all_dialogs(true);
         local_user.current_league_id = 0;
         reset_game_page_state();

@@ -33,6 +33,8 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_screen_here.h"
+#include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
 #include "util/page_link.h"
@@ -48,20 +50,15 @@ constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 
-class LiveGameProgram : public SchedulePagesTest
+class LiveGameProgram : public SchedulePagesTest, protected program_session::PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("livegamehome");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("livegamehome");
+        saved_games = saved_games_folder();
         SchedulePagesTest::SetUp();
         simulate_until(make_date(2, 4, 2010));
         const std::vector<SCHEDULED_GAME*> today = games_today();
@@ -89,15 +86,14 @@ class LiveGameProgram : public SchedulePagesTest
         profile.last_game_name = "schedule.lg";
         profile.show_start_dialog = 0;
         profile.current_league_id = 1;
-        const std::string app_data = home + "/.Vornworks/VORN Baseball 9/data";
-        fs::create_directories(app_data + "/config");
-        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_folder()), profile));
         compute_points();
     }
     void TearDown() override
     {
         if (IsSkipped())
             return;
+        end_session();
         manager->close_all_dialogs(true);
         reset_game_page_state();
         install_drag_handler(nullptr);
@@ -111,16 +107,7 @@ class LiveGameProgram : public SchedulePagesTest
     // them on a window of the program's size, from the same pages built headless.
     void compute_points()
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         new LEAGUE_SCHEDULE_PAGE();
         ASSERT_NE(show_content<LEAGUE_SCHEDULE_PAGE>(), nullptr);
         manager->draw_dirty_rectangles();
@@ -197,26 +184,6 @@ class LiveGameProgram : public SchedulePagesTest
         ASSERT_EQ(page->game, nullptr);
     }
 
-    pid_t start()
-    {
-        log = home + "/stderr.txt";
-        return program_process::start_logged_program(PROGRAM, "continue_current_league", home, display_name, log);
-    }
-    void stop(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        const int status = program_process::wait_for_exit(pid, 60000);
-        if (status == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        const std::string output = kwel_test::read_file(log);
-        ASSERT_NE(status, -1) << output;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-        EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
-    }
     // The saved game's files as the program left them, without their save time.
     std::map<std::string, database_game_fixture::Bytes> saved_files()
     {
@@ -240,7 +207,6 @@ class LiveGameProgram : public SchedulePagesTest
         return g == nullptr || g->played != 0;
     }
 
-    std::string display_name, home, log;
     SCHEDULED_GAME* scheduled = nullptr;
     int32_t game_id = 0;
     POINT manage_point, cancel_point, lineup_tab_point, bench_point, drop_point;
@@ -252,22 +218,14 @@ class LiveGameProgram : public SchedulePagesTest
 TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
 {
     // A run that only opens and closes the game: what the program saves by itself.
-    pid_t pid = start();
-    ASSERT_GT(pid, 0);
-    Display* peer = XOpenDisplay(display_name.c_str());
-    ASSERT_NE(peer, nullptr);
-    Window window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the first page did not settle";
-    stop(pid);
+    stop_program_and_expect_status_0();
     const auto untouched = saved_files();
     ASSERT_FALSE(untouched.empty());
 
-    pid = start();
-    ASSERT_GT(pid, 0);
-    window = program_process::wait_for_window_named(peer, WINDOW_TITLE, 60000);
-    ASSERT_NE(0u, window);
+    ASSERT_TRUE(start_program());
     ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
         << "the first page did not settle";
     const std::vector<unsigned long> schedule_band = program_driver::grab_rect(peer, window, content_band);
@@ -300,8 +258,7 @@ TEST_F(LiveGameProgram, ManageOpensThePreGamePageAndCancelLeavesTheGameUnplayed)
         << "the schedule page did not come back";
     ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), "after_cancel.png");
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
     const auto after = saved_files();
     EXPECT_EQ(untouched.size(), after.size());
     for (const auto& [name, bytes] : untouched)

@@ -38,6 +38,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/pages/live_game/live_game_program_fixture.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -73,16 +74,7 @@ class LiveGameWebcastProgram : public LiveGameProgramTest
     // with the game played through them; the files that game left are removed again.
     void compute_points() override
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         new LEAGUE_SCHEDULE_PAGE();
         ASSERT_NE(show_content<LEAGUE_SCHEDULE_PAGE>(), nullptr);
         manager->draw_dirty_rectangles();
@@ -244,8 +236,7 @@ TEST_F(LiveGameWebcastProgram, TheWebcastAndNetworkTabsShowDuringAGameThatPlaysT
     picture("box_scores.png");
     program_driver::send_click(peer, window, leave.point);
     ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
 
     // The world the program saved: the game played.
     reset_databases();

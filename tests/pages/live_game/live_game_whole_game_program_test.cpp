@@ -58,6 +58,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_screen_here.h"
 #include "tests/reports/strict_html.h"
 #include "tests/pages/live_game/live_game_program_fixture.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -90,16 +91,7 @@ class LiveGameWholeGameProgram : public LiveGameProgramTest
     // that only the program's own run can make them.
     void compute_points() override
     {
-        ASSERT_TRUE(program_screen::load_shipped_skin("skin"));
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT));
         new LEAGUE_SCHEDULE_PAGE();
         ASSERT_NE(show_content<LEAGUE_SCHEDULE_PAGE>(), nullptr);
         manager->draw_dirty_rectangles();
@@ -605,8 +597,7 @@ TEST_F(LiveGameWholeGameProgram, ChangesMadeByMouseDuringTheGameHoldToItsEnd)
     program_driver::send_click(peer, window, leave.point);
     ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
     picture("schedule_after.png");
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
 
     // The world the program saved: the game played, its replay stored and whole.
     reset_databases();
@@ -745,8 +736,7 @@ TEST_F(LiveGameSteppedGameProgram, EveryPlateAppearanceSteppedIsToldInTheBoxAndT
     picture("replay.png");
     program_driver::send_click(peer, window, leave_replay.point);
     ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, content_band, 6, 30000));
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
 
     // The world the program saved: the game played, its replay stored and whole.
     reset_databases();
@@ -819,7 +809,6 @@ TEST_F(LiveGamePinchHitterProgram, ABenchPlayerDraggedOntoTheBattersSpotPinchHit
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, play_game); }))
         << "the broadcast tab did not come back after the pinch hitter";
     picture("broadcast_after_pinch_hitter.png");
-    XCloseDisplay(peer);
-    stop(pid);
+    stop_program_and_expect_status_0();
 }
 } // namespace
