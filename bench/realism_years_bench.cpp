@@ -997,10 +997,13 @@ const char* const LEADERS_MAKE[] = {
     // The wildest of the pitchers of 150 innings or more (the real 2008-2017 leagues' 94
     // such pitchers a season, the databank's Pitching.csv: BB/9 2.75 on the mean, 6.6%
     // of them at 4.0 or more, 2.3% at 4.5, 0.6% at 5.0; a 100-walk season 0.6 a year):
-    // their number, mean BB/9, those shares (%) and the 100-walk seasons of all pitchers.
-    "P150 n",      "P150 BB/9",  "BB/9 4.0%",  "BB/9 4.5%",  "BB/9 5.0%",  "100 BB"};
+    // their number, mean BB/9, those shares (%) and the 100-walk seasons of all pitchers;
+    // then the shares at 4.0 and 4.5 by the walks their closing ratings give against the
+    // at-bats they faced (the ratings' own tail apart from what the games add).
+    "P150 n",      "P150 BB/9",  "BB/9 4.0%",  "BB/9 4.5%",  "BB/9 5.0%",  "100 BB",
+    "expBB9 4.0%", "expBB9 4.5%"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
-static_assert(LEADERS_MAKE_COUNT == 156, "the walks' tail ends the list");
+static_assert(LEADERS_MAKE_COUNT == 158, "the walks' tail ends the list");
 
 struct LEADERS_MAKE_RECORD
 {
@@ -1390,9 +1393,14 @@ void measure_walk_tail(const std::vector<SEASON_OF_PLAYER>& pitchers, double* f)
         ++n, walks += s.pit.bb, outs += s.outs;
         const double per9 = 27.0 * s.pit.bb / s.outs;
         f[152] += per9 >= 4.0, f[153] += per9 >= 4.5, f[154] += per9 >= 5.0;
+        PITCHING_RATES rates;
+        s.player->pitching_ratings_to_rates(&rates, &s.player->pitching_ratings_overall, 0.3, 550, false);
+        const double at_bats = std::max(0, s.pit.bf - s.pit.bb - s.pit.hp);
+        const double expected = 27.0 * rates.walks / 550.0 * at_bats / s.outs;
+        f[156] += expected >= 4.0, f[157] += expected >= 4.5;
     }
     f[150] = n, f[151] = outs > 0 ? 27.0 * walks / outs : 0;
-    for (size_t k = 152; k <= 154; ++k)
+    for (size_t k : {152, 153, 154, 156, 157})
         f[k] = n > 0 ? 100 * f[k] / n : 0;
 }
 
