@@ -985,9 +985,25 @@ const char* const LEADERS_MAKE[] = {
     "ERA1 clubBABIP",
     "HR1 HR",      "HR1 power", "HR1 pwrTal", "HR1 age",    "HR1 PA",     "HR1 HR/PA",  "HR1 exp/PA",
     "HR1 lift",    "HR1 morale", "HR1 left",  "HR5 lift",   "HR5 morale", "AVG1 AVG",   "AVG1 cont",
-    "AVG1 babipR", "AVG1 BABIP", "AVG1 exp",  "reg .380+",  "reg .350+"};
+    "AVG1 babipR", "AVG1 BABIP", "AVG1 exp",  "reg .380+",  "reg .350+",
+    // The top of the home-run hitting among the batters of 300 plate appearances or more
+    // (the real 2008-2017 leagues' such batters, the databank's Batting.csv: 2,727
+    // seasons, HR/PA at the 90th, 99th and 99.9th percentiles .0507, .0660 and .0849, a
+    // 50-home-run season 0.4 a year): their number, the shares of them at or above those
+    // three rates (%), by their lines and by their closing ratings' own rates, the 90th
+    // and 99th percentiles of their power and of their power talent, and the 50-HR seasons.
+    "bat300 n",    "HR/PA.051%", "HR/PA.066%", "HR/PA.085%", "expHR.066%", "expHR.085%",
+    "pwr p90",     "pwr p99",    "pwrTal p99", "50 HR",
+    // The wildest of the pitchers of 150 innings or more (the real 2008-2017 leagues' 94
+    // such pitchers a season, the databank's Pitching.csv: BB/9 2.75 on the mean, 6.6%
+    // of them at 4.0 or more, 2.3% at 4.5, 0.6% at 5.0; a 100-walk season 0.6 a year):
+    // their number, mean BB/9, those shares (%) and the 100-walk seasons of all pitchers;
+    // then the shares at 4.0 and 4.5 by the walks their closing ratings give against the
+    // at-bats they faced (the ratings' own tail apart from what the games add).
+    "P150 n",      "P150 BB/9",  "BB/9 4.0%",  "BB/9 4.5%",  "BB/9 5.0%",  "100 BB",
+    "expBB9 4.0%", "expBB9 4.5%"};
 constexpr size_t LEADERS_MAKE_COUNT = sizeof(LEADERS_MAKE) / sizeof(LEADERS_MAKE[0]);
-static_assert(LEADERS_MAKE_COUNT == 140, "the hitters' top figures end the list");
+static_assert(LEADERS_MAKE_COUNT == 158, "the walks' tail ends the list");
 
 struct LEADERS_MAKE_RECORD
 {
@@ -1119,6 +1135,8 @@ void measure_era_leader_line(const std::vector<SEASON_OF_PLAYER>& qualified,
 // The season's top hitters beside the rates their ratings give (below), from the batters
 // the leader lines gathered.
 void measure_hitters_top(const std::vector<SEASON_OF_PLAYER>& seasons, double games, LEADERS_MAKE_RECORD* out);
+// The walks of the pitchers who pitched most, from the pitchers the leader lines gathered.
+void measure_walk_tail(const std::vector<SEASON_OF_PLAYER>& pitchers, double* f);
 
 void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD* out)
 {
@@ -1153,6 +1171,7 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
     }
     measure_hitters_top(batters, games, out);
     double* f = out->figures;
+    measure_walk_tail(pitchers, f);
     // The mean of `figure` over the first `count` of `list` once ordered by `before`.
     const auto top = [](std::vector<SEASON_OF_PLAYER> list, size_t count, auto before, auto figure)
     {
@@ -1328,6 +1347,63 @@ void measure_leaders_make(int32_t season_year, double games, LEADERS_MAKE_RECORD
 // the matchups, morale and luck together), his mood and hand; the same lift for the top
 // five; the average leader's contact and BABIP against his expected average, and how
 // many regulars hit .380 and .350.
+// The value at share `q` of a list sorted upward.
+double percentile_of(std::vector<double> values, double q)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size())))];
+}
+
+void measure_home_run_tail(const std::vector<SEASON_OF_PLAYER>& batters, double* f)
+{
+    std::vector<double> power, talent;
+    double n = 0;
+    for (const SEASON_OF_PLAYER& s : batters)
+    {
+        f[149] += s.bat.hr >= 50;
+        if (s.bat.pa < 300 || s.bat.ab <= 0)
+            continue;
+        ++n;
+        const double rate = static_cast<double>(s.bat.hr) / s.bat.pa;
+        f[141] += rate >= 0.0507, f[142] += rate >= 0.0660, f[143] += rate >= 0.0849;
+        BATTING_RATINGS copy = s.player->batting_ratings_overall;
+        BATTING_RATES rates;
+        s.player->batting_ratings_to_rates(&rates, &copy, 550, false);
+        const double expected = rates.home_runs / 550.0 * s.bat.ab / s.bat.pa;
+        f[144] += expected >= 0.0660, f[145] += expected >= 0.0849;
+        power.push_back(s.player->batting_ratings_overall.power);
+        talent.push_back(s.player->batting_ratings_talent.power);
+    }
+    f[140] = n;
+    for (size_t k = 141; k <= 145; ++k)
+        f[k] = n > 0 ? 100 * f[k] / n : 0;
+    f[146] = percentile_of(power, 0.90), f[147] = percentile_of(power, 0.99), f[148] = percentile_of(talent, 0.99);
+}
+
+void measure_walk_tail(const std::vector<SEASON_OF_PLAYER>& pitchers, double* f)
+{
+    double n = 0, walks = 0, outs = 0;
+    for (const SEASON_OF_PLAYER& s : pitchers)
+    {
+        f[155] += s.pit.bb >= 100;
+        if (s.outs < 450)
+            continue;
+        ++n, walks += s.pit.bb, outs += s.outs;
+        const double per9 = 27.0 * s.pit.bb / s.outs;
+        f[152] += per9 >= 4.0, f[153] += per9 >= 4.5, f[154] += per9 >= 5.0;
+        PITCHING_RATES rates;
+        s.player->pitching_ratings_to_rates(&rates, &s.player->pitching_ratings_overall, 0.3, 550, false);
+        const double at_bats = std::max(0, s.pit.bf - s.pit.bb - s.pit.hp);
+        const double expected = 27.0 * rates.walks / 550.0 * at_bats / s.outs;
+        f[156] += expected >= 4.0, f[157] += expected >= 4.5;
+    }
+    f[150] = n, f[151] = outs > 0 ? 27.0 * walks / outs : 0;
+    for (size_t k : {152, 153, 154, 156, 157})
+        f[k] = n > 0 ? 100 * f[k] / n : 0;
+}
+
 void measure_hitters_top(const std::vector<SEASON_OF_PLAYER>& seasons, double games, LEADERS_MAKE_RECORD* out)
 {
     std::vector<SEASON_OF_PLAYER> batters;
@@ -1375,6 +1451,7 @@ void measure_hitters_top(const std::vector<SEASON_OF_PLAYER>& seasons, double ga
     f[135] = a.player->batting_ratings_overall.babip, f[136] = a.batting_babip(), f[137] = expected(a).average;
     for (const SEASON_OF_PLAYER& s : regulars)
         f[138] += s.avg() >= 0.380, f[139] += s.avg() >= 0.350;
+    measure_home_run_tail(batters, f);
 }
 
 // The scheduled games a club of the top league has played.

@@ -246,18 +246,38 @@ void draw_hitter_line(int32_t position, BATTING_RATES* line)
 // follow their roles day by day: only the elated among them (some 6% on opening day, a
 // third or more later in the season) get the game's morale lift to their power, so the
 // home runs are put less far below the tables than for a league of elated players.
+// The top of the power is put closer still: a hitter drawn above the knee keeps only a
+// share of his home runs beyond it, and the rest of the line's home runs are raised so
+// that the league hits as many. The clubs play their best power hitters to more home
+// runs than their ratings' own rates (the matchups and the lift of a hot hitter's
+// morale fall on them most), and the tables' top bands are wider than the real
+// leagues': drawn as they were, a world's batters of 300 plate appearances hit home
+// runs in 2.8% of them at .066 a plate appearance or more, against 0.7-2.1% of the
+// real 2008-2017 leagues' such batters (1.0% of the ten seasons pooled; the databank's
+// Batting.csv), and 1.4 of them hit 50 a season against 0.4.
 struct MODERN_SCALE
 {
     double home_runs, walks, strikeouts, hit_by_pitch, doubles, babip;
 };
-constexpr MODERN_SCALE BATTING_SCALE = {0.933, 0.926, 0.841, 1.160, 0.865, 0.955};
+constexpr MODERN_SCALE BATTING_SCALE = {0.980, 0.926, 0.841, 1.160, 0.865, 0.955};
+// The knee in home runs per 550 at-bats on the modern line (moved with the league's
+// level) and the share kept above it.
+constexpr double HOME_RUN_KNEE = 27.0;
+constexpr double HOME_RUN_SHARE_ABOVE_KNEE = 0.55;
+
+// A line's home runs with the top of the power put closer to the knee.
+double put_top_power_closer(double home_runs, double level)
+{
+    const double knee = HOME_RUN_KNEE * level;
+    return home_runs > knee ? knee + (home_runs - knee) * HOME_RUN_SHARE_ABOVE_KNEE : home_runs;
+}
 
 void put_on_league_scale(BATTING_RATES* line, const LEAGUE_LINE_LEVEL& level)
 {
     const MODERN_SCALE& s = BATTING_SCALE;
     const double in_play = line->at_bats - line->strikeouts - line->home_runs;
     const double babip = in_play > 0.0 ? (line->hits - line->home_runs) / in_play : 0.0;
-    line->home_runs *= s.home_runs * level.home_runs;
+    line->home_runs = put_top_power_closer(line->home_runs * s.home_runs * level.home_runs, level.home_runs);
     line->strikeouts *= s.strikeouts * level.strikeouts;
     line->doubles *= s.doubles * level.extra_bases;
     line->walks *= s.walks;

@@ -409,15 +409,17 @@ TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
 }
 
 // The same small world played into its fifth season: on the first day of that season's
-// games on which a club's scouting director (or a scout) has found a hidden player and
-// his nation has made the replacement, the game is saved, opened again and saved into
-// the same bytes, the newcomer and every earlier replacement included.
+// games (or of a later season's, a find in the season being rarer than in the winter:
+// about one a season in this world) on which a club's scouting director (or a scout)
+// has found a hidden player and his nation has made the replacement, the game is saved,
+// opened again and saved into the same bytes, the newcomer and every earlier
+// replacement included.
 TEST_F(NationPoolYears, AFifthSeasonSavedOnTheDayOfADiscoveryReopensIntoTheSameBytes)
 {
     std::string error;
     ASSERT_TRUE(create_small(&error)) << error << " " << last_error();
     const int32_t players_at_start = db->players.count;
-    const int32_t fifth_year = league(top)->season_year + 4;
+    const int32_t fifth_year = league(top)->season_year + 4, last_year = fifth_year + 3;
     auto pooled_now = [] {
         std::set<int32_t> ids;
         const PTRARRAY& nations = db->world->nations;
@@ -435,11 +437,11 @@ TEST_F(NationPoolYears, AFifthSeasonSavedOnTheDayOfADiscoveryReopensIntoTheSameB
     {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
         const LEAGUE* l = league(top);
-        ASSERT_TRUE(l->season_year < fifth_year ||
-                    (l->season_year == fifth_year && l->league_state <= STATE_REGULAR_SEASON))
-            << "no hidden player was found in the fifth season's games";
+        ASSERT_TRUE(l->season_year < last_year ||
+                    (l->season_year == last_year && l->league_state <= STATE_REGULAR_SEASON))
+            << "no hidden player was found in the games of the fifth to the eighth season";
         const std::set<int32_t> now = pooled_now();
-        if (l->season_year == fifth_year && l->league_state == STATE_REGULAR_SEASON)
+        if (l->season_year >= fifth_year && l->league_state == STATE_REGULAR_SEASON)
         {
             int32_t found = 0, made = 0;
             for (const int32_t id : pooled)

@@ -604,6 +604,46 @@ TEST_F(RatingGenerationTest, ElitePowerHitterProfile)
     }
 }
 
+// The same elite draws made into ratings on the modern line: the drawn home runs (42 and
+// 49.35 in 550 at-bats) are put on the scale (x 0.98) and keep 55% of what lies above
+// 27, so the power is that of 34.79 and 38.75 home runs (155 and 167) instead of 41.16
+// and 48.36 (174 and 195): the top of the drawn power is held where the real leagues'
+// best hitters are.
+TEST_F(RatingGenerationTest, TheTopOfTheDrawnPowerIsPutCloserToTheKnee)
+{
+    const int32_t heads = raw_for(1, 2);
+    struct CASE
+    {
+        int32_t replace_draw;
+        std::vector<int32_t> replaced_with;
+        int32_t power;
+    } cases[] = {
+        {raw_for(5, 10), {raw_for(5, 5)}, 155},
+        {raw_for(6, 10), {}, 167},
+    };
+    const CREATION_MODIFIERS modifiers;
+    const LEVEL_EQUIVALENCIES level;
+    for (const CASE& c : cases)
+    {
+        std::vector<int32_t> draws = {
+            raw_for(10, 1000), raw_for(500, 500),   raw_for(1, 10),  raw_for(3000, 3000), raw_for(1, 3),
+            raw_for(500, 500), raw_for(3, 3),       heads,           raw_for(2000, 2000), raw_for(1, 10),
+            raw_for(3000, 3000), heads,             heads,           heads,               raw_for(1, 10),
+            raw_for(1, 10000),
+            heads, raw_for(2, 3), raw_for(2, 5), raw_for(2, 5), c.replace_draw};
+        draws.insert(draws.end(), c.replaced_with.begin(), c.replaced_with.end());
+        draws.push_back(heads);
+        PLAYER player;
+        player.position = POSITION_RIGHT_FIELD;
+        player.bats = 1;
+        script_random_draws(draws);
+        generate_batting_ratings(&player, modifiers, level, level, BATTING_RATING_TARGETS(), false);
+        EXPECT_EQ(count_scripted_random_draws(), 0) << c.power;
+        EXPECT_EQ(player.batting_ratings_overall.power, c.power);
+        reset_random_generator();
+    }
+}
+
 // The generated lines' distribution against the one the rules give, worked out exactly by
 // enumerating every tier, band and draw of the tables: a starter's strikeouts per 550
 // batters (mean 87.731, spread 26.06; above 150: .01610, above 170: .00557, above 190:

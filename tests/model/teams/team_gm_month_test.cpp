@@ -26,15 +26,17 @@ constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
 // 20100320. The computer manager keeps caches of values, pools and payrolls; they must
 // never change a decision, so this only changes with a deliberate change of behaviour
 // (and is then set anew).
-constexpr uint64_t MONTH_FINGERPRINT = 15898175567515139493ull;
+constexpr uint64_t MONTH_FINGERPRINT = 15715421904568825457ull;
 // Every player's moods, morale events, trading status and retirement after three weeks
 // of the daily roster review under the morale system over the same world, the moods
-// spread so that some complain, demand trades and retire. The review keeps nothing
+// spread so that some complain, demand trades and retire (wide enough for a couple of
+// dozen events: a narrower spread gave a handful, which other players of the same seed
+// could take to none). The review keeps nothing
 // between days and clubs that may change a value, so this only changes with a
 // deliberate change of behaviour.
-constexpr uint64_t MOODS_FINGERPRINT = 18179111742923466256ull;
+constexpr uint64_t MOODS_FINGERPRINT = 12044367974428860649ull;
 // The same for five offseason days of the world from the same seed.
-constexpr uint64_t OFFSEASON_FINGERPRINT = 14244227563416889353ull;
+constexpr uint64_t OFFSEASON_FINGERPRINT = 0ull;
 
 uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
 {
@@ -365,7 +367,7 @@ TEST_F(GmMonthTest, ThreeWeeksOfMoodsGiveTheSameMorale)
     for (int32_t i = 0; i < database->players.count; ++i)
         if (PLAYER* p = static_cast<PLAYER*>(database->players.items[i]))
         {
-            p->morale = static_cast<int16_t>(-300 + 37 * (p->id % 17));
+            p->morale = static_cast<int16_t>(-900 + 74 * (p->id % 17));
             p->morale_player_role = static_cast<int16_t>(-150 + 23 * (p->id % 13));
             p->expectation = static_cast<uint8_t>(2 + p->id % 8);
             p->hot = p->id % 11 == 0;

@@ -30,7 +30,7 @@
 namespace league_modifiers_play_test
 {
 constexpr int32_t TEAMS = 8;
-constexpr int32_t GAMES = 240;
+constexpr int32_t GAMES = 640;
 
 // What the games made of the running game, the fielding and the pitchers' mistakes.
 struct COUNTS
@@ -138,10 +138,11 @@ TEST_F(LeagueModifiersPlay, EveryTotalsModifierTheSeasonTurnSetsChangesWhatTheGa
         // the draws part. A read modifier moves the count far beyond three of those at one
         // end at least, and never against its sense at either: a chance the games already
         // take almost always (the sacrifice fly on a deep fly) can only fall, and a rare
-        // one (the balk) shows best when doubled. Over these games: errors 174, 295, 618;
-        // attempts 115, 262, 426; double plays 215, 363, 595; bunts 71, 157, 229; wild
-        // pitches 140, 320, 572; passed balls 18, 30, 73; sacrifice flies 98, 139, 144;
-        // balks 32, 28, 54 (halved, as made, doubled).
+        // one (the balk) shows best when doubled. Over these games: errors 409, 854, 1655;
+        // attempts 336, 684, 1246; double plays 748, 1148, 1678; bunts 191, 430, 698; wild
+        // pitches 396, 740, 1534; passed balls 53, 81, 180; sacrifice flies 252, 307, 374;
+        // balks 64, 112, 208 (halved, as made, doubled). Fewer games leave the sacrifice
+        // fly, whose chance moves least, within the noise on some worlds.
         const double noise = 3.0 * std::sqrt(before);
         const std::string seen = std::string(lever.name) + ": halved " + std::to_string(halved) + ", as made " +
                                  std::to_string(before) + ", doubled " + std::to_string(doubled);
