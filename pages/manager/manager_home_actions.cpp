@@ -491,6 +491,9 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     const WM_RESULT_CODE settings_result = handle_settings(command, object, &handled);
     if (handled)
         return settings_result;
+    const WM_RESULT_CODE commissioner_result = handle_commissioner(command, argument, object, &handled);
+    if (handled)
+        return commissioner_result;
     if (command == HOME_MANAGER_CARD)
     {
         if (!hm->is_commissioner() && !player_page_debug_commands)
