@@ -182,7 +182,7 @@ struct LOG_REPORT_UPLOAD_VIEW : REPORT_UPLOAD_VIEW
 
 void write_status_text(const std::string& text)
 {
-    const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT);
+    const FOLDER* folder = (db != nullptr ? db->import_export_folder : nullptr);
     FILE* file = folder != nullptr ? folder->open_file(STATUS_TEXT_FILE, "wb") : nullptr;
     bool ok = file != nullptr;
     if (file != nullptr)
@@ -532,7 +532,7 @@ void MANAGER_HOME_PAGE::run_automator()
             else
             {
                 const KWEL_STRING page = make_online_league_status_page(log.text.c_str());
-                const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT);
+                const FOLDER* folder = (db != nullptr ? db->import_export_folder : nullptr);
                 const FTP_RESULT_CODE code =
                     folder != nullptr
                         ? ftp_upload_team_file(*folder, page.c_str(), world.team_exports_directory.c_str())
@@ -549,7 +549,7 @@ void MANAGER_HOME_PAGE::run_automator()
     }
 
     // The closing lines reach only the file.
-    const FOLDER* folder = get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT);
+    const FOLDER* folder = (db != nullptr ? db->import_export_folder : nullptr);
     log.text += std::string("Writing log into file ") + (folder != nullptr ? folder->get_path(mhau::STATUS_TEXT_FILE) : mhau::STATUS_TEXT_FILE) + "...\n";
     log.text += "Date/time: " + mhau::now_text() + "\n";
     log.text += "(End of file)\n";
