@@ -261,8 +261,8 @@ void MANAGER_HOME_PAGE::create_automator_view(int16_t left, int16_t right, int16
     const int16_t GY = vorn_layout.MIDDLE_AREA_PANEL_Y_GAP;
     const int16_t R = std::max<int16_t>(1, vorn_layout.PROFILE_PANEL_ROW_HEIGHT);
     const int16_t width = static_cast<int16_t>(right - left + 1);
-    // Rows 0 .. 18 in the grid; the log box takes what is left below them.
-    const auto grid_bottom = static_cast<int16_t>(std::min<int32_t>(height - GY - 1, 19 * R + 4));
+    // Rows 0 .. 17 in the grid, "Execute!" below them; the log box takes what is left.
+    const auto grid_bottom = static_cast<int16_t>(std::min<int32_t>(height - GY - 1 - 2 * R, 18 * R + 4));
     auto* grid = new WM_GRID(left, 0, right, grid_bottom, R, 1, mhci::ONE, mhci::style("GRID_BLUE"),
                              mhci::style("TABLE_SCROLLBAR"), nullptr, 0, 0);
     grid->row_limit = -1;
@@ -331,14 +331,17 @@ void MANAGER_HOME_PAGE::create_automator_view(int16_t left, int16_t right, int16
     empty(15);
     step(16, 8);
     empty(17);
-    grid->set_columns(1, mhci::ONE);
-    mhci::put_in_cell(grid, 0, 18,
-                      new WM_BUTTON(0, 0, -1, -1, mhci::style("PANEL_BUTTON_SMALL"), translate("Execute!"), nullptr,
-                                    mhci::page_callback, HOME_AUTOMATOR_EXECUTE, 0, 2));
     grid->update_visible_rows();
     frame->add_object(grid, true);
+    // "Execute!" is as wide as its caption, on its own row below the switches: over the
+    // grid its cells would take the click.
+    const auto execute_top = static_cast<int16_t>(grid_bottom + 2);
+    frame->add_object(new WM_BUTTON(left, execute_top, -1, static_cast<int16_t>(execute_top + R - 3),
+                                    mhci::style("PANEL_BUTTON_SMALL"), translate("Execute!"), nullptr,
+                                    mhci::page_callback, HOME_AUTOMATOR_EXECUTE, 0, 2),
+                      true);
 
-    const auto log_top = static_cast<int16_t>(grid_bottom + 2);
+    const auto log_top = static_cast<int16_t>(execute_top + R);
     const auto log_bottom = static_cast<int16_t>(std::max<int32_t>(log_top, height - GY - 1));
     automator_log_box = new TEXT_BOX_BASE(&get_gui_skin(), left, log_top, right, log_bottom, automator_log.c_str(),
                                           mhci::LOG_BOX_LIMIT, nullptr,

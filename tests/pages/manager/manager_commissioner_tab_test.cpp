@@ -11,6 +11,7 @@
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_list_box.h"
+#include "app/framework/vorn_style_sets.h"
 #include "model/world/division.h"
 #include "pages/manager/manager_home_automator.h"
 #include "pages/manager/manager_home_commands.h"
@@ -346,5 +347,33 @@ TEST_F(CommissionerTabTest, ImportAllAsksForTheMissingSettingBeforeAnyDialog)
     // A Cancel of no dialog of its kind does nothing.
     EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(import_all, reinterpret_cast<intptr_t>(page), 536),
               WM_RESULT_NOTHING);
+}
+} // namespace
+
+namespace
+{
+using namespace manager_pages_fixture;
+class CommissionerTabClicks : public CommissionerTabTest
+{
+};
+// "Execute!" takes a click where it is drawn (with the shipped skin's row height) and runs
+// the Automator; the rebuilt tab shows the run's log.
+TEST_F(CommissionerTabClicks, ExecuteTakesAClick)
+{
+    db->world->automator_release_dfa = 1;
+    db->world->automator_dfa_days = 5;
+    vorn_layout.PROFILE_PANEL_ROW_HEIGHT = 18;
+    MANAGER_HOME_PAGE* page = show_tab(2);
+    page->dfa_days_edit->set_text("-1");
+    WM_BUTTON* execute = find_button(content(), "Execute!");
+    ASSERT_NE(execute, nullptr);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    click(static_cast<int16_t>(execute->x + execute->width / 2), static_cast<int16_t>(execute->y + execute->height / 2));
+    frame();
+    EXPECT_EQ(db->world->automator_dfa_days, -1) << "the click ran no Automator";
+    auto* now = dynamic_cast<MANAGER_HOME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(AREA_CONTENT)->current().page));
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->automator_log, "Please enter the number of days for \"Demote/Release players on DFA\" first.\n");
 }
 } // namespace
