@@ -49,6 +49,8 @@ constexpr CODE_ROW CODES[] = {
     {'g', &DATABASE::html_coaches_folder, "/html/coaches", "news/html/coaches", "coaches"},
     {'h', &DATABASE::html_history_folder, "/html/history", "news/html/history", "history"},
     {'i', &DATABASE::html_images_folder, "/html/images", "news/html/images", "images"},
+    // The site's sort script: the report set lists it, and the pages do not sort without it.
+    {'j', &DATABASE::html_scripts_folder, "/html/scripts", "news/html/scripts", "scripts"},
     {'m', &DATABASE::txt_leagues_folder, "", "news/txt/leagues", ""},
     {'n', &DATABASE::txt_teams_folder, "", "news/txt/teams", ""},
     {'o', &DATABASE::txt_players_folder, "", "news/txt/players", ""},
@@ -59,7 +61,7 @@ constexpr CODE_ROW CODES[] = {
 
 // The sub-folders a copy folder always gets, whether files go there or not.
 constexpr const char* COPY_SUB_FOLDERS[] = {"players", "teams", "coaches", "leagues", "box_scores",
-                                            "game_logs", "history", "images"};
+                                            "game_logs", "history", "images", "scripts"};
 
 // A list line counts when it is longer than two characters and its second is the TAB.
 bool split_line(const char* line, char* code, const char** name)
@@ -139,7 +141,6 @@ REPORT_UPLOAD_ENGINE::REPORT_UPLOAD_ENGINE(DATABASE* database_, const char* set_
 {
     if (database != nullptr && set_name.length() > 0)
         reports_set = new REPORTS_SET();
-    archive_folder.set("$APP");
 }
 
 REPORT_UPLOAD_ENGINE::~REPORT_UPLOAD_ENGINE()
@@ -170,8 +171,14 @@ KWEL_STRING REPORT_UPLOAD_ENGINE::get_summary() const
 
 bool REPORT_UPLOAD_ENGINE::load_settings()
 {
-    if (reports_set == nullptr || !reports_set->load(set_name.c_str()))
+    if (reports_set == nullptr)
         return false;
+    if (!reports_set->load(set_name.c_str()))
+    {
+        last_error = KWEL_STRING("Could not read the report settings");
+        return settings_loaded;
+    }
+    settings_loaded = true;
     for (int32_t i = 0; i < reports_set->get_league_count(); ++i)
     {
         REPORTS_SET_LEAGUE* entry = reports_set->get_league_entry(i);
@@ -195,7 +202,8 @@ bool REPORT_UPLOAD_ENGINE::load_settings()
 
 bool REPORT_UPLOAD_ENGINE::save_settings()
 {
-    if (reports_set == nullptr)
+    // A set that never read is never written: its files may hold what the user made.
+    if (reports_set == nullptr || !settings_loaded)
         return false;
     reports_set->online_league_level = report_level;
     reports_set->set_days_back(days);
@@ -236,8 +244,11 @@ void REPORT_UPLOAD_ENGINE::set_flag_in_all_rows(int32_t flag, uint8_t value)
 
 bool REPORT_UPLOAD_ENGINE::create_reports()
 {
-    if (reports_set == nullptr)
+    if (reports_set == nullptr || !settings_loaded)
+    {
+        last_error = KWEL_STRING("Could not read the report settings");
         return false;
+    }
     save_settings();
     show_status("Creating Reports...");
     KWEL_STRING title("");
@@ -492,7 +503,10 @@ bool REPORT_UPLOAD_ENGINE::create_archive()
         TAR_FILE tar;
         bool ok = tar.create_archive(tar_name.c_str(), target);
         if (!ok)
+        {
             error_msgbox("FTP_UPLOAD_DIALOG::create_archive - could not open target file");
+            last_error = KWEL_STRING("Could not create the archive file");
+        }
         for (int32_t j = 1; ok && j <= lines; ++j)
         {
             if (j % 20 == 0)
@@ -594,32 +608,30 @@ bool REPORT_UPLOAD_ENGINE::upload_archive()
     if (connection == nullptr)
         return false;
     bool sent = false;
+    const char* outcome = nullptr;
     if (archive_name.length() == 0)
         last_error = KWEL_STRING("Error: Archive file not found");
     else if (!ftp_change_to_base_folder(connection, database->world->reports_directory))
-    {
-        last_error = KWEL_STRING("Error: Could not open export directory on server");
-        show_status("Error: Could not open export directory on server");
-    }
+        outcome = "Error: Could not open export directory on server";
     else if (!does_file_exist(archive_name.c_str(), archive_folder))
-    {
-        last_error = KWEL_STRING("Error: Archive file not found");
-        show_status("Error: Archive file not found");
-    }
+        outcome = "Error: Archive file not found";
     else if (connection->put_file(archive_folder, archive_name.c_str()))
     {
         sent = true;
-        show_status("Archive file has been uploaded");
+        outcome = "Archive file has been uploaded";
     }
     else
-    {
-        last_error = KWEL_STRING("Error: Could not upload archive file");
-        show_status("Error: Could not upload archive file");
-    }
+        outcome = "Error: Could not upload archive file";
+    if (!sent && outcome != nullptr)
+        last_error = KWEL_STRING(outcome);
     archive_upload_pending = 0;
+    // The bar goes first: while it is open the status would be its message and vanish
+    // with it, leaving "Please wait" on the line.
     if (progress_open)
         app_hooks().close_progress_bar();
     progress_open = false;
+    if (outcome != nullptr)
+        show_status(outcome);
     uploading = 0;
     close_connection();
     if (view != nullptr)

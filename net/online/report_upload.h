@@ -65,7 +65,7 @@ struct REPORT_UPLOAD_PATH_CODE
     const char* remote_folder = "";
     const char* archive_path = "";
     const char* copy_folder = "";
-    bool sent = false;   // codes a .. i go to the server and the copy folder
+    bool sent = false;   // codes a .. j go to the server and the copy folder
 };
 bool get_report_upload_path_code(char code, const DATABASE* database, REPORT_UPLOAD_PATH_CODE* result);
 
@@ -82,7 +82,8 @@ class REPORT_UPLOAD_ENGINE
     // Reads the report set; when it does not read, nothing changes and false. The league
     // rows gain the set's entries they lack.
     bool load_settings();
-    // Writes the engine's choices into the set and saves it; the set's result.
+    // Writes the engine's choices into the set and saves it; the set's result. A set that
+    // never read is never saved (nor are reports made from it): false.
     bool save_settings();
     void set_days(int16_t value);
     void toggle_report_level();
@@ -145,6 +146,7 @@ class REPORT_UPLOAD_ENGINE
     uint8_t update_pictures = 0;
     int16_t days = REPORT_UPLOAD_DEFAULT_DAYS;
     KWEL_STRING copy_folder;
+    bool settings_loaded = false;
     uint8_t reports_created = 0;
     uint8_t archive_created = 0;
     KWEL_STRING last_error;

@@ -152,6 +152,9 @@ enum GAME_SETUP_COMMAND : int32_t
     // club from the server, the league files' dialog with its two buttons, and the
     // import of every club from the game's own team-file folder.
     GAME_SETUP_CREATE_UPLOAD_REPORTS = 530,
+    // The report dialog's buttons: "Close" and the page switch.
+    GAME_SETUP_REPORTS_CLOSE = 541,
+    GAME_SETUP_REPORTS_TOGGLE_PAGE = 542,
     GAME_SETUP_IMPORT_TEAMS_FROM_SERVER = 533,
     GAME_SETUP_IMPORT_TEAMS_FROM_FOLDER = 534,
     GAME_SETUP_UPLOAD_LEAGUE_FILES = 537,
@@ -177,6 +180,9 @@ enum GAME_SETUP_COMMAND : int32_t
     // followed by its profile's editor and that editor's password answer (handle_page);
     // the almanac's report set and its two standard profiles.
     GAME_SETUP_EDIT_ALMANAC_PROFILE = 546,
+    // The almanac settings dialog's "Save settings" and "Cancel".
+    GAME_SETUP_ALMANAC_SETTINGS_SAVE = 544,
+    GAME_SETUP_ALMANAC_SETTINGS_CANCEL = 545,
     GAME_SETUP_LOAD_SMALL_ALMANAC = 547,
     GAME_SETUP_LOAD_COMPLETE_ALMANAC = 548,
     GAME_SETUP_MONTHLY_DUMP_CSV = 4025,
@@ -327,6 +333,8 @@ enum GAME_SETUP_CASE : uint8_t
     GAME_SETUP_CASE_COMMISH_PASSWORD,
     // A button of Online League Functions or of a dialog it opened.
     GAME_SETUP_CASE_ONLINE_FUNCTION,
+    // "Create/upload reports", the almanac's "Edit Profile" and their dialogs' buttons.
+    GAME_SETUP_CASE_REPORT_DIALOG,
 };
 
 struct GAME_SETUP_COMMAND_ROW

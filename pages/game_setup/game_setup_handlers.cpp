@@ -197,6 +197,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr
         return page->set_online_league_mode(object);
     case GAME_SETUP_CASE_ONLINE_FUNCTION:
         return page->run_online_function(object, command);
+    case GAME_SETUP_CASE_REPORT_DIALOG:
+        return page->run_report_dialog_case(object, command);
     default:
         // Rows not wired yet, and the page's own cases.
         return WM_RESULT_NOTHING;
@@ -237,6 +239,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t c
         return run_commish_password_case(object, command);
     case GAME_SETUP_CASE_ONLINE_SETTING:
         return command == GAME_SETUP_FTP_TEST_CONNECTION ? test_ftp_connection() : store_online_setting(object, command);
+    case GAME_SETUP_CASE_REPORT_DIALOG:
+        return run_report_dialog_case(object, command);
     case GAME_SETUP_CASE_ALMANAC_PROFILE:
         // The almanac's report set takes the standard profile: every league's pages (the
         // complete almanac) or box scores, game logs and daily scores only.

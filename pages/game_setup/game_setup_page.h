@@ -107,6 +107,10 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     WM_RESULT_CODE run_commish_password_case(WM_SCREEN_OBJECT* object, int32_t command);
     void open_new_password_prompt();
     WM_RESULT_CODE run_online_function(WM_SCREEN_OBJECT* object, int32_t command);
+    // "Create/upload reports" (the online league's report dialog), the almanac's "Edit
+    // Profile" (the almanac report set's settings) and their dialogs' buttons
+    // (game_setup_reports.cpp).
+    WM_RESULT_CODE run_report_dialog_case(WM_SCREEN_OBJECT* object, int32_t command);
     // Whether the user at this machine may use the commissioner's online tools (online
     // mode, the commissioner password, the league functions): the unlocked commissioner,
     // or anyone when the game has no manager at this machine.

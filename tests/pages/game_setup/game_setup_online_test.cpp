@@ -15,6 +15,7 @@
 
 #include "app/framework/app_globals.h"
 #include "dialogs/online/download_league_files_dialog.h"
+#include "dialogs/online/ftp_upload_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/text_box_base.h"
@@ -28,6 +29,7 @@
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_online.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "reports/report_sets/reports_set.h"
 #include "tests/app/program_driver.h"
 #include "tests/net/peers/ftp_peer_process.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -79,9 +81,9 @@ class GameSetupOnlineTest : public SchedulePagesTest
         boxes.clear();
         fs::remove_all(user_data);
     }
-    GAME_SETUP_PAGE* open()
+    GAME_SETUP_PAGE* open(int32_t section = GAME_SETUP_SECTION_ONLINE)
     {
-        new GAME_SETUP_PAGE(1, 0, GAME_SETUP_SECTION_ONLINE);
+        new GAME_SETUP_PAGE(1, 0, section);
         return show_content<GAME_SETUP_PAGE>();
     }
     // Every object of the section.
@@ -237,12 +239,12 @@ TEST_F(GameSetupOnlineTest, TheRowsFollowOnlineLeagueModeAndItsBoxRebuildsEveryA
         EXPECT_NE(std::find(on.begin(), on.end(), c), on.end()) << c;
     EXPECT_TRUE(control<WM_CHECK_BOX>(page, GAME_SETUP_ONLINE_LEAGUE_MODE)->checked);
     EXPECT_TRUE(control<WM_BUTTON>(page, GAME_SETUP_SET_COMMISH_PASSWORD)->enabled);
-    // The report upload waits for its dialog; the others work.
+    // Every function works.
     const struct
     {
         int32_t command;
         bool enabled;
-    } functions[] = {{GAME_SETUP_CREATE_UPLOAD_REPORTS, false},
+    } functions[] = {{GAME_SETUP_CREATE_UPLOAD_REPORTS, true},
                      {GAME_SETUP_IMPORT_TEAMS_FROM_SERVER, true},
                      {GAME_SETUP_UPLOAD_LEAGUE_FILES, true},
                      {GAME_SETUP_IMPORT_TEAMS_FROM_FOLDER, true}};
@@ -486,6 +488,73 @@ TEST_F(GameSetupOnlineTest, UploadLeagueFilesOpensItsDialogWhoseCancelClosesIt)
     // A Cancel of no dialog does nothing.
     EXPECT_EQ(WM_RESULT_NOTHING, GAME_SETUP_PAGE::handle_callback(button, reinterpret_cast<intptr_t>(page),
                                                                   GAME_SETUP_LEAGUE_FILES_CANCEL));
+}
+
+TEST_F(GameSetupOnlineTest, TheReportDialogsOpenFromTheirButtonsAndTheirButtonsActOnTheirOwnDialog)
+{
+    human->set_commissioner_mode(true);
+    auto newest_report_dialog = []() -> FTP_UPLOAD_DIALOG* {
+        FTP_UPLOAD_DIALOG* found = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<FTP_UPLOAD_DIALOG*>(o))
+                found = d;
+        return found;
+    };
+    auto button_of = [](DIALOG_BASE* dialog, DIALOG_BUTTON_KIND kind) -> WM_SCREEN_OBJECT* {
+        for (int32_t i = 0; i < dialog->record_count; ++i)
+            if (dialog->records[i].kind == kind)
+                return dialog->records[i].button;
+        return nullptr;
+    };
+    // Online mode off: the report upload is there all the same.
+    GAME_SETUP_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto page_word = reinterpret_cast<intptr_t>(page);
+    auto* button = control<WM_BUTTON>(page, GAME_SETUP_CREATE_UPLOAD_REPORTS);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->enabled);
+    GAME_SETUP_PAGE::handle_callback(button, page_word, GAME_SETUP_CREATE_UPLOAD_REPORTS);
+    FTP_UPLOAD_DIALOG* reports = newest_report_dialog();
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(FTP_UPLOAD_INTERACTIVE, reports->mode);
+    EXPECT_STREQ("reports_set_online_league", reports->engine.set_name.c_str());
+    GAME_SETUP_PAGE::handle_callback(button_of(reports, DIALOG_BUTTON_POSITIVE), page_word,
+                                     GAME_SETUP_REPORTS_TOGGLE_PAGE);
+    EXPECT_EQ(1, reports->page);
+    EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, GAME_SETUP_PAGE::handle_callback(button_of(reports, DIALOG_BUTTON_NEGATIVE),
+                                                                          page_word, GAME_SETUP_REPORTS_CLOSE));
+    EXPECT_STREQ("Upload canceled.", reports->status_text.c_str());
+    // A button of no report dialog does nothing.
+    EXPECT_EQ(WM_RESULT_NOTHING, GAME_SETUP_PAGE::handle_callback(button, page_word, GAME_SETUP_REPORTS_CLOSE));
+    reports->remove_top_level_object(reports, false, false);
+    delete reports;
+
+    // The almanac's "Edit Profile": its set in the settings mode; Cancel keeps the saved
+    // set, "Save settings" writes it.
+    page = open(GAME_SETUP_SECTION_ALMANAC);
+    ASSERT_NE(page, nullptr);
+    auto* edit = control<WM_BUTTON>(page, GAME_SETUP_EDIT_ALMANAC_PROFILE);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->enabled);
+    for (const int32_t answer : {GAME_SETUP_ALMANAC_SETTINGS_CANCEL, GAME_SETUP_ALMANAC_SETTINGS_SAVE})
+    {
+        page->handle_page(edit, GAME_SETUP_EDIT_ALMANAC_PROFILE, 0);
+        FTP_UPLOAD_DIALOG* almanac = newest_report_dialog();
+        ASSERT_NE(almanac, nullptr);
+        EXPECT_EQ(FTP_UPLOAD_ALMANAC_SETTINGS, almanac->mode);
+        EXPECT_STREQ("reports_set_season_almanac", almanac->engine.set_name.c_str());
+        EXPECT_EQ(nullptr, almanac->days_edit);
+        almanac->engine.toggle_report_level();
+        const DIALOG_BUTTON_KIND kind =
+            answer == GAME_SETUP_ALMANAC_SETTINGS_SAVE ? DIALOG_BUTTON_POSITIVE : DIALOG_BUTTON_NEGATIVE;
+        EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL,
+                  GAME_SETUP_PAGE::handle_callback(button_of(almanac, kind), reinterpret_cast<intptr_t>(page), answer));
+        almanac->remove_top_level_object(almanac, false, false);
+        delete almanac;
+        REPORTS_SET saved;
+        ASSERT_TRUE(saved.load(REPORTS_SET_SEASON_ALMANAC));
+        EXPECT_EQ(answer == GAME_SETUP_ALMANAC_SETTINGS_SAVE ? 0 : 1, saved.online_league_level) << answer;
+    }
 }
 
 TEST_F(GameSetupOnlineTest, ImportFromTheServerAsksForMissingSettingsThenRunsItsDialogFrameByFrame)

@@ -519,13 +519,13 @@ TEST_F(GameSetupPageTest, AlmanacOptionsStoreTheDumpSwitchesAtOnceAndEditTheirPr
     first->set_checked(true);
     page->handle_page(first, 4025, 0);
     EXPECT_EQ(world()->monthly_dump_csv, 1);
-    // Each "Edit Profile" opens the one editor on its profile; the almanac report set's
-    // own "Edit Profile" waits for the report upload dialog, its two standard profiles load.
+    // Each "Edit Profile" opens the one editor on its profile, the almanac report set's
+    // its report dialog; its two standard profiles load.
     int32_t disabled = 0;
     for (WM_BUTTON* b : buttons)
         if (!b->enabled)
             ++disabled;
-    EXPECT_EQ(disabled, 1) << "the almanac report set's Edit Profile";
+    EXPECT_EQ(disabled, 0);
     EXPECT_EQ(WM_RESULT_NOTHING, page->handle_page(nullptr, 4032, 0));
     ASSERT_NE(get_dump_profile_editor(), nullptr);
     manager->close_all_dialogs(true);

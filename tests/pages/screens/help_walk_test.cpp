@@ -31,6 +31,7 @@
 #include "dialogs/application/team_color_dialog.h"
 #include "dialogs/online/addons_dialog.h"
 #include "dialogs/online/download_league_files_dialog.h"
+#include "dialogs/online/ftp_upload_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "dialogs/application/edit_profile_dialog.h"
 #include "dialogs/application/help_dialog.h"
@@ -343,6 +344,13 @@ const std::vector<DIALOG_ROW>& dialog_rows()
         {"LEAGUE_FILES_UPLOAD_DIALOG", 0,
          [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
          { return new LEAGUE_FILES_UPLOAD_DIALOG(db, "Upload League Files", "Close", 0, 0, nullptr, 0, 0, nullptr, 0); }},
+        // The report site's upload, as Online Options' "Create/upload reports" opens it.
+        {"FTP_UPLOAD_DIALOG", 0,
+         [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
+         {
+             return new FTP_UPLOAD_DIALOG(db, "Create Reports & FTP Upload", "reports_set_online_league", "Next page",
+                                          0, 542, "Close", 0, 541, nullptr, FTP_UPLOAD_INTERACTIVE, true);
+         }},
         // The commissioner's import of every club from the server, as Online Options opens it.
         {"DOWNLOAD_LEAGUE_FILES", 0,
          [](TABLE*, TABLE_FILTER*) -> DIALOG_BASE*
