@@ -1,5 +1,6 @@
 // The online league dialogs the Commissioner Home tab opens over the home page (the
-// league file dialog and its settings, the team file download) and their buttons. A
+// report upload and its settings, the league file dialog and its settings, the team
+// file download) and their buttons. A
 // button acts on the dialog it belongs to, found from the button itself, so a dialog
 // opened anew or closed meanwhile is never the one acted on. The commissioner's right
 // is checked again for every opening command.
@@ -8,6 +9,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "dialogs/online/download_league_files_dialog.h"
+#include "dialogs/online/ftp_upload_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
 #include "gui/app/dialog_base.h"
 #include "gui/app/dialog_lookup.h"
@@ -17,6 +19,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "platform/translation.h"
+#include "reports/report_sets/reports_set.h"
 
 namespace manager_home_dialogs_impl
 {
@@ -31,6 +34,11 @@ enum : int32_t
     LEAGUE_FILES_SETTINGS_CANCEL = 273,
     LEAGUE_FILES_CANCEL = 274,
     OPEN_REPORTS_SETTINGS = 275,
+    REPORTS_SETTINGS_SAVE = 276,
+    REPORTS_SETTINGS_CANCEL = 277,
+    REPORTS_CREATE = 531,
+    REPORTS_CLOSE = 541,
+    REPORTS_TOGGLE_PAGE = 542,
     DOWNLOAD_START = 535,
     DOWNLOAD_CANCEL = 536,
     DOWNLOAD_HELP = 543,
@@ -72,10 +80,32 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intp
     // A dialog whose page went away can only close.
     if (page == nullptr)
         return own != nullptr ? WM_RESULT_CLOSE_TOP_LEVEL : WM_RESULT_NOTHING;
+    // The settings dialogs are the same kinds in another mode: a command acts only on
+    // the mode it was made for.
+    const bool settings_command = command == mhdl::REPORTS_SETTINGS_SAVE || command == mhdl::REPORTS_SETTINGS_CANCEL ||
+                                  command == mhdl::LEAGUE_FILES_SAVE_SETTINGS ||
+                                  command == mhdl::LEAGUE_FILES_SETTINGS_CANCEL;
     auto* league_files = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG*>(own);
+    if (league_files != nullptr && (league_files->mode == LEAGUE_FILES_UPLOAD_SETTINGS) != settings_command)
+        league_files = nullptr;
     auto* download = dynamic_cast<DOWNLOAD_LEAGUE_FILES*>(own);
+    auto* reports = dynamic_cast<FTP_UPLOAD_DIALOG*>(own);
+    if (reports != nullptr && (reports->mode == FTP_UPLOAD_SETTINGS) != settings_command)
+        reports = nullptr;
     switch (command)
     {
+    case mhdl::REPORTS_CLOSE:
+        if (reports == nullptr)
+            return WM_RESULT_NOTHING;
+        reports->stop_upload();
+        reports->show_status(translate("Upload canceled."));
+        return WM_RESULT_CLOSE_TOP_LEVEL;
+    case mhdl::REPORTS_TOGGLE_PAGE:
+        if (reports != nullptr)
+            reports->toggle_page();
+        return WM_RESULT_NOTHING;
+    case mhdl::REPORTS_SETTINGS_CANCEL:
+        return reports != nullptr ? WM_RESULT_CLOSE_TOP_LEVEL : WM_RESULT_NOTHING;
     case mhdl::LEAGUE_FILES_CANCEL:
         if (league_files == nullptr)
             return WM_RESULT_NOTHING;
@@ -116,6 +146,30 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intp
                                                         handle_callback, LEAGUE_FILES_UPLOAD_SETTINGS),
                          0);
         return WM_RESULT_NOTHING;
+    case mhdl::OPEN_REPORTS:
+        page->add_dialog(new FTP_UPLOAD_DIALOG(db, translate("Create Reports & FTP Upload"), REPORTS_SET_ONLINE_LEAGUE,
+                                               translate("Previous page"), me, mhdl::REPORTS_TOGGLE_PAGE,
+                                               translate("Close"), me, mhdl::REPORTS_CLOSE, handle_callback,
+                                               FTP_UPLOAD_INTERACTIVE, true),
+                         0);
+        return WM_RESULT_NOTHING;
+    case mhdl::OPEN_REPORTS_SETTINGS:
+        page->add_dialog(new FTP_UPLOAD_DIALOG(db, translate("Create Reports & FTP Upload - Settings"),
+                                               REPORTS_SET_ONLINE_LEAGUE, translate("Save settings"), me,
+                                               mhdl::REPORTS_SETTINGS_SAVE, translate("Cancel"), me,
+                                               mhdl::REPORTS_SETTINGS_CANCEL, handle_callback, FTP_UPLOAD_SETTINGS,
+                                               true),
+                         0);
+        return WM_RESULT_NOTHING;
+    case mhdl::REPORTS_CREATE:
+        if (reports != nullptr)
+            reports->create_reports();
+        return WM_RESULT_NOTHING;
+    case mhdl::REPORTS_SETTINGS_SAVE:
+        if (reports == nullptr)
+            return WM_RESULT_NOTHING;
+        reports->save_settings();
+        return WM_RESULT_CLOSE_TOP_LEVEL;
     case mhdl::LEAGUE_FILES_CREATE:
         if (league_files != nullptr)
             league_files->create_files();

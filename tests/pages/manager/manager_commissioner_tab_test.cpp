@@ -7,6 +7,7 @@
 #include "tests/pages/manager/manager_pages_fixture.h"
 
 #include "dialogs/online/download_league_files_dialog.h"
+#include "dialogs/online/ftp_upload_dialog.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/widgets/wm_check_box.h"
@@ -375,5 +376,67 @@ TEST_F(CommissionerTabClicks, ExecuteTakesAClick)
     auto* now = dynamic_cast<MANAGER_HOME_PAGE*>(static_cast<WM_PAGE_BASE*>(manager->get_area(AREA_CONTENT)->current().page));
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now->automator_log, "Please enter the number of days for \"Demote/Release players on DFA\" first.\n");
+}
+} // namespace
+
+namespace
+{
+using namespace manager_pages_fixture;
+class CommissionerTabDialogs : public CommissionerTabTest
+{
+  protected:
+    template <class DIALOG> std::vector<DIALOG*> open_dialogs()
+    {
+        std::vector<DIALOG*> out;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<DIALOG*>(o))
+                out.push_back(d);
+        return out;
+    }
+    // The dialog's button that sends the command to the page.
+    static WM_BUTTON* button_sending(DIALOG_BASE* dialog, intptr_t command)
+    {
+        for (int32_t i = 0; i < dialog->record_count; ++i)
+            if (dialog->records[i].user_data_2 == command)
+                return dialog->records[i].button;
+        return nullptr;
+    }
+};
+
+// The report dialog and its settings open from their links; each button acts on the
+// dialog it belongs to, and none acts without one.
+TEST_F(CommissionerTabDialogs, TheReportDialogsButtonsActOnTheirOwnDialog)
+{
+    MANAGER_HOME_PAGE* page = show_tab(2);
+    const auto me = reinterpret_cast<intptr_t>(page);
+    WM_BUTTON* center = find_button(content(), "Reports center");
+    ASSERT_NE(center, nullptr);
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(center, me, 239), WM_RESULT_NOTHING);
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(center, me, 275), WM_RESULT_NOTHING);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    const std::vector<FTP_UPLOAD_DIALOG*> dialogs = open_dialogs<FTP_UPLOAD_DIALOG>();
+    ASSERT_EQ(dialogs.size(), 2u);
+    FTP_UPLOAD_DIALOG* report = dialogs[0]->mode == FTP_UPLOAD_INTERACTIVE ? dialogs[0] : dialogs[1];
+    FTP_UPLOAD_DIALOG* settings = report == dialogs[0] ? dialogs[1] : dialogs[0];
+    EXPECT_EQ(settings->mode, FTP_UPLOAD_SETTINGS);
+
+    WM_BUTTON* toggle = button_sending(report, 542);
+    WM_BUTTON* close = button_sending(report, 541);
+    WM_BUTTON* cancel = button_sending(settings, 277);
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    const int16_t before = report->page;
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(toggle, me, 542), WM_RESULT_NOTHING);
+    EXPECT_NE(report->page, before);
+    // The settings' Cancel closes the settings, not the report dialog.
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(cancel, me, 277), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(close, me, 277), WM_RESULT_NOTHING);
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(close, me, 541), WM_RESULT_CLOSE_TOP_LEVEL);
+    EXPECT_EQ(std::string(report->status_text.c_str()), "Upload canceled.");
+    // A button of no dialog does nothing.
+    for (int32_t command : {541, 542, 531, 276, 277, 271, 272, 273, 274, 535, 536})
+        EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(center, me, command), WM_RESULT_NOTHING) << command;
 }
 } // namespace

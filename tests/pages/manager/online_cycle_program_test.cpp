@@ -26,6 +26,7 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
+#include "app/framework/vorn_style_sets.h"
 #include "code/config_file.h"
 #include "common/test_files.h"
 #include "dialogs/application/select_manager_dialog.h"
@@ -141,6 +142,7 @@ class OnlineCycleProgram : public SchedulePagesTest
         peer.stop();
         if (manager != nullptr)
             manager->close_all_dialogs(true);
+        reset_vorn_style_sets();
         reset_gui_skin();
         get_image_cache().free_all();
         SchedulePagesTest::TearDown();
@@ -156,6 +158,8 @@ class OnlineCycleProgram : public SchedulePagesTest
         static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
         settings.init("app", true);
         ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        // The page's rows take the skin's heights, as in the program.
+        load_vorn_style_sets(get_gui_skin());
         manager.reset();
         ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
         manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
