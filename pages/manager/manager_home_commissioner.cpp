@@ -161,6 +161,18 @@ int32_t current_hour()
     return localtime_r(&now, &local) != nullptr ? local.tm_hour : 12;
 }
 
+// A club a person runs: its manager's record names it, or it names its manager.
+bool is_run_by_person(const DATABASE& database, const TEAM& team)
+{
+    if (team.human_id > 0)
+        return true;
+    for (int32_t i = 0; i < database.human_managers.count; ++i)
+        if (const auto* m = static_cast<const HUMAN_MANAGER*>(database.human_managers.items[i]);
+            m != nullptr && m->team_id == team.team_id)
+            return true;
+    return false;
+}
+
 // The holder label of a grid cell with an object placed in it.
 template <class OBJECT> OBJECT* put_in_cell(WM_GRID* grid, int16_t column, int32_t row, OBJECT* object)
 {
@@ -433,7 +445,7 @@ void MANAGER_HOME_PAGE::create_team_exports_view(int16_t left, int16_t right, in
         grid->new_cell_button(4, row, "Import", mhci::style("PANEL_BUTTON_SMALL"), mhci::page_callback,
                               HOME_EXPORTS_IMPORT, team->team_id, 2);
         // A club a person runs may sign its files: the commissioner hands him its key.
-        if (team->human_id > 0)
+        if (mhci::is_run_by_person(*db, *team))
             grid->new_cell_button(5, row, "Key", mhci::style("PANEL_BUTTON_SMALL"), mhci::page_callback, HOME_TEAM_KEY,
                                   team->team_id, 2);
         else
@@ -537,7 +549,7 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_commissioner(int32_t command, int32_t a
     case HOME_TEAM_KEY:
     {
         TEAM* team = argument > 0 ? db->get_team(argument) : nullptr;
-        if (team == nullptr || team->human_id <= 0)
+        if (team == nullptr || !mhci::is_run_by_person(*db, *team))
             return WM_RESULT_NOTHING;
         std::string key;
         if (!get_or_make_team_key(world.league_file_name.c_str(), team->team_id, &key))
@@ -545,10 +557,11 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_commissioner(int32_t command, int32_t a
             message_box_ok_help(translate("Error!"), translate("The team key could not be stored."), 0);
             return WM_RESULT_NOTHING;
         }
+        // Two halves, one a line: the whole key is wider than the box.
         const std::string text = std::string(translate("The key of ")) + team->get_name(true).c_str() + ":\n\n" +
-                                 key + "\n\n" +
-                                 translate("Give it to the team's manager only. He enters it as his Team Key in "
-                                           "the Online Options of the game setup.");
+                                 key.substr(0, 32) + "\n" + key.substr(32) + "\n\n" +
+                                 translate("Give it to the team's manager only. He enters both lines as one, 64 "
+                                           "characters, as his Team Key in the Online Options of the game setup.");
         message_box_ok_help(translate("Team Key"), text.c_str(), 0);
         return WM_RESULT_NOTHING;
     }

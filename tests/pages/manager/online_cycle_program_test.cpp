@@ -55,6 +55,7 @@ constexpr int HEIGHT = 728;
 constexpr const char* FTP_PASSWORD = "ftp-Qw73-only-private";
 constexpr const char* LEAGUE_PASSWORD = "league-rt55-commish";
 constexpr const char* LEAGUE_FILE = "cycleleague";
+constexpr const char* MANAGER_PASSWORD = "hank-own-login-44";
 
 std::string read_all(const fs::path& path)
 {
@@ -111,6 +112,8 @@ class OnlineCycleProgram : public SchedulePagesTest
         commissioner->notify_personal_message = 0;
         commissioner->notify_trade_proposal = 0;
         ASSERT_TRUE(world.set_password(LEAGUE_PASSWORD));
+        ASSERT_TRUE(human->set_password(MANAGER_PASSWORD));
+        human->use_password = 1;
         // She signs in with the league's password (her own login accepts it).
         ASSERT_TRUE(commissioner->set_password("carla-own-login"));
         commissioner->use_password = 1;
@@ -125,6 +128,25 @@ class OnlineCycleProgram : public SchedulePagesTest
         profile.show_start_dialog = 0;
         profile.current_league_id = 1;
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+
+        // The manager's copy: the master's game as it stood, his own FTP login.
+        home_b = kwel_test::make_temp_folder("cycle_home_b");
+        const std::string games_b = home_b + "/.Vornworks/VORN Baseball 9/config/saved_games";
+        fs::create_directories(games_b);
+        fs::copy(fs::path(saved_games) / "schedule.lg", fs::path(games_b) / "schedule.lg", fs::copy_options::recursive);
+        const std::string app_data_b = home_b + "/.Vornworks/VORN Baseball 9/data";
+        fs::create_directories(app_data_b + "/config");
+        set_path_variable("$USERDATA", database_test_paths::folder_at_path(app_data_b));
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(games_b));
+        ASSERT_TRUE(database->create_folder_tree());
+        world.ftp_user = "mgr";
+        ASSERT_TRUE(world.save_ftp_password());
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_b), profile));
+        world.ftp_user = "commish";
+        set_path_variable("$USERDATA", database_test_paths::folder_at_path(app_data));
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
+        ASSERT_TRUE(database->create_folder_tree());
         ASSERT_NO_FATAL_FAILURE(compute_points());
     }
 
@@ -178,12 +200,25 @@ class OnlineCycleProgram : public SchedulePagesTest
             if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->width > 0 &&
                                                        std::string(b->get_text()).rfind("Carla Commish", 0) == 0)
                 commissioner_row = centre_of(b);
+            else if (auto* h = dynamic_cast<WM_BUTTON*>(o); h != nullptr && h->visible && h->width > 0 &&
+                                                            std::string(h->get_text()).rfind("Hank Human", 0) == 0)
+                manager_row = centre_of(h);
         ASSERT_NE(commissioner_row.x, 0) << "the chooser lists no Carla Commish";
         select_point = centre_of(chooser->select_button);
         manager->close_all_dialogs(true);
         frame();
 
         HUMAN_MANAGER* before = database->current_manager;
+        database->current_manager = human;
+        auto* his_home = new MANAGER_HOME_PAGE(1);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        objects.clear();
+        collect(his_home->frame, objects);
+        for (WM_SCREEN_OBJECT* o : objects)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->user_data_1 == 286)
+                check_files_point = centre_of(b);
+        ASSERT_NE(check_files_point.x, 0) << "his home has no Check for updated League Files";
         database->current_manager = commissioner;
         database->world->unlocked = 1;
         auto* page = new MANAGER_HOME_PAGE(3);
@@ -196,8 +231,27 @@ class OnlineCycleProgram : public SchedulePagesTest
         objects.clear();
         collect(page->frame, objects);
         for (WM_SCREEN_OBJECT* o : objects)
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && std::string(b->get_text()) == "Execute!")
-                execute_point = centre_of(b);
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible)
+            {
+                const std::string caption = b->get_text();
+                if (caption == "Execute!")
+                    execute_point = centre_of(b);
+                else if (caption == "Check team exports")
+                    exports_point = centre_of(b);
+                else if (caption == "DFA report & releases")
+                    dfa_point = centre_of(b);
+            }
+        auto* exports = new MANAGER_HOME_PAGE(3);
+        exports->commissioner_view = 3;
+        manager->show_area(AREA_CONTENT);
+        frame();
+        objects.clear();
+        collect(exports->frame, objects);
+        for (WM_SCREEN_OBJECT* o : objects)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                b != nullptr && b->visible && std::string(b->get_text()) == "Key" && b->user_data_2 == human->team_id)
+                key_point = centre_of(b);
+        ASSERT_NE(key_point.x, 0) << "no Key for the manager's club";
         database->current_manager = before;
         database->world->unlocked = 0;
         ASSERT_NE(tab_point.x, 0) << "no Commissioner Home tab";
@@ -257,10 +311,12 @@ class OnlineCycleProgram : public SchedulePagesTest
     Display* x = nullptr;
     Window window = 0;
     HUMAN_MANAGER* commissioner = nullptr;
-    POINT commissioner_row, select_point, tab_point, execute_point;
+    POINT commissioner_row, manager_row, select_point, tab_point, execute_point, exports_point, dfa_point,
+        check_files_point, key_point;
+    std::string home_b;
 };
 
-TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFile)
+TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndTheManagersCopyLoadsIt)
 {
     fs::create_directories(shots);
     const fs::path game = fs::path(saved_games) / "schedule.lg";
@@ -281,6 +337,16 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFile)
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a_automator_ran.png"));
     const std::string status = read_all(status_file);
     ASSERT_TRUE(fs::exists(archive)) << status << kwel_test::read_file(log);
+    // Her other two views: every club's export and the designated players.
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(exports_point, "a_team_exports.png"));
+    // The key of the manager's club, made once and kept in her private file alone.
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(key_point, "a_team_key.png"));
+    const fs::path keys = fs::path(home) / ".Vornworks/VORN Baseball 9/data/config/private/team_keys";
+    EXPECT_TRUE(fs::exists(keys));
+    EXPECT_EQ(fs::status(keys).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a_key_closed.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(dfa_point, "a_dfa_report.png"));
     EXPECT_NE(status.find("\nFinished creation and uploading of the league file successfully\nWriting log into file"),
               std::string::npos)
         << status;
@@ -304,5 +370,27 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFile)
             EXPECT_EQ(bytes.find(LEAGUE_PASSWORD), std::string::npos) << entry.path();
             EXPECT_EQ(bytes.find(hash), std::string::npos) << entry.path();
         }
+
+    // The manager, at his machine, signs in with his own password and loads the file.
+    const fs::path game_b = fs::path(home_b) / ".Vornworks/VORN Baseball 9/config/saved_games/schedule.lg";
+    const std::string teams_before = read_all(game_b / "teams.dat");
+    ASSERT_NO_FATAL_FAILURE(start_program_in(home_b));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(manager_row, "b_chosen.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "b_password.png"));
+    kwel_test::send_program_text(x, window, MANAGER_PASSWORD, 30000, 30000);
+    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_home.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(check_files_point, "b_load_question.png"));
+    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    const fs::path logins = fs::path(home_b) / ".Vornworks/VORN Baseball 9/data/config/private/own_logins";
+    const bool loaded = wait_for(120000, [&] { return fs::exists(logins); });
+    if (!loaded)
+        program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "b_not_loaded.png");
+    ASSERT_TRUE(loaded) << kwel_test::read_file(log);
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_loaded.png"));
+    ASSERT_NO_FATAL_FAILURE(stop_program());
+    // His login came back from his private file: the hash he signed in with.
+    EXPECT_NE(read_all(logins).find(human->password.c_str()), std::string::npos);
+    EXPECT_NE(read_all(game_b / "teams.dat"), teams_before) << "the league file did not replace his files";
 }
 } // namespace
