@@ -3,7 +3,10 @@
 // loopback with a login for the commissioner and one for the manager. The commissioner
 // signs in with the league's password, opens "Commissioner Home" and runs the Automator
 // with "Create & upload league file" alone: the run log ends with the step's success,
-// the server holds the league's archive, and the archive holds no password.
+// the server holds the league's archive, and the archive holds no password. She makes
+// the key of the manager's club. The manager, at his machine, signs in with his own
+// password, loads the league file from his home (his login then kept in his private
+// file) and sends his club back with "Export Team via FTP".
 //
 // The screen points come from the same pages built headless, so the test needs the
 // pages: it lives beside them.
@@ -218,6 +221,8 @@ class OnlineCycleProgram : public SchedulePagesTest
         for (WM_SCREEN_OBJECT* o : objects)
             if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->visible && b->user_data_1 == 286)
                 check_files_point = centre_of(b);
+            else if (auto* e = dynamic_cast<WM_BUTTON*>(o); e != nullptr && e->visible && e->user_data_1 == 284)
+                export_point = centre_of(e);
         ASSERT_NE(check_files_point.x, 0) << "his home has no Check for updated League Files";
         database->current_manager = commissioner;
         database->world->unlocked = 1;
@@ -312,7 +317,7 @@ class OnlineCycleProgram : public SchedulePagesTest
     Window window = 0;
     HUMAN_MANAGER* commissioner = nullptr;
     POINT commissioner_row, manager_row, select_point, tab_point, execute_point, exports_point, dfa_point,
-        check_files_point, key_point;
+        check_files_point, key_point, export_point;
     std::string home_b;
 };
 
@@ -388,6 +393,14 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
         program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "b_not_loaded.png");
     ASSERT_TRUE(loaded) << kwel_test::read_file(log);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_loaded.png"));
+    // His day's work goes back to the league's server.
+    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_home_after_load.png"));
+    const fs::path sent = fs::path(server_root) / "league" / ("team_" + std::to_string(human->team_id) + ".vorn");
+    ASSERT_NE(export_point.x, 0);
+    send_click(x, window, export_point);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::exists(sent); })) << kwel_test::read_file(log);
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_exported.png"));
     ASSERT_NO_FATAL_FAILURE(stop_program());
     // His login came back from his private file: the hash he signed in with.
     EXPECT_NE(read_all(logins).find(human->password.c_str()), std::string::npos);
