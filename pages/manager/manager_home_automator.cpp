@@ -383,11 +383,15 @@ void MANAGER_HOME_PAGE::run_automator()
                     const bool ok = worker.download_next_file();
                     if (worker.current_team_name.empty())
                         continue;
+                    // The log names a club as every line of the run does: name and nickname.
+                    std::string club = worker.current_team_name;
+                    for (const TEAM_FILE_ENTRY& entry : worker.entries)
+                        if (entry.name == worker.current_team_name && entry.team != nullptr)
+                            club = mhau::team_text(*entry.team);
                     if (ok)
-                        log.add("Successfully imported team " + worker.current_team_name + " from server", false);
+                        log.add("Successfully imported team " + club + " from server", false);
                     else
-                        log.add("Error: Could not import team " + worker.current_team_name + " from server. " +
-                                    worker.last_error_text,
+                        log.add("Error: Could not import team " + club + " from server. " + worker.last_error_text,
                                 false);
                     worker.current_team_name.clear();
                 }

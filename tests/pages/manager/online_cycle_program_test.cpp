@@ -36,6 +36,7 @@
 #include "gui/app/panel_frame.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_check_box.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
 #include "platform/image_cache.h"
@@ -257,6 +258,15 @@ class OnlineCycleProgram : public SchedulePagesTest
                 b != nullptr && b->visible && std::string(b->get_text()) == "Key" && b->user_data_2 == human->team_id)
                 key_point = centre_of(b);
         ASSERT_NE(key_point.x, 0) << "no Key for the manager's club";
+        auto* automator = new MANAGER_HOME_PAGE(3);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        ASSERT_NE(automator->automator_boxes[1], nullptr);
+        server_import_box = centre_of(automator->automator_boxes[1]);
+        league_file_box = centre_of(automator->automator_boxes[6]);
+        // The box's mark sits at its left end.
+        server_import_box.x = automator->automator_boxes[1]->x + 8;
+        league_file_box.x = automator->automator_boxes[6]->x + 8;
         database->current_manager = before;
         database->world->unlocked = 0;
         ASSERT_NE(tab_point.x, 0) << "no Commissioner Home tab";
@@ -317,7 +327,7 @@ class OnlineCycleProgram : public SchedulePagesTest
     Window window = 0;
     HUMAN_MANAGER* commissioner = nullptr;
     POINT commissioner_row, manager_row, select_point, tab_point, execute_point, exports_point, dfa_point,
-        check_files_point, key_point, export_point;
+        check_files_point, key_point, export_point, server_import_box, league_file_box;
     std::string home_b;
 };
 
@@ -402,6 +412,31 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     ASSERT_TRUE(wait_for(60000, [&] { return fs::exists(sent); })) << kwel_test::read_file(log);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_exported.png"));
     ASSERT_NO_FATAL_FAILURE(stop_program());
+    // The commissioner's next run fetches the club's file: it carries no signature of
+    // the key she made for the club, and the import refuses it.
+    const fs::path status_file_a = game / "import_export" / "online_league_status.txt";
+    fs::remove(status_file_a);
+    ASSERT_NO_FATAL_FAILURE(start_program_in(home));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_row, "a2_chosen.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "a2_password.png"));
+    kwel_test::send_program_text(x, window, LEAGUE_PASSWORD, 30000, 30000);
+    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a2_home.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(tab_point, "a2_commissioner_home.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(server_import_box, "a2_server_import_on.png"));
+    ASSERT_NO_FATAL_FAILURE(click_and_shoot(league_file_box, "a2_league_file_off.png"));
+    send_click(x, window, execute_point);
+    ASSERT_TRUE(wait_for(120000, [&] { return fs::exists(status_file_a); })) << kwel_test::read_file(log);
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a2_automator_ran.png"));
+    ASSERT_NO_FATAL_FAILURE(stop_program());
+    const std::string second = read_all(status_file_a);
+    const std::string club_name = database->get_team(human->team_id)->get_name(true).c_str();
+    EXPECT_NE(second.find("Error: Could not import team " + club_name +
+                          " from server. Could not load team file. It was not signed with this team's key."),
+              std::string::npos)
+        << second;
+    EXPECT_EQ(second.find("Starting creation and uploading of the league file"), std::string::npos) << second;
+
     // His login came back from his private file: the hash he signed in with.
     EXPECT_NE(read_all(logins).find(human->password.c_str()), std::string::npos);
     EXPECT_NE(read_all(game_b / "teams.dat"), teams_before) << "the league file did not replace his files";
