@@ -333,11 +333,11 @@ WM_RESULT_CODE GAME_SETUP_PAGE::store_online_setting(WM_SCREEN_OBJECT* object, i
     using namespace game_setup_online_impl;
     WORLD* world = db != nullptr ? db->world : nullptr;
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
-    // A manager's copy of a league is locked for the commissioner's tools, but its
-    // connection settings and key are the manager's own.
-    if (world == nullptr || (world->is_locked() && world->member_copy == 0) || edit == nullptr)
+    if (world == nullptr || edit == nullptr)
         return WM_RESULT_NOTHING;
     const std::string typed = edit->text.c_str() != nullptr ? edit->text.c_str() : "";
+    // The key is the manager's own, kept in his private file: his copy of the league may
+    // be locked to the commissioner's tools.
     if (command == GAME_SETUP_TEAM_KEY)
     {
         const HUMAN_MANAGER* manager = db->current_manager;
@@ -349,6 +349,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::store_online_setting(WM_SCREEN_OBJECT* object, i
             message_box_ok_help(translate("Error!"), translate("This is not a team key."), 0);
         return WM_RESULT_NOTHING;
     }
+    if (world->is_locked())
+        return WM_RESULT_NOTHING;
     // A control character would never reach the server: the client refuses to send it.
     if (has_control_character(typed))
         return WM_RESULT_NOTHING;
