@@ -331,6 +331,8 @@ TEST_F(AutomatorRun, DesignatedPlayersAreActivatedSentOutrightOrReleased)
         {"three options used: released though a club has room", false, false, 3, 0, "free"},
         {"claimed on waivers: released", false, true, 0, 0, "free"},
         {"more days left than the limit: untouched", false, false, 0, 5, "club"},
+        {"major leaguer with room: activated", true, false, 0, 0, "active"},
+        {"major leaguer, active roster full: released", true, false, 0, 0, "full"},
     };
     database->world->automator_dfa_days = 0;
     for (const auto& row : rows)
@@ -340,13 +342,37 @@ TEST_F(AutomatorRun, DesignatedPlayersAreActivatedSentOutrightOrReleased)
         p->hidden = 0;
         ASSERT_TRUE(club->add_player_to_roster(p));
         p->contract.is_major = row.major ? 1 : 0;
-        p->designated_for_assignment = 1;
+        // Designated as the game designates: off the active roster.
+        club->designate_for_assignment(p);
+        ASSERT_EQ(p->designated_for_assignment, 1);
+        ASSERT_FALSE(club->is_on_active_roster(p->id));
         p->days_on_dfa_left = row.days;
         p->options_used = row.options;
         p->is_on_waivers = row.on_waivers ? 1 : 0;
         p->claimed_team_id = row.on_waivers ? 2 : 0;
-        EXPECT_TRUE(page->release_dfa());
         const std::string ends = row.ends_on;
+        // The club's active roster: one place left, taken by another player when full.
+        league->rules_active_roster_limit = static_cast<uint16_t>(club->count_active_roster() + 1);
+        PLAYER* holder = nullptr;
+        if (ends == "full")
+        {
+            holder = make_player(*database, "Hal", "Holder", false);
+            ASSERT_TRUE(club->add_to_active_roster(holder));
+        }
+        EXPECT_TRUE(page->release_dfa());
+        if (ends == "active")
+        {
+            EXPECT_TRUE(club->is_on_active_roster(p->id));
+            EXPECT_EQ(p->team_id, club->team_id);
+            club->remove_player_from_rosters(p, true, true);
+            continue;
+        }
+        if (ends == "full")
+        {
+            EXPECT_EQ(p->team_id, 0);
+            club->remove_player_from_rosters(holder, true, true);
+            continue;
+        }
         if (ends == "club")
         {
             EXPECT_EQ(p->team_id, club->team_id);
