@@ -6,7 +6,8 @@
 // the server holds the league's archive, and the archive holds no password. She makes
 // the key of the manager's club. The manager, at his machine, signs in with his own
 // password, loads the league file from his home (his login then kept in his private
-// file) and sends his club back with "Export Team via FTP".
+// file) and sends his club back with "Export Team via FTP", signed with the club's key;
+// the commissioner's next run fetches and imports it.
 //
 // The screen points come from the same pages built headless, so the test needs the
 // pages: it lives beside them.
@@ -37,6 +38,7 @@
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
+#include "model/teams/team_keys.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
 #include "platform/image_cache.h"
@@ -132,6 +134,8 @@ class OnlineCycleProgram : public SchedulePagesTest
         profile.show_start_dialog = 0;
         profile.current_league_id = 1;
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
+        // The commissioner made his club's key before, and he typed it into his copy.
+        ASSERT_TRUE(get_or_make_team_key(LEAGUE_FILE, human->team_id, &team_key));
 
         // The manager's copy: the master's game as it stood, his own FTP login.
         home_b = kwel_test::make_temp_folder("cycle_home_b");
@@ -145,6 +149,7 @@ class OnlineCycleProgram : public SchedulePagesTest
         ASSERT_TRUE(database->create_folder_tree());
         world.ftp_user = "mgr";
         ASSERT_TRUE(world.save_ftp_password());
+        ASSERT_TRUE(save_own_team_key(LEAGUE_FILE, human->team_id, team_key.c_str()));
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_b), profile));
         world.ftp_user = "commish";
@@ -328,7 +333,7 @@ class OnlineCycleProgram : public SchedulePagesTest
     HUMAN_MANAGER* commissioner = nullptr;
     POINT commissioner_row, manager_row, select_point, tab_point, execute_point, exports_point, dfa_point,
         check_files_point, key_point, export_point, server_import_box, league_file_box;
-    std::string home_b;
+    std::string home_b, team_key;
 };
 
 TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndTheManagersCopyLoadsIt)
@@ -358,6 +363,7 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(key_point, "a_team_key.png"));
     const fs::path keys = fs::path(home) / ".Vornworks/VORN Baseball 9/data/config/private/team_keys";
     EXPECT_TRUE(fs::exists(keys));
+    EXPECT_NE(read_all(keys).find(team_key), std::string::npos) << "the key shown is not the one kept";
     EXPECT_EQ(fs::status(keys).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a_key_closed.png"));
@@ -412,8 +418,7 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     ASSERT_TRUE(wait_for(60000, [&] { return fs::exists(sent); })) << kwel_test::read_file(log);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_exported.png"));
     ASSERT_NO_FATAL_FAILURE(stop_program());
-    // The commissioner's next run fetches the club's file: it carries no signature of
-    // the key she made for the club, and the import refuses it.
+    // The commissioner's next run fetches the club's file, signed with its key.
     const fs::path status_file_a = game / "import_export" / "online_league_status.txt";
     fs::remove(status_file_a);
     ASSERT_NO_FATAL_FAILURE(start_program_in(home));
@@ -431,9 +436,7 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     ASSERT_NO_FATAL_FAILURE(stop_program());
     const std::string second = read_all(status_file_a);
     const std::string club_name = database->get_team(human->team_id)->get_name(true).c_str();
-    EXPECT_NE(second.find("Error: Could not import team " + club_name +
-                          " from server. Could not load team file. It was not signed with this team's key."),
-              std::string::npos)
+    EXPECT_NE(second.find("\nSuccessfully imported team " + club_name + " from server\n"), std::string::npos)
         << second;
     EXPECT_EQ(second.find("Starting creation and uploading of the league file"), std::string::npos) << second;
 
