@@ -150,7 +150,11 @@ class OnlineCycleProgram : public SchedulePagesTest
         world.ftp_user = "mgr";
         ASSERT_TRUE(world.save_ftp_password());
         ASSERT_TRUE(save_own_team_key(LEAGUE_FILE, human->team_id, team_key.c_str()));
+        // The copy he was handed carries no commissioner hash, as a league file carries none.
+        const KWEL_STRING league_hash = world.password;
+        world.password = "";
         ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        world.password = league_hash;
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_b), profile));
         world.ftp_user = "commish";
         set_path_variable("$USERDATA", database_test_paths::folder_at_path(app_data));
@@ -443,5 +447,28 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     // His login came back from his private file: the hash he signed in with.
     EXPECT_NE(read_all(logins).find(human->password.c_str()), std::string::npos);
     EXPECT_NE(read_all(game_b / "teams.dat"), teams_before) << "the league file did not replace his files";
+
+    // Afterwards no typed password is in any file of either machine or the server but
+    // the FTP password in each private password file, and the league's hash never
+    // reached the manager's machine or the server.
+    for (const std::string& root : {home, home_b, server_root})
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file())
+            {
+                const std::string bytes = read_all(entry.path());
+                EXPECT_EQ(bytes.find(LEAGUE_PASSWORD), std::string::npos) << entry.path();
+                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos) << entry.path();
+                if (bytes.find(FTP_PASSWORD) != std::string::npos)
+                {
+                    EXPECT_EQ(entry.path().filename(), "ftp_passwords") << entry.path();
+                    EXPECT_EQ(fs::status(entry.path()).permissions() & fs::perms::all,
+                              fs::perms::owner_read | fs::perms::owner_write)
+                        << entry.path();
+                }
+                if (root != home)
+                {
+                    EXPECT_EQ(bytes.find(hash), std::string::npos) << entry.path();
+                }
+            }
 }
 } // namespace
