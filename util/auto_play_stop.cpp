@@ -11,6 +11,26 @@ AUTO_PLAY_STOP_REQUEST& instance()
 }
 } // namespace auto_play_stop_state
 
+namespace auto_play_stop_state
+{
+int32_t ignoring_scopes = 0;
+} // namespace auto_play_stop_state
+
+AUTO_PLAY_STOPS_IGNORED::AUTO_PLAY_STOPS_IGNORED()
+{
+    ++auto_play_stop_state::ignoring_scopes;
+}
+
+AUTO_PLAY_STOPS_IGNORED::~AUTO_PLAY_STOPS_IGNORED()
+{
+    --auto_play_stop_state::ignoring_scopes;
+}
+
+bool are_auto_play_stops_ignored()
+{
+    return auto_play_stop_state::ignoring_scopes > 0;
+}
+
 AUTO_PLAY_STOP_REQUEST& get_auto_play_stop_request()
 {
     return auto_play_stop_state::instance();
@@ -21,7 +41,7 @@ bool raise_auto_play_stop_request(const char* text, int32_t reason, int32_t play
     AUTO_PLAY_STOP_REQUEST& request = auto_play_stop_state::instance();
     // A stop already told today (the same injury reached by a second road) is not
     // told again.
-    if (request.pending || was_notice_told(text))
+    if (request.pending || are_auto_play_stops_ignored() || was_notice_told(text))
         return false;
     request.text = text != nullptr ? text : "";
     request.reason = reason;

@@ -28,3 +28,17 @@ void reset_auto_play_stop_request();
 // on its first game. A notice already waiting keeps its place and the text joins it, so
 // both are shown once, in one box. False when no request was pending.
 bool hand_auto_play_stop_to_alert();
+
+// While one lives, the day step passes over the manager's stop conditions (his injured
+// players, returns from the disabled list, his personal mail and trade proposals): an
+// unattended run of days has nobody to stop for, and the manager's settings stay as he
+// set them. Scopes nest.
+class AUTO_PLAY_STOPS_IGNORED
+{
+  public:
+    AUTO_PLAY_STOPS_IGNORED();
+    ~AUTO_PLAY_STOPS_IGNORED();
+    AUTO_PLAY_STOPS_IGNORED(const AUTO_PLAY_STOPS_IGNORED&) = delete;
+    AUTO_PLAY_STOPS_IGNORED& operator=(const AUTO_PLAY_STOPS_IGNORED&) = delete;
+};
+bool are_auto_play_stops_ignored();

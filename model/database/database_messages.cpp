@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "util/auto_play_stop.h"
 #include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/mail/mail_comparators.h"
@@ -276,7 +277,8 @@ bool has_unread_personal_mail(const DATABASE& game, const HUMAN_MANAGER& manager
 
 void raise_notice(const DATABASE& game, const MAIL_MESSAGE& message, HUMAN_MANAGER& manager)
 {
-    if (message.notify == 0 || &game != db || game.current_manager != &manager || manager.on_vacation != 0)
+    if (message.notify == 0 || &game != db || game.current_manager != &manager || manager.on_vacation != 0 ||
+        are_auto_play_stops_ignored())
         return;
     const bool proposal = is_trade_proposal_to(game, message, manager);
     const char* english = nullptr;

@@ -13,6 +13,7 @@
 #include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_files.h"
 #include "model/teams/team_file_parts.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
@@ -64,7 +65,7 @@ namespace team_file_body_impl
 {
 using namespace team_file_parts;
 
-constexpr int32_t BODY_RESERVED_BYTES = 71;
+constexpr int32_t BODY_RESERVED_BYTES = TEAM_FILE_BODY_RESERVED_BYTES;
 // A pending transaction text longer than this is cut: a day's lines of one club never
 // come near it, and the master copy shows the texts on its pages.
 constexpr int32_t MAX_PENDING_TEXT_BYTES = 64 * 1024;

@@ -21,11 +21,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+#include <sodium.h>
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
@@ -36,6 +39,7 @@
 #include "model/players/player.h"
 #include "model/teams/draft_list.h"
 #include "model/teams/team.h"
+#include "model/teams/team_keys.h"
 #include "model/teams/team_file_parts.h"
 #include "model/teams/team_files.h"
 #include "model/teams/team_news_hooks.h"
@@ -143,6 +147,8 @@ bool is_unsigned_free_agent(const PLAYER& player)
 // and what the apply pass gathers to change once everything has been read.
 struct IMPORT_RUN
 {
+    // Where the own body's reserved bytes (the signature) begin, counted from the end.
+    int64_t signature_from_end = -1;
     TEAM* club = nullptr;
     TEAM* top = nullptr;
     MESSAGE* buffer = nullptr;
@@ -270,6 +276,8 @@ uint16_t run_pass(IMPORT_RUN& run, bool apply, TEAM* scratch_team)
     {
         if (!scratch_team->get_team_file_body(&in))
             return 100;
+        run.signature_from_end = static_cast<int64_t>(in.get_size()) -
+                                 (static_cast<int64_t>(in.get_position()) - TEAM_FILE_BODY_RESERVED_BYTES);
         collect_player_slots(*scratch_team, run.body_player_slots);
         for (int32_t i = 0; i < STAFF_SLOTS; ++i)
             if (i != OWNER_SLOT)
@@ -728,6 +736,66 @@ bool sync_to_disk(const std::string& path)
 }
 
 // The whole file in memory, its byte order taken from its marker.
+// The file's bytes as they lie on the disk; false when it cannot be read whole.
+bool read_raw_file(const FOLDER& folder, const char* name, std::string* bytes)
+{
+    FILE* file = folder.open_file(name, "rb");
+    if (file == nullptr)
+        return false;
+    bytes->clear();
+    char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes->append(chunk, got);
+    const bool ok = std::ferror(file) == 0;
+    return std::fclose(file) == 0 && ok;
+}
+
+// The key the running user signs the club's files with: his own (a manager's), else
+// the one he gave out (a commissioner who runs the club himself).
+bool find_signing_key(int32_t team_id, uint8_t key[TEAM_KEY_BYTES])
+{
+    const char* league = db->world->league_file_name.c_str();
+    std::string text;
+    if (!read_own_team_key(league, team_id, &text) && !read_commissioner_team_key(league, team_id, &text))
+        return false;
+    const bool ok = parse_team_key(text, key);
+    sodium_memzero(text.data(), text.size());
+    return ok;
+}
+
+// Signs a written file in place when the club has a key; true when there is none.
+bool sign_exported_file(const FOLDER& folder, const char* name, int32_t team_id, int64_t from_end)
+{
+    uint8_t key[TEAM_KEY_BYTES];
+    if (!find_signing_key(team_id, key))
+        return true;
+    std::string bytes;
+    bool ok = read_raw_file(folder, name, &bytes) && sign_team_file_bytes(bytes, from_end, key);
+    sodium_memzero(key, sizeof key);
+    if (!ok)
+        return false;
+    FILE* file = folder.open_file(name, "wb");
+    if (file == nullptr)
+        return false;
+    ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+// True when the club has no key of the commissioner's or the file carries its signature.
+bool is_signed_by_team_key(const FOLDER& folder, const char* name, int32_t team_id, int64_t from_end)
+{
+    std::string text;
+    if (!read_commissioner_team_key(db->world->league_file_name.c_str(), team_id, &text))
+        return true;
+    uint8_t key[TEAM_KEY_BYTES];
+    const bool parsed = parse_team_key(text, key);
+    std::string bytes;
+    const bool ok = parsed && read_raw_file(folder, name, &bytes) && check_team_file_signature(bytes, from_end, key);
+    sodium_memzero(key, sizeof key);
+    return ok;
+}
+
 bool read_whole_file(const FOLDER& folder, const char* name, MESSAGE* buffer)
 {
     DATA_FILE* file = folder.open_data_file(name, DATA_FILE_READ, DATA_FILE_MARKER);
@@ -800,6 +868,8 @@ bool TEAM::export_team_file()
     ok = ok && d->write_long(static_cast<uint32_t>(team_id));
     note_item(5, *d);
     ok = ok && put_team_file_body(d);
+    // The body's reserved bytes close it; a keyed club's signature goes there.
+    const int32_t signature_at = d->get_position() - TEAM_FILE_BODY_RESERVED_BYTES;
     ++records;
 
     PTRARRAY affiliate_list(TEAM_MAX_AFFILIATES);
@@ -934,8 +1004,10 @@ bool TEAM::export_team_file()
     note_item(19, *d);
     ok = ok && d->write_long(static_cast<uint32_t>(records));
     ok = ok && !d->has_failed();
+    const int64_t signature_from_end = static_cast<int64_t>(d->get_position()) - signature_at;
     // The close answers whether every byte reached the disk.
     ok = close_data_file(file) && ok;
+    ok = ok && sign_exported_file(folder, temporary.c_str(), team_id, signature_from_end);
     if (ok)
     {
         // The whole file is on the disk before it replaces the previous one, so a crash
@@ -985,6 +1057,11 @@ uint16_t TEAM::import_team_file()
     team_file_link_scope = run.top;
     TEAM scratch("x", "y", "z");
     uint16_t code = run_pass(run, false, &scratch);
+    // A club the commissioner gave a key takes only files signed with it: anyone with
+    // the league's FTP login could otherwise send a file in its name.
+    if (code == 0 && !is_signed_by_team_key(*db->import_export_folder, get_team_file_name().c_str(), team_id,
+                                            run.signature_from_end))
+        code = TEAM_FILE_NOT_SIGNED;
     if (code == 0)
     {
         KEPT_FORMS kept;

@@ -18,3 +18,8 @@ TEAM_FILE_ITEM_OBSERVER install_team_file_item_observer(TEAM_FILE_ITEM_OBSERVER 
 
 // The number of items of a team file, the record counter last.
 constexpr int32_t TEAM_FILE_ITEM_COUNT = 19;
+
+// The body's reserved bytes at its end (a keyed club's signature lives there).
+constexpr int32_t TEAM_FILE_BODY_RESERVED_BYTES = 71;
+// The import's refusal of a keyed club's file that does not carry its signature.
+constexpr uint16_t TEAM_FILE_NOT_SIGNED = 198;

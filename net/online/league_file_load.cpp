@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/database/database_save_set.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team_keys.h"
 #include "model/world/world.h"
 #include "net/ftp/ftp_connection.h"
 #include "net/net_settings.h"
@@ -75,6 +76,15 @@ struct OWN_FIELDS
         world.ftp_password = ftp_password;
         world.password = world_password;
         world.unlocked = 0;
+        // The archive carries no login hash: each manager of this copy gets back the one
+        // his private file keeps for this league.
+        for (int32_t i = 0; i < game.human_managers.count; ++i)
+        {
+            auto* manager = static_cast<HUMAN_MANAGER*>(game.human_managers.items[i]);
+            std::string hash;
+            if (manager != nullptr && read_own_login_hash(league_file_name.c_str(), manager->id, &hash))
+                manager->password = hash.c_str();
+        }
         if (manager_name.length() == 0)
             return nullptr;
         for (int32_t i = 0; i < game.human_managers.count; ++i)
@@ -82,7 +92,14 @@ struct OWN_FIELDS
             auto* manager = static_cast<HUMAN_MANAGER*>(game.human_managers.items[i]);
             if (manager != nullptr && std::string(manager->get_full_name(false).c_str()) == manager_name.c_str())
             {
-                manager->password = manager_password;
+                std::string hash;
+                if (!read_own_login_hash(league_file_name.c_str(), manager->id, &hash))
+                {
+                    // A login set before the private file kept it moves there now.
+                    manager->password = manager_password;
+                    if (manager_password.length() > 0)
+                        save_own_login_hash(league_file_name.c_str(), manager->id, manager_password.c_str());
+                }
                 return manager;
             }
         }

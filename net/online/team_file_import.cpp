@@ -1,5 +1,7 @@
 #include "net/online/team_file_import.h"
 
+#include "model/teams/team_files.h"
+
 #include <cstdio>
 #include <string>
 
@@ -41,6 +43,10 @@ const char* get_team_file_import_error_text(uint16_t code, char* buffer, int32_t
         return "";
     if (code >= 1 && code <= 5)
         std::snprintf(buffer, static_cast<size_t>(buffer_size), "%s", translate(refusal_texts[code]));
+    else if (code == TEAM_FILE_NOT_SIGNED)
+        std::snprintf(buffer, static_cast<size_t>(buffer_size), "%s",
+                      translate("Team file has been loaded from the server, but not imported. It was not signed "
+                                "with this team's key."));
     else
         std::snprintf(buffer, static_cast<size_t>(buffer_size), "%s%u.", translate(corrupt_text),
                       static_cast<unsigned>(code));

@@ -26,7 +26,7 @@ struct FILE_STATUS_TEXT
 
 constexpr FILE_STATUS_TEXT FILE_STATUS_TEXTS[] = {
     {-1, " "},          {0, "Loaded"},        {1, "Cannot open"},   {2, "Wrong date"},
-    {3, "Wrong # games"}, {4, "Wrong team ID"}, {5, "Wrong version"},
+    {3, "Wrong # games"}, {4, "Wrong team ID"}, {5, "Wrong version"}, {198, "It was not signed with this team's key."},
 };
 
 std::string team_file_name(int32_t team_id) { return "team_" + std::to_string(team_id) + ".vorn"; }

@@ -140,6 +140,8 @@ enum GAME_SETUP_COMMAND : int32_t
     GAME_SETUP_FTP_TEAM_EXPORTS_DIRECTORY = 526,
     GAME_SETUP_ONLINE_LEAGUE_MODE = 4054,
     GAME_SETUP_LEAGUE_FILE_NAME = 4083,
+    // A manager's key of his club, which signs his team files (his private file only).
+    GAME_SETUP_TEAM_KEY = 4092,
     // The commissioner password: "Set Commish Password", then the old one asked first when
     // there is one (5012), the new one (5010), and the prompts' Cancel (5011).
     GAME_SETUP_NEW_COMMISH_PASSWORD = 5010,

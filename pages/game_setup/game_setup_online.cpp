@@ -27,6 +27,7 @@
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "net/ftp/ftp_connection.h"
+#include "model/teams/team_keys.h"
 #include "net/net_settings.h"
 #include "net/online/online_ftp.h"
 #include "pages/game_setup/game_setup_commands.h"
@@ -76,6 +77,7 @@ enum ONLINE_ROW_KIND : uint8_t
     ROW_EDIT,
     ROW_PASSWORD,
     ROW_TEST,
+    ROW_TEAM_KEY,
 };
 
 struct ONLINE_ROW
@@ -99,6 +101,7 @@ constexpr ONLINE_ROW ROWS[] = {
     {ROW_EDIT, "League File Name", GAME_SETUP_LEAGUE_FILE_NAME, true},
     {ROW_EDIT, "User", GAME_SETUP_FTP_USER},
     {ROW_PASSWORD, "Password", GAME_SETUP_FTP_PASSWORD},
+    {ROW_TEAM_KEY, "Team Key", GAME_SETUP_TEAM_KEY, true},
     {ROW_TEST, "Test connection", GAME_SETUP_FTP_TEST_CONNECTION},
 };
 
@@ -162,6 +165,14 @@ std::string shown_text(const WORLD& world, int32_t command)
         return world.ftp_user.c_str();
     case GAME_SETUP_FTP_PASSWORD:
         return world.ftp_password.c_str();
+    case GAME_SETUP_TEAM_KEY:
+    {
+        std::string key;
+        const HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
+        if (manager != nullptr && manager->team_id > 0)
+            read_own_team_key(world.league_file_name.c_str(), manager->team_id, &key);
+        return key;
+    }
     default:
         return "";
     }
@@ -250,6 +261,13 @@ void GAME_SETUP_PAGE::create_online_options()
                         online && may_use_commissioner_tools());
             break;
         }
+        case ROW_TEAM_KEY:
+            // The key signs a manager's own club's files; the commissioner hands keys
+            // out and keeps his in his own file.
+            if (db->current_manager == nullptr || db->current_manager->is_commissioner() ||
+                db->current_manager->team_id <= 0)
+                continue;
+            [[fallthrough]];
         case ROW_EDIT:
         case ROW_PASSWORD:
         {
@@ -260,7 +278,7 @@ void GAME_SETUP_PAGE::create_online_options()
                                           page_handle_callback, r.command, 0);
             edit->char_filter = is_ftp_text_character;
             edit->notify_changes = true;
-            if (r.kind == ROW_PASSWORD)
+            if (r.kind == ROW_PASSWORD || r.kind == ROW_TEAM_KEY)
                 edit->draw_flags |= WM_TE_PASSWORD;
             if (holder != nullptr)
                 holder->add_object(edit, true);
@@ -315,9 +333,24 @@ WM_RESULT_CODE GAME_SETUP_PAGE::store_online_setting(WM_SCREEN_OBJECT* object, i
     using namespace game_setup_online_impl;
     WORLD* world = db != nullptr ? db->world : nullptr;
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
-    if (world == nullptr || world->is_locked() || edit == nullptr)
+    if (world == nullptr || edit == nullptr)
         return WM_RESULT_NOTHING;
     const std::string typed = edit->text.c_str() != nullptr ? edit->text.c_str() : "";
+    // The key is the manager's own, kept in his private file: his copy of the league may
+    // be locked to the commissioner's tools.
+    if (command == GAME_SETUP_TEAM_KEY)
+    {
+        const HUMAN_MANAGER* manager = db->current_manager;
+        // Stored once it is a whole key (or emptied); the characters typed on the way
+        // are not one yet.
+        if (manager != nullptr && !manager->is_commissioner() && manager->team_id > 0 &&
+            (typed.empty() || typed.size() == static_cast<size_t>(TEAM_KEY_TEXT_LENGTH)) &&
+            !save_own_team_key(world->league_file_name.c_str(), manager->team_id, typed.c_str()) && !typed.empty())
+            message_box_ok_help(translate("Error!"), translate("This is not a team key."), 0);
+        return WM_RESULT_NOTHING;
+    }
+    if (world->is_locked())
+        return WM_RESULT_NOTHING;
     // A control character would never reach the server: the client refuses to send it.
     if (has_control_character(typed))
         return WM_RESULT_NOTHING;

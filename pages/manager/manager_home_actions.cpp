@@ -17,6 +17,7 @@
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "model/teams/team_keys.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -106,6 +107,16 @@ bool game_setup_needs_password()
     const WORLD* world = db != nullptr ? db->world : nullptr;
     return world != nullptr && world->online_league_mode != 0 && world->unlocked == 0 &&
            world->password.length() > 0;
+}
+
+// In an online league the manager's login is his, not the league's: the league file
+// brings every password field empty, and his private file gives his back after a load.
+void keep_own_login(const HUMAN_MANAGER& manager)
+{
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    if (world != nullptr && world->online_league_mode != 0 &&
+        !save_own_login_hash(world->league_file_name.c_str(), manager.id, manager.password.c_str()))
+        error_msgbox("MANAGER_HOME_PAGE::handle_page - could not keep the login in the private settings file");
 }
 
 WM_RESULT_CODE open_game_setup(int32_t section)
@@ -289,6 +300,7 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_passwords(int32_t command, WM_SCREEN_OB
         }
         hm->use_password = 0;
         hm->password = "";
+        mhai::keep_own_login(*hm);
         message_box_ok_help(translate("Information"), translate("Password has been reset!"), 0);
         app_page_manager->request_rebuild(-1);
         return WM_RESULT_CLOSE_TOP_LEVEL;
@@ -306,7 +318,10 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_passwords(int32_t command, WM_SCREEN_OB
         if (!take_prompt(1, command, &text))
             return WM_RESULT_NOTHING;
         if (!text.empty())
+        {
             hm->set_password(text.c_str());
+            mhai::keep_own_login(*hm);
+        }
         for (int16_t area = 0; area < app_page_manager->area_count; ++area)
             app_page_manager->request_rebuild(area);
         return WM_RESULT_CLOSE_TOP_LEVEL;
@@ -491,6 +506,9 @@ WM_RESULT_CODE MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     const WM_RESULT_CODE settings_result = handle_settings(command, object, &handled);
     if (handled)
         return settings_result;
+    const WM_RESULT_CODE commissioner_result = handle_commissioner(command, argument, object, &handled);
+    if (handled)
+        return commissioner_result;
     if (command == HOME_MANAGER_CARD)
     {
         if (!hm->is_commissioner() && !player_page_debug_commands)

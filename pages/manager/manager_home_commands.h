@@ -77,6 +77,32 @@ enum MANAGER_HOME_COMMAND : int32_t
     // news stories), shown in a debug build or commissioner mode.
     HOME_MANAGER_CARD = 288,
     HOME_FTP_SETTINGS = 243,
+    // The Commissioner Home tab: its links column chooses the view on the right.
+    HOME_CHECK_TEAM_EXPORTS = 238,
+    HOME_DFA_REPORT = 240,
+    HOME_OPEN_AUTOMATOR = 241,
+    // The Automator's step switches, each storing its box into the world.
+    HOME_AUTOMATOR_AUTO_PLAY = 248,
+    HOME_AUTOMATOR_PLAY_DAYS = 252,
+    HOME_AUTOMATOR_PC_IMPORT = 254,
+    HOME_AUTOMATOR_BREAK_IF_MISSING = 255,
+    HOME_AUTOMATOR_SERVER_IMPORT = 256,
+    HOME_AUTOMATOR_RELEASE_DFA = 257,
+    HOME_AUTOMATOR_DFA_DAYS = 258,
+    HOME_AUTOMATOR_BACKUP = 260,
+    HOME_AUTOMATOR_EXECUTE = 262,
+    HOME_AUTOMATOR_LEAGUE_FILE = 266,
+    HOME_AUTOMATOR_REPORTS = 268,
+    HOME_AUTOMATOR_STATUS_REPORT = 278,
+    HOME_AUTOMATOR_AFTER_IMPORT = 279,
+    HOME_DFA_RELEASE = 280,
+    // The team exports view's "Key" button (the team id in the argument).
+    HOME_TEAM_KEY = 244,
+    // Team names and Import buttons of the commissioner's tables: the team id travels
+    // in the argument.
+    HOME_EXPORTS_TEAM = 1000,
+    HOME_EXPORTS_IMPORT = 10000,
+    HOME_DFA_TEAM = 20000,
     // The last game panel: the game id travels in the argument.
     HOME_BOX_SCORE = 600000,
     HOME_GAME_LOG = 800000,

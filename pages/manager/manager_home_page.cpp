@@ -10,6 +10,7 @@
 #include "app/framework/app_framework.h"
 #include "app/framework/app_globals.h"
 #include "app/framework/page_registry.h"
+#include "gui/app/dialog_lookup.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
@@ -61,6 +62,12 @@ WM_RESULT_CODE page_callback(WM_SCREEN_OBJECT* object, intptr_t command, intptr_
 namespace mhpi = manager_home_page_impl;
 
 MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(int32_t tab) : PAGE_BASE(MANAGER_HOME_PAGE_ID), tab_item_id(tab) {}
+
+MANAGER_HOME_PAGE::~MANAGER_HOME_PAGE()
+{
+    // A dialog opened over this page may outlive it: its buttons then only close it.
+    detach_dialog_buttons(MANAGER_HOME_PAGE::handle_callback, reinterpret_cast<intptr_t>(this));
+}
 
 MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(PAGE_LINK* link) : PAGE_BASE(MANAGER_HOME_PAGE_ID)
 {
@@ -140,10 +147,10 @@ void MANAGER_HOME_PAGE::create_page()
     }
     if (tab_item_id == 2)
         create_profile_tab();
-    else if (tab_item_id != 3)
+    else if (tab_item_id == 3)
+        create_automator_panel();
+    else
         create_daily_management_panel();
-    // The Commissioner Home tab's Automator comes with the online league work; the
-    // tab shows its frame until then.
 }
 
 WM_RESULT_CODE MANAGER_HOME_PAGE::monitor_page()

@@ -16,6 +16,11 @@
 
 class LEAGUE;
 class MESSAGE_LIST_PANEL;
+class PLAYER;
+class TEXT_BOX_BASE;
+class WM_CHECK_BOX;
+class WM_LIST_BOX;
+class WM_TEXT_EDIT;
 class PANEL_FRAME;
 class WM_GRID;
 class SCHEDULED_GAME;
@@ -32,7 +37,7 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
   public:
     explicit MANAGER_HOME_PAGE(int32_t tab);
     explicit MANAGER_HOME_PAGE(PAGE_LINK* link);
-    ~MANAGER_HOME_PAGE() override = default;
+    ~MANAGER_HOME_PAGE() override;
 
     WM_RESULT_CODE handle_page(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t argument) override;
     bool write_to_page_link(PAGE_LINK* link) override;
@@ -46,6 +51,24 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
     WM_SCRIPT* create_last_game_panel(SCHEDULED_GAME* game);
     void create_daily_management_panel();
     void create_profile_tab();
+    // The Commissioner Home tab: the links column and the view commissioner_view names
+    // (1 the DFA report, 2 the Automator, 3 the team exports check; 0 becomes 2).
+    void create_automator_panel();
+
+    // The commissioner's Automator (manager_home_automator.cpp): one run of the chosen
+    // steps, its log handed to the page after every step and written to the game's
+    // import_export folder at the end.
+    void run_automator();
+    // Settles every designated player with at most automator_dfa_days left; true.
+    bool release_dfa();
+    // Keeps the text as the Automator's log and shows it in the log box from its top.
+    void set_automator_log(const char* text);
+
+    // The dialogs the page opens over itself (report upload, league files, team file
+    // download) send their buttons here: the first user word the page, the second the
+    // command. One slot per dialog kind, shared by every home page; a dialog leaves its
+    // slot when it is destroyed.
+    static WM_RESULT_CODE handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t command);
 
     // The boxes of the daily management tab.
     void build_your_team(WM_SCRIPT* box, TEAM* team, LEAGUE* league);
@@ -64,6 +87,12 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
     WM_MENU* picture_menu = nullptr;
     int32_t commissioner_view = 0;
     std::string automator_log;
+    // The Automator view's controls of the last build (null in the other views).
+    WM_CHECK_BOX* automator_boxes[9] = {};
+    WM_LIST_BOX* after_import_list = nullptr;
+    WM_TEXT_EDIT* dfa_days_edit = nullptr;
+    WM_TEXT_EDIT* auto_play_days_edit = nullptr;
+    TEXT_BOX_BASE* automator_log_box = nullptr;
     // The Play Games box of the last build (the next game's label and links live there).
     WM_SCRIPT* play_games_box = nullptr;
 
@@ -89,6 +118,13 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
     void open_prompt(int32_t slot, const char* title, const char* label, int32_t ok, int32_t cancel);
     std::string read_prompt(int32_t slot) const;
     WM_RESULT_CODE auto_play_to_game(int32_t game_id);
+    // The Commissioner Home tab's commands (238 .. 280, the team buttons); each checks
+    // again that the manager is the commissioner and the world is open to him.
+    WM_RESULT_CODE handle_commissioner(int32_t command, int32_t argument, WM_SCREEN_OBJECT* object, bool* handled);
+    void settle_dfa_player(TEAM& organization, TEAM& current, const PTRARRAY& affiliates, PLAYER* player);
+    void create_dfa_report(int16_t left, int16_t right, int16_t height);
+    void create_automator_view(int16_t left, int16_t right, int16_t height);
+    void create_team_exports_view(int16_t left, int16_t right, int16_t height);
 };
 
 bool make_manager_home_page(PAGE_LINK& link);

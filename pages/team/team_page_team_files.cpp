@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/framework/app_globals.h"
+#include "gui/app/panel_frame.h"
+#include "gui/core/wm_page_manager.h"
 #include "gui/widgets/wm_menu.h"
 #include "model/database/database.h"
 #include "model/teams/team.h"

@@ -21,6 +21,7 @@
 #include "season/news/staff_letters.h"
 #include "season/news/trade_messages.h"
 #include "season/news/waiver_notices.h"
+#include "util/auto_play_stop.h"
 #include "util/pending_alert.h"
 
 namespace letter_and_notice_composers_impl
@@ -254,7 +255,8 @@ void PLAYER_LETTER_COMPOSERS::post_manager_notice(PLAYER* player, int32_t kind, 
 {
     using namespace letter_and_notice_composers_impl;
     const HUMAN_MANAGER* manager = db != nullptr ? db->current_manager : nullptr;
-    if (player == nullptr || text == nullptr || manager == nullptr || manager->on_vacation != 0)
+    if (player == nullptr || text == nullptr || manager == nullptr || manager->on_vacation != 0 ||
+        are_auto_play_stops_ignored())
         return;
     bool wanted = false;
     switch (kind)

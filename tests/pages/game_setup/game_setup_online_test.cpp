@@ -25,6 +25,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
+#include "model/teams/team_keys.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_commands.h"
 #include "pages/game_setup/game_setup_online.h"
@@ -648,3 +649,63 @@ TEST_F(GameSetupOnlineTest, ImportFromTheServerAsksForMissingSettingsThenRunsIts
     peer.stop();
     fs::remove_all(root);
 }
+
+namespace
+{
+// A manager's key of his club: a masked row of his own in an online league, kept in his
+// private file once it is a whole key, refused when it is none; the commissioner, who
+// hands keys out, has no such row.
+TEST_F(GameSetupOnlineTest, AManagersTeamKeyIsAMaskedRowKeptOnlyInHisPrivateFile)
+{
+    world()->online_league_mode = 1;
+    world()->league_file_name = "keyed league";
+    HUMAN_MANAGER* hm = database->current_manager;
+    ASSERT_NE(hm, nullptr);
+    ASSERT_GT(hm->team_id, 0);
+    hm->set_commissioner_mode(false);
+    hm->team_id = hm->team_id > 0 ? hm->team_id : 1;
+    GAME_SETUP_PAGE* page = open();
+    auto* edit = control<WM_TEXT_EDIT>(page, GAME_SETUP_TEAM_KEY);
+    ASSERT_NE(edit, nullptr) << "no Team Key row for the manager";
+    EXPECT_NE(edit->draw_flags & WM_TE_PASSWORD, 0);
+    const std::string key = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    std::string stored;
+    const struct
+    {
+        std::string typed;
+        bool box;
+        std::string kept;
+    } rows[] = {
+        {"0123", false, ""},              // on the way: nothing stored yet
+        {key, false, key},                // a whole key
+        {std::string(64, 'z'), true, key}, // no key: refused, the old one kept
+        {"", false, ""},                  // emptied: removed
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.typed);
+        shown_boxes.clear();
+        type(page, GAME_SETUP_TEAM_KEY, row.typed.c_str());
+        EXPECT_EQ(!shown_boxes.empty(), row.box);
+        stored.clear();
+        read_own_team_key("keyed league", hm->team_id, &stored);
+        EXPECT_EQ(stored, row.kept);
+    }
+    type(page, GAME_SETUP_TEAM_KEY, key.c_str());
+    const fs::path keys = fs::path(user_data) / "config" / "private" / "own_team_keys";
+    struct stat mode{};
+    ASSERT_EQ(0, stat(keys.c_str(), &mode));
+    EXPECT_EQ(0600u, mode.st_mode & 0777);
+    ASSERT_TRUE(database->save_database(false));
+    for (const auto& entry : fs::recursive_directory_iterator(saved_games))
+        if (entry.is_regular_file())
+        {
+            EXPECT_EQ(read_all(entry.path()).find(key), std::string::npos) << entry.path();
+        }
+
+    // The commissioner has no key row.
+    hm->set_commissioner_mode(true);
+    page = open();
+    EXPECT_EQ(control<WM_TEXT_EDIT>(page, GAME_SETUP_TEAM_KEY), nullptr);
+}
+} // namespace
