@@ -36,7 +36,7 @@ constexpr uint64_t MONTH_FINGERPRINT = 15715421904568825457ull;
 // deliberate change of behaviour.
 constexpr uint64_t MOODS_FINGERPRINT = 12044367974428860649ull;
 // The same for five offseason days of the world from the same seed.
-constexpr uint64_t OFFSEASON_FINGERPRINT = 0ull;
+constexpr uint64_t OFFSEASON_FINGERPRINT = 6909565305548465774ull;
 
 uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
 {

@@ -45,6 +45,8 @@
 #include "tests/app/program_driver.h"
 #include "tests/app/program_process.h"
 #include "tests/app/program_screen.h"
+#include "tests/common/program_screen_here.h"
+#include "tests/common/program_session.h"
 #include "tests/net/peers/ftp_peer_process.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
@@ -54,8 +56,6 @@ namespace
 namespace fs = std::filesystem;
 using namespace schedule_pages_fixture;
 using namespace program_driver;
-constexpr const char* PROGRAM = "bin/vorn";
-constexpr const char* WINDOW_TITLE = "Vorn Baseball 9";
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 728;
 constexpr const char* FTP_PASSWORD = "ftp-Qw73-only-private";
@@ -69,27 +69,22 @@ std::string read_all(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class OnlineCycleProgram : public SchedulePagesTest
+class OnlineCycleProgram : public SchedulePagesTest, protected program_session::PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
-        if (access(PROGRAM, X_OK) != 0)
-            GTEST_SKIP() << PROGRAM << " is not built";
-        display_name = kwel_test::display_for_depth(24);
-        if (display_name.empty())
-            GTEST_SKIP() << "no X server (Xvfb missing?)";
-        XSetErrorHandler(kwel_test::ignore_x_errors);
-        home = kwel_test::make_temp_folder("cycle_home_a");
+        if (const std::string why = program_unavailable(); !why.empty())
+            GTEST_SKIP() << why;
+        make_home("cycle_home_a");
         server_root = kwel_test::make_temp_folder("cycle_server");
-        saved_games = home + "/.Vornworks/VORN Baseball 9/config/saved_games";
-        fs::create_directories(saved_games);
-        if (!peer.start({"--root", server_root, "--user", std::string("commish:") + FTP_PASSWORD + ":/:elradfmwMT",
+        saved_games = saved_games_folder();
+        if (!ftp.start({"--root", server_root, "--user", std::string("commish:") + FTP_PASSWORD + ":/:elradfmwMT",
                          "--user", std::string("mgr:") + FTP_PASSWORD + ":/:elradfmwMT"}))
         {
-            if (!peer.skip_reason.empty())
-                GTEST_SKIP() << peer.skip_reason;
-            FAIL() << peer.error;
+            if (!ftp.skip_reason.empty())
+                GTEST_SKIP() << ftp.skip_reason;
+            FAIL() << ftp.error;
         }
         SchedulePagesTest::SetUp();
         human->notify_personal_message = 0;
@@ -101,7 +96,7 @@ class OnlineCycleProgram : public SchedulePagesTest
         world.online_league_mode = 1;
         world.ftp_host = "127.0.0.1";
         world.ftp_user = "commish";
-        world.ftp_port = peer.port;
+        world.ftp_port = ftp.port;
         world.team_exports_directory = "/league";
         world.league_file_name = LEAGUE_FILE;
         for (uint8_t* s : {&world.automator_backup, &world.automator_release_dfa, &world.automator_retrieve_from_server,
@@ -167,14 +162,8 @@ class OnlineCycleProgram : public SchedulePagesTest
     {
         if (IsSkipped())
             return;
-        if (x != nullptr)
-            XCloseDisplay(x);
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        peer.stop();
+        end_session();
+        ftp.stop();
         if (manager != nullptr)
             manager->close_all_dialogs(true);
         reset_vorn_style_sets();
@@ -187,23 +176,8 @@ class OnlineCycleProgram : public SchedulePagesTest
     // the Automator's "Execute!", as the same pages built headless place them.
     void compute_points()
     {
-        const std::string app_data = kwel_test::make_temp_folder("skin");
-        kwel_test::install_shipped_skin(app_data);
-        CONFIG_FILE settings;
-        static_cast<FOLDER&>(settings) = kwel_test::folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr));
         // The page's rows take the skin's heights, as in the program.
-        load_vorn_style_sets(get_gui_skin());
-        manager.reset();
-        ASSERT_TRUE(open_headless_screen(WIDTH, HEIGHT));
-        manager = std::make_unique<WM_PAGE_MANAGER>(5, -1);
-        app_page_manager = manager.get();
-        APP_FRAMEWORK::layout_screen_areas();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
-        manager->show_area(AREA_TOP);
-        manager->show_area(AREA_BOTTOM_BAR);
+        ASSERT_TRUE(program_screen_here::open(manager, WIDTH, HEIGHT, true));
         auto* chooser = new SELECT_MANAGER_DIALOG(true);
         manager->get_area_container(AREA_TOP)->add_top_level_object(chooser, false);
         frame();
@@ -282,58 +256,34 @@ class OnlineCycleProgram : public SchedulePagesTest
         ASSERT_NE(execute_point.x, 0) << "no Execute! in the Automator";
     }
 
-    void start_program_in(const std::string& program_home)
+    // The program on the game of `program_home`, its first page settled.
+    void open_program_in(const std::string& program_home)
     {
-        log = program_home + "/stderr.txt";
-        pid = program_process::start_logged_program(PROGRAM, "continue_current_league", program_home, display_name,
-                                                    log);
-        ASSERT_GT(pid, 0);
-        x = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(x, nullptr);
-        window = program_process::wait_for_window_named(x, WINDOW_TITLE, 60000);
-        ASSERT_NE(0u, window);
-        ASSERT_TRUE(program_process::wait_for_rest(x, window, pid, WIDTH, HEIGHT, 1500, 120000))
-            << "the first page did not settle";
+        ASSERT_TRUE(start_program_in(program_home));
+        ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
     }
 
     void settle_and_shoot(const char* shot)
     {
         const RECT screen{0, 0, WIDTH, HEIGHT};
-        ASSERT_TRUE(wait_for_quiet_rect(x, window, screen, 6, 60000));
-        program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), shot);
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 60000));
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), shot);
     }
 
     void click_and_shoot(POINT point, const char* shot)
     {
         const RECT screen{0, 0, WIDTH, HEIGHT};
-        const std::vector<unsigned long> shown = grab_rect(x, window, screen);
-        send_click(x, window, point);
-        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(x, window, screen) != shown; }))
+        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        send_click(peer, window, point);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
             << "the click for " << shot << " changed nothing\n"
-            << kwel_test::read_file(log);
+            << output();
         ASSERT_NO_FATAL_FAILURE(settle_and_shoot(shot));
     }
 
-    void stop_program()
-    {
-        if (x != nullptr)
-            XCloseDisplay(x);
-        x = nullptr;
-        kill(pid, SIGTERM);
-        if (program_process::wait_for_exit(pid, 60000) == -1)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-    }
-
-    ftp_peer::PROCESS peer;
-    std::string display_name, home, log, server_root;
+    ftp_peer::PROCESS ftp;
+    std::string server_root;
     fs::path shots = fs::current_path() / "test_work" / "online_cycle_program";
-    pid_t pid = -1;
-    Display* x = nullptr;
-    Window window = 0;
     HUMAN_MANAGER* commissioner = nullptr;
     POINT commissioner_row, manager_row, select_point, tab_point, execute_point, exports_point, dfa_point,
         check_files_point, key_point, export_point, server_import_box, league_file_box;
@@ -345,22 +295,22 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     fs::create_directories(shots);
     const fs::path game = fs::path(saved_games) / "schedule.lg";
     const fs::path archive = fs::path(server_root) / "league" / (std::string(LEAGUE_FILE) + ".tar.gz");
-    ASSERT_NO_FATAL_FAILURE(start_program_in(home));
+    ASSERT_NO_FATAL_FAILURE(open_program_in(home));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_row, "a_chosen.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "a_password.png"));
-    kwel_test::send_program_text(x, window, LEAGUE_PASSWORD, 30000, 30000);
-    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    kwel_test::send_program_text(peer, window, LEAGUE_PASSWORD, 30000, 30000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a_home.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(tab_point, "a_commissioner_home.png"));
-    send_click(x, window, execute_point);
+    send_click(peer, window, execute_point);
     const fs::path status_file = game / "import_export" / "online_league_status.txt";
     const bool finished = wait_for(240000, [&] { return fs::exists(status_file); });
     if (!finished)
-        program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "a_automator_stuck.png");
-    ASSERT_TRUE(finished) << kwel_test::read_file(log);
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), "a_automator_stuck.png");
+    ASSERT_TRUE(finished) << output();
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a_automator_ran.png"));
     const std::string status = read_all(status_file);
-    ASSERT_TRUE(fs::exists(archive)) << status << kwel_test::read_file(log);
+    ASSERT_TRUE(fs::exists(archive)) << status << output();
     // Her other two views: every club's export and the designated players.
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(exports_point, "a_team_exports.png"));
     // The key of the manager's club, made once and kept in her private file alone.
@@ -369,7 +319,7 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     EXPECT_TRUE(fs::exists(keys));
     EXPECT_NE(read_all(keys).find(team_key), std::string::npos) << "the key shown is not the one kept";
     EXPECT_EQ(fs::status(keys).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a_key_closed.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(dfa_point, "a_dfa_report.png"));
     EXPECT_NE(status.find("\nFinished creation and uploading of the league file successfully\nWriting log into file"),
@@ -399,43 +349,43 @@ TEST_F(OnlineCycleProgram, TheCommissionersAutomatorPublishesTheLeagueFileAndThe
     // The manager, at his machine, signs in with his own password and loads the file.
     const fs::path game_b = fs::path(home_b) / ".Vornworks/VORN Baseball 9/config/saved_games/schedule.lg";
     const std::string teams_before = read_all(game_b / "teams.dat");
-    ASSERT_NO_FATAL_FAILURE(start_program_in(home_b));
+    ASSERT_NO_FATAL_FAILURE(open_program_in(home_b));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(manager_row, "b_chosen.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "b_password.png"));
-    kwel_test::send_program_text(x, window, MANAGER_PASSWORD, 30000, 30000);
-    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    kwel_test::send_program_text(peer, window, MANAGER_PASSWORD, 30000, 30000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_home.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(check_files_point, "b_load_question.png"));
-    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
     const fs::path logins = fs::path(home_b) / ".Vornworks/VORN Baseball 9/data/config/private/own_logins";
     const bool loaded = wait_for(120000, [&] { return fs::exists(logins); });
     if (!loaded)
-        program_screen::save_window_png(x, window, WIDTH, HEIGHT, shots.string(), "b_not_loaded.png");
-    ASSERT_TRUE(loaded) << kwel_test::read_file(log);
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), "b_not_loaded.png");
+    ASSERT_TRUE(loaded) << output();
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_loaded.png"));
     // His day's work goes back to the league's server.
-    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_home_after_load.png"));
     const fs::path sent = fs::path(server_root) / "league" / ("team_" + std::to_string(human->team_id) + ".vorn");
     ASSERT_NE(export_point.x, 0);
-    send_click(x, window, export_point);
-    ASSERT_TRUE(wait_for(60000, [&] { return fs::exists(sent); })) << kwel_test::read_file(log);
+    send_click(peer, window, export_point);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::exists(sent); })) << output();
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("b_exported.png"));
     ASSERT_NO_FATAL_FAILURE(stop_program());
     // The commissioner's next run fetches the club's file, signed with its key.
     const fs::path status_file_a = game / "import_export" / "online_league_status.txt";
     fs::remove(status_file_a);
-    ASSERT_NO_FATAL_FAILURE(start_program_in(home));
+    ASSERT_NO_FATAL_FAILURE(open_program_in(home));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_row, "a2_chosen.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "a2_password.png"));
-    kwel_test::send_program_text(x, window, LEAGUE_PASSWORD, 30000, 30000);
-    kwel_test::send_program_key(x, window, XK_Return, 0, 50000, 50000);
+    kwel_test::send_program_text(peer, window, LEAGUE_PASSWORD, 30000, 30000);
+    kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a2_home.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(tab_point, "a2_commissioner_home.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(server_import_box, "a2_server_import_on.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(league_file_box, "a2_league_file_off.png"));
-    send_click(x, window, execute_point);
-    ASSERT_TRUE(wait_for(120000, [&] { return fs::exists(status_file_a); })) << kwel_test::read_file(log);
+    send_click(peer, window, execute_point);
+    ASSERT_TRUE(wait_for(120000, [&] { return fs::exists(status_file_a); })) << output();
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("a2_automator_ran.png"));
     ASSERT_NO_FATAL_FAILURE(stop_program());
     const std::string second = read_all(status_file_a);
