@@ -558,6 +558,11 @@ class PlayerFilterProgram : public CoachListProgram
         TABLE* table = page->list_panel->table;
         ASSERT_EQ(table->current_filter.get_condition_count(), 0);
         unfiltered_rows = PLAYER_LIST_PANEL::listed_players.count;
+        // The bound leaves out the list's first player, so the filtered list starts with
+        // another row whatever ages the world drew.
+        ASSERT_GT(unfiltered_rows, 0);
+        age_bound = std::max<int32_t>(
+            30, static_cast<PLAYER*>(PLAYER_LIST_PANEL::listed_players.items[0])->age + 1);
         filter_menu_point = centre_of(table->get_filter_menu());
         customize_line = line_of(table->get_filter_menu(), FILTER_CUSTOMIZE);
         ASSERT_GT(customize_line.y, 0) << "no \"Customize...\"";
@@ -604,7 +609,7 @@ class PlayerFilterProgram : public CoachListProgram
         TABLE_FILTER_CONDITION age;
         age.id = 7;
         age.type = TABLE_FILTER_IS_AT_LEAST;
-        age.value = 30;
+        age.value = age_bound;
         age.enabled = 1;
         veterans.add_condition(age);
         page = rebuilt();
@@ -614,10 +619,10 @@ class PlayerFilterProgram : public CoachListProgram
         frame();
         manager->draw_dirty_rectangles();
         filtered_rows = PLAYER_LIST_PANEL::listed_players.count;
-        ASSERT_GT(filtered_rows, 0) << "nobody of 30 or over";
+        ASSERT_GT(filtered_rows, 0) << "nobody of " << age_bound << " or over";
         ASSERT_LT(filtered_rows, unfiltered_rows) << "the condition keeps everybody";
         for (int32_t i = 0; i < filtered_rows; ++i)
-            EXPECT_GE(static_cast<PLAYER*>(PLAYER_LIST_PANEL::listed_players.items[i])->age, 30);
+            EXPECT_GE(static_cast<PLAYER*>(PLAYER_LIST_PANEL::listed_players.items[i])->age, age_bound);
         WM_GRID* grid = table->get_grid();
         int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         ASSERT_TRUE(grid->get_cell_area(0, 1, &x1, &y1, &x2, &y2));
@@ -710,7 +715,7 @@ class PlayerFilterProgram : public CoachListProgram
         wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000);
     }
 
-    int32_t unfiltered_rows = 0, filtered_rows = 0;
+    int32_t unfiltered_rows = 0, filtered_rows = 0, age_bound = 30;
     POINT filter_menu_point, customize_line, column_point, age_line, type_point, at_least_line, bound_point,
         ok_point, save_filter_line, name_point, save_point, restart_menu_point;
     RECT dialog_title_rect, first_row_rect, restart_menu_rect, named_line_rect;
@@ -731,13 +736,13 @@ TEST_F(PlayerFilterProgram, ATypedConditionFiltersTheListAndItsSavedFilterIsTher
         << "the \"Player Filter\" dialog did not show\n"
         << output();
     save_picture("filter_1_dialog.png");
-    // "Age", "Is At Least", 30, OK.
+    // "Age", "Is At Least", the bound, OK.
     click_and_settle(column_point);
     click_and_settle(age_line);
     click_and_settle(type_point);
     click_and_settle(at_least_line);
     click_and_settle(bound_point);
-    kwel_test::send_program_text(peer, window, "30", 30000, 30000);
+    kwel_test::send_program_text(peer, window, std::to_string(age_bound).c_str(), 30000, 30000);
     wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000);
     save_picture("filter_2_condition.png");
     click_and_settle(ok_point);
