@@ -189,8 +189,9 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
     {
         if (!write_into_place(folder, temporary, temporary_path, data, length, name))
             return false;
-        if (does_file_exist(stored.c_str(), folder))
-            folder.delete_file(stored.c_str());
+        // The other form of the name, if an older save left one (mostly none is there:
+        // the removal asks the file system once, where a look first asks twice).
+        folder.delete_file(stored.c_str());
         return true;
     }
     std::string packed;
@@ -198,8 +199,7 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
         !write_into_place(folder, temporary, temporary_path, packed.data(), packed.size(), stored.c_str()))
         return false;
     // The plain page of an older save is replaced by this one.
-    if (does_file_exist(name, folder))
-        folder.delete_file(name);
+    folder.delete_file(name);
     return true;
 }
 
