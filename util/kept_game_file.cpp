@@ -86,6 +86,7 @@ bool read_plain(const std::string& path, std::string* text, size_t limit)
         *text = std::move(result);
     return ok;
 }
+
 // The written temporary takes the kept name. A game id comes back every season, so from
 // the second season on the name mostly holds an earlier season's file: renamed over, the
 // file system writes the new file out at once (its guard against a replaced file left
