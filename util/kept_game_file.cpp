@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/folder.h"
 #include "util/file_operations.h"
@@ -114,11 +115,12 @@ bool write_into_place(const FOLDER& folder, const std::string& temporary, const 
     return ok;
 }
 
-// The whole text compressed into gzip form in memory, by one compressor kept for the
-// thread: every game of the day writes its log, and making a compressor's state afresh
-// (some 270 KB) for each costs more than the small log it packs. The fastest level: a
-// log packs to a few kilobytes at any level, the one block the file takes on disk.
-bool compress_to_gzip(const char* data, size_t length, std::string* packed)
+// The whole text compressed into gzip form in memory, by one compressor and one buffer
+// kept for the thread (the packed bytes stay there until the next call): every game of
+// the day writes its log, and making a compressor's state afresh (some 270 KB) for each
+// costs more than the small log it packs. The fastest level: a log packs to a few
+// kilobytes at any level, the one block the file takes on disk.
+bool compress_to_gzip(const char* data, size_t length, const char** packed_data, size_t* packed_length)
 {
     struct COMPRESSOR
     {
@@ -138,10 +140,14 @@ bool compress_to_gzip(const char* data, size_t length, std::string* packed)
         COMPRESSOR& operator=(const COMPRESSOR&) = delete;
     };
     static thread_local COMPRESSOR compressor;
+    static thread_local std::vector<char> buffer;
+    std::vector<char>* packed = &buffer;
     z_stream& stream = compressor.stream;
     if (!compressor.ready || deflateReset(&stream) != Z_OK)
         return false;
-    packed->resize(deflateBound(&stream, static_cast<uLong>(length)));
+    // Grown only: a buffer as large as the last log's needs no filling again.
+    if (const size_t bound = deflateBound(&stream, static_cast<uLong>(length)); packed->size() < bound)
+        packed->resize(bound);
     // In pieces the stream's counts can hold.
     constexpr size_t MOST = 1u << 30;
     size_t done = 0;
@@ -168,7 +174,8 @@ bool compress_to_gzip(const char* data, size_t length, std::string* packed)
     }
     if (result != Z_STREAM_END)
         return false;
-    packed->resize(out);
+    *packed_data = packed->data();
+    *packed_length = out;
     return true;
 }
 } // namespace kept_game_file_impl
@@ -195,9 +202,10 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
         folder.delete_file(stored.c_str());
         return true;
     }
-    std::string packed;
-    if (!compress_to_gzip(data, length, &packed) ||
-        !write_into_place(folder, temporary, temporary_path, packed.data(), packed.size(), stored.c_str()))
+    const char* packed = nullptr;
+    size_t packed_length = 0;
+    if (!compress_to_gzip(data, length, &packed, &packed_length) ||
+        !write_into_place(folder, temporary, temporary_path, packed, packed_length, stored.c_str()))
         return false;
     // The plain page of an older save is replaced by this one.
     folder.delete_file(name);
