@@ -43,6 +43,7 @@
 #include "bench/bench_gui_screen.h"
 #include "bench/bench_major_world.h"
 #include "bench/bench_new_world.h"
+#include "bench/bench_profiler_control.h"
 #include "bench/bench_report_templates.h"
 #include "html/browser_history.h"
 #include "html/browser_panel.h"
@@ -735,7 +736,9 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
         rusage before{}, after{};
         getrusage(RUSAGE_SELF, &before);
         REPORT_SITE_BENCH_COUNT_ON();
+        bench_profiler_control::tell_profiler("enable");
         online.update_reports(title);
+        bench_profiler_control::tell_profiler("disable");
         REPORT_SITE_BENCH_COUNT_OFF();
         seconds += std::chrono::duration<double>(clock_type::now() - start).count();
         getrusage(RUSAGE_SELF, &after);

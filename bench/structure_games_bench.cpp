@@ -10,7 +10,8 @@
 // seconds (the day step's games share: building each game, its pitches, its box score,
 // log and news, its end) and games per processor second, the figure the engine is judged
 // by; the day's other routines beside them. The world's creation is not timed.
-// KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season).
+// KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season);
+// KWEL_BENCH_PROFILE_YEAR (below) lets a profiler record the same days of two years.
 //
 // BM_StructureYearOneAndYearTen plays one such world for ten years, opening day to
 // opening day, with the world's own yearly save between, and reports year 1's and year
@@ -30,6 +31,7 @@
 #include "bench/bench_game_root.h"
 #include "bench/bench_major_world.h"
 #include "bench/bench_new_world.h"
+#include "bench/bench_profiler_control.h"
 #include "bench/bench_user_services.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
@@ -57,6 +59,29 @@ int32_t day_limit(int32_t otherwise)
     const char* days = std::getenv("KWEL_BENCH_DAYS");
     return days != nullptr ? std::atoi(days) : otherwise;
 }
+
+// KWEL_BENCH_PROFILE_YEAR=N (or a list, "1,10") with KWEL_BENCH_PROFILER_FIFO naming a
+// profiler's control fifo (perf record --control fifo:PATH -D -1), or under callgrind
+// with --instr-atstart=no: the profiler records the 31st to 45th days of year N only (of
+// each year listed, callgrind's counts of each written apart), so that runs compare the
+// same regular-season days of two years.
+bool is_profiled_year(int32_t year)
+{
+    const char* years = std::getenv("KWEL_BENCH_PROFILE_YEAR");
+    for (const char* at = years; at != nullptr && *at != '\0';)
+    {
+        char* end = nullptr;
+        const long listed = std::strtol(at, &end, 10);
+        if (end == at)
+            break;
+        if (listed == year)
+            return true;
+        at = *end == ',' ? end + 1 : end;
+    }
+    return false;
+}
+
+using bench_profiler_control::tell_profiler;
 
 bool make_user_world(const char* name, std::string* saved, std::string* error)
 {
@@ -147,7 +172,10 @@ struct YEAR
     KERNEL_SPLIT split;
     SPAN daily;
     SPAN games;
+    SHARES shares{};
     int32_t players = 0;
+    int32_t active = 0;
+    int32_t scheduled = 0;
 };
 
 void BM_StructureYearOneAndYearTen(benchmark::State& state)
@@ -190,6 +218,17 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             bool left_season = false;
             for (int32_t day = 0; day < 550; ++day)
             {
+                if (is_profiled_year(year + 1) && day == 30)
+                    tell_profiler("enable");
+                if (is_profiled_year(year + 1) && day == 45)
+                {
+                    tell_profiler("disable");
+                    char name[32];
+                    std::snprintf(name, sizeof name, "year %d", year + 1);
+                    bench_profiler_control::dump_profile(name);
+                    std::printf("profiled 15 days of year %d\n", year + 1);
+                    std::fflush(stdout);
+                }
                 if (!db->world->simulate_day(false))
                 {
                     install_day_step_routines(nullptr);
@@ -212,7 +251,10 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                 if (is_daily_share(share))
                     years[year].daily.add(spent[static_cast<size_t>(share)]);
             years[year].games = spent[GAMES];
+            years[year].shares = spent;
             years[year].players = db->players.count;
+            years[year].active = db->active_players.count;
+            years[year].scheduled = db->world->scheduled_games.count;
         }
         install_day_step_routines(nullptr);
         state.PauseTiming();
@@ -230,11 +272,15 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         state.counters["year10_daily_cpu_s"] = last.daily.cpu;
         state.counters["year10_players"] = last.players;
         std::printf("\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
-                    "cpu s; players):\n");
+                    "cpu s; players, of them active; games of the schedule):\n");
         for (int32_t year = 0; year < YEARS; ++year)
-            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d\n", year + 1, years[year].whole.wall,
+            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d %7d %7d\n", year + 1, years[year].whole.wall,
                         years[year].whole.cpu, years[year].split.system, years[year].games.cpu,
-                        years[year].daily.cpu, years[year].players);
+                        years[year].daily.cpu, years[year].players, years[year].active, years[year].scheduled);
+        std::printf("  processor seconds of each share in year 1 and year %d:\n", YEARS);
+        for (int32_t share = 0; share < SHARE_COUNT; ++share)
+            std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,
+                        last.shares[static_cast<size_t>(share)].cpu);
         std::fflush(stdout);
         reset_databases();
         clear_templates();

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "bench/bench_game_root.h"
@@ -34,6 +35,8 @@ std::string& open_grown_world()
     if (problem != nullptr)
         return *problem;
     problem = new std::string();
+    // Its folders go when the program ends, as every benchmark's world does.
+    std::atexit([] { bench_user_services::remove_user_world("kwel_structure_save_bench"); });
     std::string saved;
     if (!bench_user_services::make_user_world("kwel_structure_save_bench", WORLD_PLAYERS, &saved, problem))
         return *problem;

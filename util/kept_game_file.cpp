@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/folder.h"
 #include "util/file_operations.h"
@@ -86,6 +87,97 @@ bool read_plain(const std::string& path, std::string* text, size_t limit)
         *text = std::move(result);
     return ok;
 }
+
+// The written temporary takes the kept name. A game id comes back every season, so from
+// the second season on the name mostly holds an earlier season's file: renamed over, the
+// file system writes the new file out at once (its guard against a replaced file left
+// empty by a crash), a wait on the disk for every game of the day. The earlier season's
+// file goes first instead, and the new one is written out with the rest.
+bool move_into_place(const FOLDER& folder, const char* temporary, const char* name)
+{
+    folder.delete_file(name);
+    return folder.rename_file(temporary, folder, name);
+}
+
+// The bytes into the temporary, then under name; the temporary removed when anything
+// fails.
+bool write_into_place(const FOLDER& folder, const std::string& temporary, const std::string& temporary_path,
+                      const char* data, size_t length, const char* name)
+{
+    std::FILE* file = std::fopen(temporary_path.c_str(), "wb");
+    bool ok = file != nullptr && (length == 0 || std::fwrite(data, 1, length, file) == length);
+    if (file != nullptr && std::fclose(file) != 0)
+        ok = false;
+    if (ok)
+        ok = move_into_place(folder, temporary.c_str(), name);
+    if (!ok)
+        folder.delete_file(temporary.c_str());
+    return ok;
+}
+
+// The whole text compressed into gzip form in memory, by one compressor and one buffer
+// kept for the thread (the packed bytes stay there until the next call): every game of
+// the day writes its log, and making a compressor's state afresh (some 270 KB) for each
+// costs more than the small log it packs. The fastest level: a log packs to a few
+// kilobytes at any level, the one block the file takes on disk.
+bool compress_to_gzip(const char* data, size_t length, const char** packed_data, size_t* packed_length)
+{
+    struct COMPRESSOR
+    {
+        z_stream stream{};
+        bool ready = false;
+        COMPRESSOR()
+        {
+            // 15 bits of window, and 16 more for the gzip wrapper.
+            ready = deflateInit2(&stream, 1, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        }
+        ~COMPRESSOR()
+        {
+            if (ready)
+                deflateEnd(&stream);
+        }
+        COMPRESSOR(const COMPRESSOR&) = delete;
+        COMPRESSOR& operator=(const COMPRESSOR&) = delete;
+    };
+    static thread_local COMPRESSOR compressor;
+    static thread_local std::vector<char> buffer;
+    std::vector<char>* packed = &buffer;
+    z_stream& stream = compressor.stream;
+    if (!compressor.ready || deflateReset(&stream) != Z_OK)
+        return false;
+    // Grown only: a buffer as large as the last log's needs no filling again.
+    if (const size_t bound = deflateBound(&stream, static_cast<uLong>(length)); packed->size() < bound)
+        packed->resize(bound);
+    // In pieces the stream's counts can hold.
+    constexpr size_t MOST = 1u << 30;
+    size_t done = 0;
+    size_t out = 0;
+    int result = Z_OK;
+    for (;;)
+    {
+        if (stream.avail_in == 0 && done < length)
+        {
+            const size_t piece = std::min(length - done, MOST);
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + done));
+            stream.avail_in = static_cast<uInt>(piece);
+            done += piece;
+        }
+        if (out == packed->size())
+            packed->resize(packed->size() * 2 + 64);
+        stream.next_out = reinterpret_cast<Bytef*>(packed->data() + out);
+        stream.avail_out = static_cast<uInt>(std::min(packed->size() - out, MOST));
+        const uInt room = stream.avail_out;
+        result = deflate(&stream, done == length && stream.avail_in == 0 ? Z_FINISH : Z_NO_FLUSH);
+        out += room - stream.avail_out;
+        if (result != Z_OK && result != Z_BUF_ERROR)
+            break;
+    }
+    if (result != Z_STREAM_END)
+        return false;
+    *packed_data = packed->data();
+    *packed_length = out;
+    return true;
+}
 } // namespace kept_game_file_impl
 
 std::string get_kept_file_stored_name(const char* name)
@@ -103,44 +195,20 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
     const std::string temporary_path = folder.get_path(temporary.c_str());
     if (!compressed)
     {
-        std::FILE* plain = std::fopen(temporary_path.c_str(), "wb");
-        bool ok = plain != nullptr && (length == 0 || std::fwrite(data, 1, length, plain) == length);
-        if (plain != nullptr && std::fclose(plain) != 0)
-            ok = false;
-        if (ok)
-            ok = folder.rename_file(temporary.c_str(), folder, name);
-        if (!ok)
-        {
-            folder.delete_file(temporary.c_str());
+        if (!write_into_place(folder, temporary, temporary_path, data, length, name))
             return false;
-        }
-        if (does_file_exist(stored.c_str(), folder))
-            folder.delete_file(stored.c_str());
+        // The other form of the name, if an older save left one (mostly none is there:
+        // the removal asks the file system once, where a look first asks twice).
+        folder.delete_file(stored.c_str());
         return true;
     }
-    gzFile out = gzopen(temporary_path.c_str(), "wb");
-    if (out == nullptr)
+    const char* packed = nullptr;
+    size_t packed_length = 0;
+    if (!compress_to_gzip(data, length, &packed, &packed_length) ||
+        !write_into_place(folder, temporary, temporary_path, packed, packed_length, stored.c_str()))
         return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < length)
-    {
-        const unsigned piece = static_cast<unsigned>(std::min<size_t>(length - done, PIECE));
-        ok = gzwrite(out, data + done, piece) == static_cast<int>(piece);
-        done += piece;
-    }
-    if (gzclose(out) != Z_OK)
-        ok = false;
-    if (ok)
-        ok = folder.rename_file(temporary.c_str(), folder, stored.c_str());
-    if (!ok)
-    {
-        folder.delete_file(temporary.c_str());
-        return false;
-    }
     // The plain page of an older save is replaced by this one.
-    if (does_file_exist(name, folder))
-        folder.delete_file(name);
+    folder.delete_file(name);
     return true;
 }
 

@@ -14,10 +14,11 @@ class FOLDER;
 // The stored name of a kept file.
 std::string get_kept_file_stored_name(const char* name);
 // Writes length bytes of data as the kept file name in folder: into a temporary, then
-// renamed over the stored file, the other form of the name removed. Compressed unless
-// told otherwise: a box score is a page of the report site, which the user's browser
-// opens from disk, so it stays plain; the game logs are the program's own texts. False,
-// nothing changed, when a write or the rename fails.
+// renamed to the stored name (a file of that name from an earlier season removed just
+// before), the other form of the name removed. Compressed unless told otherwise: a box
+// score is a page of the report site, which the user's browser opens from disk, so it
+// stays plain; the game logs are the program's own texts. False when a write or the
+// rename fails: nothing changed, but for the earlier file when the rename itself failed.
 bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length, bool compressed = true);
 // The whole text of the kept file (the compressed one, else a plain one); false when
 // neither reads whole or the text would pass limit bytes.

@@ -16,6 +16,7 @@
 #include "platform/platform_poll.h"
 #include "season/engine/human_roster_check.h"
 #include "sim/engine/game_driver.h"
+#include "text/template_cache.h"
 #include "util/date_texts.h"
 #include "util/number_texts.h"
 #include "util/pending_alert.h"
@@ -367,6 +368,15 @@ void WORLD::play_todays_games(bool show_progress)
     if (show_progress)
         bar.show_progress_bar("Simulating (ESC for exit)", progress_line(*this).c_str(), steps, false);
 
+    // Every game's box score asks for its two dozen templates, and each page done asks
+    // for their files to be looked at again: the day's games look at them once.
+    struct HELD_TEMPLATE_CHECKS
+    {
+        HELD_TEMPLATE_CHECKS() { hold_template_checks(true); }
+        ~HELD_TEMPLATE_CHECKS() { hold_template_checks(false); }
+        HELD_TEMPLATE_CHECKS(const HELD_TEMPLATE_CHECKS&) = delete;
+        HELD_TEMPLATE_CHECKS& operator=(const HELD_TEMPLATE_CHECKS&) = delete;
+    } held_template_checks;
     int32_t handled = 0;
     // By index, counting again each time: a game played may add games to the list.
     for (int32_t i = 0; i < scheduled_games.count; ++i)

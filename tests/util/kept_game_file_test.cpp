@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kept_game_file_test
 {
@@ -70,6 +72,52 @@ TEST_F(KeptGameFileTest, AnOlderSavesPlainFileIsReadAndReplacedByTheNextWrite)
     ASSERT_TRUE(write_kept_file(folder, "log_4.txt", "", 0));
     ASSERT_TRUE(read_kept_file(folder, "log_4.txt", &back));
     EXPECT_EQ(back, "");
+}
+
+// Game ids come back every season: the next season's game writes over the file of the
+// same name, in either form, and leaves it alone beside nothing else.
+TEST_F(KeptGameFileTest, TheNextSeasonsGameOfAnIdReplacesTheFileOfItsName)
+{
+    for (const bool compressed : {true, false})
+    {
+        SCOPED_TRACE(compressed ? "compressed" : "plain");
+        fs::remove_all(root);
+        fs::create_directories(root);
+        const std::string last_season = page();
+        ASSERT_TRUE(write_kept_file(folder, "game_box_12.html", last_season.data(), last_season.size(), compressed));
+        const std::string this_season = "<html><body>This season's game 12</body></html>\n";
+        ASSERT_TRUE(write_kept_file(folder, "game_box_12.html", this_season.data(), this_season.size(), compressed));
+        std::string back;
+        ASSERT_TRUE(read_kept_file(folder, "game_box_12.html", &back));
+        EXPECT_EQ(back, this_season);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{compressed ? "game_box_12.html.gz" : "game_box_12.html"});
+    }
+}
+
+// A text that does not pack (every byte of it different from a repeat) and one of some
+// megabytes come back byte for byte.
+TEST_F(KeptGameFileTest, LargeAndUnpackableTextsComeBackWhole)
+{
+    std::string noise(300000, '\0');
+    uint32_t state = 12345;
+    for (char& c : noise)
+    {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    std::string large;
+    while (large.size() < (3u << 20))
+        large += page();
+    for (const std::string* text : {&noise, &large})
+    {
+        ASSERT_TRUE(write_kept_file(folder, "log_9.txt", text->data(), text->size()));
+        std::string back;
+        ASSERT_TRUE(read_kept_file(folder, "log_9.txt", &back));
+        EXPECT_TRUE(back == *text) << back.size() << " bytes back of " << text->size();
+    }
 }
 
 TEST_F(KeptGameFileTest, MissingDamagedAndOversizedFilesAreRefused)
