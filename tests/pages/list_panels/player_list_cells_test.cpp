@@ -241,6 +241,36 @@ TEST_F(PlayerListCellsTest, StarsSitCentredInTheirPanel)
     EXPECT_EQ(flat.background->children[0]->y, 0);
 }
 
+// A list's scroll bar narrows its columns by a pixel or two; the stars keep the size a
+// list without one shows in a column of that width (not a size less, which the scaler
+// draws far smaller) and still lie inside their cell.
+TEST_F(PlayerListCellsTest, StarsKeepTheirSizeInAColumnAScrollBarNarrowed)
+{
+    struct CASE
+    {
+        int16_t width;
+        int16_t size;
+    };
+    const CASE cases[] = {{52, 10}, {51, 10}, {50, 10}, {49, 10}, {47, 9}};
+    for (const CASE& c : cases)
+    {
+        STAR_PANEL panel(0, 0, 0, 0, 5.0, true, nullptr, nullptr, 0, 0);
+        panel.resize(c.width, 17, true);
+        const auto& stars = panel.background->children;
+        ASSERT_EQ(stars.size(), 5u) << c.width;
+        for (size_t i = 0; i < stars.size(); ++i)
+        {
+            EXPECT_EQ(stars[i]->width, c.size) << c.width;
+            EXPECT_GE(stars[i]->x, 0) << c.width;
+            EXPECT_LE(stars[i]->x + stars[i]->width, c.width) << c.width;
+            if (i > 0)
+            {
+                EXPECT_GE(stars[i]->x - stars[i - 1]->x, c.size - 1) << c.width;
+            }
+        }
+    }
+}
+
 TEST_F(PlayerListCellsTest, TheProfileGridSetsOnlyItsRowsInTheirStyles)
 {
     VORN_PROFILE_PANEL_GRID panel(nullptr, 0, 0, 199, 79, 4, "Rotation Settings", nullptr, 0, 0);
