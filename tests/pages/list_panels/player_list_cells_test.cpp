@@ -20,6 +20,8 @@
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
+#include "pages/list_panels/trading_card.h"
+#include "model/players/basic_batting_stats.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "platform/image.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -364,3 +366,40 @@ TEST_F(PlayerListCellsTest, AProfilePhotoIsScaledToItsRowsAndIndentsTheirLabels)
     panel.set_image(small, nullptr, 0, 0);
     EXPECT_EQ(panel.photo->image.get_height(), 10);
 }
+
+namespace
+{
+// The card's year and club columns are as wide as their widest text: a four-digit year
+// reads whole instead of "20...".
+TEST_F(PlayerListCellsTest, TheTradingCardsYearColumnHoldsAWholeYear)
+{
+    db->world->date.set_date(1, 5, 2008);
+    auto* p = new PLAYER();
+    db->add_player(p);
+    p->set_first_name("Al", db);
+    p->set_last_name("Kline", db);
+    p->position = 6;
+    for (int16_t year : {2006, 2007})
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->split_id = 1;
+        line->pa = line->ab = 400;
+        line->h = 120;
+        p->yearly_batting_records.add(line);
+    }
+    TRADING_CARD card(0, 0, p, nullptr, 0, 0);
+    ASSERT_NE(card.stats_grid, nullptr);
+    const WM_STYLE_SET& cell = get_gui_skin().get_style_set("VERDANA_BLACK_SMALL");
+    int16_t needed = 0, h = 0;
+    cell.get_text_size("2007", &needed, &h);
+    ASSERT_GT(needed, 0) << "the test's font measures text";
+    for (int32_t row = 1; row <= 2; ++row)
+    {
+        auto* label = dynamic_cast<WM_SCRIPT*>(card.stats_grid->get_cell(0, row));
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_EQ(std::string(label->text.value.text), std::to_string(2005 + row));
+        EXPECT_GE(label->width, needed) << row;
+    }
+}
+} // namespace
