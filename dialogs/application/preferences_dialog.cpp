@@ -180,6 +180,15 @@ bool PREFERENCES_DIALOG::fill_start_pages()
     PAGE_LINK default_link, home_link;
     APP_FRAMEWORK::get_default_page_link(&default_link);
     APP_FRAMEWORK::get_home_page_link(&home_link);
+    // The starting page belongs to a game: with none open (the start screen) there is no
+    // page to offer, and the row says so instead of standing empty.
+    if (default_link.page_id == 0 && home_link.page_id == 0)
+    {
+        list->add_item("Chosen once a game is open", pdi::START_PAGE_DEFAULT);
+        list->select_value(pdi::START_PAGE_DEFAULT, true);
+        list->set_enabled(false);
+        return true;
+    }
     list->add_item(default_link.get_title() != nullptr ? default_link.get_title() : "",
                    pdi::START_PAGE_DEFAULT);
     if (home_link.is_equal(default_link))

@@ -61,15 +61,25 @@ bool STAR_PANEL::create_objects()
     const int32_t dy = bottom - top;
     if (dx <= 0 || dy <= 0)
         return true;
-    const int32_t fifth = dx / 5;
+    int32_t fifth = dx / 5;
+    // A star's picture leaves a transparent pixel at each side, so five stars smaller
+    // than their picture may stand that much closer than their boxes: a column narrowed
+    // by a pixel or two (a list's scroll bar takes its room from the columns) keeps the
+    // stars the other lists show, instead of a size less that the scaler draws far smaller.
+    // A skin without the picture is measured as the shipped one (16 pixels).
+    const int32_t picture_width = full != nullptr && full->get_width() > 0 ? full->get_width() : 16;
+    const bool closer = (dx + 2) / 5 > fifth && fifth < picture_width;
+    if (closer)
+        fifth = (dx + 2) / 5;
     const int32_t size = dy >= fifth ? fifth : dy;
     const int32_t top_offset = dy >= fifth ? (dy - fifth) / 2 : 0;
-    const int32_t left_offset = dx / 2 - round_to_long(size * 2.5);
+    const int32_t left_offset = closer ? 0 : dx / 2 - round_to_long(size * 2.5);
+    const int32_t pitch4 = closer ? dx + 1 - size : 4 * size;
     const int32_t count = round_to_long(stars);
     for (int32_t i = 0; i < count; ++i)
     {
         auto* star =
-            new WM_IMAGE(static_cast<int16_t>(left_offset + i * size), static_cast<int16_t>(top_offset),
+            new WM_IMAGE(static_cast<int16_t>(left_offset + i * pitch4 / 4), static_cast<int16_t>(top_offset),
                          static_cast<int16_t>(size), static_cast<int16_t>(size), true, nullptr, 0, 0, 0);
         const IMAGE* picture = i + 1 <= stars ? full : half;
         if (picture != nullptr)

@@ -1,6 +1,9 @@
 #include "pages/list_panels/trading_card.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/vorn_style_sets.h"
@@ -161,24 +164,11 @@ bool TRADING_CARD::create_objects()
     if (row_height <= 0)
         row_height = 16;
     const tci::CARD_COLUMN* columns = pitcher ? tci::pitcher_columns : tci::batter_columns;
-    int16_t widths[7];
-    for (int32_t i = 0; i < 7; ++i)
-        widths[i] = columns[i].width;
-    auto* grid =
-        new WM_GRID(4, 158, static_cast<int16_t>(W - 10), static_cast<int16_t>(H - 10), 7, widths,
-                    static_cast<int16_t>((H - 158) / row_height), skin.get_style_set("GRID_WHITE_FILL_LINES"),
-                    skin.get_style_set("BLANK"), nullptr, 0, 0);
-    const WM_STYLE_SET& head = skin.get_style_set("VERDANA_BLACK_BOLD_SMALL");
-    const WM_STYLE_SET& cell = skin.get_style_set("VERDANA_BLACK_SMALL");
-    auto put = [&](int16_t column, int32_t row, const std::string& text, const WM_STYLE_SET& style)
-    {
-        if (WM_SCRIPT* label = grid->new_cell_label(column, row, text.c_str(), style))
-            label->label_flags = column < 2 ? WM_LABEL_LEFT : WM_LABEL_RIGHT;
-    };
-    for (int16_t c = 0; c < 7; ++c)
-        put(c, 0, translate(columns[c].caption), head);
+    // The card's lines first, so the fixed columns (year, club) can be made as wide as
+    // their widest text with the cell's gaps and spacing: a four-digit year does not fit
+    // the narrowest width and was cut.
+    std::vector<std::array<std::string, 7>> lines;
     const int32_t first_year = (db != nullptr && db->world != nullptr ? db->world->date.get_year() : 0) - 3;
-    int32_t row = 1;
     const PTRARRAY& records = pitcher ? player->yearly_pitching_records : player->yearly_batting_records;
     for (int32_t i = 0; i < records.count; ++i)
     {
@@ -190,13 +180,9 @@ bool TRADING_CARD::create_objects()
             // The card's own total: the player's working totals stay untouched.
             PITCHING_STATS total;
             total.add_basic(r);
-            put(0, row, std::to_string(r->year), cell);
-            put(1, row, db != nullptr ? db->get_team_abbr(r->team_id).c_str() : "", cell);
-            put(2, row, std::to_string(total.g), cell);
-            put(3, row, std::to_string(total.w), cell);
-            put(4, row, std::to_string(total.l), cell);
-            put(5, row, std::to_string(total.s), cell);
-            put(6, row, get_double_string(total.era, 2).c_str(), cell);
+            lines.push_back({std::to_string(r->year), db != nullptr ? db->get_team_abbr(r->team_id).c_str() : "",
+                             std::to_string(total.g), std::to_string(total.w), std::to_string(total.l),
+                             std::to_string(total.s), get_double_string(total.era, 2).c_str()});
         }
         else
         {
@@ -205,14 +191,46 @@ bool TRADING_CARD::create_objects()
                 continue;
             BATTING_STATS total;
             total.add_basic(r);
-            put(0, row, std::to_string(r->year), cell);
-            put(1, row, db != nullptr ? db->get_team_abbr(r->team_id).c_str() : "", cell);
-            put(2, row, std::to_string(total.ab), cell);
-            put(3, row, std::to_string(total.h), cell);
-            put(4, row, std::to_string(total.hr), cell);
-            put(5, row, std::to_string(total.rbi), cell);
-            put(6, row, get_double_string(total.avg, 3).c_str(), cell);
+            lines.push_back({std::to_string(r->year), db != nullptr ? db->get_team_abbr(r->team_id).c_str() : "",
+                             std::to_string(total.ab), std::to_string(total.h), std::to_string(total.hr),
+                             std::to_string(total.rbi), get_double_string(total.avg, 3).c_str()});
         }
+    }
+    const WM_STYLE_SET& grid_style = skin.get_style_set("GRID_WHITE_FILL_LINES");
+    const WM_STYLE_SET& head = skin.get_style_set("VERDANA_BLACK_BOLD_SMALL");
+    const WM_STYLE_SET& cell = skin.get_style_set("VERDANA_BLACK_SMALL");
+    int16_t widths[7];
+    for (int32_t i = 0; i < 7; ++i)
+    {
+        widths[i] = columns[i].width;
+        if (widths[i] >= 0)
+            continue;
+        int16_t widest = 0, w = 0, h = 0;
+        head.get_text_size(translate(columns[i].caption), &w, &h);
+        widest = w;
+        for (const std::array<std::string, 7>& line : lines)
+        {
+            cell.get_text_size(line[static_cast<size_t>(i)].c_str(), &w, &h);
+            widest = std::max(widest, w);
+        }
+        widths[i] = static_cast<int16_t>(-std::max<int32_t>(-widths[i], widest + grid_style.get_cell_gap_width() + grid_style.x_spacing + 1));
+    }
+    auto* grid =
+        new WM_GRID(4, 158, static_cast<int16_t>(W - 10), static_cast<int16_t>(H - 10), 7, widths,
+                    static_cast<int16_t>((H - 158) / row_height), grid_style, skin.get_style_set("BLANK"), nullptr,
+                    0, 0);
+    auto put = [&](int16_t column, int32_t row, const std::string& text, const WM_STYLE_SET& style)
+    {
+        if (WM_SCRIPT* label = grid->new_cell_label(column, row, text.c_str(), style))
+            label->label_flags = column < 2 ? WM_LABEL_LEFT : WM_LABEL_RIGHT;
+    };
+    for (int16_t c = 0; c < 7; ++c)
+        put(c, 0, translate(columns[c].caption), head);
+    int32_t row = 1;
+    for (const std::array<std::string, 7>& line : lines)
+    {
+        for (int16_t c = 0; c < 7; ++c)
+            put(c, row, line[static_cast<size_t>(c)], cell);
         ++row;
     }
     grid->update_visible_rows();

@@ -208,6 +208,24 @@ TEST_F(PreferencesDialogTest, TheStartingPagesListABookmarkThatIsARecentPageOnce
     EXPECT_EQ(13, page_link_lists.home_link.page_id) << "the second bookmark became the starting page";
 }
 
+// Opened from the start screen, no game is open: the row says where the starting page
+// is chosen instead of standing empty, takes no choice, and OK leaves no starting page.
+TEST_F(PreferencesDialogTest, WithoutAGameTheStartingPageSaysWhereItIsChosen)
+{
+    open_dialog();
+    EXPECT_EQ((std::vector<int32_t>{-1}), start_page_values());
+    WM_LIST_BOX* list = dialog->get_list(ROW::ROW_START_PAGE);
+    EXPECT_EQ("Chosen once a game is open", std::string(list->popup_menu->get_item(0)->get_text()));
+    EXPECT_FALSE(list->enabled);
+    ASSERT_TRUE(dialog->action_changes());
+    EXPECT_EQ(0, page_link_lists.home_link.page_id);
+    // A game's first page makes the row a choice again.
+    page_link_lists.default_link = link_of(5, 1, "Home");
+    open_dialog();
+    EXPECT_TRUE(dialog->get_list(ROW::ROW_START_PAGE)->enabled);
+    EXPECT_EQ("Home", std::string(dialog->get_list(ROW::ROW_START_PAGE)->popup_menu->get_item(0)->get_text()));
+}
+
 TEST_F(PreferencesDialogTest, SkinsAreTheVisibleFoldersAndTheSameSkinIsNotLoadedAgain)
 {
     const std::string app_data = kwel_test::make_temp_folder("appdata");

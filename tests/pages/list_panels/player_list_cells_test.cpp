@@ -20,6 +20,8 @@
 #include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/list_panels/star_panel.h"
+#include "pages/list_panels/trading_card.h"
+#include "model/players/basic_batting_stats.h"
 #include "pages/list_panels/vorn_profile_panel_grid.h"
 #include "platform/image.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -241,6 +243,36 @@ TEST_F(PlayerListCellsTest, StarsSitCentredInTheirPanel)
     EXPECT_EQ(flat.background->children[0]->y, 0);
 }
 
+// A list's scroll bar narrows its columns by a pixel or two; the stars keep the size a
+// list without one shows in a column of that width (not a size less, which the scaler
+// draws far smaller) and still lie inside their cell.
+TEST_F(PlayerListCellsTest, StarsKeepTheirSizeInAColumnAScrollBarNarrowed)
+{
+    struct CASE
+    {
+        int16_t width;
+        int16_t size;
+    };
+    const CASE cases[] = {{52, 10}, {51, 10}, {50, 10}, {49, 10}, {47, 9}};
+    for (const CASE& c : cases)
+    {
+        STAR_PANEL panel(0, 0, 0, 0, 5.0, true, nullptr, nullptr, 0, 0);
+        panel.resize(c.width, 17, true);
+        const auto& stars = panel.background->children;
+        ASSERT_EQ(stars.size(), 5u) << c.width;
+        for (size_t i = 0; i < stars.size(); ++i)
+        {
+            EXPECT_EQ(stars[i]->width, c.size) << c.width;
+            EXPECT_GE(stars[i]->x, 0) << c.width;
+            EXPECT_LE(stars[i]->x + stars[i]->width, c.width) << c.width;
+            if (i > 0)
+            {
+                EXPECT_GE(stars[i]->x - stars[i - 1]->x, c.size - 1) << c.width;
+            }
+        }
+    }
+}
+
 TEST_F(PlayerListCellsTest, TheProfileGridSetsOnlyItsRowsInTheirStyles)
 {
     VORN_PROFILE_PANEL_GRID panel(nullptr, 0, 0, 199, 79, 4, "Rotation Settings", nullptr, 0, 0);
@@ -334,3 +366,40 @@ TEST_F(PlayerListCellsTest, AProfilePhotoIsScaledToItsRowsAndIndentsTheirLabels)
     panel.set_image(small, nullptr, 0, 0);
     EXPECT_EQ(panel.photo->image.get_height(), 10);
 }
+
+namespace
+{
+// The card's year and club columns are as wide as their widest text: a four-digit year
+// reads whole instead of "20...".
+TEST_F(PlayerListCellsTest, TheTradingCardsYearColumnHoldsAWholeYear)
+{
+    db->world->date.set_date(1, 5, 2008);
+    auto* p = new PLAYER();
+    db->add_player(p);
+    p->set_first_name("Al", db);
+    p->set_last_name("Kline", db);
+    p->position = 6;
+    for (int16_t year : {2006, 2007})
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = year;
+        line->split_id = 1;
+        line->pa = line->ab = 400;
+        line->h = 120;
+        p->yearly_batting_records.add(line);
+    }
+    TRADING_CARD card(0, 0, p, nullptr, 0, 0);
+    ASSERT_NE(card.stats_grid, nullptr);
+    const WM_STYLE_SET& cell = get_gui_skin().get_style_set("VERDANA_BLACK_SMALL");
+    int16_t needed = 0, h = 0;
+    cell.get_text_size("2007", &needed, &h);
+    ASSERT_GT(needed, 0) << "the test's font measures text";
+    for (int32_t row = 1; row <= 2; ++row)
+    {
+        auto* label = dynamic_cast<WM_SCRIPT*>(card.stats_grid->get_cell(0, row));
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_EQ(std::string(label->text.value.text), std::to_string(2005 + row));
+        EXPECT_GE(label->width, needed) << row;
+    }
+}
+} // namespace
