@@ -17,6 +17,7 @@
 #include "net/net_settings.h"
 #include "net/online/league_archive.h"
 #include "net/online/online_ftp.h"
+#include "net/online/online_progress_bar.h"
 #include "platform/app_hooks.h"
 #include "platform/data_file.h"
 #include "platform/folder_scan.h"
@@ -96,30 +97,7 @@ int16_t clamp_days(int16_t days)
     return days < 0 || days > LEAGUE_FILES_MAX_DAYS ? 0 : days;
 }
 
-struct PROGRESS_BAR
-{
-    bool open = false;
-    void show(const char* title, const char* text, int32_t steps)
-    {
-        app_hooks().show_progress_bar(title, text, steps, false);
-        open = true;
-    }
-    void step(const char* text = nullptr)
-    {
-        if (!open)
-            return;
-        app_hooks().step_progress_bar();
-        if (text != nullptr)
-            app_hooks().set_progress_bar_message(text);
-    }
-    void close()
-    {
-        if (open)
-            app_hooks().close_progress_bar();
-        open = false;
-    }
-    ~PROGRESS_BAR() { close(); }
-};
+using PROGRESS_BAR = ONLINE_PROGRESS_BAR;
 } // namespace league_files_impl
 
 namespace lfi = league_files_impl;

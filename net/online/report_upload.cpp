@@ -12,6 +12,7 @@
 #include "net/ftp/ftp_connection.h"
 #include "net/net_settings.h"
 #include "net/online/online_ftp.h"
+#include "net/online/online_progress_bar.h"
 #include "platform/app_hooks.h"
 #include "platform/gzip_file.h"
 #include "platform/keyboard_handler.h"
@@ -73,34 +74,7 @@ bool split_line(const char* line, char* code, const char** name)
     return true;
 }
 
-struct PROGRESS_BAR
-{
-    bool open = false;
-    void show(const char* title, const char* text, int32_t steps)
-    {
-        app_hooks().show_progress_bar(title, text, steps, false);
-        open = true;
-    }
-    void step(const std::string& text)
-    {
-        if (!open)
-            return;
-        app_hooks().step_progress_bar();
-        app_hooks().set_progress_bar_message(text.c_str());
-    }
-    void message(const char* text)
-    {
-        if (open)
-            app_hooks().set_progress_bar_message(text);
-    }
-    void close()
-    {
-        if (open)
-            app_hooks().close_progress_bar();
-        open = false;
-    }
-    ~PROGRESS_BAR() { close(); }
-};
+using PROGRESS_BAR = ONLINE_PROGRESS_BAR;
 } // namespace report_upload_impl
 
 namespace rui = report_upload_impl;

@@ -12,6 +12,7 @@
 #include "platform/keyboard_handler.h"
 #include "season/engine/world_day_step.h"
 #include "tests/common/test_files.h"
+#include "tests/common/idle_day_step.h"
 #include "tests/data_io/sql_dump/dump_fixture.h"
 
 namespace
@@ -19,35 +20,14 @@ namespace
 using dump_fixture::DumpTest;
 
 // The day step with only the dumps left to do: every other routine is quiet.
-class ONLY_DUMPS final : public DAY_STEP_ROUTINES
+class ONLY_DUMPS final : public IDLE_DAY_STEP
 {
   public:
-    void play_todays_games(WORLD&, bool) override {}
-    bool check_day_can_start(WORLD&) override { return true; }
-    void prepare_todays_events(WORLD&) override {}
-    void write_last_date_simulated() override {}
-    void create_season_almanac(int32_t) override {}
-    void update_report_site() override {}
-    void scout_all_players(WORLD&) override {}
-    void process_todays_events(WORLD&) override {}
-    void update_teams_daily(WORLD&) override {}
-    void update_season_states(WORLD&) override {}
-    void update_fan_interest(LEAGUE&) override {}
-    void update_players_daily(WORLD&) override {}
-    void update_coach_daily(COACH&) override {}
-    void update_manager_age(HUMAN_MANAGER&) override {}
-    void offer_manager_jobs(WORLD&) override {}
-    void run_daily_computer_managers(WORLD&) override {}
-    void update_all_player_popularity(WORLD&) override {}
-    void update_weekly_league_values(WORLD&) override {}
-    void run_monthly_scouting(WORLD&) override {}
-    void clear_trade_marks() override {}
-    void process_waivers(LEAGUE&) override {}
-    void run_daily_signings(LEAGUE&) override {}
-    void fill_staff_vacancies(LEAGUE&) override {}
-    void process_computer_trades(LEAGUE&) override {}
-    void save_game() override {}
-    void poll() override {}
+    // The dumps run as the real day step runs them.
+    void run_automatic_dumps(bool yearly, int32_t month, int32_t year) override
+    {
+        DAY_STEP_ROUTINES::run_automatic_dumps(yearly, month, year);
+    }
 };
 
 // Boxes, the batch sink's lines, and the dump folders as each pass opens its bar.

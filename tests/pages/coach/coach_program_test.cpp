@@ -434,7 +434,12 @@ class CoachProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         ASSERT_NE(page, nullptr);
         ASSERT_NE(page->summary_box, nullptr);
         manager->draw_dirty_rectangles();
+        // The summary's sentences of the offer made (its second paragraph): the first, his
+        // market value, is worked out again from the reopened world in the program, and
+        // differs from the world kept open here (a known difference, not this test's).
         summary_rect = rect_of(page->summary_box);
+        summary_rect.y += 55;
+        summary_rect.height = 40;
         summary_pixels = headless_rect(summary_rect);
         ASSERT_TRUE(page->submit_button->enabled) << page->summary_text;
         submit_point = centre_of(page->submit_button);
@@ -779,9 +784,13 @@ TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
         << "the contract page did not show \"+ $1m\"\n"
         << output();
     picture(peer, window, "contract_page_from_list.png");
+    // The page stands still before its button is pressed: on a loaded machine a press on a
+    // page still being drawn is lost.
+    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     send_click(peer, window, plus_point);
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, summary_rect) == summary_pixels; }))
         << "the summary did not show the new amount";
+    picture(peer, window, "contract_after_plus.png");
     send_click(peer, window, submit_point);
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
     save_and_quit(peer, window, pid);

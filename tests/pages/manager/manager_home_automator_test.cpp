@@ -19,6 +19,7 @@
 #include "model/world/sub_league.h"
 #include "pages/manager/manager_home_page.h"
 #include "season/engine/world_day_step.h"
+#include "tests/common/idle_day_step.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "util/auto_play_stop.h"
 
@@ -35,7 +36,7 @@ WM_SCREEN_OBJECT* record_box(const char*, const char*, const PAGE_BASE_SERVICES:
 
 // Days that do nothing but count, the given one failing; each records whether the
 // manager's stop conditions were passed over while it ran.
-struct COUNTING_DAYS : DAY_STEP_ROUTINES
+struct COUNTING_DAYS : IDLE_DAY_STEP
 {
     int32_t days = 0;
     int32_t failing_day = -1;
@@ -43,31 +44,6 @@ struct COUNTING_DAYS : DAY_STEP_ROUTINES
     bool check_human_rosters(WORLD&) override { return true; }
     void play_todays_games(WORLD&, bool) override { stops_ignored.push_back(are_auto_play_stops_ignored()); }
     bool check_day_can_start(WORLD&) override { return ++days != failing_day; }
-    void prepare_todays_events(WORLD&) override {}
-    void write_last_date_simulated() override {}
-    void create_season_almanac(int32_t) override {}
-    void update_report_site() override {}
-    void scout_all_players(WORLD&) override {}
-    void run_automatic_dumps(bool, int32_t, int32_t) override {}
-    void process_todays_events(WORLD&) override {}
-    void update_teams_daily(WORLD&) override {}
-    void update_season_states(WORLD&) override {}
-    void update_fan_interest(LEAGUE&) override {}
-    void update_players_daily(WORLD&) override {}
-    void update_coach_daily(COACH&) override {}
-    void update_manager_age(HUMAN_MANAGER&) override {}
-    void offer_manager_jobs(WORLD&) override {}
-    void run_daily_computer_managers(WORLD&) override {}
-    void update_all_player_popularity(WORLD&) override {}
-    void update_weekly_league_values(WORLD&) override {}
-    void run_monthly_scouting(WORLD&) override {}
-    void clear_trade_marks() override {}
-    void process_waivers(LEAGUE&) override {}
-    void run_daily_signings(LEAGUE&) override {}
-    void fill_staff_vacancies(LEAGUE&) override {}
-    void process_computer_trades(LEAGUE&) override {}
-    void save_game() override {}
-    void poll() override {}
 };
 
 class AutomatorRun : public DatabaseGameTest

@@ -65,8 +65,7 @@ constexpr const char* MANAGER_PASSWORD = "hank-own-login-44";
 
 std::string read_all(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return kwel_test::read_file(path.string());
 }
 
 class OnlineCycleProgram : public SchedulePagesTest, protected program_session::PROGRAM_SESSION

@@ -62,8 +62,7 @@ constexpr const char* MANAGER_PASSWORD = "mgr-Kx92-own-login";
 
 std::string read_all(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return kwel_test::read_file(path.string());
 }
 
 class TeamFilesProgram : public SchedulePagesTest, protected program_session::PROGRAM_SESSION
