@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
+#include "pages/live_game/game_label_updates.h"
 #include "pages/live_game/game_page.h"
 #include "platform/translation.h"
 #include "sim/engine/game.h"
@@ -36,28 +37,8 @@ uint8_t lineup_position(const TEAM& team, int32_t slot, const PLAYER& player)
     return playing != 0 ? playing : static_cast<uint8_t>(player.position);
 }
 
-// A label's text changed in place; a shown label is drawn again.
-void set_text(WM_SCRIPT* label, const std::string& text)
-{
-    if (label == nullptr)
-        return;
-    label->set_string_and_fit(text.c_str(), false);
-    if (label->visible)
-        label->refresh();
-}
-
-void set_colour(WM_SCREEN_OBJECT* object, const char* style_name)
-{
-    const COLOUR colour = get_gui_skin().get_style_set(style_name).fg_colour;
-    if (auto* label = dynamic_cast<WM_SCRIPT*>(object))
-        label->text_colour = colour;
-    else if (auto* button = dynamic_cast<WM_BUTTON*>(object))
-        button->text_colour = colour;
-    else
-        return;
-    if (object->visible)
-        object->refresh();
-}
+using game_label_updates::set_colour;
+using game_label_updates::set_text;
 
 const uint8_t* runs_row(const SCHEDULED_GAME& s, int32_t team)
 {

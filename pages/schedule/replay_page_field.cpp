@@ -18,6 +18,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
+#include "pages/live_game/game_label_updates.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
 #include "pages/schedule/replay_page.h"
@@ -57,28 +58,8 @@ namespace rpf = replay_page_field_impl;
 
 namespace replay_page_field_impl
 {
-// A label's text changed in place; a shown label is drawn again.
-void set_text(WM_SCRIPT* label, const std::string& text)
-{
-    if (label == nullptr)
-        return;
-    label->set_string_and_fit(text.c_str(), false);
-    if (label->visible)
-        label->refresh();
-}
-
-void set_colour(WM_SCREEN_OBJECT* object, const char* style_name)
-{
-    const COLOUR colour = get_gui_skin().get_style_set(style_name).fg_colour;
-    if (auto* l = dynamic_cast<WM_SCRIPT*>(object))
-        l->text_colour = colour;
-    else if (auto* b = dynamic_cast<WM_BUTTON*>(object))
-        b->set_text_colour(colour);
-    else
-        return;
-    if (object->visible)
-        object->refresh();
-}
+using game_label_updates::set_colour;
+using game_label_updates::set_text;
 
 // A rectangle of the box holding one label placed inside it.
 WM_SCRIPT* cell(WM_SCREEN_OBJECT* parent, int32_t l, int32_t t, int32_t r, int32_t b)

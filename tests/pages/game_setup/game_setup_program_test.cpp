@@ -586,7 +586,13 @@ TEST_F(GameSetupProgram, InThePreseasonTheFunctionsMenuOpensTheExpansionWizardAn
     stop_program_and_expect_clean_output();
 }
 
-TEST_F(GameSetupProgram, EditLeagueScheduleInTheFunctionsMenuOpensTheScheduleEditor)
+// The same game and window: its own suite so that each suite stays short on a loaded
+// machine.
+class GameSetupProgramFunctions : public GameSetupProgram
+{
+};
+
+TEST_F(GameSetupProgramFunctions, EditLeagueScheduleInTheFunctionsMenuOpensTheScheduleEditor)
 {
     // A preseason league, saved so; the points and pixels from the same pages headless.
     league->league_state = 0;
@@ -642,7 +648,7 @@ TEST_F(GameSetupProgram, EditLeagueScheduleInTheFunctionsMenuOpensTheScheduleEdi
     stop_program_and_expect_clean_output();
 }
 
-TEST_F(GameSetupProgram, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
+TEST_F(GameSetupProgramFunctions, OnTheRulesTabNoLimitTakesTheRosterRowsAwayAtOnce)
 {
     // Headless, the same pages: the Rules tab, its "Active Roster Size" list and the list's
     // "No Limit" line, and the tab as it stands after the choice.
@@ -1598,7 +1604,11 @@ namespace
 // Online Options' "Create/upload reports" in the window: the report dialog opens over the
 // page, "Create Reports" writes the site and shows the upload page, "Upload files now"
 // sends it to a real FTP server (the league's, on loopback) file by file.
-TEST_F(GameSetupProgram, CreateUploadReportsWritesTheSiteAndSendsItToTheLeagueServer)
+class GameSetupProgramReports : public GameSetupProgram
+{
+};
+
+TEST_F(GameSetupProgramReports, CreateUploadReportsWritesTheSiteAndSendsItToTheLeagueServer)
 {
     ftp_peer::PROCESS server;
     const std::string root = kwel_test::make_temp_folder("game_setup_ftp_root");

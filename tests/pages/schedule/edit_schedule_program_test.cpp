@@ -380,7 +380,12 @@ TEST_F(EditScheduleProgram, ATypedTimeADeleteAndAClearAreKeptByTheSave)
     EXPECT_TRUE(saved_league_games("schedule.lg").empty()) << "Clear Schedule leaves no game";
 }
 
-TEST_F(EditScheduleProgram, AClearedScheduleComesBackGameForGameFromItsFile)
+// The same game: its own suite so that each suite stays short on a loaded machine.
+class EditScheduleProgramImport : public EditScheduleProgram
+{
+};
+
+TEST_F(EditScheduleProgramImport, AClearedScheduleComesBackGameForGameFromItsFile)
 {
     // A generated season exported as the editor exports it, some games at other times.
     new EDIT_SCHEDULE_PAGE(league->league_id);
@@ -512,7 +517,7 @@ WM_LIST_BOX* form_list(EDIT_SCHEDULE_PAGE* page, int32_t command, int32_t side)
     return nullptr;
 }
 
-TEST_F(EditScheduleProgram, ASeriesOfThreeFromTheLastDayOfAprilRunsIntoMay)
+TEST_F(EditScheduleProgramImport, ASeriesOfThreeFromTheLastDayOfAprilRunsIntoMay)
 {
     // The points: each list as the headless page shows it, and the line chosen in it.
     auto* page = show_content<EDIT_SCHEDULE_PAGE>();
