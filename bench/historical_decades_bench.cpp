@@ -7,8 +7,9 @@
 // year's (from the databank's own club rows), and how the clubs' winning percentages
 // correlate with their real ones. A figure outside its band is marked "<<" (R/G 5%,
 // HR/G and SB/G 10%, a correlation below 0.6), the share of steals that made it
-// beside the real share where the year counted those caught, and how the clubs' runs
-// scored (RS) and allowed (RA) per game correlate with their real ones.
+// beside the real share where the year counted those caught, how the clubs' runs
+// scored (RS) and allowed (RA) per game correlate with their real ones, and the errors
+// (E/G) and unearned runs (UR/G) per team-game beside the real year's.
 //
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
@@ -45,7 +46,7 @@ std::string result_file(int32_t year, int32_t world)
 
 // One world: the year imported from seed `world`, its regular season played; writes
 // "R/G HR/G SB/G correlation CS/G scored-correlation allowed-correlation" to the world's
-// result file.
+// result file, then "errors unearned-runs".
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -61,7 +62,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     }
     std::ofstream out(result_file(year, world));
     out << line.runs << ' ' << line.home_runs << ' ' << line.steals << ' ' << line.correlation << ' ' << line.caught
-        << ' ' << line.scored_correlation << ' ' << line.allowed_correlation << '\n';
+        << ' ' << line.scored_correlation << ' ' << line.allowed_correlation << ' ' << line.errors << ' '
+        << line.unearned << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -98,18 +100,20 @@ void BM_HistoricalDecades(benchmark::State& state)
                                        return play_world(databank, year, (k - 1) % worlds + 1);
                                    });
     }
-    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s\n", "year", "R/G", "real", "", "HR/G",
-                "real", "", "SB/G", "real", "", "corr", "SB%", "real", "RS", "RA");
+    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %5s %5s %5s %5s\n", "year", "R/G",
+                "real", "", "HR/G", "real", "", "SB/G", "real", "", "corr", "SB%", "real", "RS", "RA", "E/G", "real",
+                "UR/G", "real");
     for (int32_t year : years)
     {
-        double sum[7] = {}, n = 0;
+        constexpr int FIGURES = 9;
+        double sum[FIGURES] = {}, n = 0;
         for (int32_t world = 1; world <= worlds; ++world)
         {
             std::ifstream in(result_file(year, world));
-            double v[7] = {};
-            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6])
+            double v[FIGURES] = {};
+            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6] >> v[7] >> v[8])
             {
-                for (int k = 0; k < 7; ++k)
+                for (int k = 0; k < FIGURES; ++k)
                     sum[k] += v[k];
                 ++n;
             }
@@ -140,7 +144,10 @@ void BM_HistoricalDecades(benchmark::State& state)
         else
             std::printf(" %5.3f      -", mine);
         // How the clubs' runs scored and allowed per game follow the real ones.
-        std::printf(" %6.2f %6.2f  (%d worlds)\n", sum[5] / n, sum[6] / n, static_cast<int>(n));
+        std::printf(" %6.2f %6.2f", sum[5] / n, sum[6] / n);
+        // Errors and the unearned runs they let in, against the real year's.
+        std::printf(" %5.2f %5.2f %5.2f %5.2f  (%d worlds)\n", sum[7] / n, real.errors, sum[8] / n, real.unearned,
+                    static_cast<int>(n));
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

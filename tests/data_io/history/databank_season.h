@@ -57,6 +57,7 @@ struct REAL_CLUB
 {
     std::string team;
     double wins = 0, losses = 0, runs = 0, runs_allowed = 0, home_runs = 0, steals = 0, caught = 0;
+    double errors = 0, earned_runs_allowed = 0;
 };
 
 // The year's clubs of the two major leagues.
@@ -92,6 +93,11 @@ inline std::vector<REAL_CLUB> real_clubs(const std::string& databank, int32_t ye
         // Caught stealing was not counted in every year: an empty cell stays 0.
         if (at.count("CS") != 0 && at["CS"] < c.size())
             club.caught = std::atof(c[at["CS"]].c_str());
+        if (at.count("E") != 0 && at.count("ER") != 0 && at["E"] < c.size() && at["ER"] < c.size())
+        {
+            club.errors = std::atof(c[at["E"]].c_str());
+            club.earned_runs_allowed = std::atof(c[at["ER"]].c_str());
+        }
         clubs.push_back(club);
     }
     return clubs;
@@ -112,11 +118,11 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
-// A season per team-game, and how the clubs' winning percentages, runs scored and runs
+// A season per team-game (errors and unearned runs allowed too), and how the clubs' winning percentages, runs scored and runs
 // allowed per game correlate with the real ones (clubs matched by their databank code).
 struct SEASON_LINE
 {
-    double runs = 0, home_runs = 0, steals = 0, caught = 0, correlation = 0;
+    double runs = 0, home_runs = 0, steals = 0, caught = 0, errors = 0, unearned = 0, correlation = 0;
     double scored_correlation = 0, allowed_correlation = 0;
     int32_t clubs = 0;
 };
@@ -132,10 +138,13 @@ inline SEASON_LINE real_line(const std::string& databank, int32_t year)
         line.home_runs += club.home_runs;
         line.steals += club.steals;
         line.caught += club.caught;
+        line.errors += club.errors;
+        line.unearned += club.runs_allowed - club.earned_runs_allowed;
         ++line.clubs;
     }
     if (games > 0)
-        line.runs /= games, line.home_runs /= games, line.steals /= games, line.caught /= games;
+        line.runs /= games, line.home_runs /= games, line.steals /= games, line.caught /= games,
+            line.errors /= games, line.unearned /= games;
     line.correlation = line.scored_correlation = line.allowed_correlation = 1;
     return line;
 }
@@ -194,6 +203,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         line->home_runs += team->batting_stats.hr;
         line->steals += team->batting_stats.sb;
         line->caught += team->batting_stats.cs;
+        line->errors += team->fielding_stats.e;
+        line->unearned += team->pitching_stats[0].r - team->pitching_stats[0].er;
         ++line->clubs;
         for (const REAL_CLUB& club : real)
             if (club.team == team->historical_id.c_str() && club.wins + club.losses > 0 && decided > 0)
@@ -212,7 +223,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         *error = "no game was played";
         return false;
     }
-    line->runs /= games, line->home_runs /= games, line->steals /= games, line->caught /= games;
+    line->runs /= games, line->home_runs /= games, line->steals /= games, line->caught /= games,
+        line->errors /= games, line->unearned /= games;
     line->correlation = correlation(played_pct, real_pct);
     line->scored_correlation = correlation(played_scored, real_scored);
     line->allowed_correlation = correlation(played_allowed, real_allowed);
