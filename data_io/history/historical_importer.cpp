@@ -894,6 +894,8 @@ bool HISTORICAL_IMPORTER::create_league_structure()
                                  : std::string(translate("The season's era figures are those of "))) +
                    std::to_string(used) + translate(", the nearest year with shipped figures.");
     league->import_historical_totals();
+    // The importer's batting level of the year, and the year's errors on the league.
+    import_league_averages(true);
     if (database == db_new)
     {
         world->player_pictures_for = 0;

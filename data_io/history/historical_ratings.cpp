@@ -3,6 +3,7 @@
 // around the import year with their parks taken out, both on a line of 550 at-bats
 // measured against the league's own line of the year where he played too little.
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -301,6 +302,13 @@ void HISTORICAL_IMPORTER::import_league_averages(bool set_league)
         const double in_play = 550.0 - league_averages.k - league_averages.hr;
         if (in_play > 0)
             league->league_totals_babip = (league_averages.h - league_averages.hr) / in_play;
+        // The engine's error chances are the modern game's: a season of the older
+        // gloves and fields made its errors at its own rate, measured against a .975
+        // fielding percentage (later seasons stay near it and are followed by the
+        // season turn's adjustment alone).
+        const double fielding = f.size() > 18 ? std::strtod(f[18].c_str(), nullptr) : 0.0;
+        if (year <= 1949 && fielding > 0 && fielding < 1)
+            league->league_totals_mod_errors *= (1.0 - fielding) / (1.0 - 0.975);
     }
 }
 

@@ -276,6 +276,26 @@ TEST_F(HistoricalImport, BuildsTheStructureOfEachEra)
     EXPECT_EQ(league_id, 103);
 }
 
+// A season up to 1949 makes its errors at its own fielding percentage against .975, the
+// engine's own rate (the sample's few 1927 clubs fielded about .982: fewer errors); 1998
+// as the engine makes them.
+TEST_F(HistoricalImport, AnOlderSeasonMakesItsErrorsAtItsOwnFieldingPercentage)
+{
+    for (const int32_t year : {1927, 1998})
+    {
+        ASSERT_TRUE(import(sample_folder(), year)) << year << " " << error;
+        double po = 0, a = 0, e = 0;
+        for (const auto& row : read_csv(sample_folder() + "/Fielding.csv"))
+            if (row.size() > 11 && row[1] == std::to_string(year))
+                po += std::atof(row[9].c_str()), a += std::atof(row[10].c_str()), e += std::atof(row[11].c_str());
+        ASSERT_GT(e, 0) << year;
+        const double fielding = (po + a) / (po + a + e);
+        // The era line keeps four decimals of it.
+        const double expected = year <= 1949 ? (1 - fielding) / 0.025 : 1.0;
+        EXPECT_NEAR(league()->league_totals_mod_errors, expected, 0.0021) << year << " at " << fielding;
+    }
+}
+
 TEST_F(HistoricalImport, SetsTheRulesOfTheSeason)
 {
     struct CASE
