@@ -6,7 +6,8 @@
 // worlds of the league's runs, home runs and stolen bases per team-game beside the real
 // year's (from the databank's own club rows), and how the clubs' winning percentages
 // correlate with their real ones. A figure outside its band is marked "<<" (R/G 5%,
-// HR/G and SB/G 10%, a correlation below 0.6), the share of steals that made it
+// HR/G and SB/G 10%, a correlation below 0.6) with the correlation the season's own luck
+// leaves any replay (ceil, databank_season::luck_ceiling), the share of steals that made it
 // beside the real share where the year counted those caught, how the clubs' runs
 // scored (RS) and allowed (RA) per game correlate with their real ones, and the errors
 // (E/G) and unearned runs (UR/G) per team-game beside the real year's.
@@ -100,8 +101,8 @@ void BM_HistoricalDecades(benchmark::State& state)
                                        return play_world(databank, year, (k - 1) % worlds + 1);
                                    });
     }
-    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %5s %5s %5s %5s\n", "year", "R/G",
-                "real", "", "HR/G", "real", "", "SB/G", "real", "", "corr", "SB%", "real", "RS", "RA", "E/G", "real",
+    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %6s %5s %5s %5s %5s\n", "year", "R/G",
+                "real", "", "HR/G", "real", "", "SB/G", "real", "", "corr", "ceil", "SB%", "real", "RS", "RA", "E/G", "real",
                 "UR/G", "real");
     for (int32_t year : years)
     {
@@ -135,7 +136,7 @@ void BM_HistoricalDecades(benchmark::State& state)
                         std::fabs(off) > band[k] ? "<<" : "  ");
         }
         const double corr = sum[3] / n;
-        std::printf(" %5.2f%s", corr, corr < 0.6 ? "<<" : "  ");
+        std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ", databank_season::luck_ceiling(databank, year));
         // The share of steals that made it, where the year counted those caught.
         auto share = [](double sb, double cs) { return sb + cs > 0 ? sb / (sb + cs) : 0.0; };
         const double mine = share(sum[2], sum[4]);

@@ -4,6 +4,7 @@
 // played by the day step alone through its regular season; and the same year's real line
 // from the databank's own club rows, on the same terms (per team-game). The realism test
 // of imported years and the benchmark of every decade share it. No test framework here.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -147,6 +148,32 @@ inline SEASON_LINE real_line(const std::string& databank, int32_t year)
             line.errors /= games, line.unearned /= games;
     line.correlation = line.scored_correlation = line.allowed_correlation = 1;
     return line;
+}
+
+// How far a season's own luck lets any replay's winning percentages follow the real
+// ones: the share of the real clubs' spread of winning percentages that luck does not
+// explain (a club of true strength p wins a share with a variance of p(1 - p) over its
+// games). A replay that knew every club's true strength and had luck of its own would
+// correlate with the real season by about this much on average; 0 without clubs.
+inline double luck_ceiling(const std::string& databank, int32_t year)
+{
+    const std::vector<REAL_CLUB> clubs = real_clubs(databank, year);
+    double n = 0, mean = 0;
+    for (const REAL_CLUB& club : clubs)
+        if (club.wins + club.losses > 0)
+            mean += club.wins / (club.wins + club.losses), ++n;
+    if (n < 3)
+        return 0;
+    mean /= n;
+    double spread = 0, luck = 0;
+    for (const REAL_CLUB& club : clubs)
+        if (const double games = club.wins + club.losses; games > 0)
+        {
+            const double pct = club.wins / games;
+            spread += (pct - mean) * (pct - mean) / n;
+            luck += pct * (1 - pct) / games / n;
+        }
+    return spread > 0 ? std::max(0.0, (spread - luck) / spread) : 0;
 }
 
 // Imports the year into a blank game, makes it playable and plays its regular season
