@@ -10,7 +10,9 @@
 // leaves any replay (ceil, databank_season::luck_ceiling), the share of steals that made it
 // beside the real share where the year counted those caught, how the clubs' runs
 // scored (RS) and allowed (RA) per game correlate with their real ones, and the errors
-// (E/G) and unearned runs (UR/G) per team-game beside the real year's.
+// (E/G) and unearned runs (UR/G) per team-game beside the real year's, and the share of the
+// position players' at-bats that went to men of fewer than 250 real at-bats (PT, real
+// PT): the specified short-line bands rate those above what they hit.
 //
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
@@ -47,7 +49,7 @@ std::string result_file(int32_t year, int32_t world)
 
 // One world: the year imported from seed `world`, its regular season played; writes
 // "R/G HR/G SB/G correlation CS/G scored-correlation allowed-correlation" to the world's
-// result file, then "errors unearned-runs".
+// result file, then "errors unearned-runs part-timers real-part-timers".
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -64,7 +66,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     std::ofstream out(result_file(year, world));
     out << line.runs << ' ' << line.home_runs << ' ' << line.steals << ' ' << line.correlation << ' ' << line.caught
         << ' ' << line.scored_correlation << ' ' << line.allowed_correlation << ' ' << line.errors << ' '
-        << line.unearned << '\n';
+        << line.unearned << ' ' << line.part_timers << ' ' << line.real_part_timers << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -101,18 +103,18 @@ void BM_HistoricalDecades(benchmark::State& state)
                                        return play_world(databank, year, (k - 1) % worlds + 1);
                                    });
     }
-    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %6s %5s %5s %5s %5s\n", "year", "R/G",
+    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %5s\n", "year", "R/G",
                 "real", "", "HR/G", "real", "", "SB/G", "real", "", "corr", "ceil", "SB%", "real", "RS", "RA", "E/G", "real",
-                "UR/G", "real");
+                "UR/G", "real", "PT", "real");
     for (int32_t year : years)
     {
-        constexpr int FIGURES = 9;
+        constexpr int FIGURES = 11;
         double sum[FIGURES] = {}, n = 0;
         for (int32_t world = 1; world <= worlds; ++world)
         {
             std::ifstream in(result_file(year, world));
             double v[FIGURES] = {};
-            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6] >> v[7] >> v[8])
+            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6] >> v[7] >> v[8] >> v[9] >> v[10])
             {
                 for (int k = 0; k < FIGURES; ++k)
                     sum[k] += v[k];
@@ -147,8 +149,9 @@ void BM_HistoricalDecades(benchmark::State& state)
         // How the clubs' runs scored and allowed per game follow the real ones.
         std::printf(" %6.2f %6.2f", sum[5] / n, sum[6] / n);
         // Errors and the unearned runs they let in, against the real year's.
-        std::printf(" %5.2f %5.2f %5.2f %5.2f  (%d worlds)\n", sum[7] / n, real.errors, sum[8] / n, real.unearned,
-                    static_cast<int>(n));
+        std::printf(" %5.2f %5.2f %5.2f %5.2f", sum[7] / n, real.errors, sum[8] / n, real.unearned);
+        // The part-timers' share of the batting, played and real.
+        std::printf(" %5.2f %5.2f  (%d worlds)\n", sum[9] / n, sum[10] / n, static_cast<int>(n));
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

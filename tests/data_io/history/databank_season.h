@@ -18,6 +18,8 @@
 #include "data_io/creation/blank_game.h"
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -124,6 +126,9 @@ inline double correlation(const std::vector<double>& a, const std::vector<double
 struct SEASON_LINE
 {
     double runs = 0, home_runs = 0, steals = 0, caught = 0, errors = 0, unearned = 0, correlation = 0;
+    // The share of the position players' at-bats that went to men of fewer than 250 real
+    // at-bats that season, as the replay played it and as the real season did.
+    double part_timers = 0, real_part_timers = 0;
     double scored_correlation = 0, allowed_correlation = 0;
     int32_t clubs = 0;
 };
@@ -174,6 +179,38 @@ inline double luck_ceiling(const std::string& databank, int32_t year)
             luck += pct * (1 - pct) / games / n;
         }
     return spread > 0 ? std::max(0.0, (spread - luck) / spread) : 0;
+}
+
+// How much of a season's batting the part-timers had (see SEASON_LINE): the position
+// players of the league, by their overall lines of the season in it and their real lines
+// of the year.
+inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
+{
+    constexpr int32_t FULL_SEASON_AT_BATS = 250;
+    constexpr uint8_t OVERALL_SPLIT = 1;
+    double played[2] = {}, real[2] = {};
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->position == 1)
+            continue;
+        double at_bats = 0, real_at_bats = 0;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == OVERALL_SPLIT)
+                at_bats += l->ab;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year)
+                real_at_bats += l->ab;
+        const int part = real_at_bats < FULL_SEASON_AT_BATS ? 1 : 0;
+        played[part] += at_bats;
+        real[part] += real_at_bats;
+    }
+    if (played[0] + played[1] > 0)
+        line->part_timers = played[1] / (played[0] + played[1]);
+    if (real[0] + real[1] > 0)
+        line->real_part_timers = real[1] / (real[0] + real[1]);
 }
 
 // Imports the year into a blank game, makes it playable and plays its regular season
@@ -252,6 +289,7 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     }
     line->runs /= games, line->home_runs /= games, line->steals /= games, line->caught /= games,
         line->errors /= games, line->unearned /= games;
+    add_part_timers(year, league_id, line);
     line->correlation = correlation(played_pct, real_pct);
     line->scored_correlation = correlation(played_scored, real_scored);
     line->allowed_correlation = correlation(played_allowed, real_allowed);
