@@ -12,7 +12,8 @@
 // scored (RS) and allowed (RA) per game correlate with their real ones, and the errors
 // (E/G) and unearned runs (UR/G) per team-game beside the real year's, and the share of the
 // position players' at-bats that went to men of fewer than 250 real at-bats (PT, real
-// PT): the specified short-line bands rate those above what they hit.
+// PT): the rating rebuild holds a short line within bands of the league, above what those
+// men hit where the league hit far more.
 //
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
