@@ -232,6 +232,9 @@ void TABLE::build_grid()
                 if (const IMAGE* arrow =
                         skin->get_image(col->sort_reversed != 0 ? "SORT_ASCENDING" : "SORT_DESCENDING"))
                     button->icon.copy_from(*arrow);
+            // The sort arrow keeps the right end of the heading: a caption that fits
+            // only without it is cut, so the width measured below holds both.
+            button->widen_for_side_icon();
             if ((col->flags & TABLE_COLUMN_CENTRED_CAPTION) != 0)
                 button->button_flags &= ~static_cast<uint32_t>(WM_BUTTON_LEFT | WM_BUTTON_RIGHT);
             heading = button;

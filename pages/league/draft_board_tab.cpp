@@ -189,7 +189,12 @@ void DRAFT_PAGE::create_draft_board()
                 1, 1, nation.c_str(),
                 skin.get_style_set(flag != nullptr ? "VERDANA_BLUE_BOLD_WITH_ICON" : "VERDANA_BLUE_BOLD"));
             if (cell != nullptr && flag != nullptr)
+            {
                 cell->icon().copy_from(*flag);
+                // Beside the centred name: a left icon of its own would get only the
+                // cell's border gap, a sliver of the flag.
+                cell->label_flags |= WM_LABEL_ICON_LEFT | WM_LABEL_ICON_ATTACHED;
+            }
         }
         CALENDAR_DATE born = selected->date_of_birth;
         dbti::add_row(d.grid, 2, "Date of Birth", std::string(born.get_text(2, db->world->date, false, nullptr)));

@@ -128,7 +128,9 @@ struct COLUMN
     int16_t width;
 };
 constexpr COLUMN ROSTER_STATS[] = {{"Pos", -36}, {"Player", 1}, {"Age", -36}, {"Stats", 2}};
-constexpr COLUMN ROSTER_RATINGS[] = {{"Pos", -36},   {"Player", 5},  {"Age", 2},     {"Con/Stu", 2},
+// The age takes two figures, as in the other layouts; the room it and the names leave
+// keeps every rating heading whole in a list of half a 1024-wide page.
+constexpr COLUMN ROSTER_RATINGS[] = {{"Pos", -36},   {"Player", 3},  {"Age", -36},   {"Con/Stu", 2},
                                      {"Pow/Mov", 2}, {"Eye/Con", 2}, {"Overall", 2}, {"Potential", 2}};
 constexpr COLUMN COMPACT_STATS[] = {{"Pos", -36}, {"Player", 1}, {"Age", -36}, {"Team", 1}, {"Stats", 1}};
 constexpr COLUMN COMPACT_RATINGS[] = {{"Pos", -36}, {"Player", 1},  {"Age", -36},

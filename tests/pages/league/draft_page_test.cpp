@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/app_framework.h"
 #include "app/framework/current_draft_league.h"
 #include "app/framework/drag_and_drop.h"
 #include "gui/core/wm_text_edit.h"
@@ -22,6 +23,7 @@
 #include "model/trades/draft.h"
 #include "model/trades/draft_pick.h"
 #include "model/world/league_event.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "pages/league/draft_page.h"
 #include "pages/league/draft_page_commands.h"
@@ -30,6 +32,8 @@
 #include "model/teams/team.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/message.h"
+#include "platform/window.h"
+#include "tests/app/program_screen.h"
 #include "tests/pages/league/league_page_fixture.h"
 #include "tests/pages/list_panels/measure_unit_cases.h"
 
@@ -230,6 +234,41 @@ TEST_F(DraftPageTest, APlayerDroppedOnTheCardIsDraftedByHand)
     frame();
     EXPECT_TRUE(grid_shows(page->panel_frame, "Last Pick"));
     EXPECT_TRUE(shows_label(page->panel_frame, "Not your turn!"));
+}
+
+// The card beside the board names the chosen player's nation with its whole flag, as
+// the player page does, not a sliver of it at the cell's edge.
+TEST_F(DraftPageTest, TheSelectedPlayersNationShowsItsWholeFlag)
+{
+    // The shipped look on a screen of the program's size: the card lies below the board.
+    ASSERT_TRUE(program_screen::load_shipped_skin("draftflag"));
+    ASSERT_TRUE(open_headless_screen(1024, 728));
+    APP_FRAMEWORK::layout_screen_areas();
+    constexpr int16_t FLAG_W = 18, FLAG_H = 12;
+    constexpr COLOUR FLAG_COLOUR = 0xFF20E020u; // red and blue alike: either byte order
+    auto* nation = new NATION();
+    nation->nation_id = 9;
+    nation->name = "Zetland";
+    nation->flag.create(FLAG_W, FLAG_H);
+    nation->flag.clear(FLAG_COLOUR, true);
+    database->world->nations.add(nation);
+    PLAYER* chosen = free_players[5];
+    chosen->nation_id = nation->nation_id;
+    put_on_the_clock(clubs[0]);
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
+    WM_SCREEN_OBJECT dragged{false};
+    const DROP_SCENE scene{page, DRAFT_PAGE::PAGE_ID, nullptr};
+    ASSERT_TRUE(dispatch_drop(scene, &dragged, page->selected_player_box, 5, 5, chosen->id, 0).rebuild);
+    frame();
+    page = static_cast<DRAFT_PAGE*>(show());
+    frame();
+    ASSERT_TRUE(grid_shows(page->panel_frame, "Zetland"));
+    const IMAGE* screen = get_screen_image(0);
+    int32_t flag_pixels = 0;
+    for (int16_t y = 0; y < screen->get_height(); ++y)
+        for (int16_t x = 0; x < screen->get_width(); ++x)
+            flag_pixels += (screen->get_pixel(x, y) & 0xFFFFFFu) == (FLAG_COLOUR & 0xFFFFFFu) ? 1 : 0;
+    EXPECT_EQ(flag_pixels, FLAG_W * FLAG_H);
 }
 
 TEST_F(DraftPageTest, APickThisUserMayNotMakeChangesNothing)

@@ -12,6 +12,10 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/world/league.h"
 #include "pages/list_panels/small_player_list_panel.h"
+#include "gui/widgets/wm_button.h"
+#include "platform/image.h"
+#include "platform/window.h"
+#include "tests/app/program_screen.h"
 #include "tests/pages/team/team_page_fixture.h"
 
 using namespace team_page_fixture;
@@ -253,5 +257,46 @@ TEST_F(TransactionsTabTest, DragsBetweenListsAskAndMoveOrShowTheirMessage)
     const std::string rival_state = state();
     drop(other, static_cast<PLAYER*>(database->get_player(rival->roster[0]))->id, 1, -1);
     EXPECT_TRUE(state() == rival_state);
+}
+// The roster list in ratings beside a trade, at the widths a 1024 and a 1280 window give
+// it: every heading and every name shows whole in the shipped look, none cut to
+// "Potent..." or "Pow/M...".
+TEST_F(TransactionsTabTest, TheRatingsListShowsEveryHeadingAndNameWholeAtTheTradePagesWidths)
+{
+    ASSERT_TRUE(program_screen::load_shipped_skin("smalllist"));
+    ASSERT_TRUE(open_headless_screen(1280, 1024));
+    IMAGE* screen = get_screen_image(0);
+    for (int16_t width = 480; width <= 640; width = static_cast<int16_t>(width + 20))
+    {
+        SMALL_LIST_STATE cell;
+        SMALL_PLAYER_LIST_PANEL panel(0, 0, static_cast<int16_t>(width - 1), 399, top, -1, &cell, nullptr, 0, 0);
+        ASSERT_NE(panel.grid, nullptr);
+        ASSERT_EQ(panel.grid->column_count, 8);
+        for (int32_t row = 0; panel.grid->get_row(row) != nullptr; ++row)
+            for (int16_t column = 0; column < 8; ++column)
+            {
+                WM_SCREEN_OBJECT* o = panel.grid->get_cell(column, row);
+                std::string text;
+                int32_t shown = 0, room = 0;
+                if (auto* label = dynamic_cast<WM_SCRIPT*>(o); label != nullptr && label->text.value.text != nullptr)
+                {
+                    text = label->text.value.text;
+                    shown = screen->get_text_width(static_cast<int8_t>(label->font_id), label->font_x_sz,
+                                                   label->font_y_sz, text.c_str());
+                    room = label->width - label->border_left_gap - label->border_right_gap;
+                }
+                else if (auto* button = dynamic_cast<WM_BUTTON*>(o))
+                {
+                    text = button->get_text();
+                    shown = screen->get_text_width(button->font_id, button->font_x_sz, button->font_y_sz,
+                                                   text.c_str());
+                    room = button->width - button->border_left_gap - button->border_right_gap;
+                }
+                if (!text.empty())
+                {
+                    EXPECT_LE(shown, room) << "a " << width << "-pixel list cuts \"" << text << "\"";
+                }
+            }
+    }
 }
 } // namespace
