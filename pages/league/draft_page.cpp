@@ -272,6 +272,10 @@ void DRAFT_PAGE::create_page()
         else if (tab_item_id == TAB_RULES)
             create_rules_tab();
     }
+    else if (!expansion && (tab_item_id == TAB_BOARD || tab_item_id == TAB_RULES))
+        // A user left on this page while auto-play runs past the draft would otherwise
+        // look at an empty frame all winter; the page says why it has nothing to show.
+        show_no_draft_today(panel_frame);
     if (expansion)
     {
         league->expansion_draft.type = 2;
@@ -282,19 +286,7 @@ void DRAFT_PAGE::create_page()
             if (dpi::event_today(LEAGUE_EVENT_EXPANSION_DRAFT, id, false))
                 create_draft_board();
             else
-            {
-                GUI_SKIN& skin = get_gui_skin();
-                WM_MANAGER* centre = panel_frame->get_content();
-                const int16_t widths[1] = {1};
-                auto* grid = new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1),
-                                         static_cast<int16_t>(centre->height - 1), 1, widths, 1,
-                                         skin.get_style_set("GRID_BLUE_LINES_FILL_LINES"),
-                                         skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
-                grid->new_cell_label(0, 0, translate("The draft does not take place today!"),
-                                     skin.get_style_set("GRID_TITLE_LEFT"));
-                grid->update_visible_rows();
-                panel_frame->add_object(grid, true);
-            }
+                show_no_draft_today(panel_frame);
         }
         else if (tab_item_id == TAB_RULES)
             create_rules_tab();
@@ -306,6 +298,20 @@ void DRAFT_PAGE::create_page()
         shown_draft = league->next_draft_type == 1 || expansion ? &league->expansion_draft : &league->draft;
         create_draft_log_tab();
     }
+}
+
+// The one-cell grid a draft tab shows on a day its draft does not take place.
+void DRAFT_PAGE::show_no_draft_today(PANEL_FRAME* frame)
+{
+    GUI_SKIN& skin = get_gui_skin();
+    WM_MANAGER* centre = frame->get_content();
+    const int16_t widths[1] = {1};
+    auto* grid = new WM_GRID(0, 0, static_cast<int16_t>(centre->width - 1), static_cast<int16_t>(centre->height - 1),
+                             1, widths, 1, skin.get_style_set("GRID_BLUE_LINES_FILL_LINES"),
+                             skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
+    grid->new_cell_label(0, 0, translate("The draft does not take place today!"), skin.get_style_set("GRID_TITLE_LEFT"));
+    grid->update_visible_rows();
+    frame->add_object(grid, true);
 }
 
 void DRAFT_PAGE::create_draft_log_tab()

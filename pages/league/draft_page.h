@@ -49,6 +49,7 @@ class DRAFT_PAGE : public PAGE_BASE, public DROP_PAGE
     void create_page() override;
 
     void create_draft_log_tab();
+    static void show_no_draft_today(PANEL_FRAME* frame);
     void create_rules_tab();
     void create_draft_board();
     void create_protection_lists_tab();

@@ -207,13 +207,22 @@ TEST_F(DraftPageTest, TabsAndTitleFollowTheKindOfDraftPending)
         EXPECT_EQ(tabs[0].id, c.first_tab);
         EXPECT_STREQ(tabs[1].caption, c.next_draft_type == 2 ? "Draft Order & Rules" : "Continue Draft ");
     }
-    // Outside its day the expansion board says so; the inaugural draft's board has none.
-    league->next_draft_type = 2;
+    // Outside its day every kind of draft says so on its board, and the ordinary drafts on
+    // their order tab too, instead of leaving a user who stays on the page through the
+    // winter an empty frame.
     for (int32_t i = 0; i < database->world->events.count; ++i)
         static_cast<LEAGUE_EVENT*>(database->world->events.items[i])->event_over = 1;
-    DRAFT_PAGE* board = open(DRAFT_PAGE::TAB_BOARD);
-    EXPECT_TRUE(grid_shows(board->panel_frame, "The draft does not take place today!"));
-    EXPECT_EQ(board->selected_player_box, nullptr);
+    for (const int32_t kind : {0, 1, 2})
+        for (const int32_t tab : {static_cast<int32_t>(DRAFT_PAGE::TAB_BOARD), static_cast<int32_t>(DRAFT_PAGE::TAB_RULES)})
+        {
+            if (kind == 2 && tab == DRAFT_PAGE::TAB_RULES)
+                continue; // the expansion draft's rules tab works on any day
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " tab " << tab);
+            league->next_draft_type = kind;
+            DRAFT_PAGE* board = open(tab);
+            EXPECT_TRUE(grid_shows(board->panel_frame, "The draft does not take place today!"));
+            EXPECT_EQ(board->selected_player_box, nullptr);
+        }
 }
 
 TEST_F(DraftPageTest, APlayerDroppedOnTheCardIsDraftedByHand)
