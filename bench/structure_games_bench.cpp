@@ -11,7 +11,8 @@
 // log and news, its end) and games per processor second, the figure the engine is judged
 // by; the day's other routines beside them. The world's creation is not timed.
 // KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season);
-// KWEL_BENCH_PROFILE_YEAR (below) lets a profiler record the same days of two years.
+// KWEL_BENCH_PROFILE_YEAR (below) lets a profiler record the same days of two years (of
+// the season here, its 31st to 45th days when the list holds 1).
 //
 // BM_StructureYearOneAndYearTen plays one such world for ten years, opening day to
 // opening day, with the world's own yearly save between, and reports year 1's and year
@@ -108,8 +109,18 @@ void BM_StructureSeasonGames(benchmark::State& state)
         const STAMP start = stamp();
         int32_t days = 0;
         bool season_seen = false;
+        int32_t season_days = 0;
         for (; days < limit; ++days)
         {
+            // The same 31st to 45th days of the regular season as year 1 of the ten
+            // years' run, for a profiler.
+            if (is_profiled_year(1) && season_days == 30)
+                tell_profiler("enable");
+            if (is_profiled_year(1) && season_days == 45)
+            {
+                tell_profiler("disable");
+                bench_profiler_control::dump_profile("season days 31-45");
+            }
             if (!db->world->simulate_day(false))
             {
                 install_day_step_routines(nullptr);
@@ -121,6 +132,8 @@ void BM_StructureSeasonGames(benchmark::State& state)
             if (season_seen && !in_season)
                 break;
             season_seen = season_seen || in_season;
+            if (season_seen)
+                ++season_days;
         }
         SPAN whole;
         whole.add(start, stamp());

@@ -1,12 +1,16 @@
 #include "util/kept_game_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/file_presence.h"
 #include "platform/folder.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
@@ -99,11 +103,83 @@ bool move_into_place(const FOLDER& folder, const char* temporary, const char* na
     return folder.rename_file(temporary, folder, name);
 }
 
-// The bytes into the temporary, then under name; the temporary removed when anything
-// fails.
+// What writing a file without a name came to.
+enum class UNNAMED_WRITE
+{
+    DONE,
+    FAILED,      // the name was given and then lost: nothing of the file stays
+    NOT_WRITTEN, // nothing changed in the folder: the named temporary is the way
+};
+
+bool write_whole(int descriptor, const char* data, size_t length)
+{
+    while (length > 0)
+    {
+        const ssize_t wrote = ::write(descriptor, data, length);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        data += wrote;
+        length -= static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+// The bytes into a file of the folder that has no name until it is whole, when the file
+// system makes such files: every game of the day keeps two files, and a named temporary
+// costs the folder an entry made and another renamed over, two searches of a folder of
+// thousands of files, where the unnamed file is given its name once. A reader never
+// meets a file cut short, as with the temporary.
+UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, size_t length, const char* name)
+{
+#ifdef O_TMPFILE
+    if (std::strchr(name, '/') != nullptr)
+        return UNNAMED_WRITE::NOT_WRITTEN;
+    const int descriptor = ::open(folder.path_text(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return UNNAMED_WRITE::NOT_WRITTEN;
+    if (!write_whole(descriptor, data, length))
+    {
+        ::close(descriptor);
+        return UNNAMED_WRITE::NOT_WRITTEN;
+    }
+    // As with the temporary, an earlier season's file of the name goes first.
+    folder.delete_file(name);
+    char handle[64];
+    std::snprintf(handle, sizeof handle, "/proc/self/fd/%d", descriptor);
+    const std::string path = folder.get_path(name);
+    if (::linkat(AT_FDCWD, handle, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+    {
+        // Without the process's handles to name the file by (no /proc), the temporary.
+        ::close(descriptor);
+        return UNNAMED_WRITE::NOT_WRITTEN;
+    }
+    note_file_created(folder.path_text(), name);
+    if (::close(descriptor) != 0)
+    {
+        // A file system that tells a failed write only at the close: the file is not whole.
+        folder.delete_file(name);
+        return UNNAMED_WRITE::FAILED;
+    }
+    return UNNAMED_WRITE::DONE;
+#else
+    (void)folder;
+    (void)data;
+    (void)length;
+    (void)name;
+    return UNNAMED_WRITE::NOT_WRITTEN;
+#endif
+}
+
+// The bytes under name: into a file without a name first, else into the temporary,
+// then renamed; the temporary removed when anything fails.
 bool write_into_place(const FOLDER& folder, const std::string& temporary, const std::string& temporary_path,
                       const char* data, size_t length, const char* name)
 {
+    if (const UNNAMED_WRITE unnamed = write_unnamed_into_place(folder, data, length, name);
+        unnamed != UNNAMED_WRITE::NOT_WRITTEN)
+        return unnamed == UNNAMED_WRITE::DONE;
     std::FILE* file = std::fopen(temporary_path.c_str(), "wb");
     bool ok = file != nullptr && (length == 0 || std::fwrite(data, 1, length, file) == length);
     if (file != nullptr && std::fclose(file) != 0)

@@ -4,11 +4,14 @@
 
 #include "common/test_files.h"
 #include "common/test_support.h"
+#include "platform/file_presence.h"
 #include "platform/folder.h"
 #include "tests/util/fake_open_game.h"
 #include "util/open_game.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <cstdint>
@@ -94,6 +97,28 @@ TEST_F(KeptGameFileTest, TheNextSeasonsGameOfAnIdReplacesTheFileOfItsName)
         for (const auto& entry : fs::directory_iterator(root))
             names.push_back(entry.path().filename().string());
         EXPECT_EQ(names, std::vector<std::string>{compressed ? "game_box_12.html.gz" : "game_box_12.html"});
+    }
+}
+
+// A file written while a run holds its look-ups is found by the run's next question, in
+// either form, and others may read it as they read any file the program makes.
+TEST_F(KeptGameFileTest, AWrittenFileIsFoundByHeldLookUpsAndReadableAsAnyOther)
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    for (const bool compressed : {true, false})
+    {
+        SCOPED_TRACE(compressed ? "compressed" : "plain");
+        const std::string name = compressed ? "log_21.txt" : "game_box_21.html";
+        const std::string stored = compressed ? name + ".gz" : name;
+        hold_file_presence(true);
+        EXPECT_EQ(find_held_file_presence(folder, stored.c_str()), 0);
+        const std::string text = page();
+        ASSERT_TRUE(write_kept_file(folder, name.c_str(), text.data(), text.size(), compressed));
+        EXPECT_EQ(find_held_file_presence(folder, stored.c_str()), 1);
+        hold_file_presence(false);
+        const fs::perms perms = fs::status(root + "/" + stored).permissions();
+        EXPECT_EQ(static_cast<mode_t>(perms) & 0777, 0666 & ~mask);
     }
 }
 
