@@ -64,16 +64,17 @@ double lift_strikeouts(double strikeouts, double multiple)
 // The best starters are put closer to the rest, as the batting step puts the top of the
 // power: a starter drawn beyond a knee keeps only a share of what lies beyond it, in
 // strikeouts above their knee and in walks and home runs below theirs. The tables' top
-// bands spread the best starters wider than the real leagues' were. Played as drawn, the
-// qualified pitchers' strikeouts a nine innings spread 0.24 of their mean (the real
-// 2008-2017 leagues' 0.18-0.24, 0.21 on the mean; the databank's Pitching.csv); each
-// sub-league's strikeout leader struck out 1.59 times the qualified pitchers' rate in
-// the first season against the real 2008's 1.49; and the league's five best by ERA
-// walked 0.59 and gave up 0.53 times the home runs a nine innings of the qualified
-// pitchers, against the real 2008-2017's 0.80 and 0.67. The knees are in the tables'
-// counts a 550 at-bats, before the league's level moves them, a little to the good side
-// of the qualified starters' middle; relievers keep their draws, the short stints'
-// strikeout rates the real bullpens have.
+// bands spread the best starters wider than the real leagues' were. Played as drawn, in
+// a new 2008 world's first season the qualified pitchers' strikeouts a nine innings
+// spread 0.24 of their mean (the real 2008-2017 leagues' 0.18-0.24, 0.21 on the mean;
+// the databank's Pitching.csv); the strikeout leader struck out 1.59 times the qualified
+// pitchers' rate against the real 2008 leaders' 1.49; and the league's five best by ERA
+// walked 0.59 times what its pitchers of 150 innings walked a nine innings and gave up
+// 0.51 times the league's home runs, where the real 2008-2017 leagues' five walked 0.80
+// times their qualified pitchers' rate and gave up 0.67 times their home runs. The
+// knees are in the tables' counts a 550 at-bats, before the league's level moves them,
+// a little to the good side of the qualified starters' middle. Relievers keep their
+// draws: the spread found too wide is the starters'.
 struct STARTER_KNEE
 {
     double knee, share;
