@@ -61,8 +61,42 @@ double lift_strikeouts(double strikeouts, double multiple)
     return strikeouts + (multiple - 1.0) * std::min(strikeouts, TABLE_MEAN_STRIKEOUTS);
 }
 
-void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level)
+// The best starters are put closer to the rest, as the batting step puts the top of the
+// power: a starter drawn beyond a knee keeps only a share of what lies beyond it, in
+// strikeouts above their knee and in walks and home runs below theirs. The tables' top
+// bands spread the best starters wider than the real leagues' were. Played as drawn, in
+// a new 2008 world's first season the qualified pitchers' strikeouts a nine innings
+// spread 0.24 of their mean (the real 2008-2017 leagues' 0.18-0.24, 0.21 on the mean;
+// the databank's Pitching.csv); the strikeout leader struck out 1.59 times the qualified
+// pitchers' rate against the real 2008 leaders' 1.49; and the league's five best by ERA
+// walked 0.59 times what its pitchers of 150 innings walked a nine innings and gave up
+// 0.51 times the league's home runs, where the real 2008-2017 leagues' five walked 0.80
+// times their qualified pitchers' rate and gave up 0.67 times their home runs. The
+// knees are in the tables' counts a 550 at-bats, before the league's level moves them,
+// a little to the good side of the qualified starters' middle. Relievers keep their
+// draws: the spread found too wide is the starters'.
+struct STARTER_KNEE
 {
+    double knee, share;
+    // A count beyond the knee on the good side (above it when `high`) put closer to it.
+    double closer(double count, bool high) const
+    {
+        const bool beyond = high ? count > knee : count < knee;
+        return beyond ? knee + (count - knee) * share : count;
+    }
+};
+constexpr STARTER_KNEE STARTER_STRIKEOUTS = {106.0, 0.70};
+constexpr STARTER_KNEE STARTER_WALKS = {40.0, 0.60};
+constexpr STARTER_KNEE STARTER_HOME_RUNS = {15.0, 0.60};
+
+void put_on_league_scale(PITCHING_RATES* line, const LEAGUE_LINE_LEVEL& level, bool starter)
+{
+    if (starter)
+    {
+        line->strikeouts = STARTER_STRIKEOUTS.closer(line->strikeouts, true);
+        line->walks = STARTER_WALKS.closer(line->walks, false);
+        line->home_runs = STARTER_HOME_RUNS.closer(line->home_runs, false);
+    }
     line->home_runs *= PITCHING_SCALE.home_runs * level.home_runs;
     line->strikeouts = lift_strikeouts(line->strikeouts, PITCHING_SCALE.strikeouts * level.strikeouts);
     line->walks *= PITCHING_SCALE.walks;
@@ -281,7 +315,8 @@ void generate_pitching_ratings(PLAYER* player, const CREATION_MODIFIERS& modifie
     if (player == nullptr)
         return;
     PITCHING_RATES line = draw_pitching_profile(*player, plain_tier);
-    put_on_league_scale(&line, league_line);
+    put_on_league_scale(&line, league_line,
+                        player->position == POSITION_PITCHER && player->role == ROLE_STARTER);
 
     PLAYER::pitching_rates_to_ratings(&line, &player->pitching_ratings_overall);
     apply_pitching_creation_modifiers(&player->pitching_ratings_overall, modifiers);

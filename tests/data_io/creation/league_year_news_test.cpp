@@ -66,12 +66,15 @@ const std::vector<MESSAGE_FAMILY>& message_families()
                      subject_has(m, "Waiver Trade with "));
          },
          false},
+        // Not every first year brings one: a new world's players open it without contracts
+        // or major league service, so no hearing falls in it, and whether the Rule 5 draft
+        // takes a player of the manager's one club is the draft's luck.
         {"arbitration and rule 5 notices",
          [](const MAIL_MESSAGE& m) {
              return subject_has(m, "Salary Arbitration Decision: ") ||
                     subject_has(m, " Lost In Rule 5 Draft");
          },
-         true},
+         false},
         {"contract news",
          [](const MAIL_MESSAGE& m)
          { return m.category == NEWS_CATEGORY_CONTRACTS && m.distribution == MAIL_DISTRIBUTION_NEWS; },

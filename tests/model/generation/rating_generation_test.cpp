@@ -554,6 +554,64 @@ TEST_F(RatingGenerationTest, PitchingProfileAtTheTopOfTheStrikeoutTable)
     }
 }
 
+// The best starters are put closer to the rest: a starter's strikeouts above their knee
+// (106 a 550 at-bats) keep 70% of what lies beyond it, his walks and home runs below
+// theirs (40 and 15) 60%, before the modern line's scale; a reliever of the same draws
+// keeps them. Worked by hand on the default level: the top band's 206.96 strikeouts
+// become 176.67, lifted by 7.33 to 184.0 (stuff 182 against 214 as drawn); a top starter's
+// 7 walks and 4.4 home runs become 20.2 and 8.64 (control 176 and movement 159 against
+// 208 and 177), his stuff 176 against 205.
+TEST_F(RatingGenerationTest, TheBestStartersArePutCloserToTheKnees)
+{
+    const int32_t heads = raw_for(1, 2);
+    const int32_t tails = raw_for(2, 2);
+    // A pitcher of no tier drawn at the top of the strikeout table; the draws after it as
+    // in the top-of-the-table profile above (walks 52, home runs 18 or a reliever's 16).
+    const std::vector<int32_t> no_tier = {raw_for(500, 1000), raw_for(10000, 10000), raw_for(10, 10),
+                                          raw_for(5000, 10000), raw_for(4, 7), raw_for(5000, 10000),
+                                          raw_for(1, 2), tails, raw_for(1000, 1000), raw_for(3, 3), tails,
+                                          tails, tails, raw_for(1, 3), raw_for(2000, 2000), raw_for(1, 3),
+                                          tails, tails, raw_for(1, 4)};
+    // A top pitcher: strikeouts 199, walks 7, home runs 4 (neither coin), one hit batsman,
+    // no balk, no wild pitch.
+    const std::vector<int32_t> top = {raw_for(1, 1000), raw_for(500, 500), raw_for(10, 10), raw_for(1, 500),
+                                      raw_for(1, 7), raw_for(1, 300), heads, tails, tails,
+                                      raw_for(1000, 1000), raw_for(1, 3), tails, raw_for(1, 3),
+                                      raw_for(2000, 2000), raw_for(1, 3), tails, tails, raw_for(1, 4)};
+    struct CASE
+    {
+        const char* name;
+        uint8_t role;
+        std::vector<int32_t> draws;
+        int32_t stuff, control, movement;
+    };
+    const CASE cases[] = {
+        {"starter of the top band", ROLE_STARTER, no_tier, 182, 99, 111},
+        {"reliever of the same draws", ROLE_RELIEVER, no_tier, 213, 99, 122},
+        {"top starter", ROLE_STARTER, top, 176, 176, 159},
+    };
+    const CREATION_MODIFIERS modifiers;
+    const LEVEL_EQUIVALENCIES level;
+    for (const CASE& c : cases)
+    {
+        std::vector<int32_t> draws = c.draws;
+        // A starter above 150 strikeouts meets the ceiling's coin: past it.
+        if (c.role == ROLE_STARTER)
+            draws.push_back(tails);
+        PLAYER player;
+        player.position = POSITION_PITCHER;
+        player.role = c.role;
+        script_random_draws(draws);
+        generate_pitching_ratings(&player, modifiers, level, level, PITCHING_RATING_TARGETS(), false,
+                                  LEAGUE_LINE_LEVEL());
+        EXPECT_EQ(count_scripted_random_draws(), 0) << c.name;
+        EXPECT_EQ(player.pitching_ratings_overall.stuff, c.stuff) << c.name;
+        EXPECT_EQ(player.pitching_ratings_overall.control, c.control) << c.name;
+        EXPECT_EQ(player.pitching_ratings_overall.movement, c.movement) << c.name;
+        reset_random_generator();
+    }
+}
+
 // An elite hitter's line as the rules draw it, for fixed draws: the strikeout index
 // from the average draw, the home runs' and the walks' terms, and the home runs above 45
 // replaced by 35 + d(5) when d(10) is at most 5, else kept, before the final x 1.05.
@@ -731,7 +789,7 @@ TEST_F(RatingGenerationTest, AStrikeoutLeagueLiftsThePitchersByTheAveragesCount)
             const double base = drawn[0].pitching_ratings_overall.stuff;
             const double moved = drawn[1].pitching_ratings_overall.stuff;
             // The best stay below the scale's end so that no clamp hides the lift.
-            GROUP* group = base >= 150 && moved < 250 ? &best : base >= 95 && base <= 110 ? &middle
+            GROUP* group = base >= 140 && moved < 250 ? &best : base >= 95 && base <= 110 ? &middle
                            : base <= 70                             ? &weak
                                                                     : nullptr;
             if (group != nullptr)

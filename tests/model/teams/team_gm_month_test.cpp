@@ -26,7 +26,7 @@ constexpr int32_t HUMAN_ORGANIZATION = 7; // 0-based
 // 20100320. The computer manager keeps caches of values, pools and payrolls; they must
 // never change a decision, so this only changes with a deliberate change of behaviour
 // (and is then set anew).
-constexpr uint64_t MONTH_FINGERPRINT = 15715421904568825457ull;
+constexpr uint64_t MONTH_FINGERPRINT = 1255337242685995420ull;
 // Every player's moods, morale events, trading status and retirement after three weeks
 // of the daily roster review under the morale system over the same world, the moods
 // spread so that some complain, demand trades and retire (wide enough for a couple of
@@ -34,9 +34,9 @@ constexpr uint64_t MONTH_FINGERPRINT = 15715421904568825457ull;
 // could take to none). The review keeps nothing
 // between days and clubs that may change a value, so this only changes with a
 // deliberate change of behaviour.
-constexpr uint64_t MOODS_FINGERPRINT = 12044367974428860649ull;
+constexpr uint64_t MOODS_FINGERPRINT = 14542157965572223518ull;
 // The same for five offseason days of the world from the same seed.
-constexpr uint64_t OFFSEASON_FINGERPRINT = 6909565305548465774ull;
+constexpr uint64_t OFFSEASON_FINGERPRINT = 3504828892254598954ull;
 
 uint64_t fnv1a(const uint8_t* data, size_t size, uint64_t hash = 14695981039346656037ull)
 {
