@@ -120,16 +120,6 @@ struct SEASON_PERFORMANCE_KEEPING
     // The primary league as the day's walk began: a player without a league reads its
     // season, and nothing in the walk changes which league it is.
     LEAGUE* primary = nullptr;
-    // The seasons the leagues play, as the day's walk began, and their generation. A
-    // league's season only moves on, so while the generation stands no league played
-    // another season in between: games recorded meanwhile added counts only to lines of
-    // these seasons.
-    std::vector<int32_t> season_years;
-    uint32_t season_generation = 0;
-    bool some_league_plays(int32_t year) const
-    {
-        return std::find(season_years.begin(), season_years.end(), year) != season_years.end();
-    }
 };
 
 SEASON_PERFORMANCE_KEEPING& season_performance_keeping()
@@ -223,20 +213,6 @@ SEASON_PERFORMANCE_DAY::SEASON_PERFORMANCE_DAY()
     }
     keeping.held = db != nullptr;
     keeping.primary = db != nullptr ? db->get_primary_league() : nullptr;
-    // A game of a league the look-up does not find is dated by the world's year, or 0.
-    std::vector<int32_t> seasons(1, 0);
-    if (db != nullptr && db->world != nullptr)
-    {
-        seasons.push_back(db->world->date.get_year());
-        for (int32_t i = 0; i < db->world->leagues.count; ++i)
-            if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]))
-                seasons.push_back(league->season_year);
-    }
-    if (seasons != keeping.season_years)
-    {
-        ++keeping.season_generation;
-        keeping.season_years = std::move(seasons);
-    }
 }
 
 SEASON_PERFORMANCE_DAY::~SEASON_PERFORMANCE_DAY()
@@ -255,8 +231,6 @@ void reset_kept_season_performances()
     keeping.world_inputs.clear();
     keeping.database_serial = 0;
     ++keeping.world_generation;
-    keeping.season_years.clear();
-    ++keeping.season_generation;
 }
 
 double get_pitching_line_value(double era)
@@ -876,22 +850,6 @@ bool kept_season_performance_holds(PLAYER& player, const int32_t* year)
            memo.bats == player.bats && memo.made_at >= season_line_clock().changed_at(player.id) &&
            (memo.best_position < 0 || player.get_best_position() == memo.best_position);
 }
-// Whether the kept part of the season before year still holds: everything the kept
-// answer was made from but the counts of his lines, which games recorded since added to
-// lines of the leagues' present seasons only, none of them the season before.
-bool last_season_part_holds(PLAYER& player, int32_t year, const SEASON_PERFORMANCE_KEEPING& keeping)
-{
-    const SEASON_PERFORMANCE_MEMO& memo = player.season_performance_memo;
-    return keeping.held && memo.held && memo.world_generation == keeping.world_generation &&
-           memo.database_serial == keeping.database_serial &&
-           memo.order_generation == get_yearly_records_order_generation() &&
-           memo.records == player.yearly_batting_records.items &&
-           memo.record_count == player.yearly_batting_records.count && memo.year == year &&
-           memo.position == player.position && memo.bats == player.bats &&
-           memo.made_at >= season_line_clock().layout_changed_at(player.id) &&
-           memo.season_generation == keeping.season_generation && !keeping.some_league_plays(year - 1) &&
-           (!memo.last_year_asked_best || player.get_best_position() == memo.best_position);
-}
 } // namespace player_values_impl
 
 double get_season_performance_of_year(PLAYER& player, int32_t year)
@@ -937,22 +895,12 @@ void PLAYER::update_season_performance()
     {
         ++keeping.counts.reused;
         values.season_performance = memo.value;
-        // None of his lines changed since it was made: its part of the season before is
-        // as of this walk's seasons too.
-        memo.season_generation = keeping.season_generation;
         return;
     }
     const uint8_t position_before = position;
     bool asked_best = false;
     const double this_year = work_out_season_performance(*this, year, 0, &asked_best);
-    // A hitter who played since is worked out again, but his lines of the season before,
-    // older records read from cold memory, are as they were when none came, went or
-    // moved and no league plays that season any more.
-    const bool last_year_kept = keep && last_season_part_holds(*this, year, keeping);
-    bool last_year_asked_best = last_year_kept && memo.last_year_asked_best;
-    const double last_year =
-        last_year_kept ? memo.last_year : work_out_season_performance(*this, year - 1, 0, &last_year_asked_best);
-    asked_best = asked_best || last_year_asked_best;
+    const double last_year = work_out_season_performance(*this, year - 1, 0, &asked_best);
     const double p = (2.0 * this_year + last_year) / 3.0;
     if (p >= -3.0 && p <= 3.0)
         values.season_performance = 0.0;
@@ -962,8 +910,6 @@ void PLAYER::update_season_performance()
     if (!keep)
         return;
     ++keeping.counts.worked_out;
-    if (last_year_kept)
-        ++keeping.counts.last_years_kept;
     memo.made_at = clock.now();
     memo.database_serial = keeping.database_serial;
     memo.records = yearly_batting_records.items;
@@ -974,8 +920,6 @@ void PLAYER::update_season_performance()
     memo.value = values.season_performance;
     memo.this_year = this_year;
     memo.last_year = last_year;
-    memo.last_year_asked_best = last_year_asked_best;
-    memo.season_generation = keeping.season_generation;
     // Asked again, the answer is the one the work kept.
     memo.best_position = asked_best ? get_best_position() : -1;
     memo.position = position_before;

@@ -57,10 +57,6 @@ struct SEASON_PERFORMANCE_MEMO
     // The season's and the season before's own performances it was made of.
     double this_year = 0.0;
     double last_year = 0.0;
-    // Whether the season before's part asked for his best position, and the generation
-    // of the leagues' seasons it was worked out in.
-    bool last_year_asked_best = false;
-    uint32_t season_generation = 0;
 };
 
 // The season performance of a year (level 0 any), as PLAYER::calculate_season_performance
@@ -91,8 +87,6 @@ struct SEASON_PERFORMANCE_COUNTS
 {
     int64_t reused = 0;
     int64_t worked_out = 0;
-    // Of those worked out, how many took the season before's part from the kept one.
-    int64_t last_years_kept = 0;
 };
 SEASON_PERFORMANCE_COUNTS get_season_performance_counts();
 // Drops every kept season performance (the tests).

@@ -553,16 +553,6 @@ class KeptSeasonPerformanceTest : public PlayerValuesTest
         season_line_clock().note_change(HITTER_B);
     }
 
-    // His latest line of the season, if any.
-    static BASIC_BATTING_STATS* line_of(PLAYER& p, int32_t season)
-    {
-        for (int32_t i = p.yearly_batting_records.count - 1; i >= 0; --i)
-            if (auto* line = static_cast<BASIC_BATTING_STATS*>(p.yearly_batting_records.items[i]);
-                line->year == season)
-                return line;
-        return nullptr;
-    }
-
     static BASIC_BATTING_STATS* latest(PLAYER& p)
     {
         return static_cast<BASIC_BATTING_STATS*>(
@@ -675,85 +665,11 @@ class KeptSeasonPerformanceTest : public PlayerValuesTest
             minor->season_year = league->season_year + (minor->league_level == 1 ? 1 : 0);
             db->clear_league_cache();
             break;
-        case 13: // a game recorded: counts added to the line of a season a league plays
-        {
-            const int32_t season = draw(2) == 0 ? league->season_year : minor->season_year;
-            const auto hits = static_cast<int16_t>(draw(3));
-            for (PLAYER* p : {&kept, &fresh})
-                if (BASIC_BATTING_STATS* line = line_of(*p, season))
-                {
-                    line->pa = static_cast<int16_t>(line->pa + 4);
-                    line->ab = static_cast<int16_t>(line->ab + 4);
-                    line->h = static_cast<int16_t>(line->h + hits);
-                    season_line_clock().note_counts_added(p->id);
-                }
-            break;
-        }
-        case 14: // the top league begins its next season while the minor league plays on
-            if (minor->season_year == league->season_year)
-                league->season_year = static_cast<int16_t>(league->season_year + 1);
-            break;
-        case 15: // the minor league's season ends and it starts the top league's
-            minor->season_year = league->season_year;
-            break;
         default:
             break; // a quiet day
         }
     }
 };
-
-// Games recorded into this season's lines leave the season before's part as it was:
-// it is handed on, unless a league still plays that season (its games add to it).
-TEST_F(KeptSeasonPerformanceTest, TheSeasonBeforesPartIsKeptWhileOnlyThisSeasonsCountsGrow)
-{
-    const auto game_of = [&](const LEAGUE* in)
-    {
-        for (PLAYER* p : {&kept, &fresh})
-        {
-            BASIC_BATTING_STATS* line = line_of(*p, in->season_year);
-            ASSERT_NE(line, nullptr);
-            line->pa = static_cast<int16_t>(line->pa + 4);
-            line->ab = static_cast<int16_t>(line->ab + 3);
-            line->h = static_cast<int16_t>(line->h + 2);
-            line->hr = static_cast<uint8_t>(line->hr + 1);
-            season_line_clock().note_counts_added(p->id);
-        }
-    };
-    run_day();
-    SEASON_PERFORMANCE_COUNTS at = get_season_performance_counts();
-    game_of(league);
-    run_day();
-    SEASON_PERFORMANCE_COUNTS after = get_season_performance_counts();
-    EXPECT_EQ(after.worked_out - at.worked_out, 1);
-    EXPECT_EQ(after.last_years_kept - at.last_years_kept, 1);
-    EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance);
-    // The top league moves on with a line of its new season; the minor league, still in
-    // the season before, adds to that season's line day after day.
-    change_something(14);
-    both([&](PLAYER& p) { add_season(p, static_cast<int16_t>(league->season_year), 40, 0.0)->team_id = 1; });
-    run_day();
-    for (int32_t day = 0; day < 3; ++day)
-    {
-        at = get_season_performance_counts();
-        game_of(minor);
-        run_day();
-        after = get_season_performance_counts();
-        EXPECT_EQ(after.worked_out - at.worked_out, 1) << day;
-        EXPECT_EQ(after.last_years_kept - at.last_years_kept, 0) << day;
-        EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance) << day;
-    }
-    // Once it plays the new season too, in the new year, the season before's part is kept
-    // again.
-    change_something(15);
-    db->world->date.set_date_and_time(1, 4, static_cast<int16_t>(league->season_year), 0, 0, 0);
-    run_day();
-    at = get_season_performance_counts();
-    game_of(league);
-    run_day();
-    after = get_season_performance_counts();
-    EXPECT_EQ(after.last_years_kept - at.last_years_kept, 1);
-    EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance);
-}
 
 TEST_F(KeptSeasonPerformanceTest, KeptAnswerIsTheFreshOneThroughEveryChange)
 {
