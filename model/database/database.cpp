@@ -172,7 +172,22 @@ void DATABASE::rebuild_active_players()
         PLAYER* player = static_cast<PLAYER*>(players.items[i]);
         if (player != nullptr && !player->retired && !player->is_deleted())
             active_players.add(player);
+        else if (player != nullptr && player->retired && player->records_loaded && player->retired_record_offset > 0)
+            note_retired_records_read(player);
     }
+}
+
+void DATABASE::note_retired_records_read(const PLAYER* player)
+{
+    if (player != nullptr && player->id > 0)
+        retired_records_read.push_back(player->id);
+}
+
+std::vector<int32_t> DATABASE::take_retired_records_read()
+{
+    std::vector<int32_t> taken;
+    taken.swap(retired_records_read);
+    return taken;
 }
 
 void DATABASE::remove_active_player(PLAYER* player)
@@ -191,6 +206,7 @@ void DATABASE::free_players()
 {
     database_container_impl::delete_all_items<PLAYER>(players);
     active_players.free_all();
+    retired_records_read.clear();
     invalidate_free_slot_hints();
     // Lists elsewhere that borrow players must not outlive them.
     if (world != nullptr)

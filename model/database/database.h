@@ -11,6 +11,7 @@
 // wizard is building.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/mail/mail_free_slots.h"
 #include "platform/data_device_client.h"
@@ -203,6 +204,7 @@ class DATABASE : public DATA_DEVICE_CLIENT
 
     // --- members, in declaration order ---
     PTRARRAY active_players{1000};   // PLAYER*, borrowed from players
+    std::vector<int32_t> retired_records_read; // see note_retired_records_read
     PTRARRAY players{1000};          // PLAYER*, owned
     PTRARRAY teams{1000};            // TEAM*, owned
     PTRARRAY coaches{1000};          // COACH*, owned
@@ -612,6 +614,12 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // False, and nothing done, for a player who is not retired or has no readable record
     // in retired.dat.
     bool release_retired_player(PLAYER* player);
+    // The ids of retired players whose full records may be in memory again (read back
+    // from retired.dat, or loaded whole): the day's sweep that gives them up looks at
+    // these rather than at every player the world ever had, whose number grows each year
+    // while the active world stays the same.
+    void note_retired_records_read(const PLAYER* player);
+    std::vector<int32_t> take_retired_records_read();
     // The player's full name (" " for an unknown id), reading a retired player first.
     KWEL_STRING get_player_name(int32_t id, bool with_nick_name);
     // Reads world.dat into the world and loads the league logos.

@@ -332,6 +332,7 @@ bool DATABASE::load_retired_player(PLAYER* player)
         swap_lists(player->*list, scratch.*list);
     player->forget_kept_lists();
     player->records_loaded = 1;
+    note_retired_records_read(player);
     if (unchanged)
         entry->fingerprint = fingerprint_player_record(player);
     return true;

@@ -177,14 +177,21 @@ void collect_task_players(const COACH_TASK& task, std::vector<PLAYER*>& players)
     case SCOUTING_TASK_LEAGUE:
     case SCOUTING_TASK_QUICK_LEAGUE:
         if (find_league(task.data) != nullptr)
-            for (int32_t i = 0; i < db->players.count; ++i)
+        {
+            // The active list holds every player neither retired nor deleted; the
+            // retired, more each year, are not looked at. The reports are made in id
+            // order, as the players' own list holds them.
+            for (int32_t i = 0; i < db->active_players.count; ++i)
             {
-                auto* player = static_cast<PLAYER*>(db->players.items[i]);
+                auto* player = static_cast<PLAYER*>(db->active_players.items[i]);
                 if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->hidden != 0)
                     continue;
                 if (player->league_id == task.data || (player->free_agent != 0 && player->last_league_id == task.data))
                     players.push_back(player);
             }
+            std::sort(players.begin(), players.end(),
+                      [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; });
+        }
         break;
     case SCOUTING_TASK_DRAFT_CLASS:
         if (LEAGUE* league = find_league(task.data))

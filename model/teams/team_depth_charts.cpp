@@ -95,6 +95,10 @@ struct KEPT_SEARCH
 struct KEPT_CLUB_READS
 {
     std::vector<KEPT_RATINGS> players;
+    // Where each player's entry stands in players: over the seasons many players pass
+    // through a club's charts, and a walk of all its entries for each one missed grows
+    // with them.
+    std::unordered_map<const PLAYER*, size_t> at;
     KEPT_SEARCH searches[TEAM_CHART_COUNT];
 };
 
@@ -130,16 +134,13 @@ bool reads_as_kept(const KEPT_RATINGS& kept, const PLAYER* player)
 }
 
 // `hint`: where the player's ratings stand when the list is the one read last.
-CANDIDATE make_candidate(std::vector<KEPT_RATINGS>& kept, PLAYER* player, size_t hint)
+CANDIDATE make_candidate(KEPT_CLUB_READS& club, PLAYER* player, size_t hint)
 {
+    std::vector<KEPT_RATINGS>& kept = club.players;
     KEPT_RATINGS* entry = hint < kept.size() && kept[hint].player == player ? &kept[hint] : nullptr;
     if (entry == nullptr)
-        for (KEPT_RATINGS& k : kept)
-            if (k.player == player)
-            {
-                entry = &k;
-                break;
-            }
+        if (const auto found = club.at.find(player); found != club.at.end())
+            entry = &kept[found->second];
     if (entry != nullptr && reads_as_kept(*entry, player))
         return entry->candidate;
 
@@ -155,7 +156,11 @@ CANDIDATE make_candidate(std::vector<KEPT_RATINGS>& kept, PLAYER* player, size_t
     if (entry == nullptr)
     {
         if (kept.size() >= MOST_KEPT_RATINGS)
+        {
             kept.clear();
+            club.at.clear();
+        }
+        club.at.emplace(player, kept.size());
         entry = &kept.emplace_back();
     }
     entry->player = player;
@@ -669,7 +674,7 @@ void TEAM::build_depth_chart(int32_t chart, bool rebuild_list, bool from_lineup)
         if (p == nullptr || p->position == POSITION_PITCHER)
             continue;
         prepare_candidate(this, league, p);
-        b.list.push_back(make_candidate(b.kept->players, p, b.list.size()));
+        b.list.push_back(make_candidate(*b.kept, p, b.list.size()));
     }
     sort_by_chart_value(b, b.affiliate || (league != nullptr && league->feeder_league_id != 0));
 

@@ -66,9 +66,12 @@ void LEAGUE::update_all_player_popularity() const
 {
     if (db == nullptr)
         return;
-    for (int32_t i = 0; i < db->players.count; ++i)
+    // The active list holds every player not retired nor deleted: the retired, more each
+    // year, are not looked at. Each player's popularity is his own, so the list's order
+    // (a reused slot's player comes last) changes nothing.
+    for (int32_t i = 0; i < db->active_players.count; ++i)
     {
-        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
+        PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player != nullptr && player->retired == 0 && !player->is_deleted())
             player->update_popularity();
     }

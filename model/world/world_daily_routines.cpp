@@ -121,15 +121,6 @@ void prefetch_near(const PLAYER* player, int32_t index, const LINE_READERS& read
         for (int32_t i = lines.count - 1; i >= 0 && i >= lines.count - LATEST_LINES; --i)
             __builtin_prefetch(lines.items[i]);
 }
-
-// A player's slot in the players' list is the one his id names.
-void note_walked(const DATABASE& database, const PLAYER* player, std::vector<const PLAYER*>* walked)
-{
-    const int32_t slot = player->id - 1;
-    if (slot >= 0 && slot < static_cast<int32_t>(walked->size()) && slot < database.players.count &&
-        database.players.items[slot] == player)
-        (*walked)[static_cast<size_t>(slot)] = player;
-}
 } // namespace world_daily_routines_impl
 
 DEVELOPMENT_SLICE get_daily_development_slice(int32_t active_count, int32_t weekday)
@@ -155,10 +146,6 @@ void WORLD::update_players_daily()
     const bool blend = is_mid_or_start_of_month(date);
     // Most hitters' lines are as they were yesterday: their season performance too.
     const SEASON_PERFORMANCE_DAY season_performance_day;
-    // Each slot of the players' list that holds a player this walk found not retired, by
-    // slot: nothing from here to the sweep below retires a player, so the sweep passes
-    // over him without reading his record again.
-    std::vector<const PLAYER*> walked(static_cast<size_t>(std::max(db->players.count, 0)), nullptr);
     LINE_READERS readers;
     readers.slice = slice;
     readers.developing = player_development_disabled == 0;
@@ -171,8 +158,12 @@ void WORLD::update_players_daily()
         prefetch_near(player_ahead(*db, i + NEAR_AHEAD), i + NEAR_AHEAD, readers);
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player == nullptr || player->is_deleted() || player->retired != 0)
+        {
+            // Retired while still on the list: the sweep below looks at him too.
+            if (player != nullptr && player->retired != 0)
+                db->note_retired_records_read(player);
             continue;
-        note_walked(*db, player, &walked);
+        }
         player->do_daily_update();
         player->update_season_performance();
         if (i >= slice.first && i <= slice.last && player_development_disabled == 0)
@@ -192,12 +183,13 @@ void WORLD::update_players_daily()
     // Offers left unanswered too long are withdrawn now, as a reopened save would have them.
     db->withdraw_stale_contract_offers();
     // Retired players read back from retired.dat for a page give their records up again.
-    for (int32_t i = 0; i < db->players.count; ++i)
+    // Only those noted as read can hold them: the world's other retired players, more
+    // every year, are not looked at.
+    for (const int32_t id : db->take_retired_records_read())
     {
-        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
-        if (i < static_cast<int32_t>(walked.size()) && walked[static_cast<size_t>(i)] == player)
-            continue;
-        if (player != nullptr && player->retired != 0 && player->records_loaded != 0 && player->retired_record_offset > 0)
+        PLAYER* player = id <= db->players.count ? static_cast<PLAYER*>(db->players.items[id - 1]) : nullptr;
+        if (player != nullptr && player->id == id && player->retired != 0 && player->records_loaded != 0 &&
+            player->retired_record_offset > 0)
             player->free_stats_records();
     }
 }

@@ -140,6 +140,8 @@ TEST_F(PlayersDailyTest, ThePassNormalisesTheEvaluationWeightsAndFreesLoadedReti
     ASSERT_NE(retired, nullptr);
     retired->records_loaded = 1;
     retired->retired_record_offset = 40;
+    // As reading him back from retired.dat notes him.
+    database->note_retired_records_read(retired);
     world->date.set_date(1, 5, 2010);
 
     world->update_players_daily();
@@ -171,6 +173,35 @@ TEST_F(PlayersDailyTest, TheSweepStillFreesAPlayerTheWalkPassedOverAsRetired)
     EXPECT_EQ(active[0]->records_loaded, 0);
     EXPECT_EQ(active[1]->records_loaded, 1);
     active[1]->retired_record_offset = 0;
+}
+
+TEST_F(PlayersDailyTest, ARetiredPlayerReadBackForAPageGivesUpHisRecordsEachDayAndLosesNone)
+{
+    // The real path: a saved game reopened keeps its retired players as summaries; a page
+    // asking for one reads his records back from retired.dat, and the next day's pass
+    // frees them again, however often that happens.
+    PLAYER* retired = nullptr;
+    for (int32_t i = 0; i < database->players.count && retired == nullptr; ++i)
+        if (auto* player = static_cast<PLAYER*>(database->players.items[i]); player->retired != 0)
+            retired = player;
+    ASSERT_NE(retired, nullptr);
+    const int32_t id = retired->id;
+    const int32_t lines = retired->yearly_batting_records.count;
+    ASSERT_GT(lines, 0);
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen());
+    for (int32_t day = 1; day <= 3; ++day)
+    {
+        SCOPED_TRACE(day);
+        retired = database->get_player(id);
+        ASSERT_NE(retired, nullptr);
+        EXPECT_EQ(retired->records_loaded, 1);
+        EXPECT_EQ(retired->yearly_batting_records.count, lines);
+        database->world->date.set_date(static_cast<int8_t>(day), 5, 2010);
+        database->world->update_players_daily();
+        EXPECT_EQ(retired->records_loaded, 0);
+        EXPECT_EQ(retired->yearly_batting_records.count, 0);
+    }
 }
 } // namespace world_daily_routines_test
 
