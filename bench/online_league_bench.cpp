@@ -98,6 +98,7 @@ struct SEASON_WORLD
     std::string error;
     ftp_peer::PROCESS peer;
     std::string server_root;
+    int32_t top_league_id = 0;
 
     SEASON_WORLD()
     {
@@ -109,6 +110,7 @@ struct SEASON_WORLD
         int32_t affiliate = 0;
         if (!new_world_runner::create_calibration_world(162, 40, &top, &affiliate, &error))
             return;
+        top_league_id = top;
         // Every league's games keep their box score and game log.
         db->world->box_scores_from = 0;
         db->world->game_logs_from = 0;
@@ -427,6 +429,7 @@ void BM_AutomatorImportsAndADay(benchmark::State& state)
                     return;
                 }
                 w.automator_auto_play = play;
+                const int32_t open_before = new_world_runner::unplayed_games(world.top_league_id);
                 const double seconds = seconds_of([&] { screen.page->run_automator(); return true; }, &ok);
                 const std::string log = screen.page->automator_log;
                 int32_t imported = 0;
@@ -436,6 +439,9 @@ void BM_AutomatorImportsAndADay(benchmark::State& state)
                 ok = ok && imported == 30 && (play == 0 || log.find("Finished simulate_days successfully") != std::string::npos);
                 if (imported != 30)
                     std::printf("  %d clubs imported:\n%s\n", imported, log.c_str());
+                if (play != 0)
+                    std::printf("  the day played %d games of the top league\n",
+                                open_before - new_world_runner::unplayed_games(world.top_league_id));
                 (play != 0 ? with_day : imports).push_back(seconds);
             }
         if (!ok)

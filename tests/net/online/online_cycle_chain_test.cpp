@@ -226,9 +226,15 @@ TEST_F(OnlineCycleChain, TheCommissionersDayPlaysHisLineupAndHisCopyCatchesUp)
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("5b_nothing_newer.png"));
     key(XK_Return);
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("5b_home_again.png"));
-    ASSERT_NO_FATAL_FAILURE(stop_program());
     EXPECT_EQ(fs::last_write_time(fetched), fetched_time);
     EXPECT_TRUE(data_files(game_b) == after_load);
+    // At her date he sends his club for her next day.
+    const fs::path sent = fs::path(server_root) / "league" / ("team_" + std::to_string(human->team_id) + ".vorn");
+    const auto sent_time = fs::last_write_time(sent);
+    send_click(peer, window, export_point);
+    ASSERT_TRUE(wait_for(60000, [&] { return fs::last_write_time(sent) != sent_time; })) << output();
+    ASSERT_NO_FATAL_FAILURE(settle_and_shoot("5b2_exported.png"));
+    ASSERT_NO_FATAL_FAILURE(stop_program());
 }
 
 TEST_F(OnlineCycleChain, AForgedClubFileIsRefusedAndNoPasswordIsLeftAnywhere)
@@ -302,12 +308,14 @@ TEST_F(OnlineCycleChain, AForgedClubFileIsRefusedAndNoPasswordIsLeftAnywhere)
     const auto before = data_files(game_a);
     ASSERT_NO_FATAL_FAILURE(sign_in(true, "6a"));
     ASSERT_NO_FATAL_FAILURE(type_server_settings(false, false, "6a"));
-    const std::string log = run_automator({4, 5, 6, 7, 8}, nullptr, "6a");
+    // Every switch as her day left them: the import refuses his file, the check stops.
+    const std::string log = run_automator({}, nullptr, "6a");
     ASSERT_NO_FATAL_FAILURE(stop_program());
     EXPECT_NE(log.find("Error: Could not import team " + club_name +
                        " from server. Could not load team file. Error 191"),
               std::string::npos)
         << log;
+    EXPECT_NE(log.find("The automator will be stopped."), std::string::npos) << log;
     EXPECT_EQ(log.find("Finished simulate_days"), std::string::npos) << log;
     EXPECT_TRUE(data_files(game_a) == before) << "the refused file changed her save";
 

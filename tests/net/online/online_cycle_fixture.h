@@ -242,14 +242,15 @@ class OnlineCycleChain : public SchedulePagesTest, protected program_session::PR
             {
                 ASSERT_TRUE(get_or_make_team_key(LEAGUE_FILE, human->team_id, &team_key));
             }
+            // His copy is a member's, as a league file's load leaves it: his login in his
+            // private file, none in the copy's files.
+            world.member_copy = manager_copy ? 1 : 0;
             ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-            // His copy is a member's, as a league file's load leaves it.
             if (manager_copy)
             {
-                world.member_copy = 1;
                 ASSERT_TRUE(world.save_member_copy_mark(GAME));
-                world.member_copy = 0;
             }
+            world.member_copy = 0;
             world.password = league_hash;
             ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
         }
