@@ -1,7 +1,7 @@
 // The online league's cycle, one test a stage (the chain runs them in this order):
-//  - the commissioner's Automator publishes the league file alone; the manager loads it
-//    from the Game menu, moves his leadoff hitter down a spot on his team page and
-//    sends his club back over FTP, signed with its key;
+//  - the commissioner's Automator publishes the league file alone;
+//  - the manager loads it from the Game menu, moves his leadoff hitter down a spot on his
+//    team page and sends his club back over FTP, signed with its key;
 //  - her full day (server import, the missing-files check, designated players, two
 //    days played, the league file, the site as one archive, the status page) takes his
 //    lineup into the games; his home's check brings his copy to her date, and a second
@@ -87,7 +87,7 @@ std::map<std::string, std::string> box_scores_of(const fs::path& game, const std
 }
 } // namespace
 
-TEST_F(OnlineCycleChain, TheLeagueFileReachesTheManagerAndHisLineupComesBackSigned)
+TEST_F(OnlineCycleChain, TheCommissionersAutomatorPublishesTheLeagueFileAlone)
 {
     ASSERT_NO_FATAL_FAILURE(make_both_machines());
     ASSERT_NO_FATAL_FAILURE(start_server());
@@ -111,6 +111,14 @@ TEST_F(OnlineCycleChain, TheLeagueFileReachesTheManagerAndHisLineupComesBackSign
     ASSERT_NO_FATAL_FAILURE(settle_and_shoot("1a_key_closed.png"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(dfa_point, "1a_dfa_report.png"));
     ASSERT_NO_FATAL_FAILURE(stop_program());
+}
+
+TEST_F(OnlineCycleChain, TheManagerLoadsTheLeagueFileAndSendsHisLineupBackSigned)
+{
+    ASSERT_NO_FATAL_FAILURE(require_handed_over());
+    ASSERT_NO_FATAL_FAILURE(start_server());
+    const fs::path archive = fs::path(server_root) / "league" / (std::string(LEAGUE_FILE) + ".tar.gz");
+    ASSERT_TRUE(fs::exists(archive));
 
     // 2. The manager types his own FTP password, loads the file from the Game menu and
     // still signs in with his own password afterwards.
@@ -142,7 +150,11 @@ TEST_F(OnlineCycleChain, TheLeagueFileReachesTheManagerAndHisLineupComesBackSign
         EXPECT_TRUE(his.at(name) == bytes) << name << " differs from the commissioner's";
     }
     EXPECT_NE(read_all(game_b / "world.dat").find("mgr"), std::string::npos) << "his FTP user was not kept";
-    EXPECT_NE(read_all(logins).find(human->password.c_str()), std::string::npos);
+    // His login: the hash of her master's record of him, now in his private file.
+    std::set<std::string> his_hashes = password_hashes_in(read_all(logins));
+    EXPECT_EQ(his_hashes.size(), 1u);
+    for (const std::string& h : his_hashes)
+        EXPECT_NE(read_all(game_a / "human_managers.dat").find(h), std::string::npos);
 
     // 3. His lineup: the second batter leads off in every lineup (a drag on his team
     // page), then "Export Team via FTP".
@@ -317,7 +329,35 @@ TEST_F(OnlineCycleChain, AForgedClubFileIsRefusedAndNoPasswordIsLeftAnywhere)
         << log;
     EXPECT_NE(log.find("The automator will be stopped."), std::string::npos) << log;
     EXPECT_EQ(log.find("Finished simulate_days"), std::string::npos) << log;
-    EXPECT_TRUE(data_files(game_a) == before) << "the refused file changed her save";
+    // Her save as it was, but for the server's port she typed for this step.
+    const auto after = data_files(game_a);
+    for (const auto& [name, bytes] : before)
+    {
+        ASSERT_TRUE(after.count(name) != 0) << name;
+        const auto& now = after.at(name);
+        ASSERT_EQ(now.size(), bytes.size()) << name;
+        const std::string port = le(ftp.port);
+        size_t first = 0, last = 0, changed = 0;
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] != bytes[i])
+            {
+                first = changed == 0 ? i : first;
+                last = i;
+                ++changed;
+            }
+        if (changed == 0)
+            continue;
+        const bool only_the_port = name == "world.dat" && last - first < 4 &&
+                                   [&]
+                                   {
+                                       for (size_t at = last >= 3 ? last - 3 : 0; at <= first; ++at)
+                                           if (at + 4 <= now.size() &&
+                                               std::string(now.begin() + at, now.begin() + at + 4) == port)
+                                               return true;
+                                       return false;
+                                   }();
+        EXPECT_TRUE(only_the_port) << name << ": the refused file changed her save (" << changed << " bytes)";
+    }
 
     // 7. No password nor any of her hashes outside the private files that keep them.
     std::set<std::string> hashes;

@@ -232,11 +232,14 @@ class OnlineCycleChain : public SchedulePagesTest, protected program_session::PR
             reports.upload_as_archive = 1;
             ASSERT_TRUE(reports.save());
             const KWEL_STRING league_hash = world.password;
+            const KWEL_STRING her_login = commissioner->password;
             if (manager_copy)
             {
                 // The commissioner made his club's key before, and he typed it into his copy.
                 ASSERT_TRUE(save_own_team_key(LEAGUE_FILE, human->team_id, team_key.c_str()));
+                // As a league file, the copy carries neither the league's hash nor hers.
                 world.password = "";
+                commissioner->password = "";
             }
             else
             {
@@ -252,6 +255,7 @@ class OnlineCycleChain : public SchedulePagesTest, protected program_session::PR
             }
             world.member_copy = 0;
             world.password = league_hash;
+            commissioner->password = her_login;
             ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data), profile));
         }
         world.ftp_user = "commish";
