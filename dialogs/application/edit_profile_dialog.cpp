@@ -76,7 +76,10 @@ bool EDIT_PROFILE_DIALOG::setup()
                               skin.get_style_set("GRID_BLUE"), skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     const int16_t one[1] = {1};
     const intptr_t me = reinterpret_cast<intptr_t>(this);
-    auto* left = new WM_GRID(0, 0, epdi::LEFT_WIDTH - 1, -1, 0, 1, one, skin.get_style_set("BLANK"),
+    // Rows as tall as a dialog button with a little air, so the buttons' captions show whole.
+    const auto left_row = static_cast<int16_t>(
+        get_grid_row_height(skin.get_style_set("BLANK"), &skin.get_style_set("DIALOG_BUTTON")) + 6);
+    auto* left = new WM_GRID(0, 0, epdi::LEFT_WIDTH - 1, -1, left_row, 1, one, skin.get_style_set("BLANK"),
                              skin.get_style_set("BLANK"), nullptr, 0, 0);
     auto* hint = new HYPER_TEXT(&skin, 0, 0, epdi::HINT_WIDTH - 1, -1, "WHITE");
     hint->set_text(translate("The list on the right contains several settings. Activate or inactivate them by "

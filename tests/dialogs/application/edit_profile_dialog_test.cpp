@@ -164,6 +164,10 @@ TEST_F(EditProfileDialogTest, TheHintStandsAboveTheTwoButtonsWithoutCoveringThem
     measure.set_text(hint->get_text());
     ASSERT_GT(measure.get_text_height(), 24) << "the hint is not wrapped on several lines";
     EXPECT_LE(hint->y + measure.get_text_height(), activate->y);
+    // Each button as tall as its caption and its borders.
+    const WM_STYLE_SET& button = get_gui_skin().get_style_set("DIALOG_BUTTON");
+    EXPECT_GE(activate->height, button.font_y_sz + 4);
+    EXPECT_GE(deactivate->height, button.font_y_sz + 4);
     EXPECT_LE(activate->y + activate->height, deactivate->y);
 }
 } // namespace
