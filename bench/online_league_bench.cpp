@@ -40,6 +40,7 @@
 #include "model/teams/team.h"
 #include "net/online/league_file_load.h"
 #include "pages/manager/manager_home_page.h"
+#include "platform/app_hooks.h"
 #include "platform/font.h"
 #include "platform/window.h"
 #include "season/news/letter_support.h"
@@ -451,6 +452,33 @@ void BM_AutomatorImportsAndADay(benchmark::State& state)
     }
 }
 
+// Where a load's time goes: every message its progress bars show, timed until the next.
+struct PHASE_HOOKS final : APP_HOOKS
+{
+    std::vector<std::pair<clock_type::time_point, std::string>> marks;
+    void mark(const char* text) { marks.emplace_back(clock_type::now(), text != nullptr ? text : ""); }
+    void error_msgbox(const char* text, const char*) override { std::printf("  error: %s\n", text); }
+    int msgbox(const char*, const char* text, int, const char*, int32_t) override
+    {
+        std::printf("  box: %s\n", text != nullptr ? text : "");
+        return 0;
+    }
+    void show_progress_bar(const char*, const char* message, int32_t, bool) override { mark(message); }
+    void set_progress_bar_message(const char* text) override { mark(text); }
+    void step_progress_bar() override {}
+    void close_progress_bar() override {}
+    void print(clock_type::time_point end) const
+    {
+        for (size_t i = 0; i < marks.size(); ++i)
+        {
+            const auto until = i + 1 < marks.size() ? marks[i + 1].first : end;
+            const double ms = std::chrono::duration<double, std::milli>(until - marks[i].first).count();
+            if (ms >= 50)
+                std::printf("    %7.0f ms  %s\n", ms, marks[i].second.c_str());
+        }
+    }
+};
+
 void BM_LoadOnlineLeagueFile(benchmark::State& state)
 {
     SEASON_WORLD& world = season_world();
@@ -485,6 +513,8 @@ void BM_LoadOnlineLeagueFile(benchmark::State& state)
             // The server's time of the file is kept to the second: the next one is newer.
             std::this_thread::sleep_for(std::chrono::milliseconds(1100));
             std::string text;
+            PHASE_HOOKS phases;
+            APP_HOOKS* before = install_app_hooks(&phases);
             seconds.push_back(seconds_of(
                 [&]
                 {
@@ -493,7 +523,9 @@ void BM_LoadOnlineLeagueFile(benchmark::State& state)
                     return result.loaded;
                 },
                 &ok));
+            install_app_hooks(before);
             std::printf("  %s\n", text.c_str());
+            phases.print(clock_type::now());
             if (db == nullptr || db->world == nullptr)
             {
                 state.SkipWithError("no game after the load");
