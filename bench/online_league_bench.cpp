@@ -1,13 +1,19 @@
 // The commissioner's publishing of an online league after a full season: the calibration
 // league (thirty clubs in two sub-leagues, 162 games, over an affiliate level of thirty
 // clubs playing 40) made as a new game makes it, every league's box scores and game logs
-// kept, played through the day step from the inaugural draft to the end of the top
-// league's regular season with the program's box score writers and report makers. Then
+// kept, played through the day step from the inaugural draft to the top league's last
+// three days of its regular season (left for the Automator's days) with the program's box
+// score writers and report makers. Then
 // the online league's report site is written once (its time reported for scale) and
 //   - sent file by file to the FTP test peer on loopback (target under 15 s),
 //   - packed into one archive and sent (under 3 s),
 // and the league files are listed with every box on and every day (under 2 s) and packed
-// (under 5 s). Each row runs KWEL_BENCH_REPEATS times (3) and prints min / median / max
+// (under 5 s); the commissioner's Automator fetches and imports the thirty clubs' files
+// and plays one day (under 10 s beside the day's own time, which a run without the day
+// gives apart); a manager's copy loads the league archive from the server (download,
+// unpack, commit, reopen: under 5 s). The world carries 30,000 messages and 6,000 players
+// (free agents made as a new game makes them fill the clubs' players up to that many), as a
+// league of some seasons has. Each row runs KWEL_BENCH_REPEATS times (3) and prints min / median / max
 // of the wall seconds. Optimised, one core (taskset), the peer on loopback: python3 with
 // pyftpdlib. KWEL_BENCH_DAYS stops the season after that many days.
 #include <benchmark/benchmark.h>
@@ -18,12 +24,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_new_world.h"
 #include "data_io/history/era_file_hooks.h"
+#include "gui/core/wm_page_manager.h"
+#include "app/framework/app_globals.h"
 #include "model/database/database.h"
+#include "model/mail/mail_message.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "net/online/league_file_load.h"
+#include "pages/manager/manager_home_page.h"
+#include "platform/app_hooks.h"
+#include "platform/font.h"
+#include "platform/window.h"
+#include "season/news/letter_support.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "net/net_settings.h"
@@ -68,6 +88,10 @@ int32_t count_files(const fs::path& root)
     return n;
 }
 
+constexpr int32_t PLAYERS = 6000;
+constexpr int32_t MESSAGES = 30000;
+constexpr int32_t GAMES_LEFT_FOR_THE_AUTOMATOR = 45;
+
 // The league after its season, made once for every row.
 struct SEASON_WORLD
 {
@@ -75,6 +99,7 @@ struct SEASON_WORLD
     std::string error;
     ftp_peer::PROCESS peer;
     std::string server_root;
+    int32_t top_league_id = 0;
 
     SEASON_WORLD()
     {
@@ -86,6 +111,7 @@ struct SEASON_WORLD
         int32_t affiliate = 0;
         if (!new_world_runner::create_calibration_world(162, 40, &top, &affiliate, &error))
             return;
+        top_league_id = top;
         // Every league's games keep their box score and game log.
         db->world->box_scores_from = 0;
         db->world->game_logs_from = 0;
@@ -100,7 +126,7 @@ struct SEASON_WORLD
         install_report_box_score_hooks();
         install_report_set_service(true);
         const auto season_start = clock_type::now();
-        // To the last game of the top league's regular season.
+        // To the top league's last three days of its regular season.
         const int32_t limit = env_number("KWEL_BENCH_DAYS", 400);
         bool scheduled = false;
         for (int32_t day = 0; day < limit; ++day)
@@ -113,13 +139,40 @@ struct SEASON_WORLD
             // The schedule is drawn some days in; the season ends with its last game.
             const int32_t open = new_world_runner::unplayed_games(top);
             scheduled = scheduled || open > 0;
-            if (scheduled && open == 0)
+            // Three days' games are left for the Automator's days, so that each plays a
+            // whole day of the league.
+            if (scheduled && open <= GAMES_LEFT_FOR_THE_AUTOMATOR)
                 break;
         }
         std::printf("season: %.1f s to %d-%02d-%02d, %d games left\n",
                     std::chrono::duration<double>(clock_type::now() - season_start).count(),
                     db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
                     new_world_runner::unplayed_games(top));
+        // A league of some seasons: its managers' mail and the players it has made.
+        auto* commissioner = new HUMAN_MANAGER();
+        commissioner->set_first_name("Bench", db);
+        commissioner->set_last_name("Commish", db);
+        db->add_human_manager(commissioner);
+        commissioner->set_commissioner_mode(true);
+        db->current_manager = commissioner;
+        LEAGUE* top_league = db->get_league(top);
+        while (db->players.count < PLAYERS)
+        {
+            PLAYER* player = db->generate_player(static_cast<uint8_t>(1 + db->players.count % 9), 0, top_league,
+                                                 nullptr, 0, 0);
+            if (player == nullptr || db->add_player(player) == 0)
+            {
+                delete player;
+                error = "no free agent could be made";
+                return;
+            }
+        }
+        for (int32_t i = db->messages.count; i < MESSAGES; ++i)
+        {
+            MAIL_MESSAGE* letter = start_letter(0, i % 12, 0, 0, commissioner->id);
+            post_letter(letter, "Bench letter " + std::to_string(i),
+                        "A letter of the league's seasons, as long as a report of a game or a trade is.", false);
+        }
         if (!db->save_database(false))
         {
             error = "the season was not saved";
@@ -161,6 +214,16 @@ struct SEASON_WORLD
         db->world->reports_directory = "/site";
         db->world->team_exports_directory = "/league";
         db->world->league_file_name = "bench league";
+        const fs::path user_data = bench_new_world::folder_root("kwel_online_league_bench") / "user_data";
+        fs::create_directories(user_data / "config");
+        FOLDER user_folder;
+        user_folder.set_from_absolute_path(user_data.string().c_str());
+        set_path_variable("$USERDATA", user_folder);
+        if (!db->world->save_ftp_password())
+        {
+            error = "the FTP password was not kept";
+            return;
+        }
         ready = true;
     }
 
@@ -299,7 +362,191 @@ void BM_LeagueFiles(benchmark::State& state)
     }
 }
 
+// Every club's file of today on the server, as the managers send them.
+bool send_club_files(const SEASON_WORLD& world)
+{
+    const fs::path league = fs::path(world.server_root) / "league";
+    fs::create_directories(league);
+    for (int32_t i = 0; i < db->teams.count; ++i)
+    {
+        auto* club = static_cast<TEAM*>(db->teams.items[i]);
+        if (club == nullptr || club->deleted != 0 || club->allstar_team != 0 || club->parent_team_id != 0)
+            continue;
+        if (!club->export_team_file())
+            return false;
+        const std::string name = club->get_team_file_name().c_str();
+        std::error_code error;
+        fs::copy_file(fs::path(db->import_export_folder->get_path()) / name, league / name,
+                      fs::copy_options::overwrite_existing, error);
+        if (error)
+            return false;
+    }
+    return true;
+}
+
+// The commissioner's run on the Commissioner Home tab, headless.
+struct AUTOMATOR_SCREEN
+{
+    std::unique_ptr<WM_PAGE_MANAGER> pages;
+    MANAGER_HOME_PAGE* page = nullptr;
+    AUTOMATOR_SCREEN()
+    {
+        init_font_system();
+        open_headless_screen(1024, 728);
+        pages = std::make_unique<WM_PAGE_MANAGER>(5, -1);
+        app_page_manager = pages.get();
+        page = new MANAGER_HOME_PAGE(3);
+    }
+};
+
+void BM_AutomatorImportsAndADay(benchmark::State& state)
+{
+    SEASON_WORLD& world = season_world();
+    if (!world.ready)
+    {
+        state.SkipWithError(world.error.c_str());
+        return;
+    }
+    static AUTOMATOR_SCREEN screen;
+    WORLD& w = *db->world;
+    w.online_league_mode = 1;
+    w.unlocked = 1;
+    for (uint8_t* s : {&w.automator_backup, &w.automator_release_dfa, &w.automator_retrieve_from_server,
+                       &w.automator_retrieve_from_pc, &w.automator_auto_play, &w.automator_upload_league_file,
+                       &w.automator_upload_reports, &w.automator_upload_status, &w.automator_break_if_missing})
+        *s = 0;
+    w.automator_retrieve_from_server = 1;
+    w.automator_auto_play_days = 1;
+    for (auto _ : state)
+    {
+        std::vector<double> imports, with_day;
+        bool ok = true;
+        for (int32_t r = 0; r < env_number("KWEL_BENCH_REPEATS", 3); ++r)
+            for (const uint8_t play : {0, 1})
+            {
+                if (!send_club_files(world))
+                {
+                    state.SkipWithError("the clubs' files were not made");
+                    return;
+                }
+                w.automator_auto_play = play;
+                const int32_t open_before = new_world_runner::unplayed_games(world.top_league_id);
+                const double seconds = seconds_of([&] { screen.page->run_automator(); return true; }, &ok);
+                const std::string log = screen.page->automator_log;
+                int32_t imported = 0;
+                for (size_t at = log.find("Successfully imported team "); at != std::string::npos;
+                     at = log.find("Successfully imported team ", at + 1))
+                    ++imported;
+                ok = ok && imported == 30 && (play == 0 || log.find("Finished simulate_days successfully") != std::string::npos);
+                if (imported != 30)
+                    std::printf("  %d clubs imported:\n%s\n", imported, log.c_str());
+                if (play != 0)
+                    std::printf("  the day played %d games of the top league\n",
+                                open_before - new_world_runner::unplayed_games(world.top_league_id));
+                (play != 0 ? with_day : imports).push_back(seconds);
+            }
+        if (!ok)
+            state.SkipWithError("the Automator's run failed");
+        report(state, "automator_30_imports", imports, 10);
+        report(state, "automator_30_imports_and_a_day", with_day, 10);
+    }
+}
+
+// Where a load's time goes: every message its progress bars show, timed until the next.
+struct PHASE_HOOKS final : APP_HOOKS
+{
+    std::vector<std::pair<clock_type::time_point, std::string>> marks;
+    void mark(const char* text) { marks.emplace_back(clock_type::now(), text != nullptr ? text : ""); }
+    void error_msgbox(const char* text, const char*) override { std::printf("  error: %s\n", text); }
+    int msgbox(const char*, const char* text, int, const char*, int32_t) override
+    {
+        std::printf("  box: %s\n", text != nullptr ? text : "");
+        return 0;
+    }
+    void show_progress_bar(const char*, const char* message, int32_t, bool) override { mark(message); }
+    void set_progress_bar_message(const char* text) override { mark(text); }
+    void step_progress_bar() override {}
+    void close_progress_bar() override {}
+    void print(clock_type::time_point end) const
+    {
+        for (size_t i = 0; i < marks.size(); ++i)
+        {
+            const auto until = i + 1 < marks.size() ? marks[i + 1].first : end;
+            const double ms = std::chrono::duration<double, std::milli>(until - marks[i].first).count();
+            if (ms >= 50)
+                std::printf("    %7.0f ms  %s\n", ms, marks[i].second.c_str());
+        }
+    }
+};
+
+void BM_LoadOnlineLeagueFile(benchmark::State& state)
+{
+    SEASON_WORLD& world = season_world();
+    if (!world.ready)
+    {
+        state.SkipWithError(world.error.c_str());
+        return;
+    }
+    for (auto _ : state)
+    {
+        std::vector<double> seconds;
+        bool ok = true;
+        for (int32_t r = 0; r < env_number("KWEL_BENCH_REPEATS", 3); ++r)
+        {
+            {
+                LEAGUE_FILES_ENGINE engine(db);
+                for (int32_t kind = 0; kind < LEAGUE_FILES_DAY_KINDS; ++kind)
+                    engine.set_days(kind, 0);
+                for (LEAGUE_FILES_ENTRY& entry : engine.leagues)
+                    for (uint8_t& slot : entry.slots)
+                        slot = 1;
+                engine.include_names = engine.include_retired = engine.include_images = 1;
+                const bool sent = engine.create_files() && engine.create_archive() && engine.connect_for_upload() &&
+                                  engine.send_archive();
+                engine.close_connection();
+                if (!sent)
+                {
+                    state.SkipWithError("the league archive was not sent");
+                    return;
+                }
+            }
+            // The server's time of the file is kept to the second: the next one is newer.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            std::string text;
+            PHASE_HOOKS phases;
+            APP_HOOKS* before = install_app_hooks(&phases);
+            seconds.push_back(seconds_of(
+                [&]
+                {
+                    const LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
+                    text = result.text;
+                    return result.loaded;
+                },
+                &ok));
+            install_app_hooks(before);
+            std::printf("  %s\n", text.c_str());
+            phases.print(clock_type::now());
+            if (db == nullptr || db->world == nullptr)
+            {
+                state.SkipWithError("no game after the load");
+                return;
+            }
+            // The copy reopened as a member's: the next round sends from it as the master.
+            db->world->member_copy = 0;
+            db->world->ftp_password = "bench-pw";
+        }
+        if (!ok)
+            state.SkipWithError("the league file did not load");
+        state.counters["players"] = db->players.count;
+        state.counters["messages"] = db->messages.count;
+        report(state, "load_online_league_file", seconds, 5);
+    }
+}
+
 BENCHMARK(BM_ReportSiteFileByFile)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_ReportSiteArchive)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_LeagueFiles)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AutomatorImportsAndADay)->Unit(benchmark::kSecond)->Iterations(1);
+// Last: the load replaces the open game.
+BENCHMARK(BM_LoadOnlineLeagueFile)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace

@@ -1,5 +1,6 @@
 #include "dialogs/application/edit_profile_dialog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -75,17 +76,27 @@ bool EDIT_PROFILE_DIALOG::setup()
                               skin.get_style_set("GRID_BLUE"), skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     const int16_t one[1] = {1};
     const intptr_t me = reinterpret_cast<intptr_t>(this);
-    auto* left = new WM_GRID(0, 0, epdi::LEFT_WIDTH - 1, -1, 0, 1, one, skin.get_style_set("BLANK"),
+    // Rows as tall as a dialog button with a little air, so the buttons' captions show whole.
+    const auto left_row = static_cast<int16_t>(
+        get_grid_row_height(skin.get_style_set("BLANK"), &skin.get_style_set("DIALOG_BUTTON")) + 6);
+    auto* left = new WM_GRID(0, 0, epdi::LEFT_WIDTH - 1, -1, left_row, 1, one, skin.get_style_set("BLANK"),
                              skin.get_style_set("BLANK"), nullptr, 0, 0);
     auto* hint = new HYPER_TEXT(&skin, 0, 0, epdi::HINT_WIDTH - 1, -1, "WHITE");
     hint->set_text(translate("The list on the right contains several settings. Activate or inactivate them by "
                              "clicking the check boxes. Click on 'Save' to write all settings to a file."));
+    // The hint's lines run on below its own row: the buttons start below its last line,
+    // the rows it runs over left empty.
+    const int32_t row_height = std::max<int32_t>(1, left->row_height);
+    const auto hint_rows = static_cast<int32_t>(
+        std::max<int32_t>(1, (std::max<int32_t>(hint->get_text_height(), hint->height) + row_height - 1) / row_height));
     if (left->set_cell(0, 0, hint) == nullptr)
         delete hint;
-    left->new_cell_button(0, 1, translate("Activate all"), skin.get_style_set("DIALOG_BUTTON"), handle_callback, me,
-                          ACTIVATE_ALL, WM_CLICK_RELEASE);
-    left->new_cell_button(0, 2, translate("Deactivate all"), skin.get_style_set("DIALOG_BUTTON"), handle_callback, me,
-                          DEACTIVATE_ALL, WM_CLICK_RELEASE);
+    for (int32_t row = 1; row < hint_rows; ++row)
+        left->new_cell_label(0, row, "", skin.get_style_set("BLANK"));
+    left->new_cell_button(0, hint_rows, translate("Activate all"), skin.get_style_set("DIALOG_BUTTON"), handle_callback,
+                          me, ACTIVATE_ALL, WM_CLICK_RELEASE);
+    left->new_cell_button(0, hint_rows + 1, translate("Deactivate all"), skin.get_style_set("DIALOG_BUTTON"),
+                          handle_callback, me, DEACTIVATE_ALL, WM_CLICK_RELEASE);
     if (outer->set_cell(0, 0, left) == nullptr)
         delete left;
 

@@ -11,6 +11,7 @@
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/database/database.h"
+#include "model/teams/team_keys.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
 #include "model/database/database_side_files.h"
@@ -360,6 +361,16 @@ bool DATABASE::load_database()
     check_database();
     world->settle_ftp_password();
     world->member_copy = world->load_member_copy_mark(game_name.c_str()) ? 1 : 0;
+    // A manager's copy keeps his login in his private file, not in its own files.
+    if (world->member_copy != 0)
+        for (int32_t i = 0; i < human_managers.count; ++i)
+        {
+            auto* manager = static_cast<HUMAN_MANAGER*>(human_managers.items[i]);
+            std::string hash;
+            if (manager != nullptr && manager->password.length() == 0 &&
+                read_own_login_hash(world->league_file_name.c_str(), manager->id, &hash))
+                manager->password = hash.c_str();
+        }
     bar.set_progress_bar_message("Finalizing");
     bar.step_progress_bar();
     database_persistence_hooks().finalize_load(this);

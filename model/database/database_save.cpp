@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/passwords_set_aside.h"
+#include "model/teams/team_keys.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
 #include "model/database/database_side_files.h"
@@ -675,8 +677,37 @@ bool DATABASE::save_trades()
     return save_database_records<TRADE>(this, "trades.dat", DATA_VERSION_TRADES, 2, trades);
 }
 
+namespace
+{
+// Every login of a manager's copy in his private file, where the copy's loads take it from.
+bool keep_member_logins_private(const DATABASE& database)
+{
+    const char* league = database.world->league_file_name.c_str();
+    for (int32_t i = 0; i < database.human_managers.count; ++i)
+    {
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(database.human_managers.items[i]);
+        if (manager == nullptr || manager->password.length() == 0)
+            continue;
+        std::string kept;
+        if ((!read_own_login_hash(league, manager->id, &kept) || kept != manager->password.c_str()) &&
+            !save_own_login_hash(league, manager->id, manager->password.c_str()))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool DATABASE::save_human_managers()
 {
+    // A manager's copy of an online league holds no login hash in its files (nothing to
+    // attack offline): his login lives in his private file. Should that file not take it,
+    // the hash stays in the copy rather than being lost.
+    if (world != nullptr && world->member_copy != 0 && keep_member_logins_private(*this))
+    {
+        PASSWORDS_SET_ASIDE aside(this);
+        return save_database_records<HUMAN_MANAGER>(this, "human_managers.dat", DATA_VERSION_HUMAN_MANAGERS, 4,
+                                                    human_managers);
+    }
     return save_database_records<HUMAN_MANAGER>(this, "human_managers.dat", DATA_VERSION_HUMAN_MANAGERS, 4, human_managers);
 }
 

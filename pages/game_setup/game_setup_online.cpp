@@ -328,6 +328,12 @@ bool GAME_SETUP_PAGE::may_use_commissioner_tools() const
     return db->current_manager == nullptr || db->current_manager->is_commissioner();
 }
 
+bool GAME_SETUP_PAGE::shows_own_settings_only() const
+{
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    return world != nullptr && world->is_locked() && world->member_copy != 0;
+}
+
 WM_RESULT_CODE GAME_SETUP_PAGE::store_online_setting(WM_SCREEN_OBJECT* object, int32_t command)
 {
     using namespace game_setup_online_impl;
@@ -349,7 +355,9 @@ WM_RESULT_CODE GAME_SETUP_PAGE::store_online_setting(WM_SCREEN_OBJECT* object, i
             message_box_ok_help(translate("Error!"), translate("This is not a team key."), 0);
         return WM_RESULT_NOTHING;
     }
-    if (world->is_locked())
+    // Every field of the section is a manager's own: the commissioner's master keeps
+    // them locked until its password is given, a manager's copy never locks them.
+    if (world->is_locked() && !shows_own_settings_only())
         return WM_RESULT_NOTHING;
     // A control character would never reach the server: the client refuses to send it.
     if (has_control_character(typed))
@@ -402,7 +410,8 @@ WM_RESULT_CODE GAME_SETUP_PAGE::set_online_league_mode(WM_SCREEN_OBJECT* object)
 WM_RESULT_CODE GAME_SETUP_PAGE::test_ftp_connection()
 {
     WORLD* world = db != nullptr ? db->world : nullptr;
-    if (world == nullptr || world->is_locked())
+    // A manager tests his own settings on his copy.
+    if (world == nullptr || (world->is_locked() && !shows_own_settings_only()))
         return WM_RESULT_NOTHING;
     if (world->ftp_port < 1 || world->ftp_port > 65535)
     {

@@ -190,9 +190,14 @@ void GAME_SETUP_PAGE::create_page()
     function_buttons.clear();
     settings_grids[0] = nullptr;
     settings_grids[1] = nullptr;
-    // A locked online league shows nothing until the commissioner's password is given.
+    // A locked online league shows nothing until the commissioner's password is given,
+    // but a manager's own copy shows him the settings that are his: his Online Options.
     if (db != nullptr && db->world != nullptr && db->world->is_locked())
-        return;
+    {
+        if (!shows_own_settings_only())
+            return;
+        section_id = GAME_SETUP_SECTION_ONLINE;
+    }
     create_setup_menus();
     if (section_id == GAME_SETUP_SECTION_LEAGUE_SETUP)
         create_league_panel();
@@ -210,11 +215,14 @@ void GAME_SETUP_PAGE::create_setup_menus()
     const int16_t w = get_width();
     const int16_t h = get_height();
     const bool league_setup = section_id == GAME_SETUP_SECTION_LEAGUE_SETUP;
+    const bool own_only = shows_own_settings_only();
     int32_t count = 0;
     for (const GAME_SETUP_SECTION_ROW& row : game_setup_section_rows)
     {
         // League Setup's own frame is narrow: it offers only the way back to Global Setup.
         if (league_setup && row.id != GAME_SETUP_SECTION_GLOBAL_SETUP && row.id != GAME_SETUP_SECTION_LEAGUE_SETUP)
+            continue;
+        if (own_only && row.id != GAME_SETUP_SECTION_ONLINE)
             continue;
         section_tabs[count++].set(translate(row.caption), 0, row.id, 0, 0);
     }

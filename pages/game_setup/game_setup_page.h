@@ -115,6 +115,9 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // mode, the commissioner password, the league functions): the unlocked commissioner,
     // or anyone when the game has no manager at this machine.
     bool may_use_commissioner_tools() const;
+    // A manager's copy of an online league: locked to the commissioner's tools, but his
+    // own server settings, team key and login stay his to change.
+    bool shows_own_settings_only() const;
     void create_league_panel();
     void add_league_menus(LEAGUE& league);
     void create_structure_tab(LEAGUE& league);

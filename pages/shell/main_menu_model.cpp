@@ -56,11 +56,11 @@ void build_game(const MAIN_MENU_STATE& s, MENU_MODEL& m)
         if (free_of_commissioner)
             b.page("Add / Edit Human Manager...", MAIN_MENU_ADD_MANAGER);
         b.page("Select Human Manager...", MAIN_MENU_SELECT_MANAGER);
-        if (free_of_commissioner)
-        {
+        // A manager's own copy keeps his server settings his: Game Setup opens on them.
+        if (free_of_commissioner || s.own_copy)
             b.page("Game Setup", MAIN_MENU_GAME_SETUP, true);
+        if (free_of_commissioner)
             b.page("Database Info", MAIN_MENU_DATABASE_INFO);
-        }
     }
     b.page("Create New Game", MAIN_MENU_CREATE_GAME, true);
     b.page("Load Saved Game...", MAIN_MENU_LOAD_GAME);

@@ -68,6 +68,7 @@ struct MAIN_MENU_STATE
     bool online_league = false;
     bool has_manager = false;  // a current human manager
     bool commissioner = false; // HUMAN_MANAGER::is_commissioner of the current manager
+    bool own_copy = false;     // a manager's copy of an online league (his own Online Options)
     int32_t manager_team_id = 0;
     bool manager_runs_team = false; // that team's manager is he
     std::string manager_team_text;  // name and nickname

@@ -284,6 +284,12 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
     case MAIN_MENU_GAME_SETUP:
     {
         WORLD* world = db != nullptr ? db->world : nullptr;
+        // A manager's copy opens on his own Online Options: no password opens the rest.
+        if (world != nullptr && world->is_locked() && world->member_copy != 0)
+        {
+            const int32_t values[3] = {local_user.current_league_id, 6, 12};
+            return uac::open_page(21, values, 3);
+        }
         if (world == nullptr || !world->is_locked() ||
             (db->current_manager != nullptr && db->current_manager->is_commissioner()))
         {

@@ -134,6 +134,7 @@ MAIN_MENU_STATE read_main_menu_state()
     if (world != nullptr)
     {
         s.online_league = world->online_league_mode != 0;
+        s.own_copy = world->is_locked() && world->member_copy != 0;
         s.complete_scouting = world->complete_scouting_system != 0;
         s.complete_coaching = world->complete_coaching_system != 0;
     }

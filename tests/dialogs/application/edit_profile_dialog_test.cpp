@@ -10,7 +10,12 @@
 
 #include "data_io/sql_dump/dump_profiles.h"
 #include "dialogs/application/application_dialog_fixture.h"
+#include "app/framework/hyper_text.h"
+#include "gui/skin/gui_skin.h"
+#include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
+#include "tests/app/program_driver.h"
+#include "tests/app/program_screen.h"
 #include "gui/widgets/wm_grid.h"
 #include "model/database/database.h"
 #include "platform/folder.h"
@@ -124,5 +129,45 @@ TEST_F(EditProfileDialogTest, TheDialogIsTheScreenLessTwentyHighOnTallScreensEls
     EDIT_PROFILE_DIALOG* dialog = open("db_dump_standard_csv");
     EXPECT_EQ(EDIT_PROFILE_DIALOG::WIDTH, dialog->width);
     EXPECT_EQ(1024 - 20, dialog->height);
+}
+} // namespace
+
+namespace
+{
+// The hint on the left ends above "Activate all", which stands above "Deactivate all".
+TEST_F(EditProfileDialogTest, TheHintStandsAboveTheTwoButtonsWithoutCoveringThem)
+{
+    // The shipped skin's fonts wrap the hint as the program does.
+    ASSERT_TRUE(program_screen::load_shipped_skin("profile_skin"));
+    ASSERT_EQ(1, write_default_dump_profile("db_dump_standard_mysql"));
+    EDIT_PROFILE_DIALOG* dialog = open("db_dump_standard_mysql");
+    std::vector<WM_SCREEN_OBJECT*> all;
+    program_driver::collect(dialog, all);
+    const HYPER_TEXT* hint = nullptr;
+    const WM_BUTTON* activate = nullptr;
+    const WM_BUTTON* deactivate = nullptr;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* h = dynamic_cast<HYPER_TEXT*>(o))
+            hint = h;
+        else if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && b->get_text() != nullptr)
+        {
+            if (std::string(b->get_text()) == "Activate all")
+                activate = b;
+            else if (std::string(b->get_text()) == "Deactivate all")
+                deactivate = b;
+        }
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(activate, nullptr);
+    ASSERT_NE(deactivate, nullptr);
+    // The hint's text as the dialog lays it out, on its column's width.
+    HYPER_TEXT measure(&get_gui_skin(), 0, 0, 147, -1, "WHITE");
+    measure.set_text(hint->get_text());
+    ASSERT_GT(measure.get_text_height(), 24) << "the hint is not wrapped on several lines";
+    EXPECT_LE(hint->y + measure.get_text_height(), activate->y);
+    // Each button as tall as its caption and its borders.
+    const WM_STYLE_SET& button = get_gui_skin().get_style_set("DIALOG_BUTTON");
+    EXPECT_GE(activate->height, button.font_y_sz + 4);
+    EXPECT_GE(deactivate->height, button.font_y_sz + 4);
+    EXPECT_LE(activate->y + activate->height, deactivate->y);
 }
 } // namespace

@@ -6,6 +6,9 @@
 
 #include "model/database/database.h"
 #include "tests/model/fixtures/database_game_fixture.h"
+#include "model/people/human_manager.h"
+#include "model/world/world.h"
+#include <algorithm>
 
 namespace database_save_test
 {
@@ -476,5 +479,51 @@ TEST_F(DatabaseSaveTest, FailedMessageSaveKeepsTheOldMessagesAndTheirTexts)
     ASSERT_TRUE(database->save_database(false));
     EXPECT_EQ(text_of(texts + "/message1.txt").rfind("Changed\n", 0), 0u);
     EXPECT_EQ(first->text_changed, 0);
+}
+} // namespace database_save_test
+
+namespace database_save_test
+{
+// A manager's copy of an online league holds no login hash in its files: his login goes
+// to his private file and comes back from it when the copy opens; the commissioner's
+// master keeps every login in its own file.
+TEST_F(DatabaseSaveTest, AManagersCopyKeepsHisLoginOnlyInHisPrivateFile)
+{
+    const std::string user_data = kwel_test::make_temp_folder("member_user_data");
+    std::filesystem::create_directories(user_data + "/config");
+    set_path_variable("$USERDATA", database_test_paths::folder_at_path(user_data));
+    const std::filesystem::path logins = std::filesystem::path(user_data) / "config" / "private" / "own_logins";
+    for (const uint8_t member_copy : {uint8_t{0}, uint8_t{1}})
+    {
+        SCOPED_TRACE(static_cast<int>(member_copy));
+        std::filesystem::remove(logins);
+        database->world->online_league_mode = 1;
+        database->world->league_file_name = "copy league";
+        database->world->member_copy = member_copy;
+        ASSERT_TRUE(database->world->save_member_copy_mark("league.lg") || member_copy == 0);
+        ASSERT_GT(database->human_managers.count, 0);
+        auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.items[0]);
+        ASSERT_TRUE(manager->set_password("his-own-login"));
+        manager->use_password = 1;
+        const std::string hash = manager->password.c_str();
+        const int32_t id = manager->id;
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        const Bytes saved = read_bytes(game_path("human_managers.dat"));
+        const bool in_copy = std::search(saved.begin(), saved.end(), hash.begin(), hash.end()) != saved.end();
+        EXPECT_EQ(in_copy, member_copy == 0);
+        EXPECT_EQ(std::filesystem::exists(logins), member_copy != 0);
+        if (member_copy == 0)
+            continue;
+        // Still his login in memory after the save, and after the copy opens again.
+        EXPECT_STREQ(manager->password.c_str(), hash.c_str());
+        ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+        EXPECT_EQ(database->world->member_copy, 1);
+        HUMAN_MANAGER* again = database->get_human_manager(id);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->check_password("his-own-login"));
+        EXPECT_FALSE(again->check_password("another"));
+    }
+    remove_path_variable("$USERDATA");
+    std::filesystem::remove_all(user_data);
 }
 } // namespace database_save_test

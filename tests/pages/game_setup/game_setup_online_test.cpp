@@ -20,6 +20,7 @@
 #include "gui/app/enter_text_dialog.h"
 #include "gui/app/text_box_base.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_check_box.h"
 #include "gui/widgets/wm_grid.h"
@@ -307,6 +308,89 @@ TEST_F(GameSetupOnlineTest, TypedSettingsAreStoredAtOnceAndThePasswordOnlyInTheP
     world()->ftp_password = "";
     EXPECT_TRUE(world()->load_ftp_password());
     EXPECT_STREQ("pw-Lq55-private", world()->ftp_password.c_str());
+}
+
+TEST_F(GameSetupOnlineTest, AManagersLockedCopyLetsHimChangeHisOwnServerSettingsAndNothingOfTheCommissioners)
+{
+    world()->online_league_mode = 1;
+    ASSERT_TRUE(world()->set_password("league-pw"));
+    human->set_commissioner_mode(false);
+    struct FIELD
+    {
+        int32_t command;
+        const char* typed;
+        std::string (*kept)(const WORLD&);
+        const char* stored;
+    };
+    const FIELD fields[] = {
+        {GAME_SETUP_FTP_HOST, " FTP.Home.ORG/ ", [](const WORLD& w) { return std::string(w.ftp_host.c_str()); },
+         "ftp.home.org"},
+        {GAME_SETUP_FTP_PORT, "2121", [](const WORLD& w) { return std::to_string(w.ftp_port); }, "2121"},
+        {GAME_SETUP_FTP_REPORTS_DIRECTORY, "site", [](const WORLD& w) { return std::string(w.reports_directory.c_str()); },
+         "/site"},
+        {GAME_SETUP_FTP_TEAM_EXPORTS_DIRECTORY, "league",
+         [](const WORLD& w) { return std::string(w.team_exports_directory.c_str()); }, "/league"},
+        {GAME_SETUP_LEAGUE_FILE_NAME, "his league", [](const WORLD& w) { return std::string(w.league_file_name.c_str()); },
+         "his league"},
+        {GAME_SETUP_FTP_USER, "mgr", [](const WORLD& w) { return std::string(w.ftp_user.c_str()); }, "mgr"},
+        {GAME_SETUP_FTP_PASSWORD, "his-ftp-pw", [](const WORLD& w) { return std::string(w.ftp_password.c_str()); },
+         "his-ftp-pw"},
+    };
+    // The commissioner's master waiting for its password shows nothing and stores
+    // nothing; a manager's copy of the league opens on his own Online Options.
+    const struct
+    {
+        uint8_t member_copy;
+        bool his;
+    } copies[] = {{0, false}, {1, true}};
+    for (const auto& copy : copies)
+    {
+        SCOPED_TRACE(copy.member_copy);
+        world()->member_copy = copy.member_copy;
+        world()->unlocked = 0;
+        ASSERT_TRUE(world()->is_locked());
+        GAME_SETUP_PAGE* page = open(GAME_SETUP_SECTION_GLOBAL_SETUP);
+        ASSERT_NE(page, nullptr);
+        if (!copy.his)
+        {
+            EXPECT_EQ(page->section_frame, nullptr);
+            for (const FIELD& f : fields)
+            {
+                const std::string before = f.kept(*world());
+                auto edit = std::make_unique<WM_TEXT_EDIT>(0, 0, 100, 150, f.typed, get_gui_skin().get_style_set("DIALOG_TEXT_EDIT"),
+                                                          nullptr, f.command, 0);
+                page->handle_page(edit.get(), f.command, 0);
+                EXPECT_EQ(f.kept(*world()), before) << f.command;
+            }
+            continue;
+        }
+        ASSERT_NE(page->section_frame, nullptr);
+        EXPECT_EQ(page->section_id, GAME_SETUP_SECTION_ONLINE);
+        const std::vector<std::string> shown = captions(page);
+        for (const char* other : {"Global Setup", "League Setup", "Almanac Options"})
+            EXPECT_EQ(std::find(shown.begin(), shown.end(), other), shown.end()) << other;
+        for (const FIELD& f : fields)
+        {
+            type(page, f.command, f.typed);
+            EXPECT_EQ(f.kept(*world()), f.stored) << f.command;
+        }
+        // His password went to his private file under his own login and host.
+        world()->ftp_password = "";
+        EXPECT_TRUE(world()->load_ftp_password());
+        EXPECT_STREQ("his-ftp-pw", world()->ftp_password.c_str());
+        // The commissioner's settings stay out of his reach.
+        EXPECT_FALSE(control<WM_CHECK_BOX>(page, GAME_SETUP_ONLINE_LEAGUE_MODE)->box->enabled);
+        EXPECT_FALSE(control<WM_BUTTON>(page, GAME_SETUP_SET_COMMISH_PASSWORD)->enabled);
+        for (int32_t command : {GAME_SETUP_CREATE_UPLOAD_REPORTS, GAME_SETUP_IMPORT_TEAMS_FROM_SERVER,
+                                GAME_SETUP_UPLOAD_LEAGUE_FILES, GAME_SETUP_IMPORT_TEAMS_FROM_FOLDER})
+            EXPECT_FALSE(control<WM_BUTTON>(page, command)->enabled) << command;
+        GAME_SETUP_PAGE::handle_callback(control<WM_CHECK_BOX>(page, GAME_SETUP_ONLINE_LEAGUE_MODE),
+                                         reinterpret_cast<intptr_t>(page), GAME_SETUP_ONLINE_LEAGUE_MODE);
+        EXPECT_EQ(1, world()->online_league_mode);
+        page->handle_page(control<WM_BUTTON>(page, GAME_SETUP_SET_COMMISH_PASSWORD), GAME_SETUP_SET_COMMISH_PASSWORD, 0);
+        EXPECT_EQ(prompt(), nullptr);
+        EXPECT_TRUE(world()->is_locked());
+    }
 }
 
 TEST_F(GameSetupOnlineTest, TestConnectionLogsInAndOpensOrMakesTheLeaguesFolders)

@@ -183,6 +183,14 @@ TEST_F(MainMenuTest, GameSetupAsksForTheCommissionerPasswordAndTakesOnlyTheRight
         EXPECT_EQ(c.opens, !opened.empty());
         manager->close_all_dialogs(true);
     }
+    // A manager's copy, which no password opens, opens at once on his own Online Options.
+    opened.clear();
+    world()->unlocked = 0;
+    world()->member_copy = 1;
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, menu(MAIN_MENU_GAME_SETUP));
+    ASSERT_EQ(1u, opened.size());
+    EXPECT_EQ(opened[0].values, (std::vector<int32_t>{1, 6, 12}));
+    world()->member_copy = 0;
 }
 
 TEST_F(MainMenuTest, WithoutTheRightsTheCommissionersCommandsChangeNothingAndTheGameSavesTheSame)

@@ -130,6 +130,19 @@ const std::vector<MENU_STATE_CASE>& cases()
           {MENU_LEAGUE, "Manual Award Voting", -1},
           {MENU_MANAGER, "Commish Portal", -1}},
          {true, false, true, true, true, true, true}},
+        {"online league, the manager's own copy",
+         [](MAIN_MENU_STATE& s)
+         {
+             s.online_league = true;
+             s.own_copy = true;
+             s.league_state = 4;
+         },
+         {{MENU_GAME, "Add / Edit Human Manager...", -1},
+          {MENU_GAME, "Game Setup", MAIN_MENU_GAME_SETUP, true, true},
+          {MENU_GAME, "Database Info", -1},
+          {MENU_GAME, "Load Online League File", MAIN_MENU_LOAD_ONLINE_FILE},
+          {MENU_MANAGER, "Commish Portal", -1}},
+         {true, false, true, true, true, true, true}},
         {"online league, commissioner",
          [](MAIN_MENU_STATE& s)
          {
