@@ -15,8 +15,11 @@
 // freed a slot the next offer took, where the reopened game's next offer took another.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -32,6 +35,14 @@
 namespace reopened_day_test
 {
 // Every player's club and organisation, by id.
+std::map<int32_t, std::vector<double>> list_probe()
+{
+    std::map<int32_t, std::vector<double>> out;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]))
+            out[p->id] = {double(p->morale_player_performance), p->values.season_performance, double(p->morale), double(p->values.overall_value)};
+    return out;
+}
 std::map<int32_t, std::pair<int32_t, int32_t>> list_clubs()
 {
     std::map<int32_t, std::pair<int32_t, int32_t>> clubs;
@@ -89,9 +100,14 @@ void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days)
     const fs::path kept = fs::path(saved_games) / "kept";
     fs::copy(folder, kept, fs::copy_options::recursive);
 
+    std::vector<random_numbers_impl::ADDITIVE_GENERATOR> kept_draws;
     for (int32_t d = 0; d < days; ++d)
+    {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        kept_draws.push_back(random_numbers_impl::generator);
+    }
     const auto kept_open = list_clubs();
+    const auto kept_probe = list_probe();
     const int32_t kept_open_trades = db->trades.count;
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const auto kept_open_files = new_world_runner::saved_files(saved_games);
@@ -103,8 +119,23 @@ void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days)
     ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
     random_numbers_impl::generator = at_save;
     for (int32_t d = 0; d < days; ++d)
+    {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        EXPECT_EQ(std::memcmp(&kept_draws[d], &random_numbers_impl::generator, sizeof random_numbers_impl::generator), 0) << "DRAWS differ after day " << d + 1;
+    }
     const auto reopened = list_clubs();
+    {
+        const auto probe = list_probe();
+        int shown = 0;
+        for (const auto& [id, v] : kept_probe)
+            if (probe.at(id) != v && shown++ < 20)
+            {
+                std::string t = "PROBE " + std::to_string(id);
+                for (size_t k = 0; k < v.size(); ++k)
+                    t += " [" + std::to_string(k) + "] " + std::to_string(v[k]) + "/" + std::to_string(probe.at(id)[k]);
+                ADD_FAILURE() << t;
+            }
+    }
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const auto reopened_files = new_world_runner::saved_files(saved_games);
     for (const auto& [name, bytes] : kept_open_files)
@@ -159,5 +190,19 @@ TEST_F(ReopenedDay, TenDaysAfterASaveInDecemberPlayTheSame)
     // answered, and a save read back keeps one offer of a club; the courted free agents'
     // judged values were another pass's leftovers, nothing at all after a reopen.
     compare_after_reopen(1, 12, 10);
+}
+TEST_F(ReopenedDay, Sweep)
+{
+    const char* dates = std::getenv("SWEEP");
+    if (dates == nullptr)
+        GTEST_SKIP();
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    int day = 0, month = 0, n = 0, skip = 0;
+    std::sscanf(dates, "%d/%d/%d/%d", &day, &month, &n, &skip);
+    for (int i = 0; i < skip; ++i)
+        ASSERT_TRUE(db->world->simulate_day(false));
+    compare_after_reopen(day, month, n);
 }
 } // namespace reopened_day_test
