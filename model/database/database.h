@@ -96,6 +96,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     void close_database();
     void rebuild_active_players();
     void remove_active_player(PLAYER* player);
+    // Adds him to active_players where his id puts him: the list stays in id order, as
+    // the load builds it, so that the daily walk (and the week's development share)
+    // takes the players in the same order in a game kept open and in one reopened.
+    void add_active_player_in_id_order(PLAYER* player);
     void free_players();
     void free_teams();
     void free_coaches();
