@@ -100,6 +100,12 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // the load builds it, so that the daily walk (and the week's development share)
     // takes the players in the same order in a game kept open and in one reopened.
     void add_active_player_in_id_order(PLAYER* player);
+    // The players' cached best positions are not saved, so a reopened game works each out
+    // afresh when first asked. A save forgets them in the game kept open, and the end of
+    // a load forgets those its own passes asked for, so that both games ask alike: a
+    // position kept from before a change of a player's ratings would otherwise measure a
+    // batter against another position's league line in one game than in the other.
+    void forget_cached_best_positions();
     void free_players();
     void free_teams();
     void free_coaches();

@@ -207,17 +207,6 @@ bool write_options(DATABASE* database, DATABASE_SAVE_SET& set)
         set.mark_failed();
     return ok;
 }
-// The players' cached best positions are not saved: a game reopened from this save works
-// each out afresh when first asked. The game kept open forgets them too, so that it asks
-// as the reopened one does; a position kept from before a change of his ratings or his
-// stored position would otherwise measure a batter against another position's league
-// line in the next day's games than the reopened game does.
-void forget_unsaved_best_positions(PTRARRAY& players)
-{
-    for (int32_t i = 0; i < players.count; ++i)
-        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]); player != nullptr)
-            player->cached_main_position = 0;
-}
 } // namespace database_save_impl
 
 // --- seams ---
@@ -594,7 +583,7 @@ bool DATABASE::save_database(bool close_after_saving)
         if (world != nullptr)
             world->current_manager_id = current_manager != nullptr ? current_manager->id : 0;
         check_database();
-        forget_unsaved_best_positions(players);
+        forget_cached_best_positions();
         for (const SAVE_STEP& step : save_steps)
         {
             if (step.progress_text != nullptr)
