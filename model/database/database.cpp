@@ -175,24 +175,6 @@ void DATABASE::rebuild_active_players()
     }
 }
 
-void DATABASE::add_active_player_in_id_order(PLAYER* player)
-{
-    if (player == nullptr || !active_players.add(player))
-        return;
-    // A new player mostly has the highest id; one taking a deleted player's slot moves
-    // down past the players of higher ids.
-    int32_t at = active_players.count - 1;
-    while (at > 0)
-    {
-        PLAYER* before = static_cast<PLAYER*>(active_players.items[at - 1]);
-        if (before != nullptr && before->id <= player->id)
-            break;
-        active_players.items[at] = before;
-        --at;
-    }
-    active_players.items[at] = player;
-}
-
 void DATABASE::forget_cached_best_positions()
 {
     for (int32_t i = 0; i < players.count; ++i)

@@ -96,10 +96,6 @@ class DATABASE : public DATA_DEVICE_CLIENT
     void close_database();
     void rebuild_active_players();
     void remove_active_player(PLAYER* player);
-    // Adds him to active_players where his id puts him: the list stays in id order, as
-    // the load builds it, so that the daily walk (and the week's development share)
-    // takes the players in the same order in a game kept open and in one reopened.
-    void add_active_player_in_id_order(PLAYER* player);
     // The players' cached best positions are not saved, so a reopened game works each out
     // afresh when first asked. A save forgets them in the game kept open, and the end of
     // a load forgets those its own passes asked for, so that both games ask alike: a

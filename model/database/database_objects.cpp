@@ -100,6 +100,8 @@ int32_t DATABASE::add_player(PLAYER* player)
     if (player == nullptr)
         return 0;
     ++player_additions;
+    if (!player->retired)
+        active_players.add(player);
     // Search from the end, but never above the highest slot that may hold a deleted
     // player: everything above it is known to be live.
     int32_t start = deleted_player_ceiling < players.count ? deleted_player_ceiling : players.count - 1;
@@ -119,16 +121,16 @@ int32_t DATABASE::add_player(PLAYER* player)
         players.items[i] = player;
         player->id = i + 1;
         deleted_player_ceiling = i - 1;
-        if (!player->retired)
-            add_active_player_in_id_order(player);
         return player->id;
     }
     deleted_player_ceiling = -1;
     if (!players.add(player))
+    {
+        if (!player->retired)
+            remove_active_player(player);
         return 0;
+    }
     player->id = players.count;
-    if (!player->retired)
-        add_active_player_in_id_order(player);
     return player->id;
 }
 
