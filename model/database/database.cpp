@@ -190,6 +190,13 @@ std::vector<int32_t> DATABASE::take_retired_records_read()
     return taken;
 }
 
+void DATABASE::forget_cached_best_positions()
+{
+    for (int32_t i = 0; i < players.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]); player != nullptr)
+            player->cached_main_position = 0;
+}
+
 void DATABASE::remove_active_player(PLAYER* player)
 {
     for (int32_t i = active_players.count - 1; i >= 0; --i)

@@ -97,6 +97,12 @@ class DATABASE : public DATA_DEVICE_CLIENT
     void close_database();
     void rebuild_active_players();
     void remove_active_player(PLAYER* player);
+    // The players' cached best positions are not saved, so a reopened game works each out
+    // afresh when first asked. A save forgets them in the game kept open, and the end of
+    // a load forgets those its own passes asked for, so that both games ask alike: a
+    // position kept from before a change of a player's ratings would otherwise measure a
+    // batter against another position's league line in one game than in the other.
+    void forget_cached_best_positions();
     void free_players();
     void free_teams();
     void free_coaches();

@@ -278,6 +278,7 @@ bool DATABASE::open_database()
     if (world->league_file_name.length() == 0)
         world->league_file_name = game_name;
     hooks.finish_open(this);
+    forget_cached_best_positions();
     if (timed)
         log_load_time(get_milliseconds() - started_msec);
     bar.close_progress_bar();

@@ -585,6 +585,12 @@ bool DATABASE::save_database(bool close_after_saving)
         if (world != nullptr)
             world->current_manager_id = current_manager != nullptr ? current_manager->id : 0;
         check_database();
+        forget_cached_best_positions();
+        // The active players are listed in the order they joined, which a new player
+        // taking a deleted player's slot leaves out of id order; a reopened game lists
+        // them by id, and the daily walk (and the week's development share by place in
+        // the list) must take them alike in the game kept open.
+        rebuild_active_players();
         for (const SAVE_STEP& step : save_steps)
         {
             if (step.progress_text != nullptr)

@@ -807,7 +807,11 @@ bool TEAM::pursue_offseason_free_agents()
 
     ROSTER_SELECTION_RULES selection = selection_rules(this, league, league, size);
     selection.role_makes_starter = true;
-    selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && p->was_on_active; };
+    // The injured who keep their places are those on the club's active roster now. The
+    // roster flag left by the last roster move is no guide: a free agent carries his old
+    // club's, and a save does not keep it, so a reopened game would keep other players.
+    const GROUP_INDEX on_active(active_roster);
+    selection.is_keeper = [&on_active](const PLAYER* p) { return p->injury_is_injured && on_active.contains(p->id); };
     bool signed_any = false;
     // This season's payroll with the offers that stand, worked out again only once an
     // offer was made: nothing else in the walk below changes it.

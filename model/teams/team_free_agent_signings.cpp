@@ -187,7 +187,9 @@ bool TEAM::sign_minor_league_prospects()
     selection.rules = top_league_of(this);
     selection.by_talent = true;
     selection.foreigner_rule_in_fill = false;
-    selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && p->was_on_active; };
+    // The injured who keep their places are those on the club's active roster now, not
+    // those the last roster move's flag (which a save does not keep) names.
+    selection.is_keeper = [&active](const PLAYER* p) { return p->injury_is_injured && active.contains(p->id); };
     bool signed_any = false;
     for (PLAYER* player : select_simulated_roster(pool, selection))
     {

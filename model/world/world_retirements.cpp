@@ -19,7 +19,6 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
-#include "util/txt_file_cache.h"
 #include "util/baseball_code_texts.h"
 
 namespace world_retirements_impl
@@ -358,12 +357,10 @@ void retire_player(PLAYER& player, LEAGUE* league, WORLD& world, RETIREMENT_TEXT
     }
     else if (const LEAGUE* last = db->get_league(player.last_league_id))
         last->add_to_all_transactions_log((abbreviation + " " + link + " retires.").c_str());
+    // Deleted the database's way, so that the next new player takes his slot in the game
+    // kept open as he does in a game reopened from a save.
     if (world.delete_retired_never_in_majors && !has_played_in_majors(player))
-    {
-        player.set_deleted(true);
-        flush_txt_file_cache();
-        add_line_to_txt_file(TXT_FILE_PLAYER_HISTORY, player.id, 0);
-    }
+        db->delete_player(&player);
 }
 } // namespace world_retirements_impl
 
@@ -408,9 +405,7 @@ void WORLD::process_retirements(int32_t league_id)
                     if (nation->get_pool_size() != before)
                         nation->add_generated_player();
                 }
-            player->set_deleted(true);
-            flush_txt_file_cache();
-            add_line_to_txt_file(TXT_FILE_PLAYER_HISTORY, player->id, 0);
+            db->delete_player(player);
         }
         else
             retire_player(*player, league, *this, texts);

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_io/creation/league_structure.h"
@@ -329,16 +330,23 @@ TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
     ASSERT_TRUE(create_small(&error)) << error << " " << last_error();
     const PTRARRAY& nations = db->world->nations;
     std::vector<int32_t> sizes;
-    std::set<int32_t> known;              // every id a pool has held
-    std::map<int32_t, int32_t> pooled_in; // player id -> nation id, as the pools stand
+    // A player is known by his id and the roll drawn once when he was made: a new player
+    // takes the slot, and so the id, of one deleted before him.
+    using WHO = std::pair<int32_t, int32_t>;
+    auto who = [](int32_t id) {
+        const PLAYER* player = db->get_player(id);
+        return WHO{id, player != nullptr ? player->hidden_value_1 : 0};
+    };
+    std::set<WHO> known;              // every player a pool has held
+    std::map<WHO, int32_t> pooled_in; // player -> nation id, as the pools stand
     for (int32_t n = 0; n < nations.count; ++n)
     {
         const auto* nation = static_cast<const NATION*>(nations.items[n]);
         sizes.push_back(nation->get_pool_size());
         for (int32_t i = 0; i < nation->get_pool_size(); ++i)
         {
-            known.insert(nation->get_pool_player_id(i));
-            pooled_in[nation->get_pool_player_id(i)] = nation->nation_id;
+            known.insert(who(nation->get_pool_player_id(i)));
+            pooled_in[who(nation->get_pool_player_id(i))] = nation->nation_id;
         }
     }
     ASSERT_GT(pooled_in.size(), 100u);
@@ -348,7 +356,7 @@ TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
     {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
         ASSERT_LT(league(top)->season_year, first_year + 6);
-        std::map<int32_t, int32_t> now;
+        std::map<WHO, int32_t> now;
         for (int32_t n = 0; n < nations.count; ++n)
         {
             const auto* nation = static_cast<const NATION*>(nations.items[n]);
@@ -358,8 +366,8 @@ TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
             for (int32_t i = 0; i < nation->get_pool_size(); ++i)
             {
                 const int32_t id = nation->get_pool_player_id(i);
-                now[id] = nation->nation_id;
-                if (!known.insert(id).second)
+                now[who(id)] = nation->nation_id;
+                if (!known.insert(who(id)).second)
                     continue;
                 // A newcomer, on the day he was made.
                 ++newcomers;
@@ -378,13 +386,14 @@ TEST_F(NationPoolYears, EveryPoolKeepsItsSizeForFiveYearsWithNewYoungPlayers)
                 pitchers += player->position == 1 ? 1 : 0;
             }
         }
-        for (const auto& [id, nation_id] : pooled_in)
-            if (now.count(id) == 0)
+        for (const auto& [pooled, nation_id] : pooled_in)
+            if (now.count(pooled) == 0)
             {
                 // Whoever left is known to the world now, or gone for good.
                 ++left;
+                const int32_t id = pooled.first;
                 const PLAYER* player = db->get_player(id);
-                const bool gone = player == nullptr || player->is_deleted();
+                const bool gone = player == nullptr || player->is_deleted() || who(id) != pooled;
                 EXPECT_TRUE(gone || !player->hidden)
                     << "player " << id << " left the pool of nation " << nation_id << " still hidden";
                 found += gone ? 0 : 1;

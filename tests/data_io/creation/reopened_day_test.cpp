@@ -13,12 +13,20 @@
 // more than 30 days old, which reading a save leaves off their players' lists, stayed
 // on them in the game kept open: withdrawn with a player's other offers there, each
 // freed a slot the next offer took, where the reopened game's next offer took another.
+// A player's best position, worked out once a day and not saved, was older in the game
+// kept open than in the reopened one, which measured a batter's season against another
+// position's league line after the game; a player deleted at retirement left his slot
+// unused in the game kept open, where the reopened game gave it to the next new player
+// and listed him among the active players by id; and clubs kept injured players in
+// place by a roster flag a save does not keep.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data_io/history/era_file_hooks.h"
 #include "model/players/player.h"
@@ -62,25 +70,33 @@ class ReopenedDay : public new_world_fixture::NEW_WORLD_TEST
         reset_data_versions();
     }
 
-    void compare_after_reopen(int32_t day, int32_t month, int32_t days);
+    // year 0: the first such day from where the game stands.
+    void compare_after_reopen(int32_t day, int32_t month, int32_t days, int32_t year = 0);
 };
 
 // Plays on to the day and month and saves; the game kept open plays `days` days and is
 // saved; the save is opened again, the generator put back where it stood at the save,
 // and the reopened game plays the same days and is saved: the players' clubs, the trades
-// and every saved file must be the same. The reopened game goes on as the open game.
-void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days)
+// and every saved file must be the same, and each day must leave the generator where the
+// game kept open left it (the first day that does not names where the two part). The
+// reopened game goes on as the open game.
+void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days, int32_t year)
 {
-    SCOPED_TRACE(std::to_string(day) + "/" + std::to_string(month) + " and " + std::to_string(days) + " days");
-    for (int32_t step = 0; step < 400; ++step)
+    SCOPED_TRACE(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) + " and " +
+                 std::to_string(days) + " days");
+    for (int32_t step = 0; step < 1200; ++step)
     {
         const CALENDAR_DATE& date = db->world->date;
-        if (date.get_month() == month && date.get_day() == day)
+        if (date.get_month() == month && date.get_day() == day && (year == 0 || date.get_year() == year))
             break;
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
     }
     ASSERT_EQ(db->world->date.get_month(), month);
     ASSERT_EQ(db->world->date.get_day(), day);
+    if (year != 0)
+    {
+        ASSERT_EQ(db->world->date.get_year(), year);
+    }
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const random_numbers_impl::ADDITIVE_GENERATOR at_save = random_numbers_impl::generator;
     // The save is kept aside: the game kept open saves over it after its days.
@@ -89,8 +105,13 @@ void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days)
     const fs::path kept = fs::path(saved_games) / "kept";
     fs::copy(folder, kept, fs::copy_options::recursive);
 
+    using random_numbers_impl::ADDITIVE_GENERATOR;
+    std::vector<ADDITIVE_GENERATOR> kept_open_draws;
     for (int32_t d = 0; d < days; ++d)
+    {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        kept_open_draws.push_back(random_numbers_impl::generator);
+    }
     const auto kept_open = list_clubs();
     const int32_t kept_open_trades = db->trades.count;
     ASSERT_TRUE(db->save_database(false)) << last_error();
@@ -102,8 +123,16 @@ void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days)
     std::string error;
     ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
     random_numbers_impl::generator = at_save;
+    int32_t first_other_day = 0;
     for (int32_t d = 0; d < days; ++d)
+    {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        if (first_other_day == 0 &&
+            std::memcmp(&kept_open_draws[static_cast<size_t>(d)], &random_numbers_impl::generator,
+                        sizeof(ADDITIVE_GENERATOR)) != 0)
+            first_other_day = d + 1;
+    }
+    EXPECT_EQ(first_other_day, 0) << "the reopened game drew otherwise from day " << first_other_day;
     const auto reopened = list_clubs();
     ASSERT_TRUE(db->save_database(false)) << last_error();
     const auto reopened_files = new_world_runner::saved_files(saved_games);
@@ -159,5 +188,36 @@ TEST_F(ReopenedDay, TenDaysAfterASaveInDecemberPlayTheSame)
     // answered, and a save read back keeps one offer of a club; the courted free agents'
     // judged values were another pass's leftovers, nothing at all after a reopen.
     compare_after_reopen(1, 12, 10);
+}
+TEST_F(ReopenedDay, TheDaysAfterASaveOnTheFirstOfJulyPlayTheSame)
+{
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    // A month's ratings and positions moved since the best positions were last worked
+    // out: the game kept open measured a batter's season against another position's line.
+    compare_after_reopen(1, 7, 5);
+}
+
+TEST_F(ReopenedDay, TheSecondSeasonPlaysTheSameAfterSavesOnTheFirstOfJuneAndOfAugust)
+{
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    const int32_t second = db->world->date.get_year() + 1;
+    // June: the opening of the game had worked some best positions out before the day.
+    // August: players deleted at retirement, whose slots new players take.
+    compare_after_reopen(1, 6, 5, second);
+    compare_after_reopen(1, 8, 5, second);
+}
+
+TEST_F(ReopenedDay, TenDaysAfterASaveOnTheTwentiethOfFebruaryOfTheThirdYearPlayTheSame)
+{
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    // Spring signings: clubs keep their injured active players in place; the roster flag
+    // a free agent carries from his old club, which a save does not keep, once kept others.
+    compare_after_reopen(20, 2, 10, db->world->date.get_year() + 2);
 }
 } // namespace reopened_day_test

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <vector>
 
 #include "model/database/database.h"
 #include "tests/model/fixtures/database_game_fixture.h"
@@ -101,6 +103,45 @@ TEST_F(DatabaseSaveTest, OpeningComputesValuesAndDropsTheWorkOfCoachesWithoutACl
     EXPECT_EQ(free_coach->current_task.busy, 0);
     EXPECT_EQ(free_coach->current_task.type, 0);
     EXPECT_EQ(free_coach->current_task.data, 0);
+}
+
+// What the files do not keep stands in the game kept open after a save as it stands in a
+// game reopened from that save: the active players listed by id (a new player who took a
+// deleted player's slot joined the list at its end) and no best position worked out (the
+// load's own passes work some out; a save leaves older ones behind).
+TEST_F(DatabaseSaveTest, AfterASaveTheGameKeptOpenListsAndForgetsWhatAReopenedGameDoes)
+{
+    auto active_ids = [this] {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < database->active_players.count; ++i)
+            ids.push_back(static_cast<const PLAYER*>(database->active_players.items[i])->id);
+        return ids;
+    };
+    auto cached_positions = [this] {
+        std::vector<int32_t> cached;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (const auto* player = static_cast<const PLAYER*>(database->players.items[i]))
+                cached.push_back(player->cached_main_position);
+        return cached;
+    };
+    PLAYER* first = database->get_player(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->retired);
+    database->delete_player(first);
+    PLAYER* newcomer = make_player(*database, "Nick", "New", false);
+    ASSERT_EQ(newcomer->id, 1) << "the new player takes the deleted player's slot";
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(database->players.items[i]))
+            player->cached_main_position = 6;
+
+    ASSERT_TRUE(database->save_database(false));
+    const std::vector<int32_t> kept_open = active_ids();
+    EXPECT_TRUE(std::is_sorted(kept_open.begin(), kept_open.end()));
+    EXPECT_EQ(cached_positions(), std::vector<int32_t>(cached_positions().size(), 0));
+
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(active_ids(), kept_open);
+    EXPECT_EQ(cached_positions(), std::vector<int32_t>(cached_positions().size(), 0));
 }
 
 TEST_F(DatabaseSaveTest, GameNotLoadedWritesNothing)
