@@ -1,6 +1,7 @@
 // The money figures the roster code and the computer general manager decide with: the
 // organisation's payroll and staff salaries, the budget left for the rest of the
 // season and the projected balance.
+#include <algorithm>
 #include <cstdint>
 
 #include "model/database/database.h"
@@ -124,6 +125,16 @@ int32_t TEAM::compute_payroll(bool with_offers)
 {
     build_organization_player_list();
     const int32_t minimum = minimum_salary_of(this);
+    // Every game of a club's season charges its payroll, and most of an organisation's
+    // players are minor leaguers, whose share hangs on whether the active roster holds
+    // them: its ids, sorted once, answer that in a few steps instead of a pass over all
+    // of its slots for each player.
+    int32_t active[TEAM_ROSTER_SIZE];
+    int32_t active_count = 0;
+    for (int32_t id : active_roster)
+        if (id > 0)
+            active[active_count++] = id;
+    std::sort(active, active + active_count);
     int32_t total = 0;
     for (int32_t i = 0; i < player_list.count; ++i)
     {
@@ -139,7 +150,14 @@ int32_t TEAM::compute_payroll(bool with_offers)
         const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]);
         if (player == nullptr)
             continue;
-        total += payroll_share_of(player, listed_payroll_share(this, player, minimum));
+        // The same shares as listed_payroll_share and payroll_share_of give.
+        if (is_under_major_contract(player))
+        {
+            if (player->contract.years > 0)
+                total += current_salary(player);
+        }
+        else if (std::binary_search(active, active + active_count, player->id))
+            total += minimum;
     }
     if (with_offers)
         total += get_pending_free_agent_offers();

@@ -407,6 +407,14 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             batting[category] ? has_qualification(code, STAT_QUALIFY_PLATE_APPEARANCES, STAT_QUALIFY_NONE)
                               : has_qualification(code, STAT_QUALIFY_INNINGS, STAT_QUALIFY_SEASON_INNINGS);
     }
+    // The categories of each kind (0 pitching, 1 batting), in category order.
+    int32_t kind_categories[2][LEADER_CATEGORY_COUNT];
+    int32_t kind_count[2] = {0, 0};
+    for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+    {
+        const int32_t kind = batting[category] ? 1 : 0;
+        kind_categories[kind][kind_count[kind]++] = category;
+    }
 
     // The listed players' values, then the best five distinct values of each category:
     // equal values share a place and places count distinct values, as a sorted list
@@ -440,20 +448,33 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
         if (!sub.played)
             continue;
+        // A player is listed in his pitching categories only with a pitching game, in
+        // his batting ones only with a batting game, and one qualifying minimum (plate
+        // appearances, or innings) answers for each kind.
         int32_t games = -1;
-        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+        const int32_t kind_games[2] = {sub.pitching_games, sub.batting_games};
+        for (int32_t kind = 0; kind < 2; ++kind)
         {
-            if (batting[category] ? sub.batting_games == 0 : sub.pitching_games == 0)
+            if (kind_games[kind] == 0)
                 continue;
-            if (qualified[category])
+            int8_t meets = -1;
+            for (int32_t k = 0; k < kind_count[kind]; ++k)
             {
-                if (games < 0)
-                    games = games_for(league, totals.club_id);
-                if (batting[category] ? sub.plate_appearances < round_to_long(3.1 * games)
-                                      : sub.innings < round_to_long(games * 1.0))
-                    continue;
+                const int32_t category = kind_categories[kind][k];
+                if (qualified[category])
+                {
+                    if (meets < 0)
+                    {
+                        if (games < 0)
+                            games = games_for(league, totals.club_id);
+                        meets = kind == 1 ? sub.plate_appearances >= round_to_long(3.1 * games)
+                                          : sub.innings >= round_to_long(games * 1.0);
+                    }
+                    if (meets == 0)
+                        continue;
+                }
+                listed[category].push_back(LISTED{static_cast<int32_t>(at), sub.values[category]});
             }
-            listed[category].push_back(LISTED{static_cast<int32_t>(at), sub.values[category]});
         }
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "tests/model/teams/organization_fixture.h"
@@ -99,6 +102,29 @@ TEST_F(TeamFinancesTest, PayrollPaysTheMinimumOnlyOnTheTopTeamsActiveRoster)
     free_agent->best_contract_offer_id = best->offer_id;
     EXPECT_EQ(top->get_pending_free_agent_offers(), 10001);
     EXPECT_EQ(top->compute_payroll(true) - top->compute_payroll(false), 10001);
+}
+
+TEST_F(TeamFinancesTest, PayrollFindsTheActivePlayersWhereverTheirSlotsLie)
+{
+    // The active roster as roster moves leave it: ids in no order, with empty slots
+    // between them and a stale negative one.
+    int32_t active[25];
+    std::copy(top->active_roster, top->active_roster + 25, active);
+    std::fill(std::begin(top->active_roster), std::end(top->active_roster), 0);
+    for (int32_t i = 0; i < 25; ++i)
+        top->active_roster[199 - 7 * i] = active[i];
+    top->active_roster[3] = -active[0];
+    EXPECT_EQ(top->compute_payroll(false), 25 * 400000);
+
+    // An active player under a major contract costs his salary, not the minimum.
+    sign(database->get_player(active[12]), 3000000, 2);
+    EXPECT_EQ(top->compute_payroll(false), 24 * 400000 + 3000000);
+    // One sent down costs nothing.
+    top->active_roster[199 - 7 * 24] = 0;
+    EXPECT_EQ(top->compute_payroll(false), 23 * 400000 + 3000000);
+    // An affiliate's player named on the top team's active roster costs the minimum.
+    top->active_roster[0] = low_a->roster[0];
+    EXPECT_EQ(top->compute_payroll(false), 24 * 400000 + 3000000);
 }
 
 TEST_F(TeamFinancesTest, BudgetChargesTheShareOfTheSeasonStillToPlay)
