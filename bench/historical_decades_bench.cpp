@@ -67,7 +67,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     std::ofstream out(result_file(year, world));
     out << line.runs << ' ' << line.home_runs << ' ' << line.steals << ' ' << line.correlation << ' ' << line.caught
         << ' ' << line.scored_correlation << ' ' << line.allowed_correlation << ' ' << line.errors << ' '
-        << line.unearned << ' ' << line.part_timers << ' ' << line.real_part_timers << '\n';
+        << line.unearned << ' ' << line.part_timers << ' ' << line.real_part_timers << ' ' << line.regulars_short << ' '
+        << line.lost_off_roster << ' ' << line.lost_injured << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -104,18 +105,19 @@ void BM_HistoricalDecades(benchmark::State& state)
                                        return play_world(databank, year, (k - 1) % worlds + 1);
                                    });
     }
-    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %5s\n", "year", "R/G",
+    std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "year", "R/G",
                 "real", "", "HR/G", "real", "", "SB/G", "real", "", "corr", "ceil", "SB%", "real", "RS", "RA", "E/G", "real",
-                "UR/G", "real", "PT", "real");
+                "UR/G", "real", "PT", "real", "R<80", "off", "inj");
     for (int32_t year : years)
     {
-        constexpr int FIGURES = 11;
+        constexpr int FIGURES = 14;
         double sum[FIGURES] = {}, n = 0;
         for (int32_t world = 1; world <= worlds; ++world)
         {
             std::ifstream in(result_file(year, world));
             double v[FIGURES] = {};
-            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6] >> v[7] >> v[8] >> v[9] >> v[10])
+            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6] >> v[7] >> v[8] >> v[9] >> v[10] >> v[11] >>
+                v[12] >> v[13])
             {
                 for (int k = 0; k < FIGURES; ++k)
                     sum[k] += v[k];
@@ -152,7 +154,9 @@ void BM_HistoricalDecades(benchmark::State& state)
         // Errors and the unearned runs they let in, against the real year's.
         std::printf(" %5.2f %5.2f %5.2f %5.2f", sum[7] / n, real.errors, sum[8] / n, real.unearned);
         // The part-timers' share of the batting, played and real.
-        std::printf(" %5.2f %5.2f  (%d worlds)\n", sum[9] / n, sum[10] / n, static_cast<int>(n));
+        std::printf(" %5.2f %5.2f", sum[9] / n, sum[10] / n);
+        // The regulars short of their real at-bats, and where their lost at-bats went.
+        std::printf(" %5.2f %5.2f %5.2f  (%d worlds)\n", sum[11] / n, sum[12] / n, sum[13] / n, static_cast<int>(n));
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

@@ -126,9 +126,35 @@ HUMAN_MANAGER* find_human_manager()
     return nullptr;
 }
 
+// The open box a button belongs to, or null.
+DIALOG_BASE* open_box_of(const WM_SCREEN_OBJECT* button)
+{
+    for (WM_SCREEN_OBJECT* o : top_level_list)
+        if (auto* box = dynamic_cast<DIALOG_BASE*>(o))
+            for (int32_t i = 0; i < 3; ++i)
+                if (box->get_button(i) == button)
+                    return box;
+    return nullptr;
+}
+
+bool is_open(const WM_SCREEN_OBJECT* box)
+{
+    return box != nullptr && std::find(top_level_list.begin(), top_level_list.end(), box) != top_level_list.end() &&
+           box->visible && !box->is_leaving();
+}
+
 WM_RESULT_CODE page_box_callback(WM_SCREEN_OBJECT* object, intptr_t, intptr_t command)
 {
-    return page_handle_callback(object, command, 0);
+    DIALOG_BASE* box = open_box_of(object);
+    const WM_RESULT_CODE result = page_handle_callback(object, command, 0);
+    // An answer greys the box's answers until the box goes; when no page closed it (the
+    // page that asked is gone, or the answer found nothing left to do) it would stand
+    // there with nothing to press. The help button keeps its box open.
+    const bool help = command >= HELP_ID_FIRST && command <= HELP_ID_LAST;
+    if (!help && result != WM_RESULT_CLOSE_TOP_LEVEL && result != WM_RESULT_QUIT && is_open(box) &&
+        box->is_newest_dialog())
+        box->close(true);
+    return result;
 }
 } // namespace page_base_impl
 
@@ -382,6 +408,13 @@ WM_RESULT_CODE PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t user_data_1,
 
 WM_RESULT_CODE PAGE_BASE::monitor()
 {
+    // One question at a time: a second request while the first waits for its answer (a
+    // second click, a key repeat) would stack a box whose answer the first one takes.
+    if ((quit_requested || quit_as_manager_requested) && pbi::is_open(question_box))
+    {
+        quit_requested = 0;
+        quit_as_manager_requested = false;
+    }
     if (quit_requested)
     {
         quit_requested = 0;
@@ -407,7 +440,7 @@ WM_RESULT_CODE PAGE_BASE::monitor()
         const PAGE_BASE_SERVICES::BOX_BUTTON buttons[] = {
             {translate("Help"), 20000026, DIALOG_BUTTON_HELP},
             {translate("Yes"), pbi::ANSWER_QUIT_AS_MANAGER, DIALOG_BUTTON_POSITIVE},
-            {translate("No"), pbi::ANSWER_NO, DIALOG_BUTTON_NEGATIVE},
+            {translate("No"), pbi::ANSWER_NO, DIALOG_BUTTON_CANCEL},
         };
         question_box = open_box(translate("Quit"), text.c_str(), buttons, 3);
         return WM_RESULT_NOTHING;

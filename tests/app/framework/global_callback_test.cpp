@@ -3,6 +3,7 @@
 // registry, and a content page's recording, titles, answers and questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -509,6 +510,75 @@ TEST_F(PageBaseTest, TheQuitQuestionTakesEscapeAsNoAndReturnAsYes)
         EXPECT_EQ(0, peek_last_key()) << "the box took the key";
         EXPECT_TRUE(page->page_commands.empty()) << "the answer is the page base's own";
         manager->close_all_dialogs(true);
+    }
+}
+
+// Whether a box still stands open for an answer (not gone, not on its way out).
+bool stands_open(const WM_SCREEN_OBJECT* box)
+{
+    return std::find(top_level_list.begin(), top_level_list.end(), box) != top_level_list.end() && box->visible &&
+           !box->is_leaving();
+}
+
+int32_t open_boxes()
+{
+    int32_t count = 0;
+    for (const WM_SCREEN_OBJECT* o : top_level_list)
+        count += dynamic_cast<const MESSAGE_BOX*>(o) != nullptr && stands_open(o) ? 1 : 0;
+    return count;
+}
+
+// The question whether to quit as the manager has an answer for each key and each click:
+// Escape is No, and an answer always closes the box, also when no page takes it up (the
+// frame's current area another than the page's) or the page leaves the box standing.
+// A second request while the question waits opens no second box over it.
+TEST_F(PageBaseTest, AnAnsweredQuestionAlwaysClosesAndEscapeAnswersTheQuitAsManagerOne)
+{
+    page_base_services().make_box = nullptr;
+    RECORDING_PAGE* page = show_page(1);
+    enum class HOW
+    {
+        ESCAPE,
+        YES_WITH_NO_PAGE,
+        PAGE_ANSWER,
+    };
+    for (const HOW how : {HOW::ESCAPE, HOW::YES_WITH_NO_PAGE, HOW::PAGE_ANSWER})
+    {
+        SCOPED_TRACE(static_cast<int>(how));
+        if (how == HOW::PAGE_ANSWER)
+            page->message_box_yes_no("Question", "Go on?", 501, 502);
+        else
+        {
+            quit_as_manager_requested = true;
+            EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+            // Asked again while the box waits: still the one box.
+            quit_as_manager_requested = true;
+            EXPECT_EQ(WM_RESULT_NOTHING, page->monitor());
+            EXPECT_FALSE(quit_as_manager_requested);
+        }
+        ASSERT_EQ(1, open_boxes());
+        MESSAGE_BOX* box = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+        {
+            if (auto* b = dynamic_cast<MESSAGE_BOX*>(o); b != nullptr && stands_open(b))
+                box = b;
+        }
+        ASSERT_NE(nullptr, box);
+        if (how == HOW::YES_WITH_NO_PAGE)
+            manager->set_current_area(AREA_TOP);
+        set_last_key(how == HOW::ESCAPE ? PC_KEY_ESCAPE : PC_KEY_RETURN);
+        const WM_RESULT_CODE result = box->monitor();
+        manager->set_current_area(AREA_CONTENT);
+        EXPECT_EQ(0, peek_last_key()) << "the box took the key";
+        EXPECT_TRUE(result == WM_RESULT_CLOSE_TOP_LEVEL || !stands_open(box)) << "the box stays with its answers greyed";
+        if (how == HOW::PAGE_ANSWER)
+        {
+            EXPECT_EQ((std::vector<int32_t>{501}), page->page_commands);
+        }
+        manager->close_all_dialogs(true);
+        for (int32_t i = 0; i < 50 && open_boxes() > 0; ++i)
+            manager->run_frame(false);
+        ASSERT_EQ(0, open_boxes());
     }
 }
 

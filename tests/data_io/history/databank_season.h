@@ -129,6 +129,11 @@ struct SEASON_LINE
     // The share of the position players' at-bats that went to men of fewer than 250 real
     // at-bats that season, as the replay played it and as the real season did.
     double part_timers = 0, real_part_timers = 0;
+    // Of the regulars (450 or more real at-bats): the share that got under 80 % of their
+    // real at-bats, and of the at-bats they lost the shares lost by men who ended the
+    // season off the active roster while healthy and by men injured at its end (the
+    // rest went to men on the roster, by the lineups and the bench's starts).
+    double regulars_short = 0, lost_off_roster = 0, lost_injured = 0;
     double scored_correlation = 0, allowed_correlation = 0;
     int32_t clubs = 0;
 };
@@ -188,7 +193,9 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
 {
     constexpr int32_t FULL_SEASON_AT_BATS = 250;
     constexpr uint8_t OVERALL_SPLIT = 1;
+    constexpr double REGULAR_AT_BATS = 450;
     double played[2] = {}, real[2] = {};
+    double regulars = 0, short_regulars = 0, lost_all = 0, lost_off = 0, lost_hurt = 0;
     for (int32_t k = 0; k < db->players.count; ++k)
     {
         const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
@@ -203,6 +210,17 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
                 l->year == year)
                 real_at_bats += l->ab;
+        if (real_at_bats >= REGULAR_AT_BATS)
+        {
+            ++regulars;
+            short_regulars += at_bats < 0.8 * real_at_bats ? 1 : 0;
+            const double lost = std::max(0.0, real_at_bats - at_bats);
+            lost_all += lost;
+            if (p->injury_left > 0)
+                lost_hurt += lost;
+            else if (!p->is_active)
+                lost_off += lost;
+        }
         const int part = real_at_bats < FULL_SEASON_AT_BATS ? 1 : 0;
         played[part] += at_bats;
         real[part] += real_at_bats;
@@ -211,6 +229,13 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
         line->part_timers = played[1] / (played[0] + played[1]);
     if (real[0] + real[1] > 0)
         line->real_part_timers = real[1] / (real[0] + real[1]);
+    if (regulars > 0)
+        line->regulars_short = short_regulars / regulars;
+    if (lost_all > 0)
+    {
+        line->lost_off_roster = lost_off / lost_all;
+        line->lost_injured = lost_hurt / lost_all;
+    }
 }
 
 // Imports the year into a blank game, makes it playable and plays its regular season
