@@ -210,7 +210,7 @@ MESSAGES = {
         'OK closes the box. Choose a draft date in March or later in the league\'s rules.'),
     'trade_has_been_completed': ('Trade completed',
         'The box says "The trade has been completed!" The players have changed clubs at once.',
-        'Any players you received in the trade have been placed on your reserve roster. Go to the Transactions screen of your team and make any necessary roster moves, so that the active roster is legal before the next game. OK closes the box.'),
+        'Where the players you received went depends on your league\'s rules, and the box says which: in a league with designations for assignment a player with a major league contract is designated for assignment and the others are placed in your highest ranked minor league team; in a league with minor leagues below it they are placed on your active roster; otherwise on your reserve roster. Go to the transactions screen of your team and make any necessary roster moves, so that the active roster is legal before the next game (a designated player must be assigned or released before his designation runs out). OK closes the box, and the trade screen goes on with a fresh deal with the same club.'),
     'historical_import_player_failed': ('Player not imported',
         'One player of the historical league could not be imported with his team and was made a free agent instead.',
         'OK closes the box; the rest of the import goes on.'),
