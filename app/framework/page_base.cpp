@@ -369,6 +369,7 @@ WM_RESULT_CODE PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t user_data_1,
         case pbi::ANSWER_ROSTER_PAGE:
         {
             TEAM* team = pbi::find_roster_notice_team();
+            note_roster_notice_answered(pbi::roster_notice_team_id);
             pbi::roster_notice_team_id = 0;
             if (manager != nullptr)
                 manager->close_all_dialogs(true);

@@ -276,19 +276,21 @@ bool WM_BUTTON::set_text(const char* text, bool grow)
     return true;
 }
 
-void WM_BUTTON::set_fitted_text(const char* text)
+std::string WM_BUTTON::fit_caption(const char* text)
 {
     if (text == nullptr)
-    {
-        set_text("", false);
-        return;
-    }
+        return {};
     IMAGE* screen = get_target_image();
     const int8_t font = font_id == -1 ? screen->get_default_font_id() : font_id;
     const int16_t fx = font_x_sz == -1 ? screen->get_default_glyph_width() : font_x_sz;
     const int16_t fy = font_y_sz == -1 ? screen->get_default_glyph_height() : font_y_sz;
     const int32_t room = static_cast<int16_t>(get_width() - border_right_gap - border_left_gap);
-    set_text(screen->fit_text(font, fx, fy, text, room).c_str(), false);
+    return screen->fit_text(font, fx, fy, text, room);
+}
+
+void WM_BUTTON::set_fitted_text(const char* text)
+{
+    set_text(fit_caption(text).c_str(), false);
 }
 
 void WM_BUTTON::remove_hint_label()

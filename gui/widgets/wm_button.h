@@ -118,6 +118,8 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     void set_text_colour(COLOUR colour);
     // The caption cut at its end to the button's inner width (null: empty).
     void set_fitted_text(const char* text);
+    // The text cut as set_fitted_text would show it at the button's present width.
+    std::string fit_caption(const char* text);
     const char* get_text() const { return caption.c_str(); }
     void set_hint_text(const char* text);
     WM_SCRIPT* get_hint_label() const { return hint_label; }

@@ -215,5 +215,12 @@ void WM_LIST_BOX::resize(int16_t new_width, int16_t new_height, bool resize_chil
     const int16_t old_width = width, old_height = height;
     WM_MENU::resize(new_width, new_height, resize_children);
     if (width != old_width || height != old_height)
+    {
         refit_caption = true;
+        // The caption fits the new width at once: a box placed while a message box holds
+        // the input is painted long before its own monitor runs again, and it would show
+        // the caption cut for its old width (none at all for a box made at size 0).
+        if (WM_BUTTON* row = popup_menu != nullptr ? popup_menu->get_item(selected_index) : nullptr)
+            caption = fit_caption(row->get_text());
+    }
 }

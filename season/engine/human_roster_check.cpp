@@ -30,6 +30,9 @@ struct ROSTER_PROBLEM
     int32_t short_active = 0;
     int32_t missing_position = 0;
     std::string text;
+    // The manager answered its box (the set-up or the roster page); until then it is told
+    // again before every game day, however its box went away.
+    bool answered = false;
 };
 
 // Club id -> the problem last told for it.
@@ -165,7 +168,7 @@ bool check_human_rosters_before_games(const WORLD& world, GAME_PLAYED_BY played_
             continue;
         }
         const auto told = shown.find(id);
-        if (told != shown.end() && !is_worse(problem, told->second))
+        if (told != shown.end() && told->second.answered && !is_worse(problem, told->second))
             continue;
         shown[id] = problem;
         const std::string text =
@@ -190,6 +193,13 @@ void set_up_organisation_by_computer(TEAM& team)
     computer_gm_forced = true;
     top->run_computer_manager(false, false);
     computer_gm_forced = before;
+}
+
+void note_roster_notice_answered(int32_t team_id)
+{
+    const auto told = human_roster_check_impl::shown.find(team_id);
+    if (told != human_roster_check_impl::shown.end())
+        told->second.answered = true;
 }
 
 void reset_roster_check_memory()

@@ -183,11 +183,14 @@ TEST_F(APP_INSTALL, AGameOpenedOrClosedHasToldNoRosterProblemYet)
     today->year = game.world->date.get_year();
     game.world->add_scheduled_game(today);
     // An empty club: short of the limit.
-    auto told_today = [&game]
+    auto told_today = [&game, club]
     {
         reset_pending_alert();
         const bool stopped = !check_human_rosters_before_games(*game.world);
         reset_pending_alert();
+        // He answers the box, as the notice needs to count as told.
+        if (stopped)
+            note_roster_notice_answered(club->team_id);
         return stopped;
     };
     EXPECT_TRUE(told_today());

@@ -221,7 +221,12 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
             << text;
         EXPECT_EQ(get_pending_alert().object_id, 0) << "cleared with the alert";
         stop_text = text;
-        // Told once: the next try plays the day as it stands.
+        // Unanswered, the next try stops again; answered ("Go to Roster" and nothing
+        // moved), told once: the next try plays the day as it stands.
+        ASSERT_FALSE(db->world->simulate_day(false)) << "an unanswered notice counted as told";
+        ASSERT_EQ(get_pending_alert().kind, NOTICE_KIND_ROSTER_SET_UP);
+        reset_pending_alert();
+        note_roster_notice_answered(club->team_id);
         const CALENDAR_DATE date = db->world->date;
         ASSERT_TRUE(db->world->simulate_day(false)) << "stopped twice: " << get_pending_alert().text.c_str();
         EXPECT_NE(date.get_day() + 100 * date.get_month(),

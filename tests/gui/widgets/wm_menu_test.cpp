@@ -587,6 +587,27 @@ TEST_F(ListBox, PlacedAtItsOwnSizeItPaintsNothing)
     EXPECT_STREQ(b->get_text(), "Medium");
 }
 
+// A box made at size 0 and placed by its grid while a message box holds the input (the
+// page under it rebuilt, its monitors idle) shows its choice from the first paint on, not
+// an empty caption until the message box is closed.
+TEST_F(ListBox, PlacedWithoutAMonitorRunItShowsItsChoiceAtOnce)
+{
+    const char* texts[] = {"No Team Selected", "Arizona Diamondbacks"};
+    CALLS calls;
+    auto* b = new WM_LIST_BOX(0, 0, 0, 0, 0, 2, texts, 0, button, list, 0, &item, nullptr, nullptr, nullptr,
+                              count_call, reinterpret_cast<intptr_t>(&calls), 0, &still);
+    manager->get_area_container(2)->add_object(b, false);
+    b->select_index(1, true);
+    EXPECT_STREQ(b->get_text(), "");
+    b->resize(300, 20, false);
+    EXPECT_STREQ(b->get_text(), "Arizona Diamondbacks");
+    b->resize(60, 20, false);
+    const std::string cut = b->get_text();
+    ASSERT_GT(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+    EXPECT_EQ(calls.count, 0);
+}
+
 // ---- A menu item that closes the chain and replaces the page -------------------------------
 
 int g_pages = 0;

@@ -670,6 +670,11 @@ TEST_F(GamePageTest, AShortRosterIsToldWithTheSetUpBeforeTheGameOpensOnce)
     EXPECT_NE(get_pending_alert().text.find(" players on the active roster"), -1) << get_pending_alert().text.c_str();
     EXPECT_EQ(page(), nullptr) << "no game page before the user answered";
     get_pending_alert().pending = false;
+    // Unanswered, the box stops the next try again; answered, the game opens.
+    EXPECT_EQ(WM_RESULT_NOTHING, open_live_game(find_playable_game(scheduled->game_id)));
+    EXPECT_EQ(page(), nullptr);
+    get_pending_alert().pending = false;
+    note_roster_notice_answered(club->team_id);
     EXPECT_EQ(WM_RESULT_SHOW_AREAS + 1, open_live_game(find_playable_game(scheduled->game_id)));
     reset_roster_check_memory();
     reset_pending_alert();

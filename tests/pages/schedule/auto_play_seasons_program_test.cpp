@@ -59,6 +59,7 @@
 #include "pages/shell/upper_area_page.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
+#include "season/engine/human_roster_check.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/letter_and_notice_composers.h"
 #include "season/news/report_and_award_composers.h"
@@ -357,7 +358,10 @@ class AutoPlaySeasonsChain : public kwel_test::HEADLESS_GUI
         }
         else if (contains(box.text, "illegal number of players") || contains(box.text, "missing in its lineup") ||
                  contains(box.text, "players on the active roster") || contains(box.text, "has not submitted"))
-            set_up_club(); // "Set Up Now": the computer manager's set-up
+        {
+            set_up_club(); // "Set Up Now": the computer manager's set-up, an answer to the box
+            note_roster_notice_answered(club->team_id);
+        }
     }
 
     // The game opened for a step: the shipped quick-start copy with his club given to a

@@ -316,7 +316,9 @@ TEST_F(SimPageTest, AShortRosterOfTheManagersClubStopsTheRunBeforeItsGamesAndIsT
     EXPECT_EQ((std::vector<std::string>{"Help", "Set Up Now", "Go to Roster"}), captions);
     EXPECT_FALSE(is_pending_alert());
 
-    // Told once: the next run plays the day and goes on to the Monday.
+    // The box's answer leaves the club as it is ("Go to Roster" with the page not
+    // used): told once, the next run plays the day and goes on to the Monday.
+    note_roster_notice_answered(club->team_id);
     run(start(AUTO_PLAY_TO_MONDAY, 0, world()->date));
     EXPECT_TRUE(same_day(make_date(5, 4, 2010), world()->date))
         << world()->date.get_day() << "." << int(world()->date.get_month());
@@ -339,6 +341,10 @@ TEST_F(SimPageTest, AShortRosterOfTheManagersClubStopsTheRunBeforeItsGamesAndIsT
     EXPECT_EQ(WM_RESULT_SHOW_AREAS, schedule->PAGE_BASE::handle(&button, commands[2], 0));
     EXPECT_EQ(3, pending_page_id()) << "the team page";
     EXPECT_EQ(active - 2, count_active()) << "nothing moved";
+    // The answer counts: the day he was stopped on is not stopped again for it.
+    ASSERT_FALSE(games_today().empty());
+    EXPECT_TRUE(check_human_rosters_before_games(*world())) << "answered, and stopped again";
+    reset_pending_alert();
 
     // "Set Up Now" gives the club back a full roster and lineups that cover the field.
     manager->show_area(AREA_CONTENT);

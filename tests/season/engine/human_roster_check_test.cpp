@@ -109,8 +109,12 @@ class HumanRosterCheckTest : public SeasonLeagueTest
             return "";
         EXPECT_EQ(alert.kind, NOTICE_KIND_ROSTER_SET_UP);
         EXPECT_EQ(alert.object_id, club->team_id);
+        // The manager answers the box, as he must for the notice to count as told.
+        if (answer)
+            note_roster_notice_answered(club->team_id);
         return alert.text.c_str();
     }
+    bool answer = true;
 };
 
 class RosterCheckCases;
@@ -375,5 +379,34 @@ TEST_F(HumanRosterCheckTest, AProblemIsToldOnceAndAgainOnlyWhenItGetsWorseOrCome
     // A game opened afresh has told nothing yet.
     reset_roster_check_memory();
     EXPECT_EQ(check_today(), again);
+}
+
+// A box that went away unanswered (a menu's auto-play run, the page changed under it)
+// has told nothing: every next game day stops with it again until he answers it or the
+// roster is legal.
+TEST_F(HumanRosterCheckTest, AnUnansweredNoticeStopsEveryNextDayUntilAnsweredOrMended)
+{
+    set_roster(10, 6);
+    const std::string sixteen = name() +
+                                " has only 16 players on the active roster (6 pitchers, 0 injured); the limit "
+                                "is 25." +
+                                OFFER;
+    answer = false;
+    EXPECT_EQ(check_today(), sixteen);
+    EXPECT_EQ(check_today(), sixteen) << "an unanswered box counted as told";
+    EXPECT_EQ(check_today(), sixteen);
+    set_roster(14, 11);
+    EXPECT_EQ(check_today(), "");
+    set_roster(10, 6);
+    EXPECT_EQ(check_today(), sixteen);
+    answer = true;
+    EXPECT_EQ(check_today(), sixteen);
+    EXPECT_EQ(check_today(), "") << "answered, and nothing got worse";
+    // An answer for another club marks nothing of this one.
+    reset_roster_check_memory();
+    answer = false;
+    EXPECT_EQ(check_today(), sixteen);
+    note_roster_notice_answered(club->team_id + 1000);
+    EXPECT_EQ(check_today(), sixteen);
 }
 } // namespace human_roster_check_test
