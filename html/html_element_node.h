@@ -179,6 +179,9 @@ class HTML_ELEMENT_NODE
     // content object may already have deleted them.
     uint8_t objects_handed_over = 0;
     uint8_t row_sort_kind = 0;
+    // 1 when blanks the parser dropped stood between this node and the one before it:
+    // its first piece keeps its gap from the piece before.
+    uint8_t blank_before = 0;
     int16_t cursor_x = -1;
     // Where the last text piece of this line ended (-1: none, or something else came
     // after it): a piece placed right there shares the gap at its side with it.

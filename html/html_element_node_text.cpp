@@ -299,8 +299,8 @@ void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind, int3
     // another piece of text (a link and the ", " after it) would show both pieces' gaps
     // as a blank the text does not have: it stands over the gaps instead, so the two read
     // as the one text they are.
-    const int32_t shared = p->text_end_x >= 0 && p->text_end_x == p->cursor_x && p->cursor_x > p->get_left_edge() &&
-                                   get_padding_left() == 0
+    const int32_t shared = blank_before == 0 && p->text_end_x >= 0 && p->text_end_x == p->cursor_x &&
+                                   p->cursor_x > p->get_left_edge() && get_padding_left() == 0
                                ? std::max<int32_t>(side_gaps, 0)
                                : 0;
     int32_t outer_w = object->get_width() + get_padding_left() + get_padding_right() - shared;
