@@ -359,14 +359,14 @@ TEST_F(HtmlTextFlow, PiecesThatFollowOneAnotherAddNoBlankOfTheirOwn)
         EXPECT_EQ(pieces.first_end, plain.first_end);
         EXPECT_EQ(pieces.second_start, plain.second_start);
     }
-    // Links parted only by a line end or a blank in the page (a link bar) keep their
-    // parting: it is not taken for pieces that follow one another.
+    // Links of a title bar's row, written one after the other or parted by a line end
+    // or a blank the parser drops, stay parted: two words that meet are not joined.
     for (const char* parted : {"<a href=\"a.html\">Home</a>\n<a href=\"b.html\">Scores</a>",
-                               "<a href=\"a.html\">Home</a> <a href=\"b.html\">Scores</a>"})
+                               "<a href=\"a.html\">Home</a> <a href=\"b.html\">Scores</a>",
+                               "<a href=\"a.html\">Home</a><a href=\"b.html\">Scores</a>"})
     {
         SCOPED_TRACE(parted);
-        EXPECT_GT(line_ends(parted).first_end,
-                  line_ends("<a href=\"a.html\">Home</a><a href=\"b.html\">Scores</a>").first_end);
+        EXPECT_GT(line_ends(parted).first_end, line_ends("HomeScores").first_end);
     }
     EXPECT_TRUE(hooks.errors.empty());
 }
