@@ -179,7 +179,14 @@ class HTML_ELEMENT_NODE
     // content object may already have deleted them.
     uint8_t objects_handed_over = 0;
     uint8_t row_sort_kind = 0;
+    // 1 when blanks the parser dropped stood between this node and the one before it:
+    // its first piece keeps its gap from the piece before.
+    uint8_t blank_before = 0;
     int16_t cursor_x = -1;
+    // Where the last text piece of this line ended (-1: none, or something else came
+    // after it): a piece placed right there shares the gap at its side with it.
+    int16_t text_end_x = -1;
+    uint8_t text_end_blank = 0; // that piece ended with a blank
     int16_t cursor_y = -1;
     int16_t space_width = 0;
     int16_t line_height = 0;
@@ -237,7 +244,7 @@ class HTML_ELEMENT_NODE
     // The text run shared by spans, paragraphs, links and sortable heads; kind 0 plain
     // labels, 1 paragraph, 2 link, 3 sort link.
     int32_t layout_text_run(int32_t kind);
-    void place_piece(WM_SCREEN_OBJECT* object, int32_t kind);
+    void place_piece(WM_SCREEN_OBJECT* object, int32_t kind, int32_t side_gaps, char first, bool ends_with_blank);
     void finish_inline_item(int32_t outer_width, int32_t outer_height);
 };
 

@@ -574,11 +574,13 @@ void HTML_ELEMENT_NODE::break_line()
         html_layout_overflow = true;
     cursor_y = html_px(next_y);
     cursor_x = html_px(left);
+    text_end_x = -1;
     line_height = static_cast<int16_t>(font_height);
 }
 
 void HTML_ELEMENT_NODE::close_block()
 {
+    text_end_x = -1;
     cursor_x = html_px(get_left_edge());
     cursor_y = html_px(cursor_y + line_height);
     line_height = static_cast<int16_t>(font_height);
@@ -591,6 +593,7 @@ void HTML_ELEMENT_NODE::finish_inline_item(int32_t outer_width, int32_t outer_he
     stretch_height(h);
     if (parent)
     {
+        parent->text_end_x = -1;
         if (parent->line_height < h)
             parent->line_height = html_px(h + get_margin_bottom());
         parent->space_width = std::max(parent->space_width, space_width);

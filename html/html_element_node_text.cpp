@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -292,12 +293,24 @@ void forget_html_text_gaps()
     link_gaps.forget();
 }
 
-void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
+void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind, int32_t side_gaps, char first,
+                                    bool ends_with_blank)
 {
     HTML_ELEMENT_NODE* p = parent;
-    int32_t outer_w = object->get_width() + get_padding_left() + get_padding_right();
+    // Every piece is drawn inside its style's side gaps. A piece that goes on right after
+    // another piece of text where the text itself joins them (a link and the ", " after
+    // it, a caption's blank and a name) would show both pieces' gaps as a blank the text
+    // does not have: it stands over the gaps instead, so the two read as the one text
+    // they are. Two words that meet without a blank (the links of a title bar's row)
+    // keep the gaps that part them.
+    const bool joined = p->text_end_blank != 0 || (first != '\0' && std::isalnum(static_cast<unsigned char>(first)) == 0);
+    const int32_t shared = joined && blank_before == 0 && p->text_end_x >= 0 && p->text_end_x == p->cursor_x &&
+                                   p->cursor_x > p->get_left_edge() && get_padding_left() == 0
+                               ? std::max<int32_t>(side_gaps, 0)
+                               : 0;
+    int32_t outer_w = object->get_width() + get_padding_left() + get_padding_right() - shared;
     int32_t outer_h = object->get_height() + get_padding_top() + get_padding_bottom();
-    int16_t nx = html_px(p->cursor_x + get_padding_left());
+    int16_t nx = html_px(p->cursor_x - shared + get_padding_left());
     int16_t ny = html_px(p->cursor_y + get_padding_top());
     if (kind >= 2)
     {
@@ -325,6 +338,8 @@ void HTML_ELEMENT_NODE::place_piece(WM_SCREEN_OBJECT* object, int32_t kind)
         scripts.add(label);
     }
     finish_inline_item(outer_w, outer_h);
+    p->text_end_x = get_padding_right() == 0 ? p->cursor_x : -1;
+    p->text_end_blank = ends_with_blank ? 1 : 0;
 }
 
 int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
@@ -458,6 +473,7 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
         working.border_top_gap = static_cast<int16_t>(working.border_top_gap + 1);
         working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap + 1);
         WM_SCREEN_OBJECT* object = nullptr;
+        const int32_t piece_text_width = get_piece_text_width(t, start, piece_end, prefix);
         if (kind >= 2)
         {
             if (!style || style->hover_colour == 0)
@@ -494,7 +510,9 @@ int32_t HTML_ELEMENT_NODE::layout_text_run(int32_t kind)
         }
         working.border_top_gap = static_cast<int16_t>(working.border_top_gap - 1);
         working.border_bottom_gap = static_cast<int16_t>(working.border_bottom_gap - 1);
-        place_piece(object, kind);
+        // The piece's side gaps: what its width holds beyond its text.
+        place_piece(object, kind, piece_text_width >= 0 ? object->get_width() - piece_text_width : 0,
+                    piece_end > start ? t[start] : '\0', piece_end > start && t[piece_end - 1] == ' ');
         ++made;
         pos = consumed;
         if (pos >= length && !ends_at_newline)

@@ -607,6 +607,7 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
         }
         node = new HTML_ELEMENT_NODE(type, &folder, false);
         node->assign_parent(p);
+        take_dropped_blank(node, p);
         if (type == HTML_HEAD)
             head = node;
         if (type == HTML_STYLE)
@@ -660,6 +661,7 @@ void HTML_PARSER::start_tag(char* name, char** attributes, int32_t count)
         }
         node = new HTML_ELEMENT_NODE(type, &folder, false);
         node->assign_parent(p);
+        take_dropped_blank(node, p);
         if (type == HTML_IMG && p->element_type == HTML_A)
             linked_images = true;
         if (type != HTML_IMG)
@@ -913,6 +915,12 @@ void HTML_PARSER::end_tag(uint32_t type)
     }
 }
 
+void HTML_PARSER::take_dropped_blank(HTML_ELEMENT_NODE* node, const HTML_ELEMENT_NODE* parent)
+{
+    node->blank_before = blank_dropped_in == parent ? 1 : 0;
+    blank_dropped_in = nullptr;
+}
+
 void HTML_PARSER::add_text(const char* run, bool blank_only)
 {
     if (in_comment || stack.count == 0)
@@ -927,7 +935,12 @@ void HTML_PARSER::add_text(const char* run, bool blank_only)
     if (t == HTML_TD || t == HTML_LI || t == HTML_BODY)
     {
         if (blank_only)
+        {
+            // No node is made for the blanks between two tags; the next piece in this
+            // container is told they were there.
+            blank_dropped_in = top;
             return;
+        }
         if (stack.count >= HTML_MAX_OPEN_ELEMENTS)
         {
             ++record.dropped_text;
@@ -935,6 +948,7 @@ void HTML_PARSER::add_text(const char* run, bool blank_only)
         }
         auto* span = new HTML_ELEMENT_NODE(HTML_SPAN, &folder, false);
         span->assign_parent(top);
+        take_dropped_blank(span, top);
         stack.add(span);
         implicit_span = true;
         span->append_text(run);

@@ -87,6 +87,9 @@ class HTML_PARSER
     HTML_ELEMENT_NODE* body = nullptr;
     HTML_NODE_LIST stack;
     bool implicit_span = false;
+    // The container whose last text was blanks only (dropped), until its next child.
+    const HTML_ELEMENT_NODE* blank_dropped_in = nullptr;
+    void take_dropped_blank(HTML_ELEMENT_NODE* node, const HTML_ELEMENT_NODE* parent);
     bool linked_images = false;
     bool in_comment = false;
     bool bold_pending = false;

@@ -1,5 +1,7 @@
 #include "gui/widgets/wm_menu.h"
 
+#include <algorithm>
+
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_floating_menu.h"
@@ -328,6 +330,10 @@ void WM_MENU::place_floating_menu()
         popup_menu->move_to(static_cast<int16_t>(px), static_cast<int16_t>(py));
         popup_menu->fit_to_items();
         const int32_t mw = popup_menu->width, mh = popup_menu->height;
+        // A pop-up above or below a button near the right edge hangs from the button's
+        // right end rather than being pushed against the window's edge.
+        if ((placement == WM_MENU_BELOW || placement == WM_MENU_ABOVE) && x + mw - 1 > right)
+            popup_menu->move_to(static_cast<int16_t>(std::max<int32_t>(left, x + width - mw)), popup_menu->get_y());
         const int32_t gx = menu_gap_x, gy = menu_gap_y;
         bool stays = true;
         int32_t opposite = placement;

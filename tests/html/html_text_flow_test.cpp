@@ -14,6 +14,7 @@
 
 #include "common/recording_hooks.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -278,4 +279,94 @@ TEST_F(HtmlTextFlow, ALineBreakAfterABiggerSpanStartsBelowIt)
         EXPECT_EQ(labels[0].text, "Headline");
         EXPECT_GE(labels[1].y, labels[0].y + labels[0].height) << "the text starts beside or over the headline";
     }
+}
+
+namespace
+{
+// Where the last piece of the cell's first line ends, and where its second line starts.
+struct LINE_ENDS
+{
+    int first_end = 0, second_start = -1;
+};
+LINE_ENDS line_ends(const std::string& content)
+{
+    BROWSER browser;
+    browser.set_view_width(600);
+    const std::string page = "<html><head><title>t</title></head><body><table cellpadding=\"0\"><tr><td width=\"500\">" +
+                             content + "</td></tr></table></body></html>";
+    EXPECT_TRUE(browser.parse_text(page.c_str()));
+    browser.layout_page(nullptr, 100);
+    struct PIECE
+    {
+        int x, y, w;
+    };
+    std::vector<PIECE> pieces;
+    std::vector<HTML_ELEMENT_NODE*> stack{browser.get_parser()->get_body()};
+    while (!stack.empty())
+    {
+        HTML_ELEMENT_NODE* node = stack.back();
+        stack.pop_back();
+        for (int32_t i = 0; i < node->scripts.count; ++i)
+        {
+            auto* l = static_cast<FIXED_SIZE_WM_SCRIPT*>(node->scripts.items[i]);
+            if (l->text.get_text_length() > 0)
+                pieces.push_back({l->node_x, l->node_y, l->get_width()});
+        }
+        for (int32_t i = 0; i < node->buttons.count; ++i)
+        {
+            auto* b = static_cast<HTML_LINK*>(node->buttons.items[i]);
+            pieces.push_back({b->node_x, b->node_y, b->get_width()});
+        }
+        for (int32_t i = node->get_child_count() - 1; i >= 0; --i)
+            stack.push_back(node->get_child(i));
+    }
+    LINE_ENDS ends;
+    if (pieces.empty())
+        return ends;
+    const int first_y = pieces.front().y;
+    for (const PIECE& p : pieces)
+        if (p.y == first_y)
+            ends.first_end = std::max(ends.first_end, p.x + p.w);
+        else if (ends.second_start < 0 || p.x < ends.second_start)
+            ends.second_start = p.x;
+    return ends;
+}
+} // namespace
+
+// Pieces that follow one another without a blank (a link and the ", " after it, a number
+// after a name) read as the one text they are: the line runs exactly as far as the same
+// words written as plain text, and a line still starts at the cell's edge.
+TEST_F(HtmlTextFlow, PiecesThatFollowOneAnotherAddNoBlankOfTheirOwn)
+{
+    RECORDING_HOOKS hooks;
+    {
+        BROWSER measure;
+    }
+    struct CASE
+    {
+        const char* pieces;
+        const char* plain;
+    } cases[] = {
+        {"<a href=\"a.html\">W. Moore</a>, <a href=\"b.html\">J. Garcia</a> 2", "W. Moore, J. Garcia 2"},
+        {"<span>Total Bases: </span><a href=\"a.html\">A. Avery</a>", "Total Bases: A. Avery"},
+        {"<a href=\"a.html\">S. Lee</a><br><a href=\"b.html\">T. Lee</a>", "S. Lee<br>T. Lee"},
+        {"<span>Runs</span><span>:</span> 4", "Runs: 4"},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.pieces);
+        const LINE_ENDS pieces = line_ends(c.pieces), plain = line_ends(c.plain);
+        EXPECT_EQ(pieces.first_end, plain.first_end);
+        EXPECT_EQ(pieces.second_start, plain.second_start);
+    }
+    // Links of a title bar's row, written one after the other or parted by a line end
+    // or a blank the parser drops, stay parted: two words that meet are not joined.
+    for (const char* parted : {"<a href=\"a.html\">Home</a>\n<a href=\"b.html\">Scores</a>",
+                               "<a href=\"a.html\">Home</a> <a href=\"b.html\">Scores</a>",
+                               "<a href=\"a.html\">Home</a><a href=\"b.html\">Scores</a>"})
+    {
+        SCOPED_TRACE(parted);
+        EXPECT_GT(line_ends(parted).first_end, line_ends("HomeScores").first_end);
+    }
+    EXPECT_TRUE(hooks.errors.empty());
 }

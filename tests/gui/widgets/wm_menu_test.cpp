@@ -278,6 +278,44 @@ TEST_F(Menu, PlacementFlipsToTheSideThatFitsAndKeepsIt)
     EXPECT_EQ(e->placement, WM_MENU_BELOW);
 }
 
+// A pop-up wider than its button opens from the button's left end; where that would run
+// past the right edge it hangs from the button's right end instead, never against the
+// edge beside the button, and never past the left edge.
+TEST_F(Menu, APopUpNearTheRightEdgeHangsFromTheButtonsRightEnd)
+{
+    popup_bounds.left = 0;
+    popup_bounds.right = 639;
+    popup_bounds.top = 0;
+    popup_bounds.bottom = 239;
+    struct CASE
+    {
+        int16_t button_x;
+        int32_t placement;
+        bool right_aligned;
+    } cases[] = {
+        {10, WM_MENU_BELOW, false},
+        {10, WM_MENU_ABOVE, false},
+        {570, WM_MENU_BELOW, true},
+        {570, WM_MENU_ABOVE, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.button_x) + " " + std::to_string(c.placement));
+        WM_MENU* d = drop_down(c.button_x, 100, c.placement);
+        d->add_command("A rather long entry of the menu", nullptr, 1, 0, false);
+        d->add_command("Another", nullptr, 1, 1, false);
+        d->place_floating_menu();
+        WM_FLOATING_MENU* m = d->popup_menu;
+        ASSERT_GT(m->width, d->width + 20) << "the pop-up is not wider than its button";
+        if (c.right_aligned)
+            EXPECT_EQ(m->get_x() + m->width, d->x + d->width);
+        else
+            EXPECT_EQ(m->get_x(), d->x);
+        EXPECT_GE(m->get_x(), 0);
+        EXPECT_LE(m->get_x() + m->width - 1, 639);
+    }
+}
+
 // The button asks for a side; a flip made where that side did not fit is undone once
 // the button stands where it fits again (a list box scrolled up from the bottom of a
 // page, a bar re-laid out).

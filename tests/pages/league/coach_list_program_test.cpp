@@ -429,7 +429,7 @@ class PlayerScrollProgram : public CoachListProgram
         ASSERT_NE(end_pixels, top_pixels);
         save_headless("headless_scrolled_to_end.png");
     }
-    // Turns the wheel (button 5 down, 4 up) over the rows, ten notches at a time, until
+    // Turns the wheel (button 5 down, 4 up) over the rows, twenty notches at a time, until
     // the rows look as given; whether they came to.
     bool wheel_until(unsigned int button, const std::vector<unsigned long>& pixels)
     {
@@ -437,7 +437,7 @@ class PlayerScrollProgram : public CoachListProgram
         {
             kwel_test::send_motion(peer, window, wheel_point.x, wheel_point.y);
             usleep(100000);
-            for (int step = 0; step < 10; ++step)
+            for (int step = 0; step < 20; ++step)
             {
                 kwel_test::send_x_button_event(peer, window, ButtonPress, button, wheel_point.x,
                                                wheel_point.y);
@@ -448,7 +448,21 @@ class PlayerScrollProgram : public CoachListProgram
             }
             // The pointer leaves the rows, which would show it over one of them.
             kwel_test::send_motion(peer, window, WIDTH / 2, HEIGHT - 120);
-            if (wait_for(1500, [&] { return grab_rect(peer, window, rows_rect) == pixels; }))
+            // The rows are looked at until they match or stand still elsewhere: a round
+            // that has not reached the end goes on at once instead of waiting out its time.
+            bool matched = false;
+            std::vector<unsigned long> last;
+            int still = 0;
+            wait_for(1500, [&] {
+                std::vector<unsigned long> now = grab_rect(peer, window, rows_rect);
+                matched = now == pixels;
+                still = now == last ? still + 1 : 0;
+                last = std::move(now);
+                if (!matched && still < 2)
+                    usleep(100000);
+                return matched || still >= 2;
+            });
+            if (matched)
                 return true;
         }
         return false;

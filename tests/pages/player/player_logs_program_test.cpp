@@ -140,6 +140,21 @@ class PlayerLogsProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         SchedulePagesTest::TearDown();
     }
 
+    // From his club on the manager's home through the roster tab to his name.
+    void open_his_page()
+    {
+        const RECT screen{0, 0, WIDTH, HEIGHT};
+        for (size_t i = 0; i < opening.size(); ++i)
+        {
+            const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+            send_click(peer, window, opening[i]);
+            ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
+                << "click " << i << " on the way to his page changed nothing\n"
+                << output();
+            ASSERT_TRUE(quiet(screen, 6, 30000));
+        }
+    }
+
     PLAYER_PAGE* open(int32_t tab)
     {
         new PLAYER_PAGE(hitter->id, tab);
@@ -460,6 +475,34 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
         ASSERT_TRUE(quiet(screen, 6, 30000));
         save_picture("player_logs_program", std::to_string(step.tab) + "_tab.png", WIDTH, HEIGHT);
     }
+    stop_program_and_expect_clean_output();
+}
+
+// The later tabs in a suite of their own, so that neither run outlasts a loaded machine's
+// patience: his page reached as above, "Batting" and its "Batting vs. Team", a club chosen
+// there, then the profile, scouting and editor tabs and a rating typed in the editor.
+class PlayerLogsProgramLaterTabs : public PlayerLogsProgram
+{
+};
+
+TEST_F(PlayerLogsProgramLaterTabs, ATeamChosenByClicksNamesItAndTheEditorsPreviewFollowsATypedRating)
+{
+    start_and_settle();
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    open_his_page();
+    if (HasFatalFailure())
+        return;
+    // "Batting" from his profile, then "Batting vs. Team" from "Batting": the first and
+    // the last of the tab steps above.
+    for (const TAB_STEP* step : {&steps.front(), &steps.back()})
+    {
+        SCOPED_TRACE(step->tab);
+        send_click(peer, window, step->click);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, step->header) == step->pixels; }))
+            << "tab " << step->tab << " does not show its grid's header as built headless\n"
+            << output();
+        ASSERT_TRUE(quiet(screen, 6, 30000));
+    }
     // A club chosen in "Batting vs. Team" by two clicks: the title names it.
     {
         const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
@@ -501,20 +544,19 @@ TEST_F(PlayerLogsProgram, EveryNewTabOfTheHittersPageOpensByClicksAndShowsItsGri
     stop_program_and_expect_clean_output();
 }
 // The batting game log's "Result" of his first game opens that game's box score in the
-// browser page, as the same click shows it headless.
-TEST_F(PlayerLogsProgram, TheGameLogsResultOpensThatGamesBoxScore)
+// browser page, as the same click shows it headless (a suite of its own: ctest runs each
+// suite as one test).
+class PlayerLogsProgramBoxScore : public PlayerLogsProgram
+{
+};
+
+TEST_F(PlayerLogsProgramBoxScore, TheGameLogsResultOpensThatGamesBoxScore)
 {
     start_and_settle();
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    for (size_t i = 0; i < opening.size(); ++i)
-    {
-        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
-        send_click(peer, window, opening[i]);
-        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
-            << "click " << i << " on the way to his page changed nothing\n"
-            << output();
-        ASSERT_TRUE(quiet(screen, 6, 30000));
-    }
+    open_his_page();
+    if (HasFatalFailure())
+        return;
     // "Batting", then its "Game Log".
     for (size_t i = 0; i < 2; ++i)
     {
