@@ -136,6 +136,53 @@ bool is_worse(const ROSTER_PROBLEM& now, const ROSTER_PROBLEM& told)
     const bool new_hole = now.missing_position != 0 && now.missing_position != told.missing_position;
     return fewer || new_hole;
 }
+
+// The best active man for the place, healthy and not already in the lineup: the surest
+// glove at a fielding position, the best bat at designated hitter; none (0) when the
+// bench is empty.
+int32_t find_stand_in(const TEAM& team, const TEAM_LINEUP_SPOT* spots, int32_t position)
+{
+    int32_t best = 0, best_score = -1;
+    std::set<int32_t> seen;
+    for (const int32_t id : team.active_roster)
+    {
+        const PLAYER* player = id > 0 && seen.insert(id).second ? db->get_player(id) : nullptr;
+        if (player == nullptr || player->position == POSITION_PITCHER || is_out_hurt(*player))
+            continue;
+        bool in_lineup = false;
+        for (int32_t i = 0; i < TEAM_LINEUP_SPOTS && !in_lineup; ++i)
+            in_lineup = spots[i].player_id == id;
+        if (in_lineup)
+            continue;
+        const int32_t score = position >= POSITION_CATCHER && position <= POSITION_RIGHT_FIELD
+                                  ? player->get_fielding_rating_at(static_cast<int16_t>(position), true)
+                                  : player->values.offensive_value;
+        if (score > best_score)
+        {
+            best = id;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
+// A lineup the user plays on the live screen is played as it stands, so a place held by
+// a regular out hurt (or by a man no longer on the active roster) goes to the best man
+// left, as the engine does in the computer's own games.
+void fill_places_of_unavailable_men(TEAM& team, TEAM_LINEUP_SPOT* spots)
+{
+    for (int32_t i = 0; i < TEAM_LINEUP_SPOTS; ++i)
+    {
+        TEAM_LINEUP_SPOT& spot = spots[i];
+        if (spot.player_id <= 0 || spot.position < POSITION_CATCHER || spot.position > POSITION_DESIGNATED_HITTER)
+            continue;
+        const PLAYER* player = db->get_player(spot.player_id);
+        if (player != nullptr && team.is_on_active_roster(spot.player_id) && !is_out_hurt(*player))
+            continue;
+        if (const int32_t stand_in = find_stand_in(team, spots, spot.position); stand_in > 0)
+            spot.player_id = stand_in;
+    }
+}
 } // namespace human_roster_check_impl
 
 std::string find_roster_problem(const TEAM& team, GAME_PLAYED_BY played_by)
@@ -182,6 +229,7 @@ bool check_human_rosters_before_games(const WORLD& world, GAME_PLAYED_BY played_
 
 void set_up_organisation_by_computer(TEAM& team)
 {
+    using namespace human_roster_check_impl;
     if (db == nullptr)
         return;
     TEAM* top = team.parent_team_id > 0 ? db->get_team(team.parent_team_id) : &team;
@@ -193,6 +241,15 @@ void set_up_organisation_by_computer(TEAM& team)
     computer_gm_forced = true;
     top->run_computer_manager(false, false);
     computer_gm_forced = before;
+    // The computer keeps a regular who is out about a week in its lineups; the club's
+    // own manager plays them on the live screen, which puts nobody in for him.
+    for (TEAM* club : {top, &team})
+    {
+        for (TEAM_LINEUP_SPOT* spots : club->lineups)
+            fill_places_of_unavailable_men(*club, spots);
+        for (TEAM_LINEUP_SPOT* spots : club->seven_day_lineups)
+            fill_places_of_unavailable_men(*club, spots);
+    }
 }
 
 void note_roster_notice_answered(int32_t team_id)

@@ -246,3 +246,64 @@ TEST_F(HumanRosterCheck, TheWinterLeavesTheClubShortAndItsManagerIsStoppedOnceAn
     EXPECT_NE(stop_text.find(short_text), std::string::npos);
 }
 } // namespace human_roster_check_test
+
+namespace human_roster_check_test
+{
+// Two regulars out about a week: the computer's set-up keeps them in its lineups (its
+// own games put the next man in), but the club's manager plays his games on the live
+// screen, which takes the lineups as they stand. After "Set Up Now" every place of every
+// lineup is held by a healthy active man, and no position is missing for his game.
+TEST_F(HumanRosterCheck, TheSetUpPutsHealthyMenInThePlacesOfRegularsOutAboutAWeek)
+{
+    std::string error;
+    ASSERT_TRUE(create(&error)) << error << " " << last_error();
+    hand_first_club_to_a_manager();
+    if (HasFatalFailure())
+        return;
+    // Through the inaugural draft, the computer picking for him, to opening day; he
+    // takes the set-up the draft page offers.
+    bool set_up = false;
+    for (int32_t day = 0; day < 400 && db->get_league(top)->league_state != STATE_REGULAR_SEASON; ++day)
+    {
+        if (db->world->simulate_day(false))
+            continue;
+        const std::string text = get_pending_alert().text.c_str();
+        reset_pending_alert();
+        manager->on_vacation = 1;
+        ASSERT_TRUE(db->world->simulate_day(false)) << text << " / " << last_error();
+        manager->on_vacation = 0;
+        if (!set_up)
+            set_up_organisation_by_computer(*club);
+        set_up = true;
+    }
+    ASSERT_TRUE(set_up) << "no inaugural draft waited for him";
+    ASSERT_EQ(db->get_league(top)->league_state, STATE_REGULAR_SEASON);
+    set_up_organisation_by_computer(*club);
+    ASSERT_EQ(find_roster_problem(*club), "") << "the set-up on opening day";
+
+    // The second baseman and the shortstop of the lineup against right-handers.
+    std::set<int32_t> hurt;
+    for (const TEAM_LINEUP_SPOT& spot : club->lineups[0])
+        if ((spot.position == 4 || spot.position == 6) && spot.player_id > 0)
+            if (PLAYER* p = db->get_player(spot.player_id))
+            {
+                p->injury_is_injured = 1;
+                p->injury_dtd_injury = 0;
+                p->injury_left = 7;
+                hurt.insert(p->id);
+            }
+    ASSERT_EQ(hurt.size(), 2u);
+    ASSERT_NE(find_roster_problem(*club), "") << "a hurt regular leaves his place open";
+
+    set_up_organisation_by_computer(*club);
+    EXPECT_EQ(find_roster_problem(*club), "");
+    EXPECT_EQ(find_roster_problem(*club, GAME_PLAYED_BY::ENGINE), "");
+    for (const auto& chart : club->lineups)
+        for (const TEAM_LINEUP_SPOT& spot : chart)
+            if (spot.player_id > 0)
+            {
+                EXPECT_EQ(hurt.count(spot.player_id), 0u) << "a hurt regular kept his place";
+                EXPECT_TRUE(club->is_on_active_roster(spot.player_id));
+            }
+}
+} // namespace human_roster_check_test
