@@ -515,6 +515,9 @@ void BM_LoadOnlineLeagueFile(benchmark::State& state)
             std::string text;
             PHASE_HOOKS phases;
             APP_HOOKS* before = install_app_hooks(&phases);
+            // Loaded as a manager's copy of the league: the commissioner's own game
+            // sends the file and refuses to load one.
+            db->world->member_copy = 1;
             seconds.push_back(seconds_of(
                 [&]
                 {

@@ -1,5 +1,10 @@
 #include "net/online/league_file_load.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -177,6 +182,49 @@ void restore_data_files(const std::vector<std::string>& copies)
     }
 }
 
+// True when the game already holds the unpacked file byte for byte (a plain file, not a
+// link): such a file stays as it is. Most of a day's league file is what the copy loaded
+// the day before, and every file put in place costs the disk a rename over the old one
+// and the freeing of that one.
+bool holds_same_bytes(const fs::path& unpacked, const fs::path& held)
+{
+    struct stat a = {};
+    struct stat b = {};
+    if (::lstat(unpacked.c_str(), &a) != 0 || ::lstat(held.c_str(), &b) != 0 || !S_ISREG(a.st_mode) ||
+        !S_ISREG(b.st_mode) || a.st_size != b.st_size)
+        return false;
+    const int fa = ::open(unpacked.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fb = fa < 0 ? -1 : ::open(held.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    bool same = fa >= 0 && fb >= 0;
+    thread_local std::vector<char> left(1 << 16);
+    thread_local std::vector<char> right(1 << 16);
+    off_t done = 0;
+    while (same && done < a.st_size)
+    {
+        const ssize_t got = ::read(fa, left.data(), left.size());
+        if (got <= 0)
+        {
+            same = false;
+            break;
+        }
+        ssize_t other = 0;
+        while (other < got)
+        {
+            const ssize_t step = ::read(fb, right.data() + other, static_cast<size_t>(got - other));
+            if (step <= 0)
+                break;
+            other += step;
+        }
+        same = other == got && std::memcmp(left.data(), right.data(), static_cast<size_t>(got)) == 0;
+        done += got;
+    }
+    if (fb >= 0)
+        ::close(fb);
+    if (fa >= 0)
+        ::close(fa);
+    return same;
+}
+
 // The data files and the message texts are the save's own: they go beside their places
 // under their temporary names and are committed as one set, so a kill leaves the old
 // ones or the new ones. The history texts, box scores, replays and pictures are not
@@ -194,6 +242,10 @@ bool install_staged_files(const std::string& staging, const std::string& game)
             continue;
         const std::string relative = fs::relative(it->path(), staging).generic_string();
         const bool saved = relative.find('/') == std::string::npos || relative.rfind("messages/", 0) == 0;
+        // Left out of the commit: the old game and the new one hold the same file, so a
+        // kill at any point still leaves one of the two.
+        if (holds_same_bytes(it->path(), fs::path(game) / relative))
+            continue;
         if (!saved)
         {
             side_files.push_back(relative);
@@ -264,6 +316,12 @@ struct PROGRESS
 
 namespace lfl = league_file_load_impl;
 
+bool is_online_league_master_game()
+{
+    return db != nullptr && db->world != nullptr && db->world->online_league_mode != 0 &&
+           db->current_manager != nullptr && db->current_manager->is_commissioner();
+}
+
 LEAGUE_FILE_LOAD_RESULT load_online_league_file_into_game()
 {
     namespace fs = std::filesystem;
@@ -271,6 +329,11 @@ LEAGUE_FILE_LOAD_RESULT load_online_league_file_into_game()
     if (db == nullptr || db->world == nullptr || db->game_loaded == 0)
     {
         result.text = "Error: No database loaded.";
+        return result;
+    }
+    if (is_online_league_master_game())
+    {
+        result.text = LEAGUE_FILE_MASTER_TEXT;
         return result;
     }
     if (db->game_name.length() == 0 || db->game_folder == nullptr || db->import_export_folder == nullptr ||

@@ -25,4 +25,13 @@ struct LEAGUE_FILE_LOAD_RESULT
 // the league file loaded last.
 constexpr const char* LEAGUE_FILE_TIME_FILE = "online_league_file_time.cfg";
 
+// The commissioner's own game is the league's master: he sends the league file from it.
+// Loading one there would make it a manager's copy and lock his tools for good, so the
+// load refuses it with this text (and changes nothing).
+constexpr const char* LEAGUE_FILE_MASTER_TEXT =
+    "This is the commissioner's game, the master of the online league: it sends the league file and cannot "
+    "load one. Load the league file in a manager's copy of the league.";
+// True when the open game's current manager is its commissioner (in commissioner mode).
+bool is_online_league_master_game();
+
 LEAGUE_FILE_LOAD_RESULT load_online_league_file_into_game();

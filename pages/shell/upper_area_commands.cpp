@@ -535,6 +535,14 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
     {
         if (db == nullptr || db->world == nullptr || db->world->online_league_mode == 0)
             return WM_RESULT_NOTHING;
+        if (is_online_league_master_game())
+        {
+            // Told before any question: there is nothing to confirm on the master.
+            const DIALOG_BUTTON_SPEC refused[] = {
+                uac::button(translate("OK"), MAIN_MENU_CLOSE_LOAD_ONLINE_FILE, DIALOG_BUTTON_POSITIVE)};
+            uac::open_box(translate("Load online league file"), translate(LEAGUE_FILE_MASTER_TEXT), refused, 1);
+            return WM_RESULT_NOTHING;
+        }
         const DIALOG_BUTTON_SPEC buttons[] = {
             uac::button(translate("Help"), 20000016, DIALOG_BUTTON_HELP),
             uac::button(translate("OK"), MAIN_MENU_CONFIRM_LOAD_ONLINE_FILE, DIALOG_BUTTON_POSITIVE),

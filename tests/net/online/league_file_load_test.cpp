@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <vector>
 #include <string>
 
+#include "model/database/database_save_set.h"
 #include "net/net_settings.h"
+#include "net/online/league_archive.h"
 #include "net/online/league_files.h"
 #include "platform/gzip_file.h"
 #include "tests/data_io/creation/team_file_league.h"
@@ -137,6 +143,112 @@ TEST_F(LeagueFileLoad, ANewerLeagueFileReplacesTheGameAndKeepsTheManagersOwn)
     reopen();
     EXPECT_EQ(std::string(db->world->ftp_user.c_str()), "mgr");
     EXPECT_EQ(std::string(club->name.c_str()), "Published Name");
+}
+
+// The files the commissioner sent, unpacked from the server's copy.
+std::map<std::string, std::string> sent_files(const std::string& root)
+{
+    std::map<std::string, std::string> files;
+    const std::string local = kwel_test::make_temp_folder("league_load_sent");
+    fs::copy_file(root + "/league/vorn.tar.gz", local + "/vorn.tar.gz");
+    FOLDER where;
+    FOLDER unpacked;
+    fs::create_directories(local + "/unpacked");
+    if (where.set_from_absolute_path(local.c_str()) && ungzip_file("vorn.tar.gz", "vorn.tar", &where) &&
+        unpacked.set_from_absolute_path((local + "/unpacked").c_str()))
+    {
+        int32_t count = 0;
+        std::string problem;
+        if (unpack_league_archive("vorn.tar", where, unpacked, LEAGUE_ARCHIVE_BUDGET{}, &problem, &count))
+            for (const auto& entry : fs::recursive_directory_iterator(local + "/unpacked"))
+                if (entry.is_regular_file())
+                {
+                    std::ifstream in(entry.path(), std::ios::binary);
+                    files[fs::relative(entry.path(), local + "/unpacked").generic_string()] =
+                        std::string(std::istreambuf_iterator<char>(in), {});
+                }
+    }
+    fs::remove_all(local);
+    return files;
+}
+
+ino_t inode_of(const std::string& path)
+{
+    struct stat info = {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(LeagueFileLoad, WhatTheCopyHoldsAlreadyStaysAndEverythingElseComesInWhole)
+{
+    const std::string club_name = club->name.c_str();
+    club->name = "Published Name";
+    publish();
+    club->name = club_name.c_str();
+    become_manager();
+    ASSERT_TRUE(db->save_database(false));
+    const std::map<std::string, std::string> sent = sent_files(root);
+    ASSERT_FALSE(sent.empty());
+    const std::string game = db->game_folder->get_path();
+    // Files the copy holds byte for byte already, and files it holds otherwise.
+    std::map<std::string, ino_t> same;
+    int32_t differing = 0;
+    for (const auto& [name, bytes] : sent)
+    {
+        std::ifstream in(game + "/" + name, std::ios::binary);
+        const std::string held(std::istreambuf_iterator<char>(in), {});
+        if (in.good() || in.eof())
+        {
+            // The data files at the root are written again by the save after the load.
+            if (held == bytes && fs::exists(game + "/" + name) && name.find('/') != std::string::npos)
+                same[name] = inode_of(game + "/" + name);
+            else
+                ++differing;
+        }
+    }
+    ASSERT_FALSE(same.empty());
+    ASSERT_GT(differing, 0);
+
+    const LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
+    ASSERT_TRUE(result.loaded) << result.text;
+    // The files it held already are the very files it kept, and every file below the
+    // root reads as sent (the save after the load writes the data files at the root
+    // again, with the copy's own settings).
+    for (const auto& [name, inode] : same)
+        EXPECT_EQ(inode_of(game + "/" + name), inode) << name;
+    for (const auto& [name, bytes] : sent)
+    {
+        if (name.find('/') == std::string::npos)
+            continue;
+        std::ifstream in(game + "/" + name, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << name;
+    }
+    std::string problem;
+    EXPECT_TRUE(check_database_sums(game, &problem)) << problem;
+    reopen();
+    EXPECT_EQ(std::string(club->name.c_str()), "Published Name");
+}
+
+TEST_F(LeagueFileLoad, TheCommissionersOwnGameRefusesToLoadOne)
+{
+    // His own game sends the league file; a file waits on the server.
+    HUMAN_MANAGER* commissioner = db->get_human_manager(rival->human_id);
+    ASSERT_NE(commissioner, nullptr);
+    commissioner->set_commissioner_mode(true);
+    set_current_human_manager(db, commissioner);
+    ASSERT_TRUE(db->world->set_password("commish-pass"));
+    club->name = "Published Name";
+    publish();
+    ASSERT_TRUE(db->save_database(false));
+    const auto before = saved();
+
+    const LEAGUE_FILE_LOAD_RESULT result = load_online_league_file_into_game();
+    EXPECT_FALSE(result.loaded);
+    EXPECT_EQ(result.text, LEAGUE_FILE_MASTER_TEXT);
+    EXPECT_EQ(db->world->member_copy, 0);
+    EXPECT_FALSE(db->world->is_locked());
+    EXPECT_TRUE(db->current_manager->is_commissioner());
+    EXPECT_FALSE(fs::exists(std::string(db->settings_folder->get_path()) + "/" + LEAGUE_FILE_TIME_FILE));
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(LeagueFileLoad, AManagersCopyStaysLockedWhatItsPasswordFieldHolds)

@@ -21,6 +21,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "model/database/database.h"
+#include "net/online/league_file_load.h"
 #include "pages/schedule/schedule_page_commands.h"
 #include "pages/shell/global_find_page.h"
 #include "pages/shell/main_menu_commands.h"
@@ -520,5 +521,31 @@ TEST_F(MainMenuTest, LoadOnlineLeagueFileAsksFirstAndTellsWhatHappened)
     }
     EXPECT_EQ(std::filesystem::last_write_time(saved_games + "/schedule.lg/world.dat"), before)
         << "a refused setting touches nothing";
+}
+TEST_F(MainMenuTest, TheCommissionersOwnGameIsToldItCannotLoadALeagueFile)
+{
+    world()->online_league_mode = 1;
+    world()->ftp_host = "127.0.0.1";
+    world()->ftp_user = "commish";
+    world()->ftp_port = 21;
+    human->set_commissioner_mode(true);
+    ASSERT_TRUE(human->is_commissioner());
+    ASSERT_EQ(WM_RESULT_RECREATE_ALL_PAGES, menu(MAIN_MENU_SAVE_GAME));
+    const auto before = std::filesystem::last_write_time(saved_games + "/schedule.lg/world.dat");
+    // Told at once, with nothing to confirm; and the load itself refuses him too.
+    EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_LOAD_ONLINE_FILE));
+    EXPECT_EQ(last_box_text(), LEAGUE_FILE_MASTER_TEXT);
+    EXPECT_EQ(WM_RESULT_SHOW_AREAS, menu(MAIN_MENU_CONFIRM_LOAD_ONLINE_FILE));
+    EXPECT_EQ(last_box_text(), LEAGUE_FILE_MASTER_TEXT);
+    EXPECT_EQ(world()->member_copy, 0);
+    EXPECT_TRUE(human->is_commissioner());
+    EXPECT_EQ(std::filesystem::last_write_time(saved_games + "/schedule.lg/world.dat"), before)
+        << "the master is left as it was";
+
+    // A manager of the league (not in commissioner mode) is asked as before.
+    human->set_commissioner_mode(false);
+    EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_LOAD_ONLINE_FILE));
+    EXPECT_EQ(last_box_text(), "Do you really want to download the online league files? This will overwrite your "
+                               "current league files!");
 }
 } // namespace
