@@ -165,9 +165,43 @@ bool load_html_picture(const FOLDER& page_folder, const char* path, bool person,
 
 namespace
 {
+// A picture's address as the report pages write it: names with blanks or parentheses
+// ("New_York_%28A%29_Yankees.png") come escaped, as any browser reads them. A byte 0 is
+// no file name.
+bool unescape_picture_address(const char* address, std::string* out)
+{
+    auto hex = [](char c) -> int
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    out->clear();
+    for (const char* c = address; *c != 0; ++c)
+    {
+        if (*c == '%' && hex(c[1]) >= 0 && hex(c[2]) >= 0)
+        {
+            const char byte = static_cast<char>(hex(c[1]) * 16 + hex(c[2]));
+            if (byte == 0)
+                return false;
+            out->push_back(byte);
+            c += 2;
+        }
+        else
+            out->push_back(*c);
+    }
+    return true;
+}
+
 bool read_html_picture(const FOLDER& page_folder, const char* path, bool person, IMAGE* image)
 {
-    const std::string p = path;
+    std::string p;
+    if (!unescape_picture_address(path, &p))
+        return false;
     const size_t slash = p.find_last_of("/\\");
     const std::string dir = slash == std::string::npos ? "" : p.substr(0, slash);
     const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);

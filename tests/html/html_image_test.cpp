@@ -45,6 +45,7 @@ class HtmlImage : public kwel_test::HEADLESS_GUI
         save_picture("tile.png", 30, 30);
         save_picture("player_42.png", 20, 30);
         save_picture("logo.JPG", 200, 100);
+        save_picture("New_York_(A)_Yankees.png", 40, 20);
         store_asked.clear();
         store_has_picture = true;
         before = install_html_person_picture_loader(fake_store);
@@ -103,6 +104,11 @@ TEST_F(HtmlImage, PicturesTakeTheAskedSizeInShapeAndStopAtTheView)
         {"<img src=\"missing.png\">", 0, 0},
         {"<img src=\"../../../../../../etc/logo.png\">", 0, 0},
         {"<img src=\"\">", 0, 0},
+        // The report pages escape names with parentheses, as browsers read them.
+        {"<img src=\"New_York_%28A%29_Yankees.png\">", 40, 20},
+        {"<img src=\"New_York_(A)_Yankees.png\">", 40, 20},
+        {"<img src=\"New_York_%28A%29_Yankees.png%00.png\">", 0, 0},
+        {"<img src=\"%2e%2e/%2e%2e/%2e%2e/%2e%2e/%2e%2e/etc/logo.png\">", 0, 0},
     };
     for (const CASE& c : cases)
     {
