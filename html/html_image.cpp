@@ -1,4 +1,5 @@
 #include "html/html_image.h"
+#include "platform/hex_digit.h"
 
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -170,16 +171,7 @@ namespace
 // no file name.
 bool unescape_picture_address(const char* address, std::string* out)
 {
-    auto hex = [](char c) -> int
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
+    auto hex = [](char c) { return hex_digit_value(static_cast<unsigned char>(c)); };
     out->clear();
     for (const char* c = address; *c != 0; ++c)
     {

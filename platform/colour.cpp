@@ -1,5 +1,6 @@
 // Colour texts, template recolouring, darkening and the colour-model conversions.
 #include "platform/include/colour.h"
+#include "platform/hex_digit.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,17 +25,6 @@ uint32_t truncate_to_byte(double v)
     if (!std::isfinite(v) || v > 1e15 || v < -1e15)
         return 0;
     return static_cast<uint32_t>(static_cast<int64_t>(v)) & 0xFFu;
-}
-
-int hex_digit_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool starts_with_keyword(const char* text, const char* keyword)
@@ -185,11 +175,11 @@ void parse_colour(COLOUR* out, const char* text)
         }
         else
         {
-            if (colour_impl::hex_digit_value(p[0]) < 0)
+            if (hex_digit_value(p[0]) < 0)
                 return;
             uint32_t value = 0;
-            for (const char* q = p; colour_impl::hex_digit_value(*q) >= 0; ++q)
-                value = (value << 4) | static_cast<uint32_t>(colour_impl::hex_digit_value(*q));
+            for (const char* q = p; hex_digit_value(*q) >= 0; ++q)
+                value = (value << 4) | static_cast<uint32_t>(hex_digit_value(*q));
             // Six digits or fewer carry no alpha: the colour is opaque.
             if (std::strlen(p) <= 6)
                 value |= 0xFF000000u;

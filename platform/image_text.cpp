@@ -14,22 +14,12 @@
 #include FT_FREETYPE_H
 
 #include "platform/font.h"
+#include "platform/hex_digit.h"
 #include "platform/image.h"
 #include "platform/text_clip_log.h"
 
 namespace image_text_impl
 {
-int hex_digit_value(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // One character of a text: where its encoding starts and ends, its code and the hex
 // mode it was read in.
 struct TEXT_CHAR

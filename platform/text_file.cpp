@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/hex_digit.h"
 
 #include "platform/file_stream.h"
 #include "platform/folder.h"
@@ -17,17 +18,6 @@ constexpr uint16_t SWAPPED_BYTE_ORDER_MARK = 0xFFFE;
 bool is_escaped_char(int32_t c)
 {
     return c > 0xFF || c == 0 || c == static_cast<unsigned char>(TEXT_ESCAPE_RUN);
-}
-
-int hex_value(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool is_high_surrogate(int32_t c)
@@ -196,7 +186,7 @@ int32_t get_next_internal_char(const char*& cursor, bool& in_run)
             ++cursor;
             return b;
         }
-        if (text_file_impl::hex_value(b) < 0)
+        if (hex_digit_value(b) < 0)
         {
             // The separating commas, and anything else that is not a digit.
             ++cursor;
@@ -206,7 +196,7 @@ int32_t get_next_internal_char(const char*& cursor, bool& in_run)
         int digits = 0;
         while (digits < 4)
         {
-            int h = text_file_impl::hex_value(static_cast<unsigned char>(*cursor));
+            int h = hex_digit_value(static_cast<unsigned char>(*cursor));
             if (h < 0)
                 break;
             value = value * 16 + h;
@@ -304,7 +294,7 @@ void cut_internal_text(char* text, int32_t max_bytes)
             last_whole = ++position;
             continue;
         }
-        if (!in_run || text_file_impl::hex_value(static_cast<unsigned char>(b)) < 0)
+        if (!in_run || hex_digit_value(static_cast<unsigned char>(b)) < 0)
         {
             // A plain character, or a separator inside a run: an escape begins after it.
             last_whole = ++position;

@@ -1,4 +1,5 @@
 #include "net/web/web_server.h"
+#include "platform/hex_digit.h"
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -43,17 +44,6 @@ bool equal_ignoring_case(const std::string& a, const std::string& b)
 bool starts_ignoring_case(const std::string& text, const std::string& start)
 {
     return text.size() >= start.size() && equal_ignoring_case(text.substr(0, start.size()), start);
-}
-
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string trim(const std::string& text)
@@ -159,10 +149,10 @@ std::string percent_decode(const std::string& text)
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i)
     {
-        if (text[i] == '%' && i + 2 < text.size() && wsi::hex_value(text[i + 1]) >= 0 &&
-            wsi::hex_value(text[i + 2]) >= 0)
+        if (text[i] == '%' && i + 2 < text.size() && hex_digit_value(text[i + 1]) >= 0 &&
+            hex_digit_value(text[i + 2]) >= 0)
         {
-            out.push_back(static_cast<char>(wsi::hex_value(text[i + 1]) * 16 + wsi::hex_value(text[i + 2])));
+            out.push_back(static_cast<char>(hex_digit_value(text[i + 1]) * 16 + hex_digit_value(text[i + 2])));
             i += 2;
         }
         else
