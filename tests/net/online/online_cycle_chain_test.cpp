@@ -16,6 +16,11 @@
 #include "platform/folder.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -46,6 +51,30 @@ std::vector<std::vector<std::string>> dragged_lineups(DATABASE& database, const 
         }
     }
     return lineups;
+}
+
+// The day a box score's title names ("..., Saturday, April 3rd, 2010") as yyyymmdd, 0
+// when it names none.
+int32_t day_of_box_score(const std::string& page)
+{
+    static const char* const MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+    const size_t end = page.find("</title>");
+    if (end == std::string::npos)
+        return 0;
+    const std::string title = page.substr(0, end);
+    for (int32_t m = 0; m < 12; ++m)
+    {
+        const size_t at = title.rfind(std::string(", ") + MONTHS[m] + " ");
+        if (at == std::string::npos)
+            continue;
+        const char* day = title.c_str() + at + 3 + std::strlen(MONTHS[m]);
+        const int32_t d = std::atoi(day);
+        const size_t comma = title.find(", ", at + 2);
+        const int32_t y = comma == std::string::npos ? 0 : std::atoi(title.c_str() + comma + 2);
+        return y * 10000 + (m + 1) * 100 + d;
+    }
+    return 0;
 }
 
 // True when the page names the nine batters in the order of one of the lineups.
@@ -195,17 +224,18 @@ TEST_F(OnlineCycleChain, TheCommissionersDayPlaysHisLineupAndHisCopyCatchesUp)
     EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(fs::path(server_root) / "league" / "online_league_status.html"));
-    // The games of the two days bat his lineup as he set it.
+    // The first day's games bat his lineup as he set it (on the second day an injury or
+    // a rest day of the first may rightly change it).
     const auto lineups = dragged_lineups(*database, *club);
     ASSERT_FALSE(lineups.empty());
-    int new_boxes = 0;
+    std::map<int32_t, std::vector<std::pair<std::string, std::string>>> new_boxes_by_day;
     for (const auto& [path, page] : box_scores_of(game_a, club_name))
         if (boxes_before.count(path) == 0)
-        {
-            ++new_boxes;
-            EXPECT_TRUE(bats_in_order(page, lineups)) << path << " does not bat his lineup";
-        }
-    EXPECT_GT(new_boxes, 0) << "his club played no game";
+            new_boxes_by_day[day_of_box_score(page)].emplace_back(path, page);
+    ASSERT_FALSE(new_boxes_by_day.empty()) << "his club played no game";
+    EXPECT_GT(new_boxes_by_day.begin()->first, 0) << "a box score without its date";
+    for (const auto& [path, page] : new_boxes_by_day.begin()->second)
+        EXPECT_TRUE(bats_in_order(page, lineups)) << path << " does not bat his lineup";
 
     // 5. His home's check brings his copy to her date; a second check finds nothing newer.
     ASSERT_NO_FATAL_FAILURE(sign_in(false, "5b"));
