@@ -580,13 +580,7 @@ WM_RESULT_CODE FTP_UPLOAD_DIALOG::monitor()
     }
     // Return and Escape belong to the controls (Escape also cancels an upload); they
     // never press the dialog's buttons.
-    const int32_t key = peek_last_key();
-    if (key == PC_KEY_RETURN || key == PC_KEY_ESCAPE)
-    {
-        current_dialog = this;
-        return WM_DIALOG::monitor();
-    }
-    return DIALOG_BASE::monitor();
+    return monitor_leaving_return_and_escape_to_controls();
 }
 
 WM_RESULT_CODE FTP_UPLOAD_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t owner, intptr_t command)

@@ -398,13 +398,7 @@ WM_RESULT_CODE LEAGUE_FILES_UPLOAD_DIALOG::monitor()
     }
     // Return and Escape belong to the controls (ENTER confirms the destination folder);
     // they never press "Create Files" or "Cancel".
-    const int32_t key = peek_last_key();
-    if (key == PC_KEY_RETURN || key == PC_KEY_ESCAPE)
-    {
-        current_dialog = this;
-        return WM_DIALOG::monitor();
-    }
-    return DIALOG_BASE::monitor();
+    return monitor_leaving_return_and_escape_to_controls();
 }
 
 WM_RESULT_CODE LEAGUE_FILES_UPLOAD_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t owner, intptr_t command)

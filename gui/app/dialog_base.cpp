@@ -423,3 +423,14 @@ TEXT_BOX_BASE* DIALOG_BASE::new_text_box(DIALOG_BASE*, GUI_SKIN* skin, int16_t x
     return new TEXT_BOX_BASE(&dbi::skin_of(skin), x1, y1, x2, y2, text, max_length, allowed, flags, style_prefix,
                              callback, user_data_1, user_data_2);
 }
+
+WM_RESULT_CODE DIALOG_BASE::monitor_leaving_return_and_escape_to_controls()
+{
+    const int32_t key = peek_last_key();
+    if (key == PC_KEY_RETURN || key == PC_KEY_ESCAPE)
+    {
+        current_dialog = this;
+        return WM_DIALOG::monitor();
+    }
+    return DIALOG_BASE::monitor();
+}

@@ -70,6 +70,9 @@ class DIALOG_BASE : public WM_DIALOG
     ~DIALOG_BASE() override;
 
     WM_RESULT_CODE monitor() override;
+    // The monitor of a dialog whose controls own Return and Escape (a folder box's Enter,
+    // an upload's Escape): those keys go to the controls and never press its buttons.
+    WM_RESULT_CODE monitor_leaving_return_and_escape_to_controls();
     WM_RESULT_CODE process(bool top_level) override;
     void resize(int16_t new_width, int16_t new_height, bool resize_children) override;
     void add_object(WM_SCREEN_OBJECT* child, bool relative) override;

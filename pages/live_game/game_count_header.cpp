@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
+#include "pages/live_game/count_header_cells.h"
 #include "pages/live_game/game_label_updates.h"
 #include "pages/live_game/game_page.h"
 #include "platform/translation.h"
@@ -177,30 +178,26 @@ void GAME_PAGE::create_count_header()
     label(top, 256, 2, 284, 22, "VERDANA_WHITE", translate("R"), CENTRE);
     label(top, 286, 2, 314, 22, "VERDANA_WHITE", translate("H"), CENTRE);
     label(top, 316, 2, 344, 22, "VERDANA_WHITE", translate("E"), CENTRE);
+    // Names are shown as typed: a label reads no markup.
+    const char* names[GAME_SIDES] = {};
+    for (int32_t t = 0; t < GAME_SIDES; ++t)
+        names[t] = game->teams[t] != nullptr ? game->teams[t]->abbr.c_str() : "";
+    const COUNT_HEADER_CELLS cells = lay_out_count_header_cells(top, names);
     for (int32_t t = 0; t < GAME_SIDES; ++t)
     {
-        const int32_t y1 = t == 0 ? 24 : 46, y2 = t == 0 ? 44 : 66;
-        const TEAM* team = game->teams[t];
-        // Names are shown as typed: a label reads no markup.
-        team_labels[t] = label(cell(top, 2, y1, 46, y2), 4, 3, 44, -1, "YELLOW_DIGIT_BIG",
-                               team != nullptr ? team->abbr.c_str() : "");
+        team_labels[t] = cells.team[t];
         fit_digits(team_labels[t], "YELLOW_DIGIT_BIG");
         set_colour(team_labels[t], t == game->batting_side ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
         for (int32_t k = 0; k < 9; ++k)
-            inning_run_labels[t][k] =
-                label(cell(top, 50 + 20 * k, y1, 68 + 20 * k, y2), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", CENTRE);
-        run_labels[t] = label(cell(top, 256, y1, 284, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-        hit_labels[t] = label(cell(top, 286, y1, 314, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-        error_labels[t] = label(cell(top, 316, y1, 344, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+            inning_run_labels[t][k] = cells.inning_runs[t][k];
+        run_labels[t] = cells.runs[t];
+        hit_labels[t] = cells.hits[t];
+        error_labels[t] = cells.errors[t];
     }
-    label(top, 4, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Balls"));
-    balls_label = label(cell(top, 49, 79, 67, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-    label(top, 84, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Strikes"));
-    strikes_label = label(cell(top, 149, 79, 167, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-    label(top, 184, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Outs"));
-    outs_label = label(cell(top, 229, 79, 247, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-    label(top, 269, 79, -1, 99, "VERDANA_WHITE_BIG", translate("LP"));
-    last_pitch_label = label(cell(top, 304, 79, 346, 99), 0, 3, 36, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    balls_label = cells.balls;
+    strikes_label = cells.strikes;
+    outs_label = cells.outs;
+    last_pitch_label = cells.last_pitch;
 
     auto* lower_grey = new WM_SCRIPT(0, 106, 351, 317, get_gui_skin().get_style_set("GREY_BACKGROUND"), "");
     panel_frame->add_object(lower_grey, true);

@@ -18,6 +18,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
+#include "pages/live_game/count_header_cells.h"
 #include "pages/live_game/game_label_updates.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/game_view_settings.h"
@@ -113,28 +114,23 @@ void REPLAY_PAGE::create_count_header()
     label(top, 316, 2, 344, 22, "VERDANA_WHITE", translate("E"), CENTRE);
     const bool visitors_bat = entry == nullptr || entry->half != 1;
     const char* names[2] = {replay->away_abbr.c_str(), replay->home_abbr.c_str()};
+    // The live page's cells; a replay keeps no pitch speeds, so its last-pitch cell stays empty.
+    const char* const blank_names[2] = {"", ""};
+    const COUNT_HEADER_CELLS cells = lay_out_count_header_cells(top, blank_names);
     for (int32_t side = 0; side < 2; ++side)
     {
-        const int32_t y1 = side == 0 ? 24 : 46, y2 = side == 0 ? 44 : 66;
-        team_labels[side] = label(cell(top, 2, y1, 46, y2), 4, 3, 44, -1, "YELLOW_DIGIT_BIG", "");
+        team_labels[side] = cells.team[side];
         set_digits(team_labels[side], names[side]);
         set_colour(team_labels[side], (side == 0) == visitors_bat ? "BRIGHT_YELLOW_DIGIT_BIG" : "YELLOW_DIGIT_BIG");
         for (int32_t k = 0; k < 9; ++k)
-            inning_run_labels[side][k] =
-                label(cell(top, 50 + 20 * k, y1, 68 + 20 * k, y2), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", CENTRE);
-        run_labels[side] = label(cell(top, 256, y1, 284, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-        hit_labels[side] = label(cell(top, 286, y1, 314, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-        error_labels[side] = label(cell(top, 316, y1, 344, y2), 0, 3, 28, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+            inning_run_labels[side][k] = cells.inning_runs[side][k];
+        run_labels[side] = cells.runs[side];
+        hit_labels[side] = cells.hits[side];
+        error_labels[side] = cells.errors[side];
     }
-    label(top, 4, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Balls"));
-    balls_label = label(cell(top, 49, 79, 67, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-    label(top, 84, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Strikes"));
-    strikes_label = label(cell(top, 149, 79, 167, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-    label(top, 184, 79, -1, 99, "VERDANA_WHITE_BIG", translate("Outs"));
-    outs_label = label(cell(top, 229, 79, 247, 99), 0, 3, 18, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
-    // A replay keeps no pitch speeds: the cell stays empty.
-    label(top, 269, 79, -1, 99, "VERDANA_WHITE_BIG", translate("LP"));
-    label(cell(top, 304, 79, 346, 99), 0, 3, 36, -1, "YELLOW_DIGIT_BIG", "", RIGHT);
+    balls_label = cells.balls;
+    strikes_label = cells.strikes;
+    outs_label = cells.outs;
 
     auto* lower_grey = label(panel_frame, 0, 106, 351, 317, "GREY_BACKGROUND", "");
     auto* lower = label(lower_grey, 1, 1, 350, 210, "BLACK_BACKGROUND", "");
