@@ -201,7 +201,7 @@ TEST_F(OnlineCycleChain, TheManagerLoadsTheLeagueFileAndSendsHisLineupBackSigned
     ASSERT_NO_FATAL_FAILURE(stop_program());
 }
 
-TEST_F(OnlineCycleChain, TheCommissionersDayPlaysHisLineupAndHisCopyCatchesUp)
+TEST_F(OnlineCycleChain, TheCommissionersDayPlaysHisLineup)
 {
     ASSERT_NO_FATAL_FAILURE(require_handed_over());
     ASSERT_NO_FATAL_FAILURE(start_server());
@@ -236,6 +236,15 @@ TEST_F(OnlineCycleChain, TheCommissionersDayPlaysHisLineupAndHisCopyCatchesUp)
     EXPECT_GT(new_boxes_by_day.begin()->first, 0) << "a box score without its date";
     for (const auto& [path, page] : new_boxes_by_day.begin()->second)
         EXPECT_TRUE(bats_in_order(page, lineups)) << path << " does not bat his lineup";
+}
+
+TEST_F(OnlineCycleChain, TheManagersCopyCatchesUpWithHerDayAndFindsNothingNewerAfter)
+{
+    ASSERT_NO_FATAL_FAILURE(require_handed_over());
+    ASSERT_NO_FATAL_FAILURE(start_server());
+    const TEAM* club = database->get_team(human->team_id);
+    ASSERT_NE(club, nullptr);
+    const std::string club_name = club->get_name(true).c_str();
 
     // 5. His home's check brings his copy to her date; a second check finds nothing newer.
     ASSERT_NO_FATAL_FAILURE(sign_in(false, "5b"));
