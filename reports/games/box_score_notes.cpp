@@ -419,12 +419,15 @@ std::string get_box_score_short_name(const PLAYER* player)
 {
     // "J. Smith", escaped for HTML: every player of a box score is named several times,
     // so the text is made in one string rather than through the person's name string
-    // and an escaped copy of it.
+    // and an escaped copy of it. Most names hold nothing to escape: they are copied
+    // whole, and only a name that does is taken character by character.
     std::string name;
     if (!player || player->first_name == nullptr || player->last_name == nullptr)
         return name;
     const char* last = player->get_last_name();
-    name.reserve(std::strlen(last) + 8);
+    const size_t last_length = std::strlen(last);
+    const char initial = player->get_first_name()[0];
+    constexpr const char* ESCAPED = "&<>\"'";
     const auto add = [&name](char c) {
         switch (c)
         {
@@ -436,7 +439,16 @@ std::string get_box_score_short_name(const PLAYER* player)
         default: name += c;
         }
     };
-    if (const char initial = player->get_first_name()[0]; initial != '\0')
+    if (std::strpbrk(last, ESCAPED) == nullptr)
+    {
+        name.reserve(last_length + 3);
+        if (initial != '\0')
+            add(initial);
+        name.append(". ", 2).append(last, last_length);
+        return name;
+    }
+    name.reserve(last_length + 8);
+    if (initial != '\0')
         add(initial);
     name += ". ";
     for (const char* c = last; *c != '\0'; ++c)
