@@ -144,12 +144,20 @@ UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, s
         ::close(descriptor);
         return UNNAMED_WRITE::NOT_WRITTEN;
     }
-    // As with the temporary, an earlier season's file of the name goes first.
-    folder.delete_file(name);
     char handle[64];
     std::snprintf(handle, sizeof handle, "/proc/self/fd/%d", descriptor);
     const std::string path = folder.get_path(name);
-    if (::linkat(AT_FDCWD, handle, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+    const auto give_name = [&handle, &path]() {
+        return ::linkat(AT_FDCWD, handle, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    // The name is given at once, and only a name an earlier season's file still holds
+    // (the link refuses it) is cleared first, as with the temporary: asked for a name it
+    // does not hold, a folder of thousands of files is searched on disk all the same, a
+    // search for every game's file in a world's first season.
+    bool named = give_name();
+    if (!named && errno == EEXIST && folder.delete_file(name))
+        named = give_name();
+    if (!named)
     {
         // Without the process's handles to name the file by (no /proc), the temporary.
         ::close(descriptor);
