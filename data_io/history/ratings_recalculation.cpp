@@ -145,11 +145,7 @@ int32_t estimated_caught_stealing(const BASIC_BATTING_STATS& l)
 {
     if (l.year > 1950 || l.cs != 0)
         return 0;
-    const double on = static_cast<double>(l.bb) + l.h - l.hr;
-    if (on < 1 || l.r <= 0)
-        return 0;
-    const double q = (l.r / on) / 0.34 * 0.57;
-    return std::max(0, round_to_long(l.sb * (1.0 / q - 1.0) * 1.2));
+    return historical_running::estimate_caught_stealing(l.sb, l.r, l.h, l.bb, l.hr);
 }
 
 // Infield and pitcher rows of the fielding scale.
