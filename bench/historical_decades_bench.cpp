@@ -8,12 +8,17 @@
 // correlate with their real ones. A figure outside its band is marked "<<" (R/G 5%,
 // HR/G and SB/G 10%, a correlation below 0.6) with the correlation the season's own luck
 // leaves any replay (ceil, databank_season::luck_ceiling), the share of steals that made it
-// beside the real share where the year counted those caught, how the clubs' runs
+// beside the real share of the clubs that counted those caught, how the clubs' runs
 // scored (RS) and allowed (RA) per game correlate with their real ones, and the errors
 // (E/G) and unearned runs (UR/G) per team-game beside the real year's, and the share of the
 // position players' at-bats that went to men of fewer than 250 real at-bats (PT, real
 // PT): the rating rebuild holds a short line within bands of the league, above what those
-// men hit where the league hit far more.
+// men hit where the league hit far more. A second table shows what the running game was
+// played with: the league's habit of running (tend), its stolen-base attempt and success
+// modifiers and its year as the season ended, the times on first per team-game, the
+// attempts per time on first beside the real ones of the clubs that counted those
+// caught, and the catchers' arm weighed by their games caught in the replay and in the
+// real season.
 //
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
@@ -35,6 +40,8 @@
 #include "bench/bench_world_processes.h"
 #include "season/engine/league_player_values.h"
 #include "tests/data_io/history/databank_season.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -69,6 +76,12 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         << ' ' << line.scored_correlation << ' ' << line.allowed_correlation << ' ' << line.errors << ' '
         << line.unearned << ' ' << line.part_timers << ' ' << line.real_part_timers << ' ' << line.regulars_short << ' '
         << line.lost_off_roster << ' ' << line.lost_injured << '\n';
+    // What the running game was played with: the league's habit of running, its two
+    // modifiers and the year it plays, the times on first and the catchers' arms.
+    if (const LEAGUE* league = db->get_league(line.league_id))
+        out << league->strategy_stealing << ' ' << league->league_totals_mod_sb_attempts << ' '
+            << league->league_totals_mod_sb_success << ' ' << league->historical_year << ' ' << line.times_on_first
+            << ' ' << line.catcher_arm << ' ' << line.real_catcher_arm << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -146,7 +159,7 @@ void BM_HistoricalDecades(benchmark::State& state)
         auto share = [](double sb, double cs) { return sb + cs > 0 ? sb / (sb + cs) : 0.0; };
         const double mine = share(sum[2], sum[4]);
         if (real.caught > 0)
-            std::printf(" %5.3f  %5.3f", mine, share(real.steals, real.caught));
+            std::printf(" %5.3f  %5.3f", mine, share(real.counted_steals, real.caught));
         else
             std::printf(" %5.3f      -", mine);
         // How the clubs' runs scored and allowed per game follow the real ones.
@@ -157,6 +170,41 @@ void BM_HistoricalDecades(benchmark::State& state)
         std::printf(" %5.2f %5.2f", sum[9] / n, sum[10] / n);
         // The regulars short of their real at-bats, and where their lost at-bats went.
         std::printf(" %5.2f %5.2f %5.2f  (%d worlds)\n", sum[11] / n, sum[12] / n, sum[13] / n, static_cast<int>(n));
+    }
+    // The running game: what a steal was tried from (times on first) and against (the
+    // catchers' arm, where they caught in the replay and where they caught for real),
+    // the attempts per time on first and the share safe beside the real year's, and the
+    // league's habit of running and its two modifiers as the season ended.
+    std::printf("\n%-6s %5s %6s %6s %5s %6s %6s %6s %6s %6s %6s %6s\n", "year", "tend", "attmod", "sucmod", "hyear",
+                "1B/G", "real", "att/1B", "real", "arm", "realC", "n");
+    for (int32_t year : years)
+    {
+        constexpr int FIGURES = 7;
+        double sum[FIGURES] = {}, sb = 0, cs = 0, n = 0;
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(result_file(year, world));
+            double v[14] = {}, w[FIGURES] = {};
+            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6] >> v[7] >> v[8] >> v[9] >> v[10] >> v[11] >>
+                    v[12] >> v[13] &&
+                in >> w[0] >> w[1] >> w[2] >> w[3] >> w[4] >> w[5] >> w[6])
+            {
+                for (int k = 0; k < FIGURES; ++k)
+                    sum[k] += w[k];
+                sb += v[2], cs += v[4], ++n;
+            }
+        }
+        if (n == 0)
+            continue;
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year);
+        const double tof = sum[4] / n;
+        std::printf("%-6d %5.1f %6.3f %6.3f %5.0f %6.3f %6.3f %6.4f ", year, sum[0] / n, sum[1] / n, sum[2] / n,
+                    sum[3] / n, tof, real.times_on_first, tof > 0 ? (sb + cs) / n / tof : 0.0);
+        if (real.caught > 0 && real.counted_first > 0)
+            std::printf("%6.4f", (real.counted_steals + real.caught) / real.counted_first);
+        else
+            std::printf("%6s", "-");
+        std::printf(" %6.1f %6.1f %6d\n", sum[5] / n, sum[6] / n, static_cast<int>(n));
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

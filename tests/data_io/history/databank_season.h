@@ -19,6 +19,7 @@
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -61,6 +62,8 @@ struct REAL_CLUB
     std::string team;
     double wins = 0, losses = 0, runs = 0, runs_allowed = 0, home_runs = 0, steals = 0, caught = 0;
     double errors = 0, earned_runs_allowed = 0;
+    double times_on_first = 0;
+    bool counted_caught = false;
 };
 
 // The year's clubs of the two major leagues.
@@ -93,9 +96,18 @@ inline std::vector<REAL_CLUB> real_clubs(const std::string& databank, int32_t ye
         club.runs_allowed = std::atof(c[at["RA"]].c_str());
         club.home_runs = std::atof(c[at["HR"]].c_str());
         club.steals = std::atof(c[at["SB"]].c_str());
-        // Caught stealing was not counted in every year: an empty cell stays 0.
-        if (at.count("CS") != 0 && at["CS"] < c.size())
+        // Caught stealing was not counted in every year, nor by both leagues until 1951: an
+        // empty cell stays 0, and the club is left out of the share of steals safe.
+        if (at.count("CS") != 0 && at["CS"] < c.size() && !c[at["CS"]].empty())
+        {
             club.caught = std::atof(c[at["CS"]].c_str());
+            club.counted_caught = true;
+        }
+        {
+            auto cell = [&](const char* name)
+            { return at.count(name) != 0 && at[name] < c.size() ? std::atof(c[at[name]].c_str()) : 0.0; };
+            club.times_on_first = cell("H") - cell("2B") - cell("3B") - cell("HR") + cell("BB") + cell("HBP");
+        }
         if (at.count("E") != 0 && at.count("ER") != 0 && at["E"] < c.size() && at["ER"] < c.size())
         {
             club.errors = std::atof(c[at["E"]].c_str());
@@ -135,7 +147,14 @@ struct SEASON_LINE
     // rest went to men on the roster, by the lineups and the bench's starts).
     double regulars_short = 0, lost_off_roster = 0, lost_injured = 0;
     double scored_correlation = 0, allowed_correlation = 0;
-    int32_t clubs = 0;
+    // Times on first base (singles, walks, hit batsmen) per team-game, and the catchers'
+    // throwing arm weighed by the games they caught (replay) or caught in the real
+    // season (real): what a steal is tried from and against.
+    double times_on_first = 0, catcher_arm = 0, real_catcher_arm = 0;
+    // Of the real season, the clubs that counted their runners caught: their steals and
+    // times on first per team-game of the league (0 where no club counted them).
+    double counted_steals = 0, counted_first = 0;
+    int32_t clubs = 0, league_id = 0;
 };
 
 inline SEASON_LINE real_line(const std::string& databank, int32_t year)
@@ -151,11 +170,15 @@ inline SEASON_LINE real_line(const std::string& databank, int32_t year)
         line.caught += club.caught;
         line.errors += club.errors;
         line.unearned += club.runs_allowed - club.earned_runs_allowed;
+        line.times_on_first += club.times_on_first;
+        if (club.counted_caught)
+            line.counted_steals += club.steals, line.counted_first += club.times_on_first;
         ++line.clubs;
     }
     if (games > 0)
         line.runs /= games, line.home_runs /= games, line.steals /= games, line.caught /= games,
-            line.errors /= games, line.unearned /= games;
+            line.errors /= games, line.unearned /= games, line.times_on_first /= games,
+            line.counted_steals /= games, line.counted_first /= games;
     line.correlation = line.scored_correlation = line.allowed_correlation = 1;
     return line;
 }
@@ -238,6 +261,33 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
     }
 }
 
+// The catchers' mean arm, weighed by their games at catcher in the season played and in
+// the real season.
+inline void add_catcher_arms(int32_t year, int32_t league_id, SEASON_LINE* line)
+{
+    constexpr int16_t CATCHER = 2;
+    double played = 0, played_games = 0, real = 0, real_games = 0;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        const double arm = p->fielding_ratings.catcher_arm;
+        for (int32_t j = 0; j < p->yearly_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->yearly_fielding_records.items[j]);
+                l->year == year && l->league_id == league_id && l->position == CATCHER)
+                played += arm * l->g, played_games += l->g;
+        for (int32_t j = 0; j < p->real_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->real_fielding_records.items[j]);
+                l->year == year && l->position == CATCHER)
+                real += arm * l->g, real_games += l->g;
+    }
+    if (played_games > 0)
+        line->catcher_arm = played / played_games;
+    if (real_games > 0)
+        line->real_catcher_arm = real / real_games;
+}
+
 // Imports the year into a blank game, makes it playable and plays its regular season
 // (the data folders, the saved-games folder and the era readers set up by the caller);
 // false with the reason when a step failed.
@@ -293,6 +343,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         line->steals += team->batting_stats.sb;
         line->caught += team->batting_stats.cs;
         line->errors += team->fielding_stats.e;
+        line->times_on_first += static_cast<double>(team->batting_stats.h) - team->batting_stats.d - team->batting_stats.t -
+                                team->batting_stats.hr + team->batting_stats.bb + team->batting_stats.hp;
         line->unearned += team->pitching_stats[0].r - team->pitching_stats[0].er;
         ++line->clubs;
         for (const REAL_CLUB& club : real)
@@ -313,8 +365,10 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         return false;
     }
     line->runs /= games, line->home_runs /= games, line->steals /= games, line->caught /= games,
-        line->errors /= games, line->unearned /= games;
+        line->errors /= games, line->unearned /= games, line->times_on_first /= games;
     add_part_timers(year, league_id, line);
+    add_catcher_arms(year, league_id, line);
+    line->league_id = league_id;
     line->correlation = correlation(played_pct, real_pct);
     line->scored_correlation = correlation(played_scored, real_scored);
     line->allowed_correlation = correlation(played_allowed, real_allowed);
