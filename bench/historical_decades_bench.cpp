@@ -23,7 +23,8 @@
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
 // KWEL_DECADE_WORLDS (3) the worlds of each year, seeds 1 to N; KWEL_DECADE_JOBS (the
-// processors) how many play at once.
+// processors) how many play at once; KWEL_DECADE_INJURIES=0 switches the world's injuries
+// off, for evidence only (a user's world has them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@
 #include "tests/data_io/history/databank_season.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -66,7 +68,16 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     seed_random_generator(static_cast<uint32_t>(world));
     databank_season::SEASON_LINE line;
     std::string error;
-    if (!databank_season::play_imported_season(databank, year, &line, &error))
+    // KWEL_DECADE_INJURIES=0 plays the season with the world's injuries switched off, to
+    // show what the injuries still running at the season's end take from the regulars.
+    const char* injuries = std::getenv("KWEL_DECADE_INJURIES");
+    const bool without_injuries = injuries != nullptr && std::string(injuries) == "0";
+    auto switches = [without_injuries]
+    {
+        if (without_injuries && db != nullptr && db->world != nullptr)
+            db->world->injuries_enabled = 0;
+    };
+    if (!databank_season::play_imported_season(databank, year, &line, &error, switches))
     {
         std::fprintf(stderr, "%d world %d: %s\n", year, world, error.c_str());
         return 1;
@@ -82,6 +93,10 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         out << league->strategy_stealing << ' ' << league->league_totals_mod_sb_attempts << ' '
             << league->league_totals_mod_sb_success << ' ' << league->historical_year << ' ' << line.times_on_first
             << ' ' << line.catcher_arm << ' ' << line.real_catcher_arm << '\n';
+    for (int g = 0; g < 3; ++g)
+        out << line.group_home_runs[g] << ' ' << line.real_group_home_runs[g] << ' ' << line.group_at_bats[g] << ' '
+            << line.real_group_at_bats[g] << ' ';
+    out << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -205,6 +220,38 @@ void BM_HistoricalDecades(benchmark::State& state)
         else
             std::printf("%6s", "-");
         std::printf(" %6.1f %6.1f %6d\n", sum[5] / n, sum[6] / n, static_cast<int>(n));
+    }
+    // Who hit the home runs: per 550 at-bats and share of the league's at-bats, played and
+    // real, of the regulars (250 or more real at-bats), the part-timers and the pitchers.
+    std::printf("\n%-6s %6s %6s %5s %5s   %6s %6s %5s %5s   %6s %6s %5s %5s\n", "year", "regHR", "real", "AB%",
+                "real", "ptHR", "real", "AB%", "real", "pHR", "real", "AB%", "real");
+    for (int32_t year : years)
+    {
+        constexpr int FIGURES = 12;
+        double sum[FIGURES] = {}, n = 0;
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(result_file(year, world));
+            std::string skip;
+            std::getline(in, skip);
+            std::getline(in, skip);
+            double v[FIGURES] = {};
+            bool ok = true;
+            for (int k = 0; k < FIGURES && ok; ++k)
+                ok = static_cast<bool>(in >> v[k]);
+            if (!ok)
+                continue;
+            for (int k = 0; k < FIGURES; ++k)
+                sum[k] += v[k];
+            ++n;
+        }
+        if (n == 0)
+            continue;
+        std::printf("%-6d", year);
+        for (int g = 0; g < 3; ++g)
+            std::printf(" %6.2f %6.2f %5.3f %5.3f  ", sum[4 * g] / n, sum[4 * g + 1] / n, sum[4 * g + 2] / n,
+                        sum[4 * g + 3] / n);
+        std::printf("\n");
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -154,6 +155,9 @@ struct SEASON_LINE
     // Of the real season, the clubs that counted their runners caught: their steals and
     // times on first per team-game of the league (0 where no club counted them).
     double counted_steals = 0, counted_first = 0;
+    // Home runs per 550 at-bats and the share of the league's at-bats of the regulars
+    // (250 or more real at-bats), the part-timers and the pitchers, as played and real.
+    double group_home_runs[3] = {}, real_group_home_runs[3] = {}, group_at_bats[3] = {}, real_group_at_bats[3] = {};
     int32_t clubs = 0, league_id = 0;
 };
 
@@ -222,17 +226,22 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
     for (int32_t k = 0; k < db->players.count; ++k)
     {
         const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
-        if (p == nullptr || p->position == 1)
+        if (p == nullptr)
             continue;
-        double at_bats = 0, real_at_bats = 0;
+        double at_bats = 0, real_at_bats = 0, home_runs = 0, real_home_runs = 0;
         for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
                 l->year == year && l->league_id == league_id && l->split_id == OVERALL_SPLIT)
-                at_bats += l->ab;
+                at_bats += l->ab, home_runs += l->hr;
         for (int32_t j = 0; j < p->real_batting_records.count; ++j)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
                 l->year == year)
-                real_at_bats += l->ab;
+                real_at_bats += l->ab, real_home_runs += l->hr;
+        const int group = p->position == 1 ? 2 : real_at_bats < FULL_SEASON_AT_BATS ? 1 : 0;
+        line->group_home_runs[group] += home_runs, line->group_at_bats[group] += at_bats;
+        line->real_group_home_runs[group] += real_home_runs, line->real_group_at_bats[group] += real_at_bats;
+        if (p->position == 1)
+            continue;
         if (real_at_bats >= REGULAR_AT_BATS)
         {
             ++regulars;
@@ -247,6 +256,17 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
         const int part = real_at_bats < FULL_SEASON_AT_BATS ? 1 : 0;
         played[part] += at_bats;
         real[part] += real_at_bats;
+    }
+    double all = 0, real_all = 0;
+    for (int g = 0; g < 3; ++g)
+        all += line->group_at_bats[g], real_all += line->real_group_at_bats[g];
+    for (int g = 0; g < 3; ++g)
+    {
+        auto per_550 = [](double hr, double ab) { return ab > 0 ? hr / ab * 550 : 0.0; };
+        line->group_home_runs[g] = per_550(line->group_home_runs[g], line->group_at_bats[g]);
+        line->real_group_home_runs[g] = per_550(line->real_group_home_runs[g], line->real_group_at_bats[g]);
+        line->group_at_bats[g] = all > 0 ? line->group_at_bats[g] / all : 0;
+        line->real_group_at_bats[g] = real_all > 0 ? line->real_group_at_bats[g] / real_all : 0;
     }
     if (played[0] + played[1] > 0)
         line->part_timers = played[1] / (played[0] + played[1]);
@@ -291,7 +311,10 @@ inline void add_catcher_arms(int32_t year, int32_t league_id, SEASON_LINE* line)
 // Imports the year into a blank game, makes it playable and plays its regular season
 // (the data folders, the saved-games folder and the era readers set up by the caller);
 // false with the reason when a step failed.
-inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error)
+// `before_play`, when given, is called once the game is made and before its first day
+// (a benchmark's switches for evidence).
+inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error,
+                                 const std::function<void()>& before_play = {})
 {
     constexpr uint8_t STATE_REGULAR_SEASON = 2;
     create_blank_game();
@@ -309,6 +332,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     db_new->world->start_year = year;
     if (!new_world_runner::make_playable(error))
         return false;
+    if (before_play)
+        before_play();
     const LEAGUE* league = db->get_league(league_id);
     bool started = false, ended = false;
     for (int32_t day = 0; day < 400 && !ended; ++day)
