@@ -186,7 +186,11 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
     r.babip = league.league_totals_babip > 0 ? league.league_totals_babip : 0.296;
     r.games = league.rules_schedule_games_per_team;
     r.rotation = std::clamp<int32_t>(league.strategy_rotation_size, 1, 5);
-    r.stealing_tendency = league.strategy_stealing;
+    // The runners are rated for the habit of running of the season they are rated for: a
+    // league whose strategy follows the era takes the coming season's at its turn.
+    r.stealing_tendency = league.rules_auto_adjust_strategy
+                              ? LEAGUE::get_era_stealing_tendency(league.historical_year + 1)
+                              : league.strategy_stealing;
     if (world != nullptr)
     {
         r.min_ab_for_full_stats = world->adjust_hitters_at_bats;
