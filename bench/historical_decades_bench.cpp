@@ -77,7 +77,10 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         if (without_injuries && db != nullptr && db->world != nullptr)
             db->world->injuries_enabled = 0;
     };
-    if (!databank_season::play_imported_season(databank, year, &line, &error, switches))
+    // KWEL_DECADE_SEASONS=2 plays on through the league's turn of the year and measures
+    // the second season against its own real year (the year printed is the imported one).
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    if (!databank_season::play_imported_season(databank, year, &line, &error, switches, seasons))
     {
         std::fprintf(stderr, "%d world %d: %s\n", year, world, error.c_str());
         return 1;
@@ -95,7 +98,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             << ' ' << line.catcher_arm << ' ' << line.real_catcher_arm << '\n';
     for (int g = 0; g < 3; ++g)
         out << line.group_home_runs[g] << ' ' << line.real_group_home_runs[g] << ' ' << line.group_at_bats[g] << ' '
-            << line.real_group_at_bats[g] << ' ';
+            << line.real_group_at_bats[g] << ' ' << line.group_attempts[g] << ' ' << line.real_group_attempts[g] << ' ';
     out << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
@@ -121,6 +124,10 @@ void BM_HistoricalDecades(benchmark::State& state)
     const int32_t worlds = bench_world_processes::env_int("KWEL_DECADE_WORLDS", 3);
     const int32_t jobs = bench_world_processes::env_int(
         "KWEL_DECADE_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    if (seasons > 1)
+        std::printf("\nEach year imported and played into its second season: the figures are the next year's.\n");
+    std::fflush(stdout); // before the worlds fork
     fs::create_directories(bench_new_world::folder_root("historical_decades_results"));
     for (auto _ : state)
     {
@@ -157,7 +164,7 @@ void BM_HistoricalDecades(benchmark::State& state)
             std::printf("%-6d no world finished\n", year);
             continue;
         }
-        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year);
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year + seasons - 1);
         const double real_figures[3] = {real.runs, real.home_runs, real.steals};
         const double band[3] = {0.05, 0.10, 0.10};
         std::printf("%-6d", year);
@@ -169,7 +176,7 @@ void BM_HistoricalDecades(benchmark::State& state)
                         std::fabs(off) > band[k] ? "<<" : "  ");
         }
         const double corr = sum[3] / n;
-        std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ", databank_season::luck_ceiling(databank, year));
+        std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ", databank_season::luck_ceiling(databank, year + seasons - 1));
         // The share of steals that made it, where the year counted those caught.
         auto share = [](double sb, double cs) { return sb + cs > 0 ? sb / (sb + cs) : 0.0; };
         const double mine = share(sum[2], sum[4]);
@@ -211,7 +218,7 @@ void BM_HistoricalDecades(benchmark::State& state)
         }
         if (n == 0)
             continue;
-        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year);
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year + seasons - 1);
         const double tof = sum[4] / n;
         std::printf("%-6d %5.1f %6.3f %6.3f %5.0f %6.3f %6.3f %6.4f ", year, sum[0] / n, sum[1] / n, sum[2] / n,
                     sum[3] / n, tof, real.times_on_first, tof > 0 ? (sb + cs) / n / tof : 0.0);
@@ -221,13 +228,15 @@ void BM_HistoricalDecades(benchmark::State& state)
             std::printf("%6s", "-");
         std::printf(" %6.1f %6.1f %6d\n", sum[5] / n, sum[6] / n, static_cast<int>(n));
     }
-    // Who hit the home runs: per 550 at-bats and share of the league's at-bats, played and
-    // real, of the regulars (250 or more real at-bats), the part-timers and the pitchers.
-    std::printf("\n%-6s %6s %6s %5s %5s   %6s %6s %5s %5s   %6s %6s %5s %5s\n", "year", "regHR", "real", "AB%",
-                "real", "ptHR", "real", "AB%", "real", "pHR", "real", "AB%", "real");
+    // Who hit the home runs and who ran: home runs per 550 at-bats, share of the league's
+    // at-bats and steal attempts per time on first, played and real, of the regulars (250
+    // or more real at-bats), the part-timers and the pitchers.
+    std::printf("\n%-6s %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s\n", "year", "regHR",
+                "real", "AB%", "real", "att/1B", "real", "ptHR", "real", "AB%", "real", "att/1B", "real", "pHR", "real",
+                "AB%", "real");
     for (int32_t year : years)
     {
-        constexpr int FIGURES = 12;
+        constexpr int FIGURES = 18;
         double sum[FIGURES] = {}, n = 0;
         for (int32_t world = 1; world <= worlds; ++world)
         {
@@ -249,8 +258,12 @@ void BM_HistoricalDecades(benchmark::State& state)
             continue;
         std::printf("%-6d", year);
         for (int g = 0; g < 3; ++g)
-            std::printf(" %6.2f %6.2f %5.3f %5.3f  ", sum[4 * g] / n, sum[4 * g + 1] / n, sum[4 * g + 2] / n,
-                        sum[4 * g + 3] / n);
+        {
+            const double* v = sum + 6 * g;
+            std::printf(" %6.2f %6.2f %5.3f %5.3f", v[0] / n, v[1] / n, v[2] / n, v[3] / n);
+            if (g < 2)
+                std::printf(" %6.4f %6.4f  ", v[4] / n, v[5] / n);
+        }
         std::printf("\n");
     }
     std::error_code code;

@@ -158,6 +158,9 @@ struct SEASON_LINE
     // Home runs per 550 at-bats and the share of the league's at-bats of the regulars
     // (250 or more real at-bats), the part-timers and the pitchers, as played and real.
     double group_home_runs[3] = {}, real_group_home_runs[3] = {}, group_at_bats[3] = {}, real_group_at_bats[3] = {};
+    // Steal attempts (stolen and caught) per time on first of the same groups, played and
+    // real (the real ones count only where the season counted those caught).
+    double group_attempts[3] = {}, real_group_attempts[3] = {};
     int32_t clubs = 0, league_id = 0;
 };
 
@@ -221,7 +224,7 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
     constexpr int32_t FULL_SEASON_AT_BATS = 250;
     constexpr uint8_t OVERALL_SPLIT = 1;
     constexpr double REGULAR_AT_BATS = 450;
-    double played[2] = {}, real[2] = {};
+    double played[2] = {}, real[2] = {}, firsts[3] = {}, real_firsts[3] = {};
     double regulars = 0, short_regulars = 0, lost_all = 0, lost_off = 0, lost_hurt = 0;
     for (int32_t k = 0; k < db->players.count; ++k)
     {
@@ -229,17 +232,23 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
         if (p == nullptr)
             continue;
         double at_bats = 0, real_at_bats = 0, home_runs = 0, real_home_runs = 0;
+        double attempts = 0, first = 0, real_attempts = 0, real_first = 0;
+        auto on_first = [](const BASIC_BATTING_STATS* l)
+        { return static_cast<double>(l->h) - l->d - l->t - l->hr + l->bb + l->hp; };
         for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
                 l->year == year && l->league_id == league_id && l->split_id == OVERALL_SPLIT)
-                at_bats += l->ab, home_runs += l->hr;
+                at_bats += l->ab, home_runs += l->hr, attempts += l->sb + l->cs, first += on_first(l);
         for (int32_t j = 0; j < p->real_batting_records.count; ++j)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
                 l->year == year)
-                real_at_bats += l->ab, real_home_runs += l->hr;
+                real_at_bats += l->ab, real_home_runs += l->hr, real_attempts += l->sb + l->cs,
+                    real_first += on_first(l);
         const int group = p->position == 1 ? 2 : real_at_bats < FULL_SEASON_AT_BATS ? 1 : 0;
         line->group_home_runs[group] += home_runs, line->group_at_bats[group] += at_bats;
         line->real_group_home_runs[group] += real_home_runs, line->real_group_at_bats[group] += real_at_bats;
+        line->group_attempts[group] += attempts, firsts[group] += first;
+        line->real_group_attempts[group] += real_attempts, real_firsts[group] += real_first;
         if (p->position == 1)
             continue;
         if (real_at_bats >= REGULAR_AT_BATS)
@@ -265,6 +274,8 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
         auto per_550 = [](double hr, double ab) { return ab > 0 ? hr / ab * 550 : 0.0; };
         line->group_home_runs[g] = per_550(line->group_home_runs[g], line->group_at_bats[g]);
         line->real_group_home_runs[g] = per_550(line->real_group_home_runs[g], line->real_group_at_bats[g]);
+        line->group_attempts[g] = firsts[g] > 0 ? line->group_attempts[g] / firsts[g] : 0;
+        line->real_group_attempts[g] = real_firsts[g] > 0 ? line->real_group_attempts[g] / real_firsts[g] : 0;
         line->group_at_bats[g] = all > 0 ? line->group_at_bats[g] / all : 0;
         line->real_group_at_bats[g] = real_all > 0 ? line->real_group_at_bats[g] / real_all : 0;
     }
@@ -312,9 +323,11 @@ inline void add_catcher_arms(int32_t year, int32_t league_id, SEASON_LINE* line)
 // (the data folders, the saved-games folder and the era readers set up by the caller);
 // false with the reason when a step failed.
 // `before_play`, when given, is called once the game is made and before its first day
-// (a benchmark's switches for evidence).
+// (a benchmark's switches for evidence). With `seasons` 2 the league plays on through its
+// turn of the year into the next season's regular season, and the line is that season's
+// against its own real year.
 inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error,
-                                 const std::function<void()>& before_play = {})
+                                 const std::function<void()>& before_play = {}, int32_t seasons = 1)
 {
     constexpr uint8_t STATE_REGULAR_SEASON = 2;
     create_blank_game();
@@ -335,8 +348,9 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     if (before_play)
         before_play();
     const LEAGUE* league = db->get_league(league_id);
-    bool started = false, ended = false;
-    for (int32_t day = 0; day < 400 && !ended; ++day)
+    int32_t ended = 0;
+    bool in_season_before = false;
+    for (int32_t day = 0; day < 400 * seasons && ended < seasons; ++day)
     {
         if (!db->world->simulate_day(false))
         {
@@ -344,14 +358,16 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
             return false;
         }
         const bool in_season = league->league_state == STATE_REGULAR_SEASON;
-        started = started || in_season;
-        ended = started && !in_season;
+        if (in_season_before && !in_season)
+            ++ended;
+        in_season_before = in_season;
     }
-    if (!ended)
+    if (ended < seasons)
     {
         *error = "the regular season did not end";
         return false;
     }
+    year += seasons - 1;
     const std::vector<REAL_CLUB> real = real_clubs(databank, year);
     double games = 0;
     *line = SEASON_LINE();
