@@ -24,7 +24,8 @@
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
 // KWEL_DECADE_WORLDS (3) the worlds of each year, seeds 1 to N; KWEL_DECADE_JOBS (the
 // processors) how many play at once; KWEL_DECADE_INJURIES=0 switches the world's injuries
-// off, for evidence only (a user's world has them).
+// off, for evidence only (a user's world has them); KWEL_DECADE_SEASONS=2 plays each
+// league on through its turn of the year and measures its second season.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
