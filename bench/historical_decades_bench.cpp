@@ -100,6 +100,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     for (int g = 0; g < 3; ++g)
         out << line.group_home_runs[g] << ' ' << line.real_group_home_runs[g] << ' ' << line.group_at_bats[g] << ' '
             << line.real_group_at_bats[g] << ' ' << line.group_attempts[g] << ' ' << line.real_group_attempts[g] << ' ';
+    for (double figure : line.pitchers_home_runs)
+        out << figure << ' ';
     out << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
@@ -231,13 +233,15 @@ void BM_HistoricalDecades(benchmark::State& state)
     }
     // Who hit the home runs and who ran: home runs per 550 at-bats, share of the league's
     // at-bats and steal attempts per time on first, played and real, of the regulars (250
-    // or more real at-bats), the part-timers and the pitchers.
-    std::printf("\n%-6s %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s\n", "year", "regHR",
+    // or more real at-bats), the part-timers and the pitchers; and the home runs allowed
+    // per 550 at-bats against of the pitchers of 400 or more real at-bats against (stHR)
+    // and of the rest (rpHR), played and real.
+    std::printf("\n%-6s %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s   %6s %6s %6s %6s\n", "year", "regHR",
                 "real", "AB%", "real", "att/1B", "real", "ptHR", "real", "AB%", "real", "att/1B", "real", "pHR", "real",
-                "AB%", "real");
+                "AB%", "real", "stHR", "real", "rpHR", "real");
     for (int32_t year : years)
     {
-        constexpr int FIGURES = 18;
+        constexpr int FIGURES = 22;
         double sum[FIGURES] = {}, n = 0;
         for (int32_t world = 1; world <= worlds; ++world)
         {
@@ -265,6 +269,7 @@ void BM_HistoricalDecades(benchmark::State& state)
             if (g < 2)
                 std::printf(" %6.4f %6.4f  ", v[4] / n, v[5] / n);
         }
+        std::printf("   %6.2f %6.2f %6.2f %6.2f", sum[18] / n, sum[19] / n, sum[20] / n, sum[21] / n);
         std::printf("\n");
     }
     std::error_code code;

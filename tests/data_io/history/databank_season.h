@@ -21,6 +21,7 @@
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -161,6 +162,9 @@ struct SEASON_LINE
     // Steal attempts (stolen and caught) per time on first of the same groups, played and
     // real (the real ones count only where the season counted those caught).
     double group_attempts[3] = {}, real_group_attempts[3] = {};
+    // Home runs allowed per 550 at-bats against by the pitchers of 400 or more real at-bats
+    // against, played and real, then by the other pitchers, played and real.
+    double pitchers_home_runs[4] = {};
     int32_t clubs = 0, league_id = 0;
 };
 
@@ -319,6 +323,36 @@ inline void add_catcher_arms(int32_t year, int32_t league_id, SEASON_LINE* line)
         line->real_catcher_arm = real / real_games;
 }
 
+// Home runs allowed per 550 at-bats against by the pitchers of 400 or more real at-bats
+// against (played, real) and by the rest (played, real).
+inline void add_pitchers_home_runs(int32_t year, int32_t league_id, SEASON_LINE* line)
+{
+    double* out = line->pitchers_home_runs;
+    double played[2][2] = {}, real[2][2] = {};
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double ab = 0, hr = 0, real_ab = 0, real_hr = 0;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                ab += l->ab, hr += l->hra;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                l->year == year)
+                real_ab += l->ab, real_hr += l->hra;
+        const int g = real_ab >= 400 ? 0 : 1;
+        played[g][0] += ab, played[g][1] += hr, real[g][0] += real_ab, real[g][1] += real_hr;
+    }
+    for (int g = 0; g < 2; ++g)
+    {
+        out[2 * g] = played[g][0] > 0 ? played[g][1] / played[g][0] * 550 : 0;
+        out[2 * g + 1] = real[g][0] > 0 ? real[g][1] / real[g][0] * 550 : 0;
+    }
+}
+
 // Imports the year into a blank game, makes it playable and plays its regular season
 // (the data folders, the saved-games folder and the era readers set up by the caller);
 // false with the reason when a step failed.
@@ -409,6 +443,7 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         line->errors /= games, line->unearned /= games, line->times_on_first /= games;
     add_part_timers(year, league_id, line);
     add_catcher_arms(year, league_id, line);
+    add_pitchers_home_runs(year, league_id, line);
     line->league_id = league_id;
     line->correlation = correlation(played_pct, real_pct);
     line->scored_correlation = correlation(played_scored, real_scored);
