@@ -8,17 +8,24 @@
 // correlate with their real ones. A figure outside its band is marked "<<" (R/G 5%,
 // HR/G and SB/G 10%, a correlation below 0.6) with the correlation the season's own luck
 // leaves any replay (ceil, databank_season::luck_ceiling), the share of steals that made it
-// beside the real share where the year counted those caught, how the clubs' runs
+// beside the real share of the clubs that counted those caught, how the clubs' runs
 // scored (RS) and allowed (RA) per game correlate with their real ones, and the errors
 // (E/G) and unearned runs (UR/G) per team-game beside the real year's, and the share of the
 // position players' at-bats that went to men of fewer than 250 real at-bats (PT, real
 // PT): the rating rebuild holds a short line within bands of the league, above what those
-// men hit where the league hit far more.
+// men hit where the league hit far more. A second table shows what the running game was
+// played with: the league's habit of running (tend), its stolen-base attempt and success
+// modifiers and its year as the season ended, the times on first per team-game, the
+// attempts per time on first beside the real ones of the clubs that counted those
+// caught, and the catchers' arm weighed by their games caught in the replay and in the
+// real season.
 //
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
 // KWEL_DECADE_WORLDS (3) the worlds of each year, seeds 1 to N; KWEL_DECADE_JOBS (the
-// processors) how many play at once.
+// processors) how many play at once; KWEL_DECADE_INJURIES=0 switches the world's injuries
+// off, for evidence only (a user's world has them); KWEL_DECADE_SEASONS=2 plays each
+// league on through its turn of the year and measures its second season.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,6 +42,9 @@
 #include "bench/bench_world_processes.h"
 #include "season/engine/league_player_values.h"
 #include "tests/data_io/history/databank_season.h"
+#include "model/database/database.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace
@@ -59,7 +69,19 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     seed_random_generator(static_cast<uint32_t>(world));
     databank_season::SEASON_LINE line;
     std::string error;
-    if (!databank_season::play_imported_season(databank, year, &line, &error))
+    // KWEL_DECADE_INJURIES=0 plays the season with the world's injuries switched off, to
+    // show what the injuries still running at the season's end take from the regulars.
+    const char* injuries = std::getenv("KWEL_DECADE_INJURIES");
+    const bool without_injuries = injuries != nullptr && std::string(injuries) == "0";
+    auto switches = [without_injuries]
+    {
+        if (without_injuries && db != nullptr && db->world != nullptr)
+            db->world->injuries_enabled = 0;
+    };
+    // KWEL_DECADE_SEASONS=2 plays on through the league's turn of the year and measures
+    // the second season against its own real year (the year printed is the imported one).
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    if (!databank_season::play_imported_season(databank, year, &line, &error, switches, seasons))
     {
         std::fprintf(stderr, "%d world %d: %s\n", year, world, error.c_str());
         return 1;
@@ -69,6 +91,18 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         << ' ' << line.scored_correlation << ' ' << line.allowed_correlation << ' ' << line.errors << ' '
         << line.unearned << ' ' << line.part_timers << ' ' << line.real_part_timers << ' ' << line.regulars_short << ' '
         << line.lost_off_roster << ' ' << line.lost_injured << '\n';
+    // What the running game was played with: the league's habit of running, its two
+    // modifiers and the year it plays, the times on first and the catchers' arms.
+    if (const LEAGUE* league = db->get_league(line.league_id))
+        out << league->strategy_stealing << ' ' << league->league_totals_mod_sb_attempts << ' '
+            << league->league_totals_mod_sb_success << ' ' << league->historical_year << ' ' << line.times_on_first
+            << ' ' << line.catcher_arm << ' ' << line.real_catcher_arm << '\n';
+    for (int g = 0; g < 3; ++g)
+        out << line.group_home_runs[g] << ' ' << line.real_group_home_runs[g] << ' ' << line.group_at_bats[g] << ' '
+            << line.real_group_at_bats[g] << ' ' << line.group_attempts[g] << ' ' << line.real_group_attempts[g] << ' ';
+    for (double figure : line.pitchers_home_runs)
+        out << figure << ' ';
+    out << '\n';
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -93,6 +127,10 @@ void BM_HistoricalDecades(benchmark::State& state)
     const int32_t worlds = bench_world_processes::env_int("KWEL_DECADE_WORLDS", 3);
     const int32_t jobs = bench_world_processes::env_int(
         "KWEL_DECADE_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    if (seasons > 1)
+        std::printf("\nEach year imported and played into its second season: the figures are the next year's.\n");
+    std::fflush(stdout); // before the worlds fork
     fs::create_directories(bench_new_world::folder_root("historical_decades_results"));
     for (auto _ : state)
     {
@@ -129,7 +167,7 @@ void BM_HistoricalDecades(benchmark::State& state)
             std::printf("%-6d no world finished\n", year);
             continue;
         }
-        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year);
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year + seasons - 1);
         const double real_figures[3] = {real.runs, real.home_runs, real.steals};
         const double band[3] = {0.05, 0.10, 0.10};
         std::printf("%-6d", year);
@@ -141,12 +179,12 @@ void BM_HistoricalDecades(benchmark::State& state)
                         std::fabs(off) > band[k] ? "<<" : "  ");
         }
         const double corr = sum[3] / n;
-        std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ", databank_season::luck_ceiling(databank, year));
+        std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ", databank_season::luck_ceiling(databank, year + seasons - 1));
         // The share of steals that made it, where the year counted those caught.
         auto share = [](double sb, double cs) { return sb + cs > 0 ? sb / (sb + cs) : 0.0; };
         const double mine = share(sum[2], sum[4]);
         if (real.caught > 0)
-            std::printf(" %5.3f  %5.3f", mine, share(real.steals, real.caught));
+            std::printf(" %5.3f  %5.3f", mine, share(real.counted_steals, real.caught));
         else
             std::printf(" %5.3f      -", mine);
         // How the clubs' runs scored and allowed per game follow the real ones.
@@ -157,6 +195,82 @@ void BM_HistoricalDecades(benchmark::State& state)
         std::printf(" %5.2f %5.2f", sum[9] / n, sum[10] / n);
         // The regulars short of their real at-bats, and where their lost at-bats went.
         std::printf(" %5.2f %5.2f %5.2f  (%d worlds)\n", sum[11] / n, sum[12] / n, sum[13] / n, static_cast<int>(n));
+    }
+    // The running game: what a steal was tried from (times on first) and against (the
+    // catchers' arm, where they caught in the replay and where they caught for real),
+    // the attempts per time on first and the share safe beside the real year's, and the
+    // league's habit of running and its two modifiers as the season ended.
+    std::printf("\n%-6s %5s %6s %6s %5s %6s %6s %6s %6s %6s %6s %6s\n", "year", "tend", "attmod", "sucmod", "hyear",
+                "1B/G", "real", "att/1B", "real", "arm", "realC", "n");
+    for (int32_t year : years)
+    {
+        constexpr int FIGURES = 7;
+        double sum[FIGURES] = {}, sb = 0, cs = 0, n = 0;
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(result_file(year, world));
+            double v[14] = {}, w[FIGURES] = {};
+            if (in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6] >> v[7] >> v[8] >> v[9] >> v[10] >> v[11] >>
+                    v[12] >> v[13] &&
+                in >> w[0] >> w[1] >> w[2] >> w[3] >> w[4] >> w[5] >> w[6])
+            {
+                for (int k = 0; k < FIGURES; ++k)
+                    sum[k] += w[k];
+                sb += v[2], cs += v[4], ++n;
+            }
+        }
+        if (n == 0)
+            continue;
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year + seasons - 1);
+        const double tof = sum[4] / n;
+        std::printf("%-6d %5.1f %6.3f %6.3f %5.0f %6.3f %6.3f %6.4f ", year, sum[0] / n, sum[1] / n, sum[2] / n,
+                    sum[3] / n, tof, real.times_on_first, tof > 0 ? (sb + cs) / n / tof : 0.0);
+        if (real.caught > 0 && real.counted_first > 0)
+            std::printf("%6.4f", (real.counted_steals + real.caught) / real.counted_first);
+        else
+            std::printf("%6s", "-");
+        std::printf(" %6.1f %6.1f %6d\n", sum[5] / n, sum[6] / n, static_cast<int>(n));
+    }
+    // Who hit the home runs and who ran: home runs per 550 at-bats, share of the league's
+    // at-bats and steal attempts per time on first, played and real, of the regulars (250
+    // or more real at-bats), the part-timers and the pitchers; and the home runs allowed
+    // per 550 at-bats against of the pitchers of 400 or more real at-bats against (stHR)
+    // and of the rest (rpHR), played and real.
+    std::printf("\n%-6s %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s %6s %6s   %6s %6s %5s %5s   %6s %6s %6s %6s\n", "year", "regHR",
+                "real", "AB%", "real", "att/1B", "real", "ptHR", "real", "AB%", "real", "att/1B", "real", "pHR", "real",
+                "AB%", "real", "stHR", "real", "rpHR", "real");
+    for (int32_t year : years)
+    {
+        constexpr int FIGURES = 22;
+        double sum[FIGURES] = {}, n = 0;
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(result_file(year, world));
+            std::string skip;
+            std::getline(in, skip);
+            std::getline(in, skip);
+            double v[FIGURES] = {};
+            bool ok = true;
+            for (int k = 0; k < FIGURES && ok; ++k)
+                ok = static_cast<bool>(in >> v[k]);
+            if (!ok)
+                continue;
+            for (int k = 0; k < FIGURES; ++k)
+                sum[k] += v[k];
+            ++n;
+        }
+        if (n == 0)
+            continue;
+        std::printf("%-6d", year);
+        for (int g = 0; g < 3; ++g)
+        {
+            const double* v = sum + 6 * g;
+            std::printf(" %6.2f %6.2f %5.3f %5.3f", v[0] / n, v[1] / n, v[2] / n, v[3] / n);
+            if (g < 2)
+                std::printf(" %6.4f %6.4f  ", v[4] / n, v[5] / n);
+        }
+        std::printf("   %6.2f %6.2f %6.2f %6.2f", sum[18] / n, sum[19] / n, sum[20] / n, sum[21] / n);
+        std::printf("\n");
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

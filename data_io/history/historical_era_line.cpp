@@ -11,6 +11,7 @@
 #include "data_io/history/historical_columns.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_record.h"
+#include "data_io/history/historical_running.h"
 #include "model/database/database_side_files.h"
 #include "util/log_file.h"
 #include "util/random_numbers.h"
@@ -93,7 +94,16 @@ bool compute_era_line(int32_t year, const HISTORICAL_SEASON_ROWS& rows, std::str
         k += n(TEAMS_COL::K);
         r += n(TEAMS_COL::R);
         sb += n(TEAMS_COL::SB);
-        cs += n(TEAMS_COL::CS);
+        // A club that did not count its runners caught had them caught all the same:
+        // without them the line's attempts would be its steals alone and every one safe,
+        // and the season's turn would scale the league's running by that.
+        if (row->field(TEAMS_COL::CS).empty())
+            cs += historical_running::estimate_caught_stealing(
+                static_cast<double>(n(TEAMS_COL::SB)), static_cast<double>(n(TEAMS_COL::R)),
+                static_cast<double>(n(TEAMS_COL::H)), static_cast<double>(n(TEAMS_COL::BB)),
+                static_cast<double>(n(TEAMS_COL::HR)));
+        else
+            cs += n(TEAMS_COL::CS);
         sf += n(TEAMS_COL::SF);
         e += n(TEAMS_COL::E);
         outs += n(TEAMS_COL::OUTS);

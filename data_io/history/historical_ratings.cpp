@@ -593,13 +593,7 @@ namespace historical_ratings_impl
 // scored once on base.
 int32_t caught_stealing_estimate(const BASIC_BATTING_STATS& l)
 {
-    const double on = static_cast<double>(l.bb) + l.h - l.hr;
-    if (on <= 0)
-        return 0;
-    const double x = (l.r / on) / 0.34 * 0.57;
-    if (x == 0)
-        return 0;
-    return std::max(0, round_to_long((1.0 / x - 1.0) * l.sb * 1.2));
+    return historical_running::estimate_caught_stealing(l.sb, l.r, l.h, l.bb, l.hr);
 }
 
 // A batting total with the running and bunting counts.

@@ -96,6 +96,15 @@ int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t ten
     return low;
 }
 
+int32_t estimate_caught_stealing(double steals, double runs, double hits, double walks, double home_runs)
+{
+    const double on = walks + hits - home_runs;
+    if (on <= 0 || runs <= 0)
+        return 0;
+    const double scored = (runs / on) / 0.34 * 0.57;
+    return std::max(0, round_to_long((1.0 / scored - 1.0) * steals * 1.2));
+}
+
 bool catcher_throwing_quality(const FIELDING_STATS& own, const FIELDING_STATS& league, double* quality)
 {
     // Fewer runners than this say more of luck than of his arm.

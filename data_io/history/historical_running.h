@@ -18,6 +18,12 @@ constexpr int32_t MADE_CATCHER_ARM = 132;
 // `steals_per_first` bases per time on first (singles, walks and hit batsmen).
 int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency);
 
+// The caught stealing of a season that did not count them (the early seasons, and one
+// league or the other until 1951), from how often its runners scored once on base and its
+// stolen bases: a side that brought its runners home seldom lost them on the bases. 0
+// when nobody was on base or scored.
+int32_t estimate_caught_stealing(double steals, double runs, double hits, double walks, double home_runs);
+
 // The throwing quality (1..11, 5 at the league's rate) of a catcher whose record counts
 // enough runners stealing against him, from the share he threw out against the league's
 // catchers' share, into `quality`; false, leaving it (the quality from his assists), where

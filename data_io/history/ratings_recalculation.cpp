@@ -145,11 +145,7 @@ int32_t estimated_caught_stealing(const BASIC_BATTING_STATS& l)
 {
     if (l.year > 1950 || l.cs != 0)
         return 0;
-    const double on = static_cast<double>(l.bb) + l.h - l.hr;
-    if (on < 1 || l.r <= 0)
-        return 0;
-    const double q = (l.r / on) / 0.34 * 0.57;
-    return std::max(0, round_to_long(l.sb * (1.0 / q - 1.0) * 1.2));
+    return historical_running::estimate_caught_stealing(l.sb, l.r, l.h, l.bb, l.hr);
 }
 
 // Infield and pitcher rows of the fielding scale.
@@ -190,7 +186,11 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
     r.babip = league.league_totals_babip > 0 ? league.league_totals_babip : 0.296;
     r.games = league.rules_schedule_games_per_team;
     r.rotation = std::clamp<int32_t>(league.strategy_rotation_size, 1, 5);
-    r.stealing_tendency = league.strategy_stealing;
+    // The runners are rated for the habit of running of the season they are rated for: a
+    // league whose strategy follows the era takes the coming season's at its turn.
+    r.stealing_tendency = league.rules_auto_adjust_strategy
+                              ? LEAGUE::get_era_stealing_tendency(league.historical_year + 1)
+                              : league.strategy_stealing;
     if (world != nullptr)
     {
         r.min_ab_for_full_stats = world->adjust_hitters_at_bats;

@@ -813,6 +813,8 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // The eight strategy tendencies and the rotation size of the era of historical_year;
     // the defensive substitutions stay.
     void set_era_rules();
+    // The Stealing Bases tendency that set_era_rules gives a season of that year.
+    static int16_t get_era_stealing_tendency(int32_t year);
     // The reference season totals of a modern league and every modifier at 1.0 (the
     // errors modifier stays).
     void set_default_totals();

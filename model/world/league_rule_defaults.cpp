@@ -84,6 +84,15 @@ void LEAGUE::set_era_rules()
         }
 }
 
+int16_t LEAGUE::get_era_stealing_tendency(int32_t year)
+{
+    using namespace league_rule_defaults_impl;
+    for (const ERA_STRATEGY& era : ERA_STRATEGIES)
+        if (year <= era.last_year)
+            return era.stealing;
+    return 0;
+}
+
 void LEAGUE::set_default_totals()
 {
     // The modern line, so that players made with untouched creation modifiers and this

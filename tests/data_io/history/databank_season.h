@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -19,6 +20,8 @@
 #include "data_io/history/historical_importer.h"
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -61,6 +64,8 @@ struct REAL_CLUB
     std::string team;
     double wins = 0, losses = 0, runs = 0, runs_allowed = 0, home_runs = 0, steals = 0, caught = 0;
     double errors = 0, earned_runs_allowed = 0;
+    double times_on_first = 0;
+    bool counted_caught = false;
 };
 
 // The year's clubs of the two major leagues.
@@ -93,9 +98,18 @@ inline std::vector<REAL_CLUB> real_clubs(const std::string& databank, int32_t ye
         club.runs_allowed = std::atof(c[at["RA"]].c_str());
         club.home_runs = std::atof(c[at["HR"]].c_str());
         club.steals = std::atof(c[at["SB"]].c_str());
-        // Caught stealing was not counted in every year: an empty cell stays 0.
-        if (at.count("CS") != 0 && at["CS"] < c.size())
+        // Caught stealing was not counted in every year, nor by both leagues until 1951: an
+        // empty cell stays 0, and the club is left out of the share of steals safe.
+        if (at.count("CS") != 0 && at["CS"] < c.size() && !c[at["CS"]].empty())
+        {
             club.caught = std::atof(c[at["CS"]].c_str());
+            club.counted_caught = true;
+        }
+        {
+            auto cell = [&](const char* name)
+            { return at.count(name) != 0 && at[name] < c.size() ? std::atof(c[at[name]].c_str()) : 0.0; };
+            club.times_on_first = cell("H") - cell("2B") - cell("3B") - cell("HR") + cell("BB") + cell("HBP");
+        }
         if (at.count("E") != 0 && at.count("ER") != 0 && at["E"] < c.size() && at["ER"] < c.size())
         {
             club.errors = std::atof(c[at["E"]].c_str());
@@ -135,7 +149,23 @@ struct SEASON_LINE
     // rest went to men on the roster, by the lineups and the bench's starts).
     double regulars_short = 0, lost_off_roster = 0, lost_injured = 0;
     double scored_correlation = 0, allowed_correlation = 0;
-    int32_t clubs = 0;
+    // Times on first base (singles, walks, hit batsmen) per team-game, and the catchers'
+    // throwing arm weighed by the games they caught (replay) or caught in the real
+    // season (real): what a steal is tried from and against.
+    double times_on_first = 0, catcher_arm = 0, real_catcher_arm = 0;
+    // Of the real season, the clubs that counted their runners caught: their steals and
+    // times on first per team-game of the league (0 where no club counted them).
+    double counted_steals = 0, counted_first = 0;
+    // Home runs per 550 at-bats and the share of the league's at-bats of the regulars
+    // (250 or more real at-bats), the part-timers and the pitchers, as played and real.
+    double group_home_runs[3] = {}, real_group_home_runs[3] = {}, group_at_bats[3] = {}, real_group_at_bats[3] = {};
+    // Steal attempts (stolen and caught) per time on first of the same groups, played and
+    // real (the real ones count only where the season counted those caught).
+    double group_attempts[3] = {}, real_group_attempts[3] = {};
+    // Home runs allowed per 550 at-bats against by the pitchers of 400 or more real at-bats
+    // against, played and real, then by the other pitchers, played and real.
+    double pitchers_home_runs[4] = {};
+    int32_t clubs = 0, league_id = 0;
 };
 
 inline SEASON_LINE real_line(const std::string& databank, int32_t year)
@@ -151,11 +181,15 @@ inline SEASON_LINE real_line(const std::string& databank, int32_t year)
         line.caught += club.caught;
         line.errors += club.errors;
         line.unearned += club.runs_allowed - club.earned_runs_allowed;
+        line.times_on_first += club.times_on_first;
+        if (club.counted_caught)
+            line.counted_steals += club.steals, line.counted_first += club.times_on_first;
         ++line.clubs;
     }
     if (games > 0)
         line.runs /= games, line.home_runs /= games, line.steals /= games, line.caught /= games,
-            line.errors /= games, line.unearned /= games;
+            line.errors /= games, line.unearned /= games, line.times_on_first /= games,
+            line.counted_steals /= games, line.counted_first /= games;
     line.correlation = line.scored_correlation = line.allowed_correlation = 1;
     return line;
 }
@@ -194,22 +228,33 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
     constexpr int32_t FULL_SEASON_AT_BATS = 250;
     constexpr uint8_t OVERALL_SPLIT = 1;
     constexpr double REGULAR_AT_BATS = 450;
-    double played[2] = {}, real[2] = {};
+    double played[2] = {}, real[2] = {}, firsts[3] = {}, real_firsts[3] = {};
     double regulars = 0, short_regulars = 0, lost_all = 0, lost_off = 0, lost_hurt = 0;
     for (int32_t k = 0; k < db->players.count; ++k)
     {
         const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
-        if (p == nullptr || p->position == 1)
+        if (p == nullptr)
             continue;
-        double at_bats = 0, real_at_bats = 0;
+        double at_bats = 0, real_at_bats = 0, home_runs = 0, real_home_runs = 0;
+        double attempts = 0, first = 0, real_attempts = 0, real_first = 0;
+        auto on_first = [](const BASIC_BATTING_STATS* l)
+        { return static_cast<double>(l->h) - l->d - l->t - l->hr + l->bb + l->hp; };
         for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
                 l->year == year && l->league_id == league_id && l->split_id == OVERALL_SPLIT)
-                at_bats += l->ab;
+                at_bats += l->ab, home_runs += l->hr, attempts += l->sb + l->cs, first += on_first(l);
         for (int32_t j = 0; j < p->real_batting_records.count; ++j)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
                 l->year == year)
-                real_at_bats += l->ab;
+                real_at_bats += l->ab, real_home_runs += l->hr, real_attempts += l->sb + l->cs,
+                    real_first += on_first(l);
+        const int group = p->position == 1 ? 2 : real_at_bats < FULL_SEASON_AT_BATS ? 1 : 0;
+        line->group_home_runs[group] += home_runs, line->group_at_bats[group] += at_bats;
+        line->real_group_home_runs[group] += real_home_runs, line->real_group_at_bats[group] += real_at_bats;
+        line->group_attempts[group] += attempts, firsts[group] += first;
+        line->real_group_attempts[group] += real_attempts, real_firsts[group] += real_first;
+        if (p->position == 1)
+            continue;
         if (real_at_bats >= REGULAR_AT_BATS)
         {
             ++regulars;
@@ -225,6 +270,19 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
         played[part] += at_bats;
         real[part] += real_at_bats;
     }
+    double all = 0, real_all = 0;
+    for (int g = 0; g < 3; ++g)
+        all += line->group_at_bats[g], real_all += line->real_group_at_bats[g];
+    for (int g = 0; g < 3; ++g)
+    {
+        auto per_550 = [](double hr, double ab) { return ab > 0 ? hr / ab * 550 : 0.0; };
+        line->group_home_runs[g] = per_550(line->group_home_runs[g], line->group_at_bats[g]);
+        line->real_group_home_runs[g] = per_550(line->real_group_home_runs[g], line->real_group_at_bats[g]);
+        line->group_attempts[g] = firsts[g] > 0 ? line->group_attempts[g] / firsts[g] : 0;
+        line->real_group_attempts[g] = real_firsts[g] > 0 ? line->real_group_attempts[g] / real_firsts[g] : 0;
+        line->group_at_bats[g] = all > 0 ? line->group_at_bats[g] / all : 0;
+        line->real_group_at_bats[g] = real_all > 0 ? line->real_group_at_bats[g] / real_all : 0;
+    }
     if (played[0] + played[1] > 0)
         line->part_timers = played[1] / (played[0] + played[1]);
     if (real[0] + real[1] > 0)
@@ -238,10 +296,72 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
     }
 }
 
+// The catchers' mean arm, weighed by their games at catcher in the season played and in
+// the real season.
+inline void add_catcher_arms(int32_t year, int32_t league_id, SEASON_LINE* line)
+{
+    constexpr int16_t CATCHER = 2;
+    double played = 0, played_games = 0, real = 0, real_games = 0;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        const double arm = p->fielding_ratings.catcher_arm;
+        for (int32_t j = 0; j < p->yearly_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->yearly_fielding_records.items[j]);
+                l->year == year && l->league_id == league_id && l->position == CATCHER)
+                played += arm * l->g, played_games += l->g;
+        for (int32_t j = 0; j < p->real_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->real_fielding_records.items[j]);
+                l->year == year && l->position == CATCHER)
+                real += arm * l->g, real_games += l->g;
+    }
+    if (played_games > 0)
+        line->catcher_arm = played / played_games;
+    if (real_games > 0)
+        line->real_catcher_arm = real / real_games;
+}
+
+// Home runs allowed per 550 at-bats against by the pitchers of 400 or more real at-bats
+// against (played, real) and by the rest (played, real).
+inline void add_pitchers_home_runs(int32_t year, int32_t league_id, SEASON_LINE* line)
+{
+    double* out = line->pitchers_home_runs;
+    double played[2][2] = {}, real[2][2] = {};
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double ab = 0, hr = 0, real_ab = 0, real_hr = 0;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                ab += l->ab, hr += l->hra;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                l->year == year)
+                real_ab += l->ab, real_hr += l->hra;
+        const int g = real_ab >= 400 ? 0 : 1;
+        played[g][0] += ab, played[g][1] += hr, real[g][0] += real_ab, real[g][1] += real_hr;
+    }
+    for (int g = 0; g < 2; ++g)
+    {
+        out[2 * g] = played[g][0] > 0 ? played[g][1] / played[g][0] * 550 : 0;
+        out[2 * g + 1] = real[g][0] > 0 ? real[g][1] / real[g][0] * 550 : 0;
+    }
+}
+
 // Imports the year into a blank game, makes it playable and plays its regular season
 // (the data folders, the saved-games folder and the era readers set up by the caller);
 // false with the reason when a step failed.
-inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error)
+// `before_play`, when given, is called once the game is made and before its first day
+// (a benchmark's switches for evidence). With `seasons` 2 the league plays on through its
+// turn of the year into the next season's regular season, and the line is that season's
+// against its own real year.
+inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error,
+                                 const std::function<void()>& before_play = {}, int32_t seasons = 1)
 {
     constexpr uint8_t STATE_REGULAR_SEASON = 2;
     create_blank_game();
@@ -259,9 +379,12 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     db_new->world->start_year = year;
     if (!new_world_runner::make_playable(error))
         return false;
+    if (before_play)
+        before_play();
     const LEAGUE* league = db->get_league(league_id);
-    bool started = false, ended = false;
-    for (int32_t day = 0; day < 400 && !ended; ++day)
+    int32_t ended = 0;
+    bool in_season_before = false;
+    for (int32_t day = 0; day < 400 * seasons && ended < seasons; ++day)
     {
         if (!db->world->simulate_day(false))
         {
@@ -269,14 +392,16 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
             return false;
         }
         const bool in_season = league->league_state == STATE_REGULAR_SEASON;
-        started = started || in_season;
-        ended = started && !in_season;
+        if (in_season_before && !in_season)
+            ++ended;
+        in_season_before = in_season;
     }
-    if (!ended)
+    if (ended < seasons)
     {
         *error = "the regular season did not end";
         return false;
     }
+    year += seasons - 1;
     const std::vector<REAL_CLUB> real = real_clubs(databank, year);
     double games = 0;
     *line = SEASON_LINE();
@@ -293,6 +418,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         line->steals += team->batting_stats.sb;
         line->caught += team->batting_stats.cs;
         line->errors += team->fielding_stats.e;
+        line->times_on_first += static_cast<double>(team->batting_stats.h) - team->batting_stats.d - team->batting_stats.t -
+                                team->batting_stats.hr + team->batting_stats.bb + team->batting_stats.hp;
         line->unearned += team->pitching_stats[0].r - team->pitching_stats[0].er;
         ++line->clubs;
         for (const REAL_CLUB& club : real)
@@ -313,8 +440,11 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         return false;
     }
     line->runs /= games, line->home_runs /= games, line->steals /= games, line->caught /= games,
-        line->errors /= games, line->unearned /= games;
+        line->errors /= games, line->unearned /= games, line->times_on_first /= games;
     add_part_timers(year, league_id, line);
+    add_catcher_arms(year, league_id, line);
+    add_pitchers_home_runs(year, league_id, line);
+    line->league_id = league_id;
     line->correlation = correlation(played_pct, real_pct);
     line->scored_correlation = correlation(played_scored, real_scored);
     line->allowed_correlation = correlation(played_allowed, real_allowed);

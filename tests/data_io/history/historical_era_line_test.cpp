@@ -236,6 +236,62 @@ TEST_F(HistoricalEraLine, ComputesRatesAndBorrowsWhatTheRowsLack)
     EXPECT_FALSE(compute_era_line(1930, empty, &line, &note));
 }
 
+// A club row that leaves its caught stealing empty did not count them; its runners were
+// caught all the same (as its runs per time on base say), so the line's attempts are not
+// its steals alone, nor every steal safe. A count the row gives, 0 too, stands.
+TEST_F(HistoricalEraLine, ClubsThatDidNotCountCaughtStealingAreGivenTheirEstimate)
+{
+    // Each club: 60 steals, 700 runs, 1,500 hits (100 home runs), 500 walks, so 1,900
+    // times on base bring 700 runs home: (700 / 1900) / 0.34 x 0.57 = 0.618, and
+    // (1 / 0.618 - 1) x 60 x 1.2 = 44.6 caught. Times on first: 2 x (1100 + 500 + 20).
+    struct CASE
+    {
+        const char* caught[2];
+        const char* count;
+        const char* attempts_per_first;
+        const char* safe;
+    };
+    const CASE cases[] = {
+        {{"", ""}, "90", "0.0648", "0.5714"},
+        {{"40", ""}, "85", "0.0633", "0.5854"},
+        {{"40", "40"}, "80", "0.0617", "0.6000"},
+        {{"0", "40"}, "40", "0.0494", "0.7500"},
+    };
+    for (const CASE& c : cases)
+    {
+        std::vector<HISTORICAL_ROW> teams(2);
+        for (size_t i = 0; i < teams.size(); ++i)
+        {
+            HISTORICAL_ROW& row = teams[i];
+            row.fields.assign(TEAMS_COL::COUNT, "");
+            row.fields[TEAMS_COL::G] = "154";
+            row.fields[TEAMS_COL::R] = "700";
+            row.fields[TEAMS_COL::AB] = "5000";
+            row.fields[TEAMS_COL::H] = "1500";
+            row.fields[TEAMS_COL::D] = "250";
+            row.fields[TEAMS_COL::T] = "50";
+            row.fields[TEAMS_COL::HR] = "100";
+            row.fields[TEAMS_COL::BB] = "500";
+            row.fields[TEAMS_COL::HP] = "20";
+            row.fields[TEAMS_COL::K] = "400";
+            row.fields[TEAMS_COL::SB] = "60";
+            row.fields[TEAMS_COL::CS] = c.caught[i];
+            row.fields[TEAMS_COL::OUTS] = "4158";
+        }
+        HISTORICAL_SEASON_ROWS rows;
+        rows.teams = {&teams[0], &teams[1]};
+        std::string line, note;
+        ASSERT_TRUE(compute_era_line(1905, rows, &line, &note));
+        const std::vector<std::string> f = columns_of(line);
+        ASSERT_EQ(f.size(), 41u);
+        SCOPED_TRACE(std::string("caught stealing '") + c.caught[0] + "' and '" + c.caught[1] + "'");
+        EXPECT_EQ(f[10], "120");
+        EXPECT_EQ(f[14], c.count);
+        EXPECT_EQ(f[15], c.attempts_per_first);
+        EXPECT_EQ(f[16], c.safe);
+    }
+}
+
 TEST_F(HistoricalEraLine, AFailedImportLeavesNoLine)
 {
     EXPECT_EQ(import(sample_folder(), 1950), 0);

@@ -589,6 +589,28 @@ TEST_F(RatingsRecalculation, APitchersHitsOnBallsInPlayFollowHisOwnAgainstHisLea
     unmeasured.pitchers_babip = 0;
     EXPECT_DOUBLE_EQ(rate(lucky, unmeasured).first, rate(unlucky, unmeasured).first);
 }
+// The runners of the coming season are rated for the habit of running it will be played
+// with: where the strategy follows the era, that of the coming season (1910 runs less than
+// 1909, 1919 less than 1918), else the league's own.
+TEST(RatingsRecalculationRules, RunnersAreRatedForTheComingSeasonsHabitOfRunning)
+{
+    struct CASE
+    {
+        int16_t last_season, own;
+        bool follows_era;
+        int32_t rated_for;
+    };
+    const CASE cases[] = {{1909, 2, true, 1}, {1918, 1, true, 0}, {1905, 2, true, 2}, {1918, 1, false, 1}};
+    for (const CASE& c : cases)
+    {
+        LEAGUE league;
+        league.historical_year = c.last_season;
+        league.strategy_stealing = c.own;
+        league.rules_auto_adjust_strategy = c.follows_era;
+        EXPECT_EQ(get_ratings_recalculation_rules(league, nullptr).stealing_tendency, c.rated_for)
+            << c.last_season << (c.follows_era ? " following the era" : " on its own strategy");
+    }
+}
 } // namespace ratings_recalculation_test
 
 namespace ratings_recalculation_test
