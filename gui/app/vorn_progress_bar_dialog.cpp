@@ -140,6 +140,7 @@ void VORN_PROGRESS_BAR_DIALOG::draw_whole_now()
     present_screen(0);
     last_present = get_milliseconds();
     presented_once = true;
+    message_waiting = false;
 }
 
 template <typename CHANGE> void VORN_PROGRESS_BAR_DIALOG::change_bar(bool now, CHANGE&& change)
@@ -156,7 +157,9 @@ template <typename CHANGE> void VORN_PROGRESS_BAR_DIALOG::change_bar(bool now, C
     {
         const uint32_t ms = get_milliseconds();
         const bool full = bar->position >= bar->maximum;
-        if (!presented_once || full || ms - last_present >= vpi::present_interval_ms)
+        if (message_waiting && ms - last_present >= vpi::present_interval_ms)
+            draw_whole_now();
+        else if (!presented_once || full || ms - last_present >= vpi::present_interval_ms)
         {
             draw_screen_object_now(bar);
             present_screen(0);
@@ -231,7 +234,21 @@ WM_RESULT_CODE VORN_PROGRESS_BAR_DIALOG::set_message(const char* text, bool now)
         message_label->redraw();
     message_label->set_string_and_fit(text, false);
     if (now)
-        draw_whole_now();
+    {
+        // Work that names every page it writes changes the message hundreds of times a
+        // second; each whole draw sends the screen to the window, so a message that comes
+        // sooner than the next present is due waits for it, and a bar step or a later
+        // message draws it.
+        const uint32_t ms = get_milliseconds();
+        if (!presented_once || ms - last_present >= vpi::present_interval_ms)
+            draw_whole_now();
+        else
+        {
+            visible = true;
+            message_waiting = true;
+            redraw();
+        }
+    }
     else if (visible)
         redraw();
     // The moment a click on Cancel is seen while the program is busy.

@@ -59,6 +59,8 @@ class VORN_PROGRESS_BAR_DIALOG : public WM_DIALOG
     // When the bar was last presented (the limit of about 30 a second).
     uint32_t last_present = 0;
     bool presented_once = false;
+    // A message set since the last whole draw, not yet on the window.
+    bool message_waiting = false;
 
   private:
     template <typename CHANGE> void change_bar(bool now, CHANGE&& change);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "code/config_file.h"
 #include "common/test_files.h"
@@ -15,6 +16,7 @@
 #include "gui/app/vorn_progress_bar_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
+#include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/skin/test_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -22,6 +24,7 @@
 #include "platform/font.h"
 #include "platform/image_cache.h"
 #include "platform/input_state.h"
+#include "platform/platform_clock.h"
 #include "platform/platform_poll.h"
 #include "platform/program_entry.h"
 #include "platform/window.h"
@@ -126,6 +129,7 @@ class DialogDisplayTest : public ::testing::Test
     void TearDown() override
     {
         blocking_msg_box_step_hook = nullptr;
+        reset_platform_clock();
         for (WM_SCREEN_OBJECT* o : std::vector<WM_SCREEN_OBJECT*>(top_level_list))
             if (!o->not_owned)
                 delete o;
@@ -159,6 +163,20 @@ class DialogDisplayTest : public ::testing::Test
         const uint32_t p = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
         XDestroyImage(image);
         return p;
+    }
+    std::vector<uint32_t> pixels(int x, int y, int w, int h)
+    {
+        XSync(get_x_display(), False);
+        std::vector<uint32_t> out;
+        XImage* image = XGetImage(peer, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
+                                  ZPixmap);
+        if (image == nullptr)
+            return out;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                out.push_back(static_cast<uint32_t>(XGetPixel(image, i, j)) & 0xFFFFFFu);
+        XDestroyImage(image);
+        return out;
     }
     std::string app_data;
     CONFIG_FILE settings;
@@ -219,6 +237,33 @@ TEST_F(DialogDisplayTest, AProgressBoxSteppedWithoutFramesShowsItsBar)
         << bar->x << "," << bar->y << " " << bar->width << "x" << bar->height;
     EXPECT_EQ(0x00FF00u, pixel(bar->x + bar->width / 2, bar->y + bar->height / 2));
     EXPECT_EQ(0x00FF00u, pixel(bar->x + bar->width * 9 / 10, bar->y + bar->height / 2)) << "the last present shows it full";
+    delete box;
+}
+// A report run names every twentieth page in the box: the window gets the screen at most
+// about thirty times a second, and the last message still reaches it with the next step.
+TEST_F(DialogDisplayTest, AProgressBoxMessageSoonerThanTheNextPresentWaitsForIt)
+{
+    set_milliseconds_clock(100000);
+    auto* box = new VORN_PROGRESS_BAR_DIALOG(520, 240, "Please wait", &get_gui_skin().get_style_set("DIALOG_BACKGROUND"),
+                                             &get_gui_skin().get_style_set("DIALOG_TITLE"), "A hint", false);
+    box->setup("Loading players", 100, nullptr, true, nullptr);
+    ASSERT_NE(nullptr, box->message_label);
+    const WM_SCRIPT& label = *box->message_label;
+    const std::vector<uint32_t> first = pixels(label.x, label.y, label.width, label.height);
+    const uint32_t presented = get_presented_frame_count();
+    for (int page = 20; page <= 4000; page += 20)
+        box->set_message(("Player Report " + std::to_string(page) + "...").c_str(), true);
+    EXPECT_EQ(presented, get_presented_frame_count()) << "the clock stood still: nothing was due";
+    EXPECT_EQ(first, pixels(label.x, label.y, label.width, label.height));
+
+    advance_milliseconds_clock(40);
+    box->step(true);
+    EXPECT_EQ(presented + 1, get_presented_frame_count());
+    EXPECT_NE(first, pixels(label.x, label.y, label.width, label.height)) << "the waiting message is on the window";
+
+    advance_milliseconds_clock(40);
+    box->set_message("Coach Reports 20...", true);
+    EXPECT_EQ(presented + 2, get_presented_frame_count()) << "a message after the interval is drawn at once";
     delete box;
 }
 } // namespace
