@@ -1,5 +1,6 @@
 #include "reports/news/txt_news_pages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "util/date_texts.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
+#include "util/season_almanac.h"
 #include "util/txt_file_cache.h"
 
 bool g_news_page_too_big = false;
@@ -397,10 +399,13 @@ std::string round_group_title(int32_t group, int32_t league_id)
 }
 } // namespace txt_news_pages_impl
 
-KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t month, int16_t year,
-                                          int16_t paging)
+namespace txt_news_pages_impl
 {
-    using namespace txt_news_pages_impl;
+// One page; with menu_pages, the selections (month and year, or group and 1) of the other
+// pages its menu names are added there.
+KWEL_STRING convert_one_page(int32_t kind, int32_t id, int16_t month, int16_t year, int16_t paging,
+                             std::vector<std::pair<int16_t, int16_t>>* menu_pages)
+{
     flush_txt_file_cache();
     if (kind < 0 || kind >= KIND_COUNT)
     {
@@ -511,6 +516,20 @@ KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t mont
             }
             menu += link->get_work_buffer();
         }
+        if (menu_pages != nullptr)
+            for (const auto& [first, second] : met)
+            {
+                const bool selected = k.grouping == BY_MONTH
+                                          ? first == selected_month && second == selected_year
+                                          : first == selected_group;
+                // A round group is selected by a year of 1, an archive's month by its year.
+                const int32_t of = k.grouping == BY_ROUND ? 1 : k.archive ? year : second;
+                const std::pair<int16_t, int16_t> page_of(static_cast<int16_t>(first), static_cast<int16_t>(of));
+                // A file whose lines are out of order meets a month or group twice.
+                if (!selected &&
+                    std::find(menu_pages->begin(), menu_pages->end(), page_of) == menu_pages->end())
+                    menu_pages->push_back(page_of);
+            }
         if (k.grouping == BY_MONTH)
             title += " " +
                      std::string(get_month_string(static_cast<uint8_t>(selected_month), false).c_str()) +
@@ -636,4 +655,21 @@ KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t mont
             record_news_page_too_big(folder.get_path(), file_name.c_str());
     }
     return KWEL_STRING(named ? file_name.c_str() : "");
+}
+} // namespace txt_news_pages_impl
+
+KWEL_STRING convert_txt_news_file_to_html(int32_t kind, int32_t id, int16_t month, int16_t year,
+                                          int16_t paging)
+{
+    using namespace txt_news_pages_impl;
+    // While news/html is kept as a site the user's own browser opens, a page of months or
+    // rounds is written there with every page its menu names: that browser finds only
+    // what is on disk, where the program's browser makes a menu's page when it is clicked.
+    std::vector<std::pair<int16_t, int16_t>> menu_pages;
+    const bool whole_menu = paging == 1 && report_set_hooks().keeps_live_site();
+    KWEL_STRING name = convert_one_page(kind, id, month, year, paging, whole_menu ? &menu_pages : nullptr);
+    if (name.length() > 0)
+        for (const auto& [selected, of] : menu_pages)
+            convert_one_page(kind, id, selected, of, paging, nullptr);
+    return name;
 }

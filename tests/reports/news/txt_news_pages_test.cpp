@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "tests/reports/report_page_fixture.h"
 #include "tests/reports/strict_html.h"
+#include "util/season_almanac.h"
 
 namespace txt_news_pages_test
 {
@@ -127,6 +129,56 @@ TEST_F(TxtNewsPagesTest, TheLastRoundGroupEndsWithTheDraftsLastRound)
         EXPECT_NE(at(page, c.last_menu), std::string::npos) << c.last_menu;
         EXPECT_EQ(at(page, "R209"), std::string::npos);
         EXPECT_TRUE(strict_html::read(page).errors.empty());
+    }
+}
+
+// While news/html is kept as the user's site, a page of months or rounds comes with every
+// page its menu names, each holding its own lines; else only the page asked for is
+// written (the program's browser makes a menu's page when it is clicked).
+class KEPT_SITE final : public REPORT_SET_HOOKS
+{
+  public:
+    bool load_report_set(const char*) override { return false; }
+    bool create_reports(const char*) override { return false; }
+    void free_report_set() override {}
+    bool keeps_live_site() override { return true; }
+};
+
+TEST_F(TxtNewsPagesTest, AKeptSiteHoldsEveryPageAMenuNames)
+{
+    std::string log;
+    for (int round = 1; round <= 23; ++round)
+        log += "\tRound " + std::to_string(round) + ", Pick 1: someone " + std::to_string(round) + "\n";
+    write_league_file("league_1_draft_log.txt", log);
+    write_league_file("league_1_transactions.txt", "20110210\tin February\n20110301\tin March\n");
+    const struct
+    {
+        int32_t kind;
+        const char* asked;
+        const char* other;
+        const char* other_line;
+    } cases[] = {
+        {8, "league_1_draft_log_2.html", "league_1_draft_log_0.html", "someone 9<"},
+        {8, "league_1_draft_log_2.html", "league_1_draft_log_1.html", "someone 19<"},
+        {4, "league_1_transactions_3_2011.html", "league_1_transactions_2_2011.html", "in February"},
+    };
+    const std::string leagues = folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/";
+    for (const bool kept : {false, true})
+    {
+        KEPT_SITE site;
+        REPORT_SET_HOOKS* before = install_report_set_hooks(kept ? &site : nullptr);
+        for (const auto& c : cases)
+        {
+            std::filesystem::remove(leagues + c.other);
+            EXPECT_STREQ(convert_txt_news_file_to_html(c.kind, 1, 0, 0, 1).c_str(), c.asked);
+            ASSERT_NE(league_page(c.asked).find(c.other), std::string::npos) << c.asked;
+            EXPECT_EQ(std::filesystem::exists(leagues + c.other), kept) << c.other;
+            if (kept)
+            {
+                EXPECT_NE(league_page(c.other).find(c.other_line), std::string::npos) << c.other;
+            }
+        }
+        install_report_set_hooks(before);
     }
 }
 
