@@ -263,7 +263,12 @@ bool WORLD::simulate_day(bool show_progress)
         return false;
     routines.play_todays_games(*this, show_progress);
     if (!routines.check_day_can_start(*this))
+    {
+        // The games played have their box scores in the site already, each naming its
+        // log: the site shows them now, not after the day the user has yet to settle.
+        routines.update_report_site();
         return false;
+    }
     routines.prepare_todays_events(*this);
     routines.write_last_date_simulated();
     if (archive_reports_annually && date.get_day() == 31 && date.get_month() == 12)

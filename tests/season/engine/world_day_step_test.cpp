@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
 #include "season/engine/world_day_step.h"
+#include "util/season_almanac.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace
@@ -295,6 +296,34 @@ TEST_F(WorldDayStep, ADayThatMayNotEndLeavesTheDateAndRunsNothingMore)
     EXPECT_EQ(spy.calls, (std::vector<std::string>{"games", "check"}));
     EXPECT_EQ(db->world->date.get_day(), 17);
     EXPECT_EQ(trading_block_offer_key, 0);
+}
+
+// A day stopped after its games (a playoff roster to settle, a game left to play) still
+// brings the kept site up to them: their box scores are in it, each naming its log.
+class COUNTING_SITE final : public REPORT_SET_HOOKS
+{
+  public:
+    int32_t updates = 0;
+    bool load_report_set(const char*) override { return false; }
+    bool create_reports(const char*) override { return false; }
+    void free_report_set() override {}
+    void update_site_after_day() override { ++updates; }
+};
+
+TEST_F(WorldDayStep, ADayStoppedAfterItsGamesUpdatesTheSiteOnce)
+{
+    install_day_step_routines(&spy);
+    COUNTING_SITE site;
+    REPORT_SET_HOOKS* before = install_report_set_hooks(&site);
+    db->world->date = date_of(30, 9, 2008);
+    spy.day_may_end = false;
+    EXPECT_FALSE(db->world->simulate_day(true));
+    EXPECT_EQ(site.updates, 1);
+    EXPECT_EQ(db->world->date.get_day(), 30);
+    spy.day_may_end = true;
+    EXPECT_TRUE(db->world->simulate_day(true));
+    EXPECT_EQ(site.updates, 2);
+    install_report_set_hooks(before);
 }
 
 // The pages' reset runs once for each day that ends, on the new date; a day that may
