@@ -13,10 +13,12 @@
 #include "model/mail/mail_message.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
+#include "reports/news/txt_news_pages.h"
 #include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
+#include "tests/common/test_files.h"
 #include "tests/reports/report_sets/simulated_league.h"
 #include "util/app_config_hooks.h"
 #include "util/season_almanac.h"
@@ -109,6 +111,14 @@ TEST_F(ReportSiteCheck, DISABLED_WritesTheLiveSiteKeptDaily)
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
     app_config_hooks().write_app_config_string("report_site_daily_update", "1");
     install_report_set_service(true);
+    // The draft tab's page of the log's last rounds, which names the pages of the others.
+    std::string log;
+    for (int32_t round = 1; round <= 25; ++round)
+        log += "\tRound " + std::to_string(round) + ", Pick 1 - someone\n";
+    kwel_test::write_file(std::string(get_open_game_folder(OPEN_GAME_FOLDER_TXT_LEAGUES)->get_path()) + "/league_" +
+                              std::to_string(top) + "_draft_log.txt",
+                          log);
+    ASSERT_GT(convert_txt_news_file_to_html(8, top, 0, 0, 1).length(), 0);
     ASSERT_NO_FATAL_FAILURE(play_days(14));
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 
