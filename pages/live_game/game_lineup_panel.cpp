@@ -212,10 +212,17 @@ void GAME_PAGE::create_lineup_panel(int32_t side)
         pitcher_grid->new_cell_label(c, 0, translate(pitcher_titles[c]), c < 2 ? title : title_right);
     if (pre_game || !game_view_settings.pitcher_warmup_rule)
         pitcher_grid->set_row_height(glpi::to16(2 * (R > 0 ? R : pitcher_grid->row_height)));
-    const int32_t pitcher_id =
-        pre_game ? team->game_starting_pitcher_id
-                 : (side == game->fielding_side && game->current_pitcher != nullptr ? game->current_pitcher->id
-                                                                                     : team->game_starting_pitcher_id);
+    // In the game, the side's pitcher is the last to take its mound: the one pitching, or
+    // for the side at bat the reliever who finished its last half inning, not its starter.
+    int32_t pitcher_id = team->game_starting_pitcher_id;
+    if (!pre_game)
+    {
+        const PTRARRAY& used = game->pitchers_used[side];
+        if (side == game->fielding_side && game->current_pitcher != nullptr)
+            pitcher_id = game->current_pitcher->id;
+        else if (used.count > 0 && used.items[used.count - 1] != nullptr)
+            pitcher_id = static_cast<const PLAYER*>(used.items[used.count - 1])->id;
+    }
     PLAYER* pitcher = pitcher_id > 0 && db != nullptr ? db->get_player(pitcher_id) : nullptr;
     if (pitcher == nullptr)
     {

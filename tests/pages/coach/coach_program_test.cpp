@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -605,8 +606,9 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
 // scout's report, his name opening his page; its "Action", "Offer Extension" and "Submit
 // Offer" in the contract dialog; both offers, the player's and the scout's, saved. Started
 // again, more than a week auto-played from the play menu: both have answered, and the
-// manager's inbox holds their answers.
-class ScoutingReportsProgram : public CoachProgram
+// manager's inbox holds their answers. The steps form a chain, each starting the program
+// on the game the step before saved, so that none outlasts a loaded machine's patience.
+class ScoutingReportsChain : public CoachProgram
 {
   protected:
     void SetUp() override
@@ -615,11 +617,75 @@ class ScoutingReportsProgram : public CoachProgram
         scouting_mode = true;
         CoachProgram::SetUp();
     }
+
+    // The saved game as a step left it, for the next step.
+    void keep_saved_game()
+    {
+        fs::remove_all(state / "schedule.lg");
+        fs::create_directories(state);
+        fs::copy(saved_games + "/schedule.lg", state / "schedule.lg", fs::copy_options::recursive);
+    }
+    // The game the step before left, in place of the one this fixture made.
+    void take_saved_game()
+    {
+        ASSERT_TRUE(fs::exists(state / "schedule.lg" / "world.dat")) << "run the chain from its first step";
+        fs::remove_all(saved_games + "/schedule.lg");
+        fs::copy(state / "schedule.lg", saved_games + "/schedule.lg", fs::copy_options::recursive);
+    }
+
+    // Started on the game the step before saved: auto-played to the next Monday, saved and
+    // quit. A notice of the manager's organisation (an injury, say) ends a run before its
+    // Monday, so three such steps are played: two runs cut short could leave less than a
+    // week.
+    void play_to_monday(int week)
+    {
+        ASSERT_NO_FATAL_FAILURE(take_saved_game());
+        ASSERT_GT(week_line.y, 0) << "no \"Auto-Play until next Week\"";
+        // Without faces, as the pages are built headless here: a running face generator
+        // adds the coach page's picture menu beside "Action".
+        ASSERT_TRUE(start_program("continue_current_league nofacegen"));
+        const RECT screen{0, 0, WIDTH, HEIGHT};
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000));
+        // The menu is clicked until its line shows over the page: a click a loaded machine
+        // has not yet drawn the menu for would miss the line, and a notice the week before
+        // left open (a player to assign, say) takes the click; it is read and closed first.
+        const RECT line_rect{week_line.x - 20, week_line.y - 3, 40, 6};
+        bool opened = false;
+        for (int attempt = 0; attempt < 5 && !opened; ++attempt)
+        {
+            if (attempt > 0)
+            {
+                kwel_test::send_program_key(peer, window, XK_Return, 0, 30000, 30000);
+                wait_for_quiet_rect(peer, window, screen, 6, 20000);
+            }
+            const std::vector<unsigned long> closed = grab_rect(peer, window, line_rect);
+            send_click(peer, window, play_menu);
+            opened = wait_for(4000, [&] { return grab_rect(peer, window, line_rect) != closed; });
+        }
+        ASSERT_TRUE(opened) << "the play menu did not open";
+        send_click(peer, window, week_line);
+        usleep(2000000);
+        EXPECT_TRUE(wait_for_idle(pid, 240000)) << "the auto-play did not end";
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000));
+        picture(peer, window, ("after_auto_play_" + std::to_string(week) + ".png").c_str());
+        // Notices the days brought (a player to assign, say) are read and closed, so that
+        // none stands in the way of the save.
+        for (int i = 0; i < 4; ++i)
+        {
+            kwel_test::send_program_key(peer, window, XK_Return, 0, 30000, 30000);
+            wait_for_quiet_rect(peer, window, screen, 6, 20000);
+        }
+        picture(peer, window, ("after_auto_play_notices_" + std::to_string(week) + ".png").c_str());
+        ASSERT_NO_FATAL_FAILURE(save_and_quit(peer, window, pid));
+        keep_saved_game();
+    }
+
+    fs::path state = fs::current_path() / "test_work" / "scouting_reports_chain";
 };
 
-TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffersAreAnsweredInAWeek)
+TEST_F(ScoutingReportsChain, TheHeadScoutsReportLeadsToAnExtensionAndBothOffersAreSaved)
 {
-    const int32_t manager_id = human->id;
+    fs::remove_all(state);
     // Without faces, as the pages are built headless here: a running face generator
     // adds the coach page's picture menu beside "Action".
     ASSERT_TRUE(start_program("continue_current_league nofacegen"));
@@ -671,62 +737,36 @@ TEST_F(ScoutingReportsProgram, TheHeadScoutsReportLeadsToAnExtensionAndBothOffer
     ASSERT_NE(extension, nullptr) << "coaches.dat holds no offer to the head scout";
     EXPECT_EQ(extension->is_extension, 1);
     EXPECT_EQ(extension->answered, 0);
-    const int32_t messages_before = database->messages.count;
+    // The manager's inbox as the offers left it, for the last step to count the answers.
+    keep_saved_game();
+    std::ofstream(state / "messages_before.txt") << database->messages.count << "\n";
+}
 
-    // Started again on the saved game: auto-played to the next Monday three times (more
-    // than a week), saved and quit; the player and the scout have answered, and the manager has
-    // their answers.
-    ASSERT_GT(week_line.y, 0) << "no \"Auto-Play until next Week\"";
-    // Without faces, as the pages are built headless here: a running face generator
-    // adds the coach page's picture menu beside "Action".
-    ASSERT_TRUE(start_program("continue_current_league nofacegen"));
-    const pid_t again = pid;
-    const Window second = window;
-    ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
-    // The menu is clicked until its line shows over the page: a click a loaded machine
-    // has not yet drawn the menu for would miss the line, and a notice the first week
-    // left open (a player to assign, say) takes the click; it is read and closed first.
-    // A notice of the manager's organisation (an injury, say) ends a run before its
-    // Monday, so a third run is played: two runs cut short could leave less than a week.
-    const RECT line_rect{week_line.x - 20, week_line.y - 3, 40, 6};
-    for (int week = 0; week < 3; ++week)
-    {
-        bool opened = false;
-        for (int attempt = 0; attempt < 5 && !opened; ++attempt)
-        {
-            if (attempt > 0)
-            {
-                kwel_test::send_program_key(peer, second, XK_Return, 0, 30000, 30000);
-                wait_for_quiet_rect(peer, second, screen, 6, 20000);
-            }
-            const std::vector<unsigned long> closed = grab_rect(peer, second, line_rect);
-            send_click(peer, second, play_menu);
-            opened = wait_for(4000, [&] { return grab_rect(peer, second, line_rect) != closed; });
-        }
-        ASSERT_TRUE(opened) << "the play menu did not open";
-        send_click(peer, second, week_line);
-        usleep(2000000);
-        EXPECT_TRUE(wait_for_idle(again, 240000)) << "the auto-play did not end";
-        ASSERT_TRUE(wait_for_quiet_rect(peer, second, screen, 10, 60000));
-        picture(peer, second, week == 0 ? "after_auto_play_1.png" : "after_auto_play.png");
-        // Notices the days brought (a player to assign, say) are read and closed, so that
-        // none stands in the way of the next week's run or of the save.
-        for (int i = 0; i < 4; ++i)
-        {
-            kwel_test::send_program_key(peer, second, XK_Return, 0, 30000, 30000);
-            wait_for_quiet_rect(peer, second, screen, 6, 20000);
-        }
-    }
-    picture(peer, second, "after_auto_play_notices.png");
-    save_and_quit(peer, second, again);
+TEST_F(ScoutingReportsChain, TheFirstWeekIsPlayed)
+{
+    play_to_monday(1);
+}
+
+TEST_F(ScoutingReportsChain, TheSecondWeekIsPlayed)
+{
+    play_to_monday(2);
+}
+
+TEST_F(ScoutingReportsChain, AThirdWeekIsPlayedAndBothHaveAnswered)
+{
+    const int32_t manager_id = human->id;
+    int32_t messages_before = -1;
+    std::ifstream(state / "messages_before.txt") >> messages_before;
+    ASSERT_GE(messages_before, 0) << "run the chain from its first step";
+    ASSERT_NO_FATAL_FAILURE(play_to_monday(3));
     reset_databases();
     database = new DATABASE("schedule.lg");
     db = database;
     ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
-    player = database->get_player(free_agent_id);
+    PLAYER* player = database->get_player(free_agent_id);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->find_pending_offer_from(club_id, 0), nullptr) << "the player has not answered";
-    scout = database->get_coach(coach_id);
+    COACH* scout = database->get_coach(coach_id);
     ASSERT_NE(scout, nullptr);
     const COACH_CONTRACT* left = scout->find_contract_offer(club_id);
     EXPECT_TRUE(left == nullptr || left->answered != 0) << "the scout has not answered";

@@ -218,15 +218,17 @@ void render_tree(WM_SCREEN_OBJECT* object)
         render_tree(child);
 }
 
-class DraftProgram : public ::testing::Test, protected PROGRAM_SESSION
+// Two steps of a chain, so that neither outlasts a loaded machine's patience: the new game
+// and its draft, saved; then the saved game reopened for its week of play. The HOME of
+// the first step stays beside the test for the second.
+class DraftProgramChain : public ::testing::Test, protected PROGRAM_SESSION
 {
   protected:
     void SetUp() override
     {
         if (const std::string why = program_unavailable(); !why.empty())
             GTEST_SKIP() << why;
-        // A new user's empty HOME: the program starts with its welcome.
-        home = kwel_test::make_temp_folder("drafthome");
+        home = (state / "home").string();
         log = home + "/stderr.txt";
         pictures = (fs::current_path() / "test_work" / "draft_program").string();
         fs::create_directories(pictures);
@@ -239,12 +241,121 @@ class DraftProgram : public ::testing::Test, protected PROGRAM_SESSION
     }
 
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
+    std::string world_file() const { return saved_games() + "/draft league.lg/world.dat"; }
 
+    // A box's dark title, and the border of its OK button at the bottom right (the
+    // auto-play dialog, whose title stands there too, ends above it).
+    bool notice_shown() const
+    {
+        const RGB title = pixel_at(peer, window, 500, 281);
+        if (!(title.b > title.r + 40 && title.r < 80))
+            return false;
+        for (const RGB& c : grab(peer, window, 678, 437, 40, 16))
+            if (c.r < 100)
+                return true;
+        return false;
+    }
+    // Whether the region changed after the action and then stood still.
+    bool after(int x, int y, int w, int h, const std::function<void()>& action) const
+    {
+        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
+        action();
+        std::vector<RGB> last;
+        return wait_for(15000,
+                        [&]
+                        {
+                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
+                            const bool still = now == last && now != before;
+                            last = std::move(now);
+                            return still;
+                        });
+    }
+    // Save Game, then Quit and its question answered: the world written anew, and the
+    // program's clean end.
+    void save_and_quit()
+    {
+        const auto world_saved = fs::last_write_time(world_file());
+        EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
+        click(peer, window, 90, 139);
+        EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world_file()) != world_saved; }));
+        EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
+        EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }));
+        press_key(peer, window, XK_Return);
+        const int status = wait_for_own_exit();
+        const std::string output = kwel_test::read_file(log);
+        fs::copy_file(log, pictures + "/program_log.txt", fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    }
+    // The saved game, loaded: his club, ready to play (a legal active roster, a full
+    // lineup and a rotation), and his hand-made pick in his organisation; the pick as
+    // "Last Pick" names it and the draft's event name are handed back.
+    void check_saved_game(std::string& pick_text, std::string& event_name)
+    {
+        database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+        fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
+                 fs::copy_options::recursive);
+        set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games()));
+        check_loaded_game(pick_text, event_name);
+        remove_path_variable("$SAVEDGAMES");
+        database_test_paths::remove_database_test_paths();
+    }
+    void check_loaded_game(std::string& pick_text, std::string& event_name)
+    {
+        DATABASE game("draft league.lg");
+        ASSERT_TRUE(game.open_database());
+        ASSERT_GE(game.human_managers.count, 1);
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(game.human_managers.items[0]);
+        TEAM* club = game.get_team(manager->team_id);
+        ASSERT_NE(club, nullptr);
+        // The club picked from the team list. Its name is not fixed: start-up shuffles the
+        // text file's categories with the program's generator, so the new league's draws
+        // follow the file's size as well as the seed.
+        EXPECT_GT(club->name.length(), 0);
+        const LEAGUE* league = game.get_league(club->league_id);
+        ASSERT_NE(league, nullptr);
+        EXPECT_EQ(0, league->next_draft_type);
+        EXPECT_NE(0, league->expansion_draft.finished);
+        const int16_t active = club->count_active_roster();
+        EXPECT_GT(active, 0);
+        EXPECT_LE(active, static_cast<int16_t>(league->rules_active_roster_limit));
+        for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+            EXPECT_NE(0, club->lineups[2][spot].player_id) << "lineup (with the DH) spot " << spot;
+        EXPECT_GT(club->pitching_staff.rotation_size, 0);
+        EXPECT_NE(0, club->pitching_staff.rotation[0]);
+        // His own pick: the tenth of the first round, in his organisation.
+        const PLAYER* his = nullptr;
+        for (int32_t i = 0; i < game.active_players.count && his == nullptr; ++i)
+        {
+            const auto* p = static_cast<const PLAYER*>(game.active_players.items[i]);
+            if (p != nullptr && p->draft_round == 1 && p->draft_team_id == club->team_id)
+                his = p;
+        }
+        ASSERT_NE(his, nullptr);
+        EXPECT_EQ(club->team_id, his->organization_id);
+        for (int32_t i = 0; i < game.world->events.count; ++i)
+            if (const auto* e = static_cast<const LEAGUE_EVENT*>(game.world->events.items[i]);
+                e != nullptr && e->type == LEAGUE_EVENT_INAUGURAL_DRAFT && e->league_id == league->league_id)
+                event_name = e->name.c_str();
+        pick_text = std::string(get_position_string(his->position, false).c_str()) + " " +
+                    his->get_full_name(true).c_str();
+        game.game_loaded = 0;
+    }
+
+    // The program done with the last step: its window unchanged and its main thread idle
+    // for a second, which a loaded machine takes longer to reach than a quiet one.
+    bool rest() const { return wait_for_rest(WIDTH, HEIGHT, 1000, 60000); }
+
+    static constexpr int MENU_TOP = 28, MENU_ROW = 13;
+    fs::path state = fs::current_path() / "test_work" / "draft_program_chain";
     std::string pictures;
 };
 
-TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
+TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
 {
+    // A new user's empty HOME: the program starts with its welcome.
+    fs::remove_all(state);
+    fs::create_directories(home);
     // A step that fails ends the program with the test (the fixture's tear-down).
     ASSERT_TRUE(start_program("vorn"));
     const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
@@ -278,9 +389,9 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
         press_key(peer, window, XK_BackSpace);
     type_text(peer, window, "draft league");
     click(peer, window, left_panel_x, 439);
-    usleep(2000000);
+    ASSERT_TRUE(rest());
     click(peer, window, 343, 669);
-    usleep(2000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "1_manager_dialog.png");
     // The manager's club: the dialog's team list.
     click(peer, window, 443, 359);
@@ -302,19 +413,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     save_draft_picture(peer, window, pictures, "4_team_chosen.png");
     click(peer, window, 873, 575);
     // The day check stops on the inaugural draft: its notice.
-    auto notice_shown = [&]
-    {
-        // A box's dark title, and the border of its OK button at the bottom right (the
-        // auto-play dialog, whose title stands there too, ends above it).
-        const RGB title = pixel_at(peer, window, 500, 281);
-        if (!(title.b > title.r + 40 && title.r < 80))
-            return false;
-        for (const RGB& c : grab(peer, window, 678, 437, 40, 16))
-            if (c.r < 100)
-                return true;
-        return false;
-    };
-    const bool noticed = wait_for(90000, notice_shown);
+    const bool noticed = wait_for(90000, [&] { return notice_shown(); });
     save_draft_picture(peer, window, pictures, "5a_after_start.png");
     ASSERT_TRUE(noticed) << kwel_test::read_file(log);
     usleep(1000000);
@@ -322,26 +421,26 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     const int notice_x = 296, notice_y = 294, notice_w = 430, notice_h = 96;
     const std::vector<RGB> notice_shown_pixels = grab(peer, window, notice_x, notice_y, notice_w, notice_h);
     click(peer, window, 698, 445);
-    usleep(3000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "6_draft_page.png");
     // The title's lower line, read back below once the skin is loaded here.
     const int sub_x = 150, sub_y = 48, sub_w = 520, sub_h = 28;
     const std::vector<RGB> sub_title_shown = grab(peer, window, sub_x, sub_y, sub_w, sub_h);
     const std::vector<RGB> sub_ground = grab(peer, window, sub_x, sub_y, 1, sub_h);
     click(peer, window, 958, 669);
-    usleep(4000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "7_board.png");
     click(peer, window, 858, 669);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "8_auto_draft_menu.png");
     click(peer, window, 895, 647);
-    usleep(5000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "9_his_pick.png");
     drag(peer, window, 170, 186, 178, 527);
-    usleep(3000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "10_selected.png");
     click(peer, window, 178, 635);
-    usleep(3000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "11_drafted.png");
     // The Draft Info column as it stood after his pick, to read "Last Pick" from.
     const int info_x = 684, info_y = 512, info_w = 320, info_h = 48;
@@ -351,7 +450,7 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     usleep(1500000);
     // "Complete Draft", the menu's first line, over its separator and two more lines.
     click(peer, window, 869, 614);
-    ASSERT_TRUE(wait_for(10000, notice_shown));
+    ASSERT_TRUE(wait_for(10000, [&] { return notice_shown(); }));
     save_draft_picture(peer, window, pictures, "12_question.png");
     click(peer, window, 698, 445);
     // The draft runs to its end behind its progress box; the draft log follows, and then
@@ -369,120 +468,12 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     ASSERT_TRUE(wait_for(60000, [&]
                          { return !notice_shown() && grab(peer, window, 300, 25, 420, 45) != title_before; }))
         << kwel_test::read_file(log);
-    usleep(2000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "14_home.png");
-    const std::vector<RGB> home_title = grab(peer, window, 300, 25, 420, 45);
+    ASSERT_NO_FATAL_FAILURE(save_and_quit());
 
-    // "Auto-Play until Date X", seven days on: no draft notice stops it.
-    auto after = [&](int x, int y, int w, int h, const std::function<void()>& action)
-    {
-        const std::vector<RGB> before = grab(peer, window, x, y, w, h);
-        action();
-        std::vector<RGB> last;
-        return wait_for(15000,
-                        [&]
-                        {
-                            std::vector<RGB> now = grab(peer, window, x, y, w, h);
-                            const bool still = now == last && now != before;
-                            last = std::move(now);
-                            return still;
-                        });
-    };
-    constexpr int MENU_TOP = 28, MENU_ROW = 13;
-    const int dialog_left = (WIDTH - 540) / 2, dialog_top = (HEIGHT - 170) / 2;
-    const int list_top = dialog_top + 24;
-    const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
-    EXPECT_TRUE(after(140, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 133, 10); }));
-    EXPECT_TRUE(after(dialog_left, dialog_top + 140, 540, 28,
-                      [&] { click(peer, window, 160, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }));
-    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
-                      [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }));
-    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
-                      [&]
-                      { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
-    save_draft_picture(peer, window, pictures, "15_auto_play.png");
-    click(peer, window, dialog_left + 348, dialog_top + 145);
-    EXPECT_TRUE(wait_for(180000,
-                         [&]
-                         {
-                             if (notice_shown())
-                                 return true;
-                             const std::vector<RGB> a = grab(peer, window, 840, 30, 120, 12);
-                             if (a == date_before || grab(peer, window, 300, 25, 420, 45) != home_title)
-                                 return false;
-                             usleep(1500000);
-                             return a == grab(peer, window, 840, 30, 120, 12) &&
-                                    grab(peer, window, 300, 25, 420, 45) == home_title;
-                         }));
-    save_draft_picture(peer, window, pictures, "16_after_auto_play.png");
-    EXPECT_FALSE(notice_shown()) << "a notice stopped the days after the draft";
-
-    // Save Game, Quit.
-    const std::string world_file = saved_games() + "/draft league.lg/world.dat";
-    const auto world_saved = fs::last_write_time(world_file);
-    EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-    click(peer, window, 90, 139);
-    EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world_file) != world_saved; }));
-    EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }));
-    press_key(peer, window, XK_Return);
-    {
-        const int status = wait_for_own_exit();
-        const std::string output = kwel_test::read_file(log);
-        fs::copy_file(log, pictures + "/program_log.txt", fs::copy_options::overwrite_existing);
-        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
-    }
-
-    // The saved game, loaded: his club and his hand-made pick.
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    fs::copy(kwel_test::source_folder() + "/data/database", paths.custom + "/database",
-             fs::copy_options::recursive);
-    set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games()));
     std::string pick_text, event_name;
-    {
-        DATABASE game("draft league.lg");
-        ASSERT_TRUE(game.open_database());
-        ASSERT_GE(game.human_managers.count, 1);
-        const auto* manager = static_cast<const HUMAN_MANAGER*>(game.human_managers.items[0]);
-        TEAM* club = game.get_team(manager->team_id);
-        ASSERT_NE(club, nullptr);
-        // The club picked from the team list. Its name is not fixed: start-up shuffles the
-        // text file's categories with the program's generator, so the new league's draws
-        // follow the file's size as well as the seed.
-        EXPECT_GT(club->name.length(), 0);
-        const LEAGUE* league = game.get_league(club->league_id);
-        ASSERT_NE(league, nullptr);
-        EXPECT_EQ(0, league->next_draft_type);
-        EXPECT_NE(0, league->expansion_draft.finished);
-        // A legal active roster, a full lineup and a rotation.
-        const int16_t active = club->count_active_roster();
-        EXPECT_GT(active, 0);
-        EXPECT_LE(active, static_cast<int16_t>(league->rules_active_roster_limit));
-        for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
-            EXPECT_NE(0, club->lineups[2][spot].player_id) << "lineup (with the DH) spot " << spot;
-        EXPECT_GT(club->pitching_staff.rotation_size, 0);
-        EXPECT_NE(0, club->pitching_staff.rotation[0]);
-        // His own pick: the tenth of the first round, in his organisation.
-        const PLAYER* his = nullptr;
-        for (int32_t i = 0; i < game.active_players.count && his == nullptr; ++i)
-        {
-            const auto* p = static_cast<const PLAYER*>(game.active_players.items[i]);
-            if (p != nullptr && p->draft_round == 1 && p->draft_team_id == club->team_id)
-                his = p;
-        }
-        ASSERT_NE(his, nullptr);
-        EXPECT_EQ(club->team_id, his->organization_id);
-        for (int32_t i = 0; i < game.world->events.count; ++i)
-            if (const auto* e = static_cast<const LEAGUE_EVENT*>(game.world->events.items[i]);
-                e != nullptr && e->type == LEAGUE_EVENT_INAUGURAL_DRAFT && e->league_id == league->league_id)
-                event_name = e->name.c_str();
-        pick_text = std::string(get_position_string(his->position, false).c_str()) + " " +
-                    his->get_full_name(true).c_str();
-        game.game_loaded = 0;
-    }
-    remove_path_variable("$SAVEDGAMES");
-    database_test_paths::remove_database_test_paths();
+    ASSERT_NO_FATAL_FAILURE(check_saved_game(pick_text, event_name));
 
     // "Last Pick" named him: his position and name, drawn here in the card's value style,
     // stand in the Draft Info column as it was grabbed after the pick.
@@ -524,5 +515,53 @@ TEST_F(DraftProgram, AManagerWithAClubDraftsHisTeamAndPlaysOn)
     reset_vorn_style_sets();
     reset_gui_skin();
     remove_path_variable("$APPDATA");
+}
+// The saved game reopened on his home page: "Auto-Play until Date X", seven days on, with
+// no draft notice to stop it; Save Game and Quit, and the saved game still holds his pick
+// and a club ready to play.
+TEST_F(DraftProgramChain, HisClubPlaysAWeekWithoutADraftNotice)
+{
+    ASSERT_TRUE(fs::exists(world_file())) << "run the chain from its first step";
+    ASSERT_TRUE(start_program("continue_current_league"));
+    // His home page under the welcome, which greets him at every start until he unticks
+    // it: its "Continue".
+    ASSERT_TRUE(rest()) << kwel_test::read_file(log);
+    save_draft_picture(peer, window, pictures, "14_welcome_again.png");
+    click(peer, window, 719, 599);
+    ASSERT_TRUE(rest()) << kwel_test::read_file(log);
+    save_draft_picture(peer, window, pictures, "14_home_reopened.png");
+    const std::vector<RGB> home_title = grab(peer, window, 300, 25, 420, 45);
+
+    const int dialog_left = (WIDTH - 540) / 2, dialog_top = (HEIGHT - 170) / 2;
+    const int list_top = dialog_top + 24;
+    const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
+    EXPECT_TRUE(after(140, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 133, 10); }));
+    EXPECT_TRUE(after(dialog_left, dialog_top + 140, 540, 28,
+                      [&] { click(peer, window, 160, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }));
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+                      [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }));
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+                      [&]
+                      { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
+    save_draft_picture(peer, window, pictures, "15_auto_play.png");
+    click(peer, window, dialog_left + 348, dialog_top + 145);
+    EXPECT_TRUE(wait_for(180000,
+                         [&]
+                         {
+                             if (notice_shown())
+                                 return true;
+                             const std::vector<RGB> a = grab(peer, window, 840, 30, 120, 12);
+                             if (a == date_before || grab(peer, window, 300, 25, 420, 45) != home_title)
+                                 return false;
+                             usleep(1500000);
+                             return a == grab(peer, window, 840, 30, 120, 12) &&
+                                    grab(peer, window, 300, 25, 420, 45) == home_title;
+                         }));
+    save_draft_picture(peer, window, pictures, "16_after_auto_play.png");
+    EXPECT_FALSE(notice_shown()) << "a notice stopped the days after the draft";
+
+    ASSERT_NO_FATAL_FAILURE(save_and_quit());
+    std::string pick_text, event_name;
+    ASSERT_NO_FATAL_FAILURE(check_saved_game(pick_text, event_name));
 }
 } // namespace

@@ -414,6 +414,36 @@ TEST_F(GamePageInGame, TheBroadcastTabsCountHeaderReadsTheGame)
     p->handle(p->cancel_button, GAME_CANCEL, 0);
 }
 
+// A side's lineup tab while it bats names the pitcher it has in the game: after its
+// starter was relieved in the half before, the reliever.
+TEST_F(GamePageInGame, TheSideAtBatShowsItsRelieverAsCurrentPitcher)
+{
+    GAME_PAGE* p = open();
+    ASSERT_NE(p, nullptr);
+    GAME* game = p->game;
+    game->start_game();
+    TEAM* away = game->teams[0];
+    PLAYER* starter = database->get_player(away->game_starting_pitcher_id);
+    ASSERT_NE(starter, nullptr);
+    PLAYER* reliever = nullptr;
+    for (int32_t i = 0; i < away->player_list.count && reliever == nullptr; ++i)
+        if (auto* q = static_cast<PLAYER*>(away->player_list.items[i]);
+            q != nullptr && q != starter && q->position == POSITION_PITCHER)
+            reliever = q;
+    ASSERT_NE(reliever, nullptr);
+    // The away side relieved its starter in the field, and bats now.
+    game->change_pitcher(0, reliever, false);
+    game->batting_side = 0;
+    game->fielding_side = 1;
+    game->current_pitcher = database->get_player(game->teams[1]->game_starting_pitcher_id);
+    p = click_tab(p, GAME_TAB_AWAY_LINEUP);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->lineup_name_buttons[10], nullptr);
+    EXPECT_STREQ(reliever->get_full_name(false).c_str(), p->lineup_name_buttons[10]->get_text());
+    game->not_started = 1;
+    p->handle(p->cancel_button, GAME_CANCEL, 0);
+}
+
 TEST_F(GamePageInGame, HostileNamesShowAsTyped)
 {
     club->name = "<b>A&B</b>";
