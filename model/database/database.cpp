@@ -197,6 +197,15 @@ void DATABASE::forget_cached_best_positions()
             player->cached_main_position = 0;
 }
 
+void DATABASE::refill_waiver_wires()
+{
+    if (world == nullptr)
+        return;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (auto* league = static_cast<LEAGUE*>(world->leagues.items[i]); league != nullptr && !league->deleted)
+            league->get_waiver_wire_players(&league->waiver_wire);
+}
+
 void DATABASE::remove_active_player(PLAYER* player)
 {
     for (int32_t i = active_players.count - 1; i >= 0; --i)
