@@ -256,6 +256,22 @@ TEST_F(DatabaseSaveTest, UnchangedRetiredPlayersAreNeitherReadNorRewritten)
     EXPECT_EQ(retired_player(1)->records_loaded, 0);
 }
 
+// A retired player read back for a page and given up again by the players' day is as
+// unchanged to the next save as he is to a game reopened from the save, which reads him
+// as a summary: retired.dat stays as it is in both.
+TEST_F(DatabaseSaveTest, ARetiredPlayerGivenUpByThePlayersDayLeavesRetiredFileAlone)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const ino_t before = inode_of(game_path("retired.dat"));
+    ASSERT_TRUE(database->load_retired_player(retired_player(1)));
+    ASSERT_EQ(retired_player(1)->records_loaded, 1);
+    database->world->update_players_daily();
+    EXPECT_EQ(retired_player(1)->records_loaded, 0) << "the day gives his records up";
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(inode_of(game_path("retired.dat")), before);
+}
+
 TEST_F(DatabaseSaveTest, ChangedRetiredPlayerIsWrittenWithHisFullRecord)
 {
     ASSERT_TRUE(database->save_database(false));
