@@ -1,6 +1,7 @@
 #include "model/database/database.h"
 #include "model/database/database_side_files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -204,6 +205,13 @@ void DATABASE::refill_waiver_wires()
     for (int32_t i = 0; i < world->leagues.count; ++i)
         if (auto* league = static_cast<LEAGUE*>(world->leagues.items[i]); league != nullptr && !league->deleted)
             league->get_waiver_wire_players(&league->waiver_wire);
+}
+
+void DATABASE::forget_last_active_rosters()
+{
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(teams.items[i]))
+            std::fill(std::begin(team->last_active_roster), std::end(team->last_active_roster), 0);
 }
 
 void DATABASE::remove_active_player(PLAYER* player)

@@ -109,6 +109,11 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // A load fills each wire from the players on waivers, and a save refills the wires of
     // the game kept open alike, so that the next morning's claims see the same players.
     void refill_waiver_wires();
+    // Each club's active roster as its last computer manager's pass found it is not saved:
+    // a club whose roster differs from it rebuilds its charts and lineups, and a reopened
+    // game starts with none, so that a club run without its parent's pass first (a minor
+    // league's playoffs begin) rebuilds. A save forgets them in the game kept open alike.
+    void forget_last_active_rosters();
     void free_players();
     void free_teams();
     void free_coaches();
