@@ -1,6 +1,7 @@
 #include "model/database/database.h"
 #include "model/database/database_side_files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -195,6 +196,22 @@ void DATABASE::forget_cached_best_positions()
     for (int32_t i = 0; i < players.count; ++i)
         if (PLAYER* player = static_cast<PLAYER*>(players.items[i]); player != nullptr)
             player->cached_main_position = 0;
+}
+
+void DATABASE::refill_waiver_wires()
+{
+    if (world == nullptr)
+        return;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (auto* league = static_cast<LEAGUE*>(world->leagues.items[i]); league != nullptr && !league->deleted)
+            league->get_waiver_wire_players(&league->waiver_wire);
+}
+
+void DATABASE::forget_last_active_rosters()
+{
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(teams.items[i]))
+            std::fill(std::begin(team->last_active_roster), std::end(team->last_active_roster), 0);
 }
 
 void DATABASE::remove_active_player(PLAYER* player)

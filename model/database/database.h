@@ -103,6 +103,17 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // position kept from before a change of a player's ratings would otherwise measure a
     // batter against another position's league line in one game than in the other.
     void forget_cached_best_positions();
+    // The leagues' waiver wires are not saved either: each holds the players on waivers
+    // as its league's last waiver run left them, and players placed on waivers later that
+    // day (a trade made past the deadline waits on waivers) join it only at the next run.
+    // A load fills each wire from the players on waivers, and a save refills the wires of
+    // the game kept open alike, so that the next morning's claims see the same players.
+    void refill_waiver_wires();
+    // Each club's active roster as its last computer manager's pass found it is not saved:
+    // a club whose roster differs from it rebuilds its charts and lineups, and a reopened
+    // game starts with none, so that a club run without its parent's pass first (a minor
+    // league's playoffs begin) rebuilds. A save forgets them in the game kept open alike.
+    void forget_last_active_rosters();
     void free_players();
     void free_teams();
     void free_coaches();

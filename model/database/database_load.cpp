@@ -265,11 +265,7 @@ bool DATABASE::open_database()
     if ((shown == 0 || get_league(shown) == nullptr) && world->leagues.count > 0)
         hooks.set_current_league_id(this, static_cast<LEAGUE*>(world->leagues.items[0])->league_id);
     world->nations.sort(&compare_nations_by_short_name, 0);
-    // The wires are not saved: each is filled as the saved day's waivers left it, so
-    // that the next morning's claims find the players the game kept open would find.
-    for (int32_t i = 0; i < world->leagues.count; ++i)
-        if (auto* league = static_cast<LEAGUE*>(world->leagues.items[i]); league != nullptr && !league->deleted)
-            league->get_waiver_wire_players(&league->waiver_wire);
+    refill_waiver_wires();
     game_loaded = 1;
     // Days simulated after the last save left lines in the history files; cut them.
     const CALENDAR_DATE loaded_date = world->date;

@@ -586,6 +586,8 @@ bool DATABASE::save_database(bool close_after_saving)
             world->current_manager_id = current_manager != nullptr ? current_manager->id : 0;
         check_database();
         forget_cached_best_positions();
+        refill_waiver_wires();
+        forget_last_active_rosters();
         // The active players are listed in the order they joined, which a new player
         // taking a deleted player's slot leaves out of id order; a reopened game lists
         // them by id, and the daily walk (and the week's development share by place in

@@ -184,13 +184,17 @@ void WORLD::update_players_daily()
     db->withdraw_stale_contract_offers();
     // Retired players read back from retired.dat for a page give their records up again.
     // Only those noted as read can hold them: the world's other retired players, more
-    // every year, are not looked at.
+    // every year, are not looked at. The database gives each back to his summary, so that
+    // the next save knows him unchanged as a reopened game, which reads him as a summary,
+    // does (freed here behind its back, he looked changed and retired.dat was written anew);
+    // one it holds no record of has his lists freed all the same.
     for (const int32_t id : db->take_retired_records_read())
     {
         PLAYER* player = id <= db->players.count ? static_cast<PLAYER*>(db->players.items[id - 1]) : nullptr;
         if (player != nullptr && player->id == id && player->retired != 0 && player->records_loaded != 0 &&
             player->retired_record_offset > 0)
-            player->free_stats_records();
+            if (!db->release_retired_player(player))
+                player->free_stats_records();
     }
 }
 

@@ -21,6 +21,7 @@
 // place by a roster flag a save does not keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -30,6 +31,7 @@
 
 #include "data_io/history/era_file_hooks.h"
 #include "model/players/player.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "model/world/world_data_versions.h"
 #include "season/engine/draft_season_hooks.h"
@@ -139,7 +141,17 @@ void ReopenedDay::compare_after_reopen(int32_t day, int32_t month, int32_t days,
     for (const auto& [name, bytes] : kept_open_files)
     {
         const auto found = reopened_files.find(name);
-        EXPECT_TRUE(found != reopened_files.end() && found->second == bytes) << name << " differs";
+        if (found == reopened_files.end())
+        {
+            ADD_FAILURE() << name << " is missing after the reopen";
+            continue;
+        }
+        const auto& other = found->second;
+        size_t at = 0;
+        while (at < bytes.size() && at < other.size() && bytes[at] == other[at])
+            ++at;
+        EXPECT_TRUE(other == bytes) << name << " differs from byte " << at << " of " << bytes.size() << " ("
+                                    << other.size() << " reopened)";
     }
 
     EXPECT_EQ(db->trades.count, kept_open_trades);
@@ -219,5 +231,60 @@ TEST_F(ReopenedDay, TenDaysAfterASaveOnTheTwentiethOfFebruaryOfTheThirdYearPlayT
     // Spring signings: clubs keep their injured active players in place; the roster flag
     // a free agent carries from his old club, which a save does not keep, once kept others.
     compare_after_reopen(20, 2, 10, db->world->date.get_year() + 2);
+}
+// A game played into its second season, saved, opened again and saved once more keeps
+// every file of its folder byte for byte, the reports and histories beside the data
+// files, and among its players the hidden ones each nation made during the game for
+// those who left its pool (a scout found them, or they retired).
+TEST_F(ReopenedDay, TheSecondSeasonSavedAndReopenedSavesAgainByteForByte)
+{
+    namespace fs = std::filesystem;
+    std::string error;
+    ASSERT_TRUE(new_world_runner::create_world(new_world_runner::major_league_structure(), &error))
+        << error << " " << last_error();
+    const int32_t second = db->world->date.get_year() + 1;
+    auto pool_ids = [] {
+        std::vector<int32_t> ids;
+        for (int32_t n = 0; n < db->world->nations.count; ++n)
+            if (const auto* nation = static_cast<const NATION*>(db->world->nations.items[n]))
+                for (int32_t k = 0; k < nation->get_pool_size(); ++k)
+                    ids.push_back(nation->get_pool_player_id(k));
+        return ids;
+    };
+    const std::vector<int32_t> made_with_the_world = pool_ids();
+    for (int32_t step = 0; step < 800; ++step)
+    {
+        const CALENDAR_DATE& date = db->world->date;
+        if (date.get_year() == second && date.get_month() == 7 && date.get_day() == 1)
+            break;
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    }
+    ASSERT_EQ(db->world->date.get_year(), second);
+    int32_t made_in_the_game = 0;
+    for (int32_t id : pool_ids())
+        made_in_the_game +=
+            std::find(made_with_the_world.begin(), made_with_the_world.end(), id) == made_with_the_world.end();
+    EXPECT_GT(made_in_the_game, 0) << "no nation replaced a player who left its pool";
+
+    const fs::path folder = fs::path(saved_games) / new_world_runner::game_folder_name();
+    auto every_file = [&folder] {
+        std::map<std::string, database_game_fixture::Bytes> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), folder).string()] = database_game_fixture::without_save_time(
+                    database_game_fixture::read_bytes(entry.path().string()), entry.path().filename().string());
+        return files;
+    };
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const auto saved = every_file();
+    ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
+    ASSERT_TRUE(db->save_database(false)) << last_error();
+    const auto saved_again = every_file();
+    for (const auto& [name, bytes] : saved)
+    {
+        const auto found = saved_again.find(name);
+        EXPECT_TRUE(found != saved_again.end() && found->second == bytes) << name << " differs";
+    }
+    EXPECT_EQ(saved_again.size(), saved.size());
 }
 } // namespace reopened_day_test

@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
 #include "model/world/world.h"
 #include <algorithm>
 
@@ -107,8 +108,9 @@ TEST_F(DatabaseSaveTest, OpeningComputesValuesAndDropsTheWorkOfCoachesWithoutACl
 
 // What the files do not keep stands in the game kept open after a save as it stands in a
 // game reopened from that save: the active players listed by id (a new player who took a
-// deleted player's slot joined the list at its end) and no best position worked out (the
-// load's own passes work some out; a save leaves older ones behind).
+// deleted player's slot joined the list at its end), no best position worked out (the
+// load's own passes work some out; a save leaves older ones behind) and no club's roster
+// as its last computer manager's pass found it.
 TEST_F(DatabaseSaveTest, AfterASaveTheGameKeptOpenListsAndForgetsWhatAReopenedGameDoes)
 {
     auto active_ids = [this] {
@@ -133,15 +135,26 @@ TEST_F(DatabaseSaveTest, AfterASaveTheGameKeptOpenListsAndForgetsWhatAReopenedGa
     for (int32_t i = 0; i < database->players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(database->players.items[i]))
             player->cached_main_position = 6;
+    // The roster the club's last computer manager's pass found: a club whose roster
+    // differs from it rebuilds its lineups at its next pass.
+    auto last_active = [this] {
+        const TEAM* club = database->get_team(1);
+        return std::vector<int32_t>(std::begin(club->last_active_roster), std::end(club->last_active_roster));
+    };
+    std::copy(std::begin(database->get_team(1)->roster), std::end(database->get_team(1)->roster),
+              database->get_team(1)->last_active_roster);
+    ASSERT_NE(last_active(), std::vector<int32_t>(TEAM_ROSTER_SIZE, 0));
 
     ASSERT_TRUE(database->save_database(false));
     const std::vector<int32_t> kept_open = active_ids();
     EXPECT_TRUE(std::is_sorted(kept_open.begin(), kept_open.end()));
     EXPECT_EQ(cached_positions(), std::vector<int32_t>(cached_positions().size(), 0));
+    const std::vector<int32_t> kept_open_last_active = last_active();
 
     ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
     EXPECT_EQ(active_ids(), kept_open);
     EXPECT_EQ(cached_positions(), std::vector<int32_t>(cached_positions().size(), 0));
+    EXPECT_EQ(last_active(), kept_open_last_active);
 }
 
 TEST_F(DatabaseSaveTest, GameNotLoadedWritesNothing)
@@ -254,6 +267,22 @@ TEST_F(DatabaseSaveTest, UnchangedRetiredPlayersAreNeitherReadNorRewritten)
     ASSERT_TRUE(database->save_database(false));
     EXPECT_EQ(inode_of(game_path("retired.dat")), before);
     EXPECT_EQ(retired_player(1)->records_loaded, 0);
+}
+
+// A retired player read back for a page and given up again by the players' day is as
+// unchanged to the next save as he is to a game reopened from the save, which reads him
+// as a summary: retired.dat stays as it is in both.
+TEST_F(DatabaseSaveTest, ARetiredPlayerGivenUpByThePlayersDayLeavesRetiredFileAlone)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const ino_t before = inode_of(game_path("retired.dat"));
+    ASSERT_TRUE(database->load_retired_player(retired_player(1)));
+    ASSERT_EQ(retired_player(1)->records_loaded, 1);
+    database->world->update_players_daily();
+    EXPECT_EQ(retired_player(1)->records_loaded, 0) << "the day gives his records up";
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(inode_of(game_path("retired.dat")), before);
 }
 
 TEST_F(DatabaseSaveTest, ChangedRetiredPlayerIsWrittenWithHisFullRecord)

@@ -279,4 +279,33 @@ TEST_F(LeagueWaivers, TheWireAndTheClubsListsEndAsAWalkAfterTheClaimsFindsThem)
     EXPECT_GT(claimed_runs, 10);
     EXPECT_GT(moves, 0) << "some claims went through";
 }
+// A player put on waivers after the day's waiver run (a trade made past the deadline
+// waits on waivers) joins the wire at the next run, yet a reopened game fills its wire
+// from every player on waivers: a save leaves the game kept open with the wire the
+// reopened game starts with, so that the next morning's claims see the same players.
+TEST_F(LeagueWaivers, AfterASaveTheGameKeptOpenHoldsTheWireAReopenedGameHolds)
+{
+    auto wire_ids = [this] {
+        std::vector<int32_t> ids;
+        const LEAGUE* l = database->get_league(LEAGUE_ID);
+        for (int32_t i = 0; l != nullptr && i < l->waiver_wire.count; ++i)
+            ids.push_back(static_cast<const PLAYER*>(l->waiver_wire.items[i])->id);
+        return ids;
+    };
+    PLAYER* earlier = roster_player_fixture::add_roster_player(*database, *teams[0], LEAGUE_ID);
+    earlier->organization_id = teams[0]->team_id;
+    teams[0]->place_on_waivers(earlier, false);
+    league->process_waivers();
+    ASSERT_EQ(wire_ids(), std::vector<int32_t>{earlier->id});
+    PLAYER* later = roster_player_fixture::add_roster_player(*database, *teams[1], LEAGUE_ID);
+    later->organization_id = teams[1]->team_id;
+    teams[1]->place_on_waivers(later, false);
+    ASSERT_EQ(wire_ids().size(), 1u) << "the day's run is over: he waits for the next";
+
+    ASSERT_TRUE(database->save_database(false));
+    const std::vector<int32_t> kept_open = wire_ids();
+    EXPECT_EQ(kept_open.size(), 2u);
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    EXPECT_EQ(wire_ids(), kept_open);
+}
 } // namespace league_waivers_test
