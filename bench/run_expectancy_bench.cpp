@@ -429,7 +429,8 @@ struct PLAYS_WATCH : bench_pitch_watch::PITCH_START
                 int32_t alone = 0;
                 if (kind >= KIND_SINGLE && kind <= KIND_HOME_RUN)
                     for (int32_t b = 0; b < 3; ++b)
-                        if (results[b] == SCORED && !flagged[b] && (b == 2 || (b == 1 && kind != KIND_SINGLE)))
+                        if (results[b] == SCORED && !flagged[b] &&
+                            (b == 2 || (b == 1 && kind != KIND_SINGLE)))
                             ++alone;
                 tally->unearned_hit_alone += std::min(alone, unearned);
             }
@@ -449,7 +450,8 @@ struct PLAYS_WATCH : bench_pitch_watch::PITCH_START
         // runner stay who would have been out saved an out of the half-inning.
         if (errors_made > 0)
         {
-            const auto dropped_fouls = [](const GAME::PLAY_TALLIES& of) {
+            const auto dropped_fouls = [](const GAME::PLAY_TALLIES& of)
+            {
                 int64_t n = 0;
                 for (int32_t p = 0; p < 10; ++p)
                     n += of.errors_by[2][p];
@@ -1050,12 +1052,13 @@ void report_plays(const TALLY& t)
     }
     std::printf("  real R/G of the year %.3f; unearned runs %.1f%% of the runs\n",
                 real_line[REAL_RUNS] / real_team_games, 100.0 * (1 - t.earned_runs / std::max(1.0, t.runs)));
-    std::printf("  unearned runs a team-game %.3f: on an error's play %.3f (of them on a hit, runners the hit alone"
-                " brought home, %.3f), runners who reached on an error or came home on a passed ball %.3f, two-out"
-                " runs after an error of the half-inning %.3f (of them with no out saved by an error %.3f)\n",
-                (t.runs - t.earned_runs) / team_games, t.unearned_on_error_play / team_games,
-                t.unearned_hit_alone / team_games, t.unearned_flagged_runner / team_games,
-                t.unearned_two_outs / team_games, t.unearned_two_outs_no_out_saved / team_games);
+    std::printf(
+        "  unearned runs a team-game %.3f: on an error's play %.3f (of them on a hit, runners the hit alone"
+        " brought home, %.3f), runners who reached on an error or came home on a passed ball %.3f, two-out"
+        " runs after an error of the half-inning %.3f (of them with no out saved by an error %.3f)\n",
+        (t.runs - t.earned_runs) / team_games, t.unearned_on_error_play / team_games,
+        t.unearned_hit_alone / team_games, t.unearned_flagged_runner / team_games,
+        t.unearned_two_outs / team_games, t.unearned_two_outs_no_out_saved / team_games);
     const double* e = t.events;
     std::printf("  events a team-game: SB %.3f (real %.3f) CS %.3f (real %.3f) GDP %.3f (real %.3f) SF %.3f (real %.3f)"
                 " SH %.3f (real %.3f)\n",
