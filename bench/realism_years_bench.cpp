@@ -159,7 +159,12 @@ const char* const FIGURES[] = {
     // K/9 8.40, BB/9 2.44, HR/9 0.78, 205.9 innings and 31.3 starts; 212.4 strikeouts,
     // K/9 9.11, 209.9 innings and 32.0 starts.
     "ERA10 ERA", "ERA10 K/9", "ERA10 BB/9", "ERA10 HR/9", "ERA10 IP", "ERA10 GS", "SO10 K", "SO10 K/9",
-    "SO10 IP", "SO10 GS"};
+    "SO10 IP", "SO10 GS",
+    // Opening day's active rosters of the top league by age (under 26, 26-29, 30 and
+    // over): the batters' mean eye and power and the pitchers' mean control, where the
+    // talent a new world is made with stands against the one its play settles at.
+    "eye <26", "eye 26-29", "eye 30+", "power <26", "power 26-29", "power 30+", "ctl <26", "ctl 26-29",
+    "ctl 30+"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -171,6 +176,7 @@ constexpr size_t GAME_END_FIGURES = 76;
 constexpr size_t LEADER_COUNT_FIGURES = 81;
 constexpr size_t REGULARS_FIGURE = 86;
 constexpr size_t TOP_TEN_FIGURES = 87;
+constexpr size_t AGE_RATING_FIGURES = 97;
 
 // The events of a batting line a team-game.
 struct LINE_EVENTS : LINEAR_WEIGHT_EVENTS
@@ -326,6 +332,9 @@ void measure_opening(SEASON_RECORD* out)
     double bat[4] = {}, pit[3] = {}, batters = 0, pitchers = 0, bat_age = 0, pit_age = 0;
     // The fielders' sure hands and range at their own position (infield or outfield).
     double error = 0, range = 0, speed = 0;
+    // Sums and counts by age band: eye, power and batters; control and pitchers.
+    double by_age[3][5] = {};
+    auto age_band = [](int32_t age) { return age < 26 ? 0 : (age < 30 ? 1 : 2); };
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
         const TEAM* team = top_league_club(id);
@@ -342,6 +351,8 @@ void measure_opening(SEASON_RECORD* out)
                 pit[0] += r.stuff, pit[1] += r.control, pit[2] += r.movement;
                 pit_age += player->age;
                 ++pitchers;
+                double* band = by_age[age_band(player->age)];
+                band[2] += r.control, band[4] += 1;
             }
             else
             {
@@ -354,8 +365,17 @@ void measure_opening(SEASON_RECORD* out)
                 speed += player->running_ratings.speed;
                 bat_age += player->age;
                 ++batters;
+                double* band = by_age[age_band(player->age)];
+                band[0] += r.eye, band[1] += r.power, band[3] += 1;
             }
         }
+    }
+    double* a = out->figures + AGE_RATING_FIGURES;
+    for (int32_t b = 0; b < 3; ++b)
+    {
+        a[b] = by_age[b][3] > 0 ? by_age[b][0] / by_age[b][3] : 0;
+        a[3 + b] = by_age[b][3] > 0 ? by_age[b][1] / by_age[b][3] : 0;
+        a[6 + b] = by_age[b][4] > 0 ? by_age[b][2] / by_age[b][4] : 0;
     }
     double* f = out->figures + OPENING_FIGURES;
     for (int32_t i = 0; i < 4 && batters > 0; ++i)
@@ -1826,6 +1846,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 for (size_t f = OPENING_FIGURES; f < RUNNING_FIGURES; ++f)
                     record.figures[f] = opening.figures[f];
                 for (size_t f = BALANCE_FIGURES; f < BALANCE_FIGURES + 4; ++f)
+                    record.figures[f] = opening.figures[f];
+                for (size_t f = AGE_RATING_FIGURES; f < FIGURE_COUNT; ++f)
                     record.figures[f] = opening.figures[f];
                 books = opening_books;
                 measure_pool(&books);
