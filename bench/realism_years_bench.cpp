@@ -46,6 +46,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/bench_linear_weights.h"
@@ -164,7 +165,16 @@ const char* const FIGURES[] = {
     // over): the batters' mean eye and power and the pitchers' mean control, where the
     // talent a new world is made with stands against the one its play settles at.
     "eye <26", "eye 26-29", "eye 30+", "power <26", "power 26-29", "power 30+", "ctl <26", "ctl 26-29",
-    "ctl 30+"};
+    "ctl 30+",
+    // The same rosters split between the players the world was made with and those who
+    // came later (drafted, or made afterwards): the first ones' share of the batters and
+    // of the pitchers, and each group's mean eye, power and control. What the made
+    // players gained is their development; what the later ones bring is the intake.
+    "made bat %", "made pit %", "eye made", "eye later", "power made", "power later", "ctl made",
+    "ctl later",
+    // The same rosters' talent (what development moves the ratings toward) and its
+    // target: the batters' eye and power and the pitchers' control.
+    "eye talent", "eye target", "power talent", "power target", "ctl talent", "ctl target"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -177,6 +187,8 @@ constexpr size_t LEADER_COUNT_FIGURES = 81;
 constexpr size_t REGULARS_FIGURE = 86;
 constexpr size_t TOP_TEN_FIGURES = 87;
 constexpr size_t AGE_RATING_FIGURES = 97;
+constexpr size_t MADE_RATING_FIGURES = 106;
+constexpr size_t TALENT_FIGURES = 114;
 
 // The events of a batting line a team-game.
 struct LINE_EVENTS : LINEAR_WEIGHT_EVENTS
@@ -334,6 +346,19 @@ void measure_opening(SEASON_RECORD* out)
     double error = 0, range = 0, speed = 0;
     // Sums and counts by age band: eye, power and batters; control and pitchers.
     double by_age[3][5] = {};
+    // The players the world was made with, known by their hidden draw, taken at its first
+    // opening day (each world plays in a process of its own; ids of deleted players are
+    // given again, the draw is not).
+    static std::unordered_set<int32_t> made;
+    if (made.empty())
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(db->players.items[i]))
+                made.insert(p->hidden_value_1);
+    auto later = [](const PLAYER* p) { return made.count(p->hidden_value_1) == 0 ? 1 : 0; };
+    // Sums by made (0) or later (1): eye, power, batters, control, pitchers.
+    double by_origin[2][5] = {};
+    // Talent and target sums: eye, eye, power, power, control, control.
+    double talent[6] = {};
     auto age_band = [](int32_t age) { return age < 26 ? 0 : (age < 30 ? 1 : 2); };
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
@@ -353,6 +378,10 @@ void measure_opening(SEASON_RECORD* out)
                 ++pitchers;
                 double* band = by_age[age_band(player->age)];
                 band[2] += r.control, band[4] += 1;
+                double* origin = by_origin[later(player)];
+                origin[3] += r.control, origin[4] += 1;
+                talent[4] += player->pitching_ratings_talent.control;
+                talent[5] += player->pitching_talent_target.control;
             }
             else
             {
@@ -367,6 +396,11 @@ void measure_opening(SEASON_RECORD* out)
                 ++batters;
                 double* band = by_age[age_band(player->age)];
                 band[0] += r.eye, band[1] += r.power, band[3] += 1;
+                double* origin = by_origin[later(player)];
+                origin[0] += r.eye, origin[1] += r.power, origin[2] += 1;
+                talent[0] += player->batting_ratings_talent.eye, talent[1] += player->batting_talent_target.eye;
+                talent[2] += player->batting_ratings_talent.power;
+                talent[3] += player->batting_talent_target.power;
             }
         }
     }
@@ -377,6 +411,20 @@ void measure_opening(SEASON_RECORD* out)
         a[3 + b] = by_age[b][3] > 0 ? by_age[b][1] / by_age[b][3] : 0;
         a[6 + b] = by_age[b][4] > 0 ? by_age[b][2] / by_age[b][4] : 0;
     }
+    double* m = out->figures + MADE_RATING_FIGURES;
+    m[0] = batters > 0 ? 100 * by_origin[0][2] / batters : 0;
+    m[1] = pitchers > 0 ? 100 * by_origin[0][4] / pitchers : 0;
+    for (int32_t o = 0; o < 2; ++o)
+    {
+        m[2 + o] = by_origin[o][2] > 0 ? by_origin[o][0] / by_origin[o][2] : 0;
+        m[4 + o] = by_origin[o][2] > 0 ? by_origin[o][1] / by_origin[o][2] : 0;
+        m[6 + o] = by_origin[o][4] > 0 ? by_origin[o][3] / by_origin[o][4] : 0;
+    }
+    double* t = out->figures + TALENT_FIGURES;
+    for (int32_t i = 0; i < 4 && batters > 0; ++i)
+        t[i] = talent[i] / batters;
+    for (int32_t i = 4; i < 6 && pitchers > 0; ++i)
+        t[i] = talent[i] / pitchers;
     double* f = out->figures + OPENING_FIGURES;
     for (int32_t i = 0; i < 4 && batters > 0; ++i)
         f[i] = bat[i] / batters;
