@@ -15,6 +15,9 @@
 // is dealt among the clubs (the clubs' nine best batters by value and five best starters
 // by pitching value, beside the same players dealt blindly) and the spread of the clubs'
 // run margins.
+// Beside opening day's mean ratings it prints the batters' eye and power and the
+// pitchers' control by age, split between the players the world was made with and those
+// who came later, and the talent and its target those ratings develop toward.
 // Beside the line it splits the runs against the real year into the plate appearances a
 // team-game, the events' runs per plate appearance and the runs made per event run.
 // Beside the closed books it prints where the clubs' debts come from: the swing of their
