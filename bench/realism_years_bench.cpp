@@ -48,8 +48,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_linear_weights.h"
@@ -173,8 +173,7 @@ const char* const FIGURES[] = {
     // came later (drafted, or made afterwards): the first ones' share of the batters and
     // of the pitchers, and each group's mean eye, power and control. What the made
     // players gained is their development; what the later ones bring is the intake.
-    "made bat %", "made pit %", "eye made", "eye later", "power made", "power later", "ctl made",
-    "ctl later",
+    "made bat %", "made pit %", "eye made", "eye later", "power made", "power later", "ctl made", "ctl later",
     // The same rosters' talent (what development moves the ratings toward) and its
     // target: the batters' eye and power and the pitchers' control.
     "eye talent", "eye target", "power talent", "power target", "ctl talent", "ctl target"};
@@ -401,7 +400,8 @@ void measure_opening(SEASON_RECORD* out)
                 band[0] += r.eye, band[1] += r.power, band[3] += 1;
                 double* origin = by_origin[later(player)];
                 origin[0] += r.eye, origin[1] += r.power, origin[2] += 1;
-                talent[0] += player->batting_ratings_talent.eye, talent[1] += player->batting_talent_target.eye;
+                talent[0] += player->batting_ratings_talent.eye;
+                talent[1] += player->batting_talent_target.eye;
                 talent[2] += player->batting_ratings_talent.power;
                 talent[3] += player->batting_talent_target.power;
             }
