@@ -15,6 +15,9 @@
 // is dealt among the clubs (the clubs' nine best batters by value and five best starters
 // by pitching value, beside the same players dealt blindly) and the spread of the clubs'
 // run margins.
+// Beside opening day's mean ratings it prints the batters' eye and power and the
+// pitchers' control by age, split between the players the world was made with and those
+// who came later, and the talent and its target those ratings develop toward.
 // Beside the line it splits the runs against the real year into the plate appearances a
 // team-game, the events' runs per plate appearance and the runs made per event run.
 // Beside the closed books it prints where the clubs' debts come from: the swing of their
@@ -45,6 +48,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -159,7 +163,20 @@ const char* const FIGURES[] = {
     // K/9 8.40, BB/9 2.44, HR/9 0.78, 205.9 innings and 31.3 starts; 212.4 strikeouts,
     // K/9 9.11, 209.9 innings and 32.0 starts.
     "ERA10 ERA", "ERA10 K/9", "ERA10 BB/9", "ERA10 HR/9", "ERA10 IP", "ERA10 GS", "SO10 K", "SO10 K/9",
-    "SO10 IP", "SO10 GS"};
+    "SO10 IP", "SO10 GS",
+    // Opening day's active rosters of the top league by age (under 26, 26-29, 30 and
+    // over): the batters' mean eye and power and the pitchers' mean control, where the
+    // talent a new world is made with stands against the one its play settles at.
+    "eye <26", "eye 26-29", "eye 30+", "power <26", "power 26-29", "power 30+", "ctl <26", "ctl 26-29",
+    "ctl 30+",
+    // The same rosters split between the players the world was made with and those who
+    // came later (drafted, or made afterwards): the first ones' share of the batters and
+    // of the pitchers, and each group's mean eye, power and control. What the made
+    // players gained is their development; what the later ones bring is the intake.
+    "made bat %", "made pit %", "eye made", "eye later", "power made", "power later", "ctl made", "ctl later",
+    // The same rosters' talent (what development moves the ratings toward) and its
+    // target: the batters' eye and power and the pitchers' control.
+    "eye talent", "eye target", "power talent", "power target", "ctl talent", "ctl target"};
 constexpr size_t FIGURE_COUNT = sizeof(FIGURES) / sizeof(FIGURES[0]);
 // Where the line's figures begin in the real line: R .. E, ERA from era_stats' runs.
 constexpr size_t LINE_FIGURES = 10;
@@ -171,6 +188,9 @@ constexpr size_t GAME_END_FIGURES = 76;
 constexpr size_t LEADER_COUNT_FIGURES = 81;
 constexpr size_t REGULARS_FIGURE = 86;
 constexpr size_t TOP_TEN_FIGURES = 87;
+constexpr size_t AGE_RATING_FIGURES = 97;
+constexpr size_t MADE_RATING_FIGURES = 106;
+constexpr size_t TALENT_FIGURES = 114;
 
 // The events of a batting line a team-game.
 struct LINE_EVENTS : LINEAR_WEIGHT_EVENTS
@@ -326,6 +346,22 @@ void measure_opening(SEASON_RECORD* out)
     double bat[4] = {}, pit[3] = {}, batters = 0, pitchers = 0, bat_age = 0, pit_age = 0;
     // The fielders' sure hands and range at their own position (infield or outfield).
     double error = 0, range = 0, speed = 0;
+    // Sums and counts by age band: eye, power and batters; control and pitchers.
+    double by_age[3][5] = {};
+    // The players the world was made with, known by their hidden draw, taken at its first
+    // opening day (each world plays in a process of its own; ids of deleted players are
+    // given again, the draw is not).
+    static std::unordered_set<int32_t> made;
+    if (made.empty())
+        for (int32_t i = 0; i < db->players.count; ++i)
+            if (const PLAYER* p = static_cast<const PLAYER*>(db->players.items[i]))
+                made.insert(p->hidden_value_1);
+    auto later = [](const PLAYER* p) { return made.count(p->hidden_value_1) == 0 ? 1 : 0; };
+    // Sums by made (0) or later (1): eye, power, batters, control, pitchers.
+    double by_origin[2][5] = {};
+    // Talent and target sums: eye, eye, power, power, control, control.
+    double talent[6] = {};
+    auto age_band = [](int32_t age) { return age < 26 ? 0 : (age < 30 ? 1 : 2); };
     for (int32_t id = 1; id <= db->teams.count; ++id)
     {
         const TEAM* team = top_league_club(id);
@@ -342,6 +378,12 @@ void measure_opening(SEASON_RECORD* out)
                 pit[0] += r.stuff, pit[1] += r.control, pit[2] += r.movement;
                 pit_age += player->age;
                 ++pitchers;
+                double* band = by_age[age_band(player->age)];
+                band[2] += r.control, band[4] += 1;
+                double* origin = by_origin[later(player)];
+                origin[3] += r.control, origin[4] += 1;
+                talent[4] += player->pitching_ratings_talent.control;
+                talent[5] += player->pitching_talent_target.control;
             }
             else
             {
@@ -354,9 +396,38 @@ void measure_opening(SEASON_RECORD* out)
                 speed += player->running_ratings.speed;
                 bat_age += player->age;
                 ++batters;
+                double* band = by_age[age_band(player->age)];
+                band[0] += r.eye, band[1] += r.power, band[3] += 1;
+                double* origin = by_origin[later(player)];
+                origin[0] += r.eye, origin[1] += r.power, origin[2] += 1;
+                talent[0] += player->batting_ratings_talent.eye;
+                talent[1] += player->batting_talent_target.eye;
+                talent[2] += player->batting_ratings_talent.power;
+                talent[3] += player->batting_talent_target.power;
             }
         }
     }
+    double* a = out->figures + AGE_RATING_FIGURES;
+    for (int32_t b = 0; b < 3; ++b)
+    {
+        a[b] = by_age[b][3] > 0 ? by_age[b][0] / by_age[b][3] : 0;
+        a[3 + b] = by_age[b][3] > 0 ? by_age[b][1] / by_age[b][3] : 0;
+        a[6 + b] = by_age[b][4] > 0 ? by_age[b][2] / by_age[b][4] : 0;
+    }
+    double* m = out->figures + MADE_RATING_FIGURES;
+    m[0] = batters > 0 ? 100 * by_origin[0][2] / batters : 0;
+    m[1] = pitchers > 0 ? 100 * by_origin[0][4] / pitchers : 0;
+    for (int32_t o = 0; o < 2; ++o)
+    {
+        m[2 + o] = by_origin[o][2] > 0 ? by_origin[o][0] / by_origin[o][2] : 0;
+        m[4 + o] = by_origin[o][2] > 0 ? by_origin[o][1] / by_origin[o][2] : 0;
+        m[6 + o] = by_origin[o][4] > 0 ? by_origin[o][3] / by_origin[o][4] : 0;
+    }
+    double* t = out->figures + TALENT_FIGURES;
+    for (int32_t i = 0; i < 4 && batters > 0; ++i)
+        t[i] = talent[i] / batters;
+    for (int32_t i = 4; i < 6 && pitchers > 0; ++i)
+        t[i] = talent[i] / pitchers;
     double* f = out->figures + OPENING_FIGURES;
     for (int32_t i = 0; i < 4 && batters > 0; ++i)
         f[i] = bat[i] / batters;
@@ -1826,6 +1897,8 @@ int play_world(int32_t start_year, int32_t world, int32_t seasons)
                 for (size_t f = OPENING_FIGURES; f < RUNNING_FIGURES; ++f)
                     record.figures[f] = opening.figures[f];
                 for (size_t f = BALANCE_FIGURES; f < BALANCE_FIGURES + 4; ++f)
+                    record.figures[f] = opening.figures[f];
+                for (size_t f = AGE_RATING_FIGURES; f < FIGURE_COUNT; ++f)
                     record.figures[f] = opening.figures[f];
                 books = opening_books;
                 measure_pool(&books);

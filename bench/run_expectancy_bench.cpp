@@ -22,7 +22,12 @@
 // the sequencing and the advancement. Beside them the outs a team-game and the batters
 // put on by an error, the plate appearances that no batting line counts, and the errors
 // by the check that charged them (fielding, throwing, catching, dropped foul flies, the
-// outfielders' on singles and throws, the catcher's on steals, pickoff throws).
+// outfielders' on singles and throws, the catcher's on steals, pickoff throws), and the
+// unearned runs by what made them so: an error on the scoring play, a runner who had
+// reached on an error, or two outs after an error of the half-inning; with the part of
+// each that the scorer's reconstruction of the inning without its errors would have
+// called earned (runners a clean hit brought home, two-out runs of half-innings whose
+// errors had saved no out).
 // Season by season it splits the runs against the real year into the events' own runs
 // and the runs the worlds make of them, and prints who bats and who runs: the runs per
 // runner on base, runners left on base, pinch hitters and pinch runners, the share of
@@ -201,6 +206,17 @@ struct TALLY
     // runner), and the fielding errors of the outfielders on balls in the air.
     double errors_by_kind[9] = {};
     double outfield_fielding_errors = 0;
+    // The unearned runs by what made them so, play by play: an error on the scoring
+    // play (of them, on a hit, the runners from third, or from second on a double or a
+    // triple, whom the hit alone brought home), a runner who had reached on an error
+    // or a passed ball brought home, and the two-out runs after an error of the
+    // half-inning (of them, those of half-innings whose errors so far had put no
+    // batter on base, kept none at bat and saved no runner from an out).
+    double unearned_on_error_play = 0;
+    double unearned_hit_alone = 0;
+    double unearned_flagged_runner = 0;
+    double unearned_two_outs = 0;
+    double unearned_two_outs_no_out_saved = 0;
     // The real year's line, the same in every world: summed with the rest, read over worlds.
     double worlds = 0;
     double real[REAL_VALUES] = {};
@@ -363,6 +379,23 @@ struct PLAYS_WATCH : bench_pitch_watch::PITCH_START
     TALLY* tally = nullptr;
     int32_t runs = 0, errors = 0;
     GAME::PLAY_TALLIES around;
+    // The earned runs charged so far in the game, the runners' reached-on-error flags
+    // before the pitch, and whether an error of this half-inning saved an out.
+    int32_t earned = 0;
+    bool flagged[3] = {};
+    bool out_saved = false;
+    int32_t half_side = -1, half_inning = -1;
+
+    static int32_t earned_of(const GAME& game)
+    {
+        int32_t total = 0;
+        for (int32_t s = 0; s < 2; ++s)
+            for (int32_t i = 0; i < game.pitchers_used[s].count; ++i)
+                if (const auto* p = static_cast<const PLAYER*>(game.pitchers_used[s].items[i]);
+                    p != nullptr && p->game_pitching_line != nullptr)
+                    total += p->game_pitching_line->er;
+        return total;
+    }
 
     static int32_t errors_of(const GAME& game)
     {
@@ -375,6 +408,66 @@ struct PLAYS_WATCH : bench_pitch_watch::PITCH_START
         runs = game.get_runs(game.batting_side);
         errors = errors_of(game);
         around = GAME::play_tallies;
+        earned = earned_of(game);
+        for (int32_t b = 0; b < 3; ++b)
+            flagged[b] = runners[b] != nullptr && runners[b]->game.reached_on_error != 0;
+        if (game.batting_side != half_side || game.get_inning() != half_inning)
+            half_side = game.batting_side, half_inning = game.get_inning(), out_saved = false;
+    }
+
+    // Splits the play's unearned runs by what made them so (see the tally).
+    void count_unearned(const GAME& game, int32_t kind, int32_t runs_made, int32_t errors_made,
+                        const int32_t (&results)[3], bool batter_reached_on_error)
+    {
+        const GAME::PLAY_TALLIES& t = GAME::play_tallies;
+        const int32_t unearned = runs_made - (earned_of(game) - earned);
+        if (unearned > 0)
+        {
+            if (errors_made > 0)
+            {
+                tally->unearned_on_error_play += unearned;
+                int32_t alone = 0;
+                if (kind >= KIND_SINGLE && kind <= KIND_HOME_RUN)
+                    for (int32_t b = 0; b < 3; ++b)
+                        if (results[b] == SCORED && !flagged[b] &&
+                            (b == 2 || (b == 1 && kind != KIND_SINGLE)))
+                            ++alone;
+                tally->unearned_hit_alone += std::min(alone, unearned);
+            }
+            else
+            {
+                int32_t by_flag = t.passed_balls > around.passed_balls ? 1 : 0;
+                for (int32_t b = 0; b < 3; ++b)
+                    by_flag += results[b] == SCORED && flagged[b] ? 1 : 0;
+                by_flag = std::min(by_flag, unearned);
+                tally->unearned_flagged_runner += by_flag;
+                tally->unearned_two_outs += unearned - by_flag;
+                if (!out_saved)
+                    tally->unearned_two_outs_no_out_saved += unearned - by_flag;
+            }
+        }
+        // An error that put the batter on, kept him at bat (a dropped foul fly) or let a
+        // runner stay who would have been out saved an out of the half-inning.
+        if (errors_made > 0)
+        {
+            const auto dropped_fouls = [](const GAME::PLAY_TALLIES& of)
+            {
+                int64_t n = 0;
+                for (int32_t p = 0; p < 10; ++p)
+                    n += of.errors_by[2][p];
+                return n;
+            };
+            bool saved = batter_reached_on_error || dropped_fouls(t) != dropped_fouls(around);
+            for (int32_t b = 0; b < 3; ++b)
+                if (const PLAYER* on = game.runner_on[b]; on != nullptr && on->game.reached_on_error != 0)
+                {
+                    bool before_flagged = false;
+                    for (int32_t r = 0; r < 3; ++r)
+                        before_flagged = before_flagged || (runners[r] == on && flagged[r]);
+                    saved = saved || !before_flagged;
+                }
+            out_saved = out_saved || saved;
+        }
     }
 
     // The extra bases the runners took on singles and doubles, and how fast they were.
@@ -482,6 +575,8 @@ struct PLAYS_WATCH : bench_pitch_watch::PITCH_START
 
         tally->outs += std::max(0, outs_after - outs);
         const int32_t errors_made = errors_of(game) - errors;
+        count_unearned(game, pa_ended ? kind_of(d, batter_safe) : -1, runs_made, errors_made, results,
+                       pa_ended && batter->game.reached_on_error != 0);
         if (pa_ended)
         {
             const int32_t kind = kind_of(d, batter_safe);
@@ -957,6 +1052,13 @@ void report_plays(const TALLY& t)
     }
     std::printf("  real R/G of the year %.3f; unearned runs %.1f%% of the runs\n",
                 real_line[REAL_RUNS] / real_team_games, 100.0 * (1 - t.earned_runs / std::max(1.0, t.runs)));
+    std::printf(
+        "  unearned runs a team-game %.3f: on an error's play %.3f (of them on a hit, runners the hit alone"
+        " brought home, %.3f), runners who reached on an error or came home on a passed ball %.3f, two-out"
+        " runs after an error of the half-inning %.3f (of them with no out saved by an error %.3f)\n",
+        (t.runs - t.earned_runs) / team_games, t.unearned_on_error_play / team_games,
+        t.unearned_hit_alone / team_games, t.unearned_flagged_runner / team_games,
+        t.unearned_two_outs / team_games, t.unearned_two_outs_no_out_saved / team_games);
     const double* e = t.events;
     std::printf("  events a team-game: SB %.3f (real %.3f) CS %.3f (real %.3f) GDP %.3f (real %.3f) SF %.3f (real %.3f)"
                 " SH %.3f (real %.3f)\n",
