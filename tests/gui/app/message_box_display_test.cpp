@@ -164,19 +164,10 @@ class DialogDisplayTest : public ::testing::Test
         XDestroyImage(image);
         return p;
     }
-    std::vector<uint32_t> pixels(int x, int y, int w, int h)
+    std::vector<kwel_test::X_RGB> pixels(int x, int y, int w, int h)
     {
         XSync(get_x_display(), False);
-        std::vector<uint32_t> out;
-        XImage* image = XGetImage(peer, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
-                                  ZPixmap);
-        if (image == nullptr)
-            return out;
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i)
-                out.push_back(static_cast<uint32_t>(XGetPixel(image, i, j)) & 0xFFFFFFu);
-        XDestroyImage(image);
-        return out;
+        return kwel_test::grab_window_rgb(peer, window, x, y, w, h);
     }
     std::string app_data;
     CONFIG_FILE settings;
@@ -249,7 +240,7 @@ TEST_F(DialogDisplayTest, AProgressBoxMessageSoonerThanTheNextPresentWaitsForIt)
     box->setup("Loading players", 100, nullptr, true, nullptr);
     ASSERT_NE(nullptr, box->message_label);
     const WM_SCRIPT& label = *box->message_label;
-    const std::vector<uint32_t> first = pixels(label.x, label.y, label.width, label.height);
+    const std::vector<kwel_test::X_RGB> first = pixels(label.x, label.y, label.width, label.height);
     const uint32_t presented = get_presented_frame_count();
     for (int page = 20; page <= 4000; page += 20)
         box->set_message(("Player Report " + std::to_string(page) + "...").c_str(), true);
