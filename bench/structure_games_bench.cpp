@@ -189,6 +189,7 @@ struct YEAR
     int32_t players = 0;
     int32_t active = 0;
     int32_t scheduled = 0;
+    int32_t saves = 0;
 };
 
 void BM_StructureYearOneAndYearTen(benchmark::State& state)
@@ -226,6 +227,7 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         for (int32_t year = 0; year < YEARS; ++year)
         {
             const SHARES before = timed.shares;
+            const size_t saves_before = timed.saves.size();
             const KERNEL_SPLIT split_before = kernel_split();
             const STAMP start = stamp();
             bool left_season = false;
@@ -268,6 +270,7 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             years[year].players = db->players.count;
             years[year].active = db->active_players.count;
             years[year].scheduled = db->world->scheduled_games.count;
+            years[year].saves = static_cast<int32_t>(timed.saves.size() - saves_before);
         }
         install_day_step_routines(nullptr);
         state.PauseTiming();
@@ -284,12 +287,15 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         state.counters["year1_daily_cpu_s"] = first.daily.cpu;
         state.counters["year10_daily_cpu_s"] = last.daily.cpu;
         state.counters["year10_players"] = last.players;
+        state.counters["year1_saves"] = first.saves;
+        state.counters["year10_saves"] = last.saves;
         std::printf("\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
-                    "cpu s; players, of them active; games of the schedule):\n");
+                    "cpu s; players, of them active; games of the schedule; the world's own saves):\n");
         for (int32_t year = 0; year < YEARS; ++year)
-            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d %7d %7d\n", year + 1, years[year].whole.wall,
+            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d %7d %7d %3d\n", year + 1, years[year].whole.wall,
                         years[year].whole.cpu, years[year].split.system, years[year].games.cpu,
-                        years[year].daily.cpu, years[year].players, years[year].active, years[year].scheduled);
+                        years[year].daily.cpu, years[year].players, years[year].active, years[year].scheduled,
+                        years[year].saves);
         std::printf("  processor seconds of each share in year 1 and year %d:\n", YEARS);
         for (int32_t share = 0; share < SHARE_COUNT; ++share)
             std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,
