@@ -15,7 +15,8 @@
 // the season here, its 31st to 45th days when the list holds 1).
 //
 // BM_StructureYearOneAndYearTen plays one such world for ten years, opening day to
-// opening day, with the world's own yearly save between, and reports year 1's and year
+// opening day, with the world's own yearly save between (on 1 January, as a new game
+// saves), and reports year 1's and year
 // 10's wall and processor seconds, their daily routines apart, and how much longer year
 // 10 took: the history a world gathers (retired players, records, past seasons) must not
 // slow the days of its later years.
@@ -205,6 +206,10 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             state.SkipWithError(error.c_str());
             return;
         }
+        // The creation helper turns the world's saves off, as tests want; a user's new
+        // game saves once a year (the world's own setting unless he changes it), and so
+        // do its years here: the save of a grown world is part of its year.
+        db->world->auto_save = 1;
         TIMED_ROUTINES timed;
         install_day_step_routines(&timed);
         state.ResumeTiming();
