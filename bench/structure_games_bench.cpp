@@ -36,6 +36,7 @@
 #include "bench/bench_profiler_control.h"
 #include "bench/bench_user_services.h"
 #include "model/database/database.h"
+#include "model/players/player_values.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -105,6 +106,7 @@ void BM_StructureSeasonGames(benchmark::State& state)
         TIMED_ROUTINES timed;
         install_day_step_routines(&timed);
         const int32_t played_before = played_games();
+        const SEASON_PERFORMANCE_COUNTS performances_before = get_season_performance_counts();
         const int32_t limit = day_limit(400);
         state.ResumeTiming();
         const STAMP start = stamp();
@@ -151,6 +153,13 @@ void BM_StructureSeasonGames(benchmark::State& state)
         add_counters(state, timed);
         std::printf("\n");
         print_breakdown("regular season of the structure", timed.shares, whole, &timed.saves);
+        const SEASON_PERFORMANCE_COUNTS performances = get_season_performance_counts();
+        std::printf("  season performances of the players' days: %lld kept, %lld worked out (the season "
+                    "before of %lld from its kept parts)\n",
+                    static_cast<long long>(performances.reused - performances_before.reused),
+                    static_cast<long long>(performances.worked_out - performances_before.worked_out),
+                    static_cast<long long>(performances.season_before_from_parts -
+                                           performances_before.season_before_from_parts));
         std::printf("  %d games, %.0f a processor second, %.0f a wall second\n", games,
                     games_span.cpu > 0 ? games / games_span.cpu : 0.0,
                     games_span.wall > 0 ? games / games_span.wall : 0.0);
