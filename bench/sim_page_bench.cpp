@@ -7,8 +7,8 @@
 // times the processor times of the two runs. One pair of seasons varies by up to ten
 // percent here with the host's memory load, as two headless seasons one after the other
 // show (BM_TwoHeadlessSeasons, the same pairing without the page): read the median of
-// a dozen repetitions (--benchmark_repetitions=12, pinned with taskset), as
-// scripts/bench_summary does. Also: a schedule page of 15 games built and painted
+// several repetitions pinned with taskset (--benchmark_repetitions=N; scripts/bench_summary
+// runs five, as it runs every row). Also: a schedule page of 15 games built and painted
 // (< 16 ms), Performance of the Day after the whole season in a world filled to 60,000
 // players (< 5 ms a rating), the schedule editor on that league in pre-season (its page
 // built and painted < 16 ms, a generation < 1 s, an export and an import < 0.5 s each),

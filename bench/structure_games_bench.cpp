@@ -15,7 +15,8 @@
 // the season here, its 31st to 45th days when the list holds 1).
 //
 // BM_StructureYearOneAndYearTen plays one such world for ten years, opening day to
-// opening day, with the world's own yearly save between, and reports year 1's and year
+// opening day, with the world's own yearly save between (on 1 January, as a new game
+// saves), and reports year 1's and year
 // 10's wall and processor seconds, their daily routines apart, and how much longer year
 // 10 took: the history a world gathers (retired players, records, past seasons) must not
 // slow the days of its later years.
@@ -35,6 +36,7 @@
 #include "bench/bench_profiler_control.h"
 #include "bench/bench_user_services.h"
 #include "model/database/database.h"
+#include "model/players/player_values.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -104,6 +106,7 @@ void BM_StructureSeasonGames(benchmark::State& state)
         TIMED_ROUTINES timed;
         install_day_step_routines(&timed);
         const int32_t played_before = played_games();
+        const SEASON_PERFORMANCE_COUNTS performances_before = get_season_performance_counts();
         const int32_t limit = day_limit(400);
         state.ResumeTiming();
         const STAMP start = stamp();
@@ -150,6 +153,13 @@ void BM_StructureSeasonGames(benchmark::State& state)
         add_counters(state, timed);
         std::printf("\n");
         print_breakdown("regular season of the structure", timed.shares, whole, &timed.saves);
+        const SEASON_PERFORMANCE_COUNTS performances = get_season_performance_counts();
+        std::printf("  season performances of the players' days: %lld kept, %lld worked out (the season "
+                    "before of %lld from its kept parts)\n",
+                    static_cast<long long>(performances.reused - performances_before.reused),
+                    static_cast<long long>(performances.worked_out - performances_before.worked_out),
+                    static_cast<long long>(performances.season_before_from_parts -
+                                           performances_before.season_before_from_parts));
         std::printf("  %d games, %.0f a processor second, %.0f a wall second\n", games,
                     games_span.cpu > 0 ? games / games_span.cpu : 0.0,
                     games_span.wall > 0 ? games / games_span.wall : 0.0);
@@ -189,6 +199,7 @@ struct YEAR
     int32_t players = 0;
     int32_t active = 0;
     int32_t scheduled = 0;
+    int32_t saves = 0;
 };
 
 void BM_StructureYearOneAndYearTen(benchmark::State& state)
@@ -204,6 +215,10 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             state.SkipWithError(error.c_str());
             return;
         }
+        // The creation helper turns the world's saves off, as tests want; a user's new
+        // game saves once a year (the world's own setting unless he changes it), and so
+        // do its years here: the save of a grown world is part of its year.
+        db->world->auto_save = 1;
         TIMED_ROUTINES timed;
         install_day_step_routines(&timed);
         state.ResumeTiming();
@@ -226,6 +241,7 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         for (int32_t year = 0; year < YEARS; ++year)
         {
             const SHARES before = timed.shares;
+            const size_t saves_before = timed.saves.size();
             const KERNEL_SPLIT split_before = kernel_split();
             const STAMP start = stamp();
             bool left_season = false;
@@ -268,6 +284,7 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             years[year].players = db->players.count;
             years[year].active = db->active_players.count;
             years[year].scheduled = db->world->scheduled_games.count;
+            years[year].saves = static_cast<int32_t>(timed.saves.size() - saves_before);
         }
         install_day_step_routines(nullptr);
         state.PauseTiming();
@@ -284,12 +301,15 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         state.counters["year1_daily_cpu_s"] = first.daily.cpu;
         state.counters["year10_daily_cpu_s"] = last.daily.cpu;
         state.counters["year10_players"] = last.players;
+        state.counters["year1_saves"] = first.saves;
+        state.counters["year10_saves"] = last.saves;
         std::printf("\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
-                    "cpu s; players, of them active; games of the schedule):\n");
+                    "cpu s; players, of them active; games of the schedule; the world's own saves):\n");
         for (int32_t year = 0; year < YEARS; ++year)
-            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d %7d %7d\n", year + 1, years[year].whole.wall,
+            std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d %7d %7d %3d\n", year + 1, years[year].whole.wall,
                         years[year].whole.cpu, years[year].split.system, years[year].games.cpu,
-                        years[year].daily.cpu, years[year].players, years[year].active, years[year].scheduled);
+                        years[year].daily.cpu, years[year].players, years[year].active, years[year].scheduled,
+                        years[year].saves);
         std::printf("  processor seconds of each share in year 1 and year %d:\n", YEARS);
         for (int32_t share = 0; share < SHARE_COUNT; ++share)
             std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,

@@ -300,10 +300,33 @@ bool is_page_control(unsigned char c)
 
 bool holds_page_controls(const char* text, size_t length)
 {
-    unsigned char found = 0;
-    for (size_t i = 0; i < length; ++i)
-        found |= is_page_control(static_cast<unsigned char>(text[i])) ? 1 : 0;
-    return found != 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Every byte of every page is looked at: sixteen at a time (the compiler's own wide
+    // steps for the test below work on four).
+    const __m128i below_blank = _mm_set1_epi8(0x1F);
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    const __m128i form_feed = _mm_set1_epi8('\f');
+    const __m128i carriage_return = _mm_set1_epi8('\r');
+    const __m128i rub_out = _mm_set1_epi8(0x7F);
+    __m128i found = _mm_setzero_si128();
+    for (; i + 16 <= length; i += 16)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(block, below_blank), block);
+        const __m128i white = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, tab), _mm_cmpeq_epi8(block, line_feed)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(block, form_feed),
+                                                        _mm_cmpeq_epi8(block, carriage_return)));
+        found = _mm_or_si128(found, _mm_or_si128(_mm_andnot_si128(white, low), _mm_cmpeq_epi8(block, rub_out)));
+    }
+    if (_mm_movemask_epi8(found) != 0)
+        return true;
+#endif
+    unsigned char rest = 0;
+    for (; i < length; ++i)
+        rest |= is_page_control(static_cast<unsigned char>(text[i])) ? 1 : 0;
+    return rest != 0;
 }
 
 // The UTF-8 of a page with each control character, C1 ones (U+0080 to U+009F)

@@ -333,14 +333,82 @@ double PLAYER::calculate_season_performance(int32_t year, int32_t level)
     return work_out_season_performance(*this, year, level, nullptr);
 }
 
-double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, bool* asked_best)
+namespace player_popularity_impl
 {
-    using namespace player_popularity_impl;
-    if (player.position == POP_POSITION_PITCHER || db == nullptr)
-        return 0.0;
+// A season performance's sum over its records, in the order they are walked: each record
+// of a league found takes that league's average at his best position (a league that no
+// longer exists keeps the figure of the record before), and each with plate appearances
+// adds its share.
+struct SEASON_SCORE
+{
     double score = 0.0;
     double share_sum = 0.0;
     double average_ops = POP_DEFAULT_AVERAGE_OPS;
+
+    void take_league(PLAYER& player, const LEAGUE* league, bool* asked_best)
+    {
+        if (league == nullptr)
+            return;
+        if (asked_best != nullptr)
+            *asked_best = true;
+        const int32_t best = player.get_best_position();
+        const double ops = best >= 0 && best < LEAGUE_POSITION_CODES ? league->position_batting_totals[best].ops : 0.0;
+        average_ops = ops != 0.0 ? ops : POP_DEFAULT_AVERAGE_OPS;
+    }
+    void add(const LEAGUE* league, int32_t pa, double on_base_plus_slugging)
+    {
+        int32_t qualifying = POP_DEFAULT_QUALIFYING_PA;
+        if (league != nullptr && league->rules_schedule_games_per_team > 0)
+            qualifying = round_to_long(3.1 * league->rules_schedule_games_per_team);
+        const double over = std::clamp((on_base_plus_slugging - average_ops) * 75.0, -25.0, 25.0);
+        const double share = static_cast<double>(pa) / qualifying;
+        share_sum += share;
+        score += std::min(share, 1.0) * over;
+    }
+    double result() const { return share_sum > 1.0 ? score / share_sum : score; }
+};
+
+void note_part(SEASON_PERFORMANCE_PARTS* parts, const BASIC_BATTING_STATS& record, int32_t index,
+               double on_base_plus_slugging)
+{
+    if (parts == nullptr || parts->count < 0)
+        return;
+    if (parts->count >= SEASON_PERFORMANCE_PARTS::MOST)
+    {
+        parts->count = -1;
+        return;
+    }
+    SEASON_PERFORMANCE_PART& part = parts->parts[parts->count++];
+    part.record = &record;
+    part.index = index;
+    part.league_id = record.league_id;
+    part.team_id = record.team_id;
+    part.year = record.year;
+    part.split_id = record.split_id;
+    part.level_id = record.level_id;
+    part.pa = record.pa;
+    part.ab = record.ab;
+    part.h = record.h;
+    part.bb = record.bb;
+    part.k = record.k;
+    part.d = record.d;
+    part.t = record.t;
+    part.hr = record.hr;
+    part.hp = record.hp;
+    part.on_base_plus_slugging = on_base_plus_slugging;
+}
+
+double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts)
+{
+    if (parts != nullptr)
+        parts->count = 0;
+    if (player.position == POP_POSITION_PITCHER || db == nullptr)
+    {
+        if (parts != nullptr)
+            parts->count = -1;
+        return 0.0;
+    }
+    SEASON_SCORE sum;
     for (int32_t i = player.yearly_batting_records.count - 1; i >= 0; --i)
     {
         const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
@@ -350,19 +418,13 @@ double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, 
             break;
         if (record->year != year || !is_regular_season(record->split_id) || (level != 0 && record->level_id != level))
             continue;
-        // A league that no longer exists keeps the figure of the record before.
         const LEAGUE* league = db->get_league(record->league_id);
-        if (league != nullptr)
-        {
-            if (asked_best != nullptr)
-                *asked_best = true;
-            const int32_t best = player.get_best_position();
-            const double ops =
-                best >= 0 && best < LEAGUE_POSITION_CODES ? league->position_batting_totals[best].ops : 0.0;
-            average_ops = ops != 0.0 ? ops : POP_DEFAULT_AVERAGE_OPS;
-        }
+        sum.take_league(player, league, asked_best);
         if (record->pa <= 0)
+        {
+            note_part(parts, *record, i, 0.0);
             continue;
+        }
         BATTING_RATES rates;
         rates.at_bats = record->ab;
         rates.plate_appearances = record->pa;
@@ -382,17 +444,37 @@ double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, 
         const TEAM* team = db->get_team(record->team_id);
         if (team != nullptr)
             player.remove_park_from_batting_rates(&rates, db->get_park(team->park_id));
-        int32_t qualifying = POP_DEFAULT_QUALIFYING_PA;
-        if (league != nullptr && league->rules_schedule_games_per_team > 0)
-            qualifying = round_to_long(3.1 * league->rules_schedule_games_per_team);
-        const double over = std::clamp((rates.slugging + rates.on_base - average_ops) * 75.0, -25.0, 25.0);
-        const double share = static_cast<double>(record->pa) / qualifying;
-        share_sum += share;
-        score += std::min(share, 1.0) * over;
+        const double on_base_plus_slugging = rates.slugging + rates.on_base;
+        note_part(parts, *record, i, on_base_plus_slugging);
+        sum.add(league, record->pa, on_base_plus_slugging);
     }
-    if (share_sum > 1.0)
-        score /= share_sum;
-    return score;
+    return sum.result();
+}
+} // namespace player_popularity_impl
+
+double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, bool* asked_best)
+{
+    return player_popularity_impl::work_out(player, year, level, asked_best, nullptr);
+}
+
+double work_out_season_performance(PLAYER& player, int32_t year, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts)
+{
+    return player_popularity_impl::work_out(player, year, 0, asked_best, parts);
+}
+
+double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_PARTS& parts, bool* asked_best)
+{
+    using namespace player_popularity_impl;
+    SEASON_SCORE sum;
+    for (int32_t i = 0; i < parts.count; ++i)
+    {
+        const SEASON_PERFORMANCE_PART& part = parts.parts[i];
+        const LEAGUE* league = db->get_league(part.league_id);
+        sum.take_league(player, league, asked_best);
+        if (part.pa > 0)
+            sum.add(league, part.pa, part.on_base_plus_slugging);
+    }
+    return sum.result();
 }
 
 void PLAYER::update_national_popularity()

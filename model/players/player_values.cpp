@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/people/coach.h"
+#include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_grades.h"
@@ -114,6 +115,10 @@ struct SEASON_PERFORMANCE_KEEPING
 {
     std::vector<uint64_t> world_inputs;
     uint32_t world_generation = 0;
+    // The same without the leagues' averages by position, which every game day moves:
+    // what the kept parts of a season before are scored against besides those.
+    std::vector<uint64_t> place_inputs;
+    uint32_t places_generation = 0;
     uint64_t database_serial = 0;
     bool held = false;
     SEASON_PERFORMANCE_COUNTS counts;
@@ -140,7 +145,7 @@ template <typename T> void put_bits(std::vector<uint64_t>* out, const T& value)
 // record and lines: which league each id finds (the cache first, then the list) with its
 // average OPS by position and its schedule's length, which club and park each id finds,
 // each club's park and each park's factors.
-void read_world_inputs(std::vector<uint64_t>* out)
+void read_world_inputs(std::vector<uint64_t>* out, bool with_averages)
 {
     out->clear();
     put_bits(out, db);
@@ -173,8 +178,9 @@ void read_world_inputs(std::vector<uint64_t>* out)
                 continue;
             put_bits(out, league->league_id);
             put_bits(out, league->rules_schedule_games_per_team);
-            for (const BATTING_STATS& totals : league->position_batting_totals)
-                put_bits(out, totals.ops);
+            if (with_averages)
+                for (const BATTING_STATS& totals : league->position_batting_totals)
+                    put_bits(out, totals.ops);
         }
     }
     put_bits(out, db->teams.count);
@@ -203,8 +209,15 @@ SEASON_PERFORMANCE_DAY::SEASON_PERFORMANCE_DAY()
     using namespace player_values_impl;
     SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
     std::vector<uint64_t> now;
-    read_world_inputs(&now);
+    read_world_inputs(&now, true);
+    std::vector<uint64_t> places;
+    read_world_inputs(&places, false);
     const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    if (places != keeping.place_inputs || serial != keeping.database_serial)
+    {
+        ++keeping.places_generation;
+        keeping.place_inputs = std::move(places);
+    }
     if (now != keeping.world_inputs || serial != keeping.database_serial)
     {
         ++keeping.world_generation;
@@ -229,8 +242,10 @@ void reset_kept_season_performances()
 {
     player_values_impl::SEASON_PERFORMANCE_KEEPING& keeping = player_values_impl::season_performance_keeping();
     keeping.world_inputs.clear();
+    keeping.place_inputs.clear();
     keeping.database_serial = 0;
     ++keeping.world_generation;
+    ++keeping.places_generation;
 }
 
 double get_pitching_line_value(double era)
@@ -837,6 +852,48 @@ namespace player_values_impl
 // now: his lines by the line clock, the slots and count of his yearly list, the season
 // of year (when given), his position, batting side and best position (asked for as the
 // work would), and the leagues', clubs' and parks' figures of the day held.
+// Whether the kept parts of year (the season before) were noted under everything they
+// depend on as it is now, and each part's record still reads as it did.
+bool season_before_parts_hold(const PLAYER& player, const SEASON_PERFORMANCE_PARTS& parts, int32_t year)
+{
+    const SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
+    if (!keeping.held || parts.count < 0 || parts.year != year || parts.bats != player.bats ||
+        parts.places_generation != keeping.places_generation || parts.database_serial != keeping.database_serial ||
+        parts.order_generation != get_yearly_records_order_generation() ||
+        parts.records_generation != get_stats_records_generation() ||
+        parts.records != player.yearly_batting_records.items ||
+        parts.record_count != player.yearly_batting_records.count)
+        return false;
+    for (int32_t i = 0; i < parts.count; ++i)
+    {
+        const SEASON_PERFORMANCE_PART& part = parts.parts[i];
+        // Only a record still in his list at its place is read.
+        if (part.index < 0 || part.index >= player.yearly_batting_records.count ||
+            player.yearly_batting_records.items[part.index] != part.record)
+            return false;
+        const auto* record = static_cast<const BASIC_BATTING_STATS*>(part.record);
+        if (record->league_id != part.league_id || record->team_id != part.team_id || record->year != part.year ||
+            record->split_id != part.split_id || record->level_id != part.level_id || record->pa != part.pa ||
+            record->ab != part.ab || record->h != part.h || record->bb != part.bb || record->k != part.k ||
+            record->d != part.d || record->t != part.t || record->hr != part.hr || record->hp != part.hp)
+            return false;
+    }
+    return true;
+}
+
+void stamp_season_before_parts(const PLAYER& player, SEASON_PERFORMANCE_PARTS& parts, int32_t year)
+{
+    const SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
+    parts.year = year;
+    parts.bats = player.bats;
+    parts.places_generation = keeping.places_generation;
+    parts.database_serial = keeping.database_serial;
+    parts.order_generation = get_yearly_records_order_generation();
+    parts.records_generation = get_stats_records_generation();
+    parts.records = player.yearly_batting_records.items;
+    parts.record_count = player.yearly_batting_records.count;
+}
+
 bool kept_season_performance_holds(PLAYER& player, const int32_t* year)
 {
     const SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
@@ -900,7 +957,21 @@ void PLAYER::update_season_performance()
     const uint8_t position_before = position;
     bool asked_best = false;
     const double this_year = work_out_season_performance(*this, year, 0, &asked_best);
-    const double last_year = work_out_season_performance(*this, year - 1, 0, &asked_best);
+    // The season before's lines stay as they were: its parts kept from an earlier day are
+    // scored against today's averages instead of the whole list being walked again.
+    double last_year = 0.0;
+    SEASON_PERFORMANCE_PARTS& before = memo.season_before;
+    if (keep && season_before_parts_hold(*this, before, year - 1))
+    {
+        last_year = score_season_performance_parts(*this, before, &asked_best);
+        ++keeping.counts.season_before_from_parts;
+    }
+    else
+    {
+        last_year = work_out_season_performance(*this, year - 1, &asked_best, keep ? &before : nullptr);
+        if (keep)
+            stamp_season_before_parts(*this, before, year - 1);
+    }
     const double p = (2.0 * this_year + last_year) / 3.0;
     if (p >= -3.0 && p <= 3.0)
         values.season_performance = 0.0;

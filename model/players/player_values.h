@@ -35,6 +35,51 @@ struct PLAYER_VALUES
 
 class PLAYER;
 
+// What one record of a season's regular-season batting gives that season's performance,
+// apart from his league's average at his best position (which moves every game day): the
+// record's keys and counts as they were read, to tell that it is still the same, and its
+// on-base plus slugging with his park taken out.
+struct SEASON_PERFORMANCE_PART
+{
+    const void* record = nullptr;
+    int32_t index = 0; // in his list of yearly batting records
+    int32_t league_id = 0;
+    int32_t team_id = 0;
+    int16_t year = 0;
+    uint8_t split_id = 0;
+    uint8_t level_id = 0;
+    int16_t pa = 0;
+    int16_t ab = 0;
+    int16_t h = 0;
+    int16_t bb = 0;
+    int16_t k = 0;
+    uint8_t d = 0;
+    uint8_t t = 0;
+    uint8_t hr = 0;
+    uint8_t hp = 0;
+    double on_base_plus_slugging = 0.0;
+};
+
+// The parts of the season before, kept by the players' day: a finished season's lines do
+// not change, so each day its performance is scored again from these against the leagues'
+// averages of the day instead of his whole list of records being walked. They hold while
+// his list, its order, his batting side and the clubs', parks' and leagues' figures other
+// than the averages are as they were, and each part's record still reads the same.
+struct SEASON_PERFORMANCE_PARTS
+{
+    static constexpr int32_t MOST = 3;
+    SEASON_PERFORMANCE_PART parts[MOST];
+    int8_t count = -1; // -1: none kept
+    uint8_t bats = 0;
+    int32_t year = 0;
+    uint32_t places_generation = 0;
+    uint32_t order_generation = 0;
+    uint32_t records_generation = 0;
+    uint64_t database_serial = 0;
+    void* const* records = nullptr;
+    int32_t record_count = 0;
+};
+
 // A hitter's season performance as the players' day last worked it out, with what it
 // was worked out from: the clock reading of his season lines, the slots and count of his
 // yearly batting list, the season, his stored position and batting side, his best
@@ -57,11 +102,18 @@ struct SEASON_PERFORMANCE_MEMO
     // The season's and the season before's own performances it was made of.
     double this_year = 0.0;
     double last_year = 0.0;
+    SEASON_PERFORMANCE_PARTS season_before;
 };
 
 // The season performance of a year (level 0 any), as PLAYER::calculate_season_performance
 // gives it; asked_best (when given) is set once the work asks for his best position.
 double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, bool* asked_best);
+// The same (level 0), noting in parts (count -1 when more records than it holds) what
+// each record gave.
+double work_out_season_performance(PLAYER& player, int32_t year, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts);
+// The season performance scored from kept parts against the leagues' averages of now, as
+// the work would score the records they were noted from.
+double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_PARTS& parts, bool* asked_best);
 
 // The season performance of a year (any level), from his kept one while it holds and the
 // year is the one it was kept for or the one before, else worked out.
@@ -87,6 +139,8 @@ struct SEASON_PERFORMANCE_COUNTS
 {
     int64_t reused = 0;
     int64_t worked_out = 0;
+    // Of the worked out, the season before scored from its kept parts.
+    int64_t season_before_from_parts = 0;
 };
 SEASON_PERFORMANCE_COUNTS get_season_performance_counts();
 // Drops every kept season performance (the tests).

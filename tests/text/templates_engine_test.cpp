@@ -574,6 +574,49 @@ TEST_F(TemplatesEngineTest, PagesAreWrittenInUtf8)
     }
 }
 
+// A control character other than a page's white space (tab, line feed, form feed,
+// carriage return), and the rub-out, leave a page as a blank wherever they stand in a
+// value, whichever way the page goes out; every other byte goes out as it is.
+TEST_F(TemplatesEngineTest, ControlCharactersAnywhereInAPageAreBlanked)
+{
+    text_settings.compress_html = false;
+    write_template("controls.tpl", "<p>[%v]</p>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("controls.tpl", TEMPLATE_KIND_REPORT));
+    const auto shown = [](int32_t c)
+    {
+        const bool control = (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || c == 0x7F;
+        return control ? ' ' : static_cast<char>(c);
+    };
+    const std::string pad(40, 'x');
+    std::string expected_file;
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    DATA_FILE* file = engine.open_target_file(out, "controls.html");
+    ASSERT_NE(file, nullptr);
+    for (int32_t c = 1; c < 0x80; ++c)
+    {
+        if (c == static_cast<unsigned char>(TEXT_ESCAPE_RUN))
+            continue;
+        // Before, on and after the edges of the sixteen-byte steps, and last.
+        for (const size_t at : {0, 12, 13, 14, 15, 16, 17, 28, 29, 31, 39})
+        {
+            std::string value = pad;
+            value[at] = static_cast<char>(c);
+            engine.set_value("v", value.c_str());
+            std::string page = "<p>" + pad + "</p>";
+            page[3 + at] = shown(c);
+            EXPECT_EQ(engine.get_target_bytes(), page) << "byte " << c << " at " << at;
+            if (at == 14)
+            {
+                EXPECT_TRUE(engine.append_buffer_to_file(file));
+                expected_file += page;
+            }
+        }
+    }
+    EXPECT_TRUE(engine.close_target_file(file));
+    EXPECT_EQ(kwel_test::read_file(custom + "/out/controls.html"), expected_file);
+}
+
 // Whether a page needs converting is known from its parts: a plain template whose
 // value holds a character from 0x80 or an escape run (at the start, past the bytes
 // copied one by one, or in the second place of its name) is converted, and once the

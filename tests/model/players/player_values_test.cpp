@@ -665,6 +665,23 @@ class KeptSeasonPerformanceTest : public PlayerValuesTest
             minor->season_year = league->season_year + (minor->league_level == 1 ? 1 : 0);
             db->clear_league_cache();
             break;
+        case 13: // a line of the season before edited where it stands, told to the clock
+        {
+            const int16_t year = static_cast<int16_t>(league->season_year - 1);
+            const int32_t hits = 1 + draw(3);
+            both(
+                [&](PLAYER& p)
+                {
+                    for (int32_t i = p.yearly_batting_records.count - 1; i >= 0; --i)
+                        if (auto* line = static_cast<BASIC_BATTING_STATS*>(p.yearly_batting_records.items[i]);
+                            line->year == year)
+                        {
+                            line->h = static_cast<int16_t>(line->h + hits);
+                            break;
+                        }
+                });
+            break;
+        }
         default:
             break; // a quiet day
         }
@@ -721,6 +738,28 @@ TEST_F(KeptSeasonPerformanceTest, EachInputAloneDropsTheKeptAnswer)
         EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance) << "change " << kind;
         run_day();
         EXPECT_EQ(get_season_performance_counts().reused - after.reused, 1) << "change " << kind;
+    }
+}
+
+// The season before is scored from its kept parts on a day that moved only the leagues'
+// averages, and walked again once one of its lines was edited.
+TEST_F(KeptSeasonPerformanceTest, SeasonBeforeFromItsPartsUntilOneOfItsLinesChanges)
+{
+    const struct
+    {
+        int32_t kind;
+        bool from_parts;
+    } cases[] = {{2, true}, {0, true}, {13, false}, {4, false}, {7, false}, {10, false}};
+    for (const auto& c : cases)
+    {
+        run_day();
+        run_day();
+        const int64_t before = get_season_performance_counts().season_before_from_parts;
+        change_something(c.kind);
+        run_day();
+        EXPECT_EQ(get_season_performance_counts().season_before_from_parts - before, c.from_parts ? 1 : 0)
+            << "change " << c.kind;
+        EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance) << "change " << c.kind;
     }
 }
 
