@@ -670,8 +670,14 @@ TEST_F(GameSetupOnlineTest, TheAlmanacProfileIsTheLoneManagersOwnAndTheOnlineCom
         ASSERT_NE(almanac, nullptr);
         EXPECT_EQ(FTP_UPLOAD_ALMANAC_SETTINGS, almanac->mode);
         EXPECT_STREQ("reports_set_season_almanac", almanac->engine.set_name.c_str());
+        // Saved, the almanac keeps the whole season's box scores, game logs and news: a new
+        // set's week written back cut them to the last seven days.
+        almanac->save_settings();
         almanac->remove_top_level_object(almanac, false, false);
         delete almanac;
+        REPORTS_SET saved;
+        ASSERT_TRUE(saved.load(REPORTS_SET_SEASON_ALMANAC));
+        EXPECT_EQ(0, saved.get_days_back());
     }
 }
 
