@@ -382,6 +382,11 @@ bool FTP_UPLOAD_DIALOG::save_settings()
 {
     if (!engine.is_ready())
         return false;
+    // The almanac is the whole season's and its settings have no days field: a saved week
+    // (a new set's days) would keep only the last seven days of box scores, game logs and
+    // news while its schedules and logs link every game.
+    if (mode == FTP_UPLOAD_ALMANAC_SETTINGS)
+        engine.set_days(0);
     if (days_edit != nullptr)
         days_edit->set_text(std::to_string(engine.days).c_str());
     read_league_boxes();

@@ -96,8 +96,11 @@ void GAME_SETUP_PAGE::create_almanac_options()
         grid->get_new_cell_corners(1, row, &x1, &y1, &x2, &y2);
         auto* b = new WM_BUTTON(x1, y1, x2, y2, skin.get_style_set("PANEL_BUTTON_SMALL"), translate(caption), nullptr,
                                 page_handle_callback, command, 0, WM_CLICK_RELEASE);
-        b->set_enabled(is_game_setup_command_wired(command, GAME_SETUP_HANDLE_PAGE) ||
-                       is_game_setup_command_wired(command, GAME_SETUP_HANDLE_CALLBACK));
+        // A button that could only do nothing for this user is shown greyed, not left to
+        // ignore his click.
+        b->set_enabled((is_game_setup_command_wired(command, GAME_SETUP_HANDLE_PAGE) ||
+                        is_game_setup_command_wired(command, GAME_SETUP_HANDLE_CALLBACK)) &&
+                       (command != GAME_SETUP_EDIT_ALMANAC_PROFILE || may_edit_almanac_settings()));
         if (grid->set_cell(1, row, b) == nullptr)
             delete b;
     };

@@ -115,6 +115,10 @@ class GAME_SETUP_PAGE : public PAGE_BASE
     // mode, the commissioner password, the league functions): the unlocked commissioner,
     // or anyone when the game has no manager at this machine.
     bool may_use_commissioner_tools() const;
+    // Whether the almanac's report choices are this user's to change: in a game played at
+    // this machine alone they are, as its dump profiles are; an online league's almanac is
+    // the league's, set by its commissioner.
+    bool may_edit_almanac_settings() const;
     // A manager's copy of an online league: locked to the commissioner's tools, but his
     // own server settings, team key and login stay his to change.
     bool shows_own_settings_only() const;

@@ -38,9 +38,11 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_report_dialog_case(WM_SCREEN_OBJECT* object,
     default:
         break;
     }
-    // The site goes to the league's server under the commissioner's login; the almanac's
-    // choices are the league's too.
-    if (!may_use_commissioner_tools() || db == nullptr || db->world == nullptr)
+    // The site goes to the league's server under the commissioner's login; an online
+    // league's almanac choices are the league's too.
+    if (db == nullptr || db->world == nullptr)
+        return WM_RESULT_NOTHING;
+    if (command == GAME_SETUP_EDIT_ALMANAC_PROFILE ? !may_edit_almanac_settings() : !may_use_commissioner_tools())
         return WM_RESULT_NOTHING;
     if (command == GAME_SETUP_CREATE_UPLOAD_REPORTS)
         add_dialog(new FTP_UPLOAD_DIALOG(db, translate("Create Reports & FTP Upload"), REPORTS_SET_ONLINE_LEAGUE,
@@ -56,4 +58,12 @@ WM_RESULT_CODE GAME_SETUP_PAGE::run_report_dialog_case(WM_SCREEN_OBJECT* object,
                                          FTP_UPLOAD_ALMANAC_SETTINGS, false),
                    0);
     return WM_RESULT_NOTHING;
+}
+
+bool GAME_SETUP_PAGE::may_edit_almanac_settings() const
+{
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    if (world == nullptr || world->is_locked())
+        return false;
+    return world->online_league_mode == 0 || may_use_commissioner_tools();
 }

@@ -642,6 +642,45 @@ TEST_F(GameSetupOnlineTest, TheReportDialogsOpenFromTheirButtonsAndTheirButtonsA
     }
 }
 
+// The almanac's "Edit Profile" for a manager who is not the commissioner: in a game played
+// here alone it opens the almanac's settings, as the dump profiles beside it do (it did
+// nothing on his click); in an online league the choices are the commissioner's, and the
+// button is greyed instead of ignoring him.
+TEST_F(GameSetupOnlineTest, TheAlmanacProfileIsTheLoneManagersOwnAndTheOnlineCommissionersOnly)
+{
+    ASSERT_FALSE(human->is_commissioner());
+    for (const uint8_t online : {uint8_t{0}, uint8_t{1}})
+    {
+        world()->online_league_mode = online;
+        GAME_SETUP_PAGE* page = open(GAME_SETUP_SECTION_ALMANAC);
+        ASSERT_NE(page, nullptr);
+        auto* edit = control<WM_BUTTON>(page, GAME_SETUP_EDIT_ALMANAC_PROFILE);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(online == 0, edit->enabled) << int{online};
+        page->handle_page(edit, GAME_SETUP_EDIT_ALMANAC_PROFILE, 0);
+        FTP_UPLOAD_DIALOG* almanac = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<FTP_UPLOAD_DIALOG*>(o))
+                almanac = d;
+        if (online != 0)
+        {
+            EXPECT_EQ(nullptr, almanac);
+            continue;
+        }
+        ASSERT_NE(almanac, nullptr);
+        EXPECT_EQ(FTP_UPLOAD_ALMANAC_SETTINGS, almanac->mode);
+        EXPECT_STREQ("reports_set_season_almanac", almanac->engine.set_name.c_str());
+        // Saved, the almanac keeps the whole season's box scores, game logs and news: a new
+        // set's week written back cut them to the last seven days.
+        almanac->save_settings();
+        almanac->remove_top_level_object(almanac, false, false);
+        delete almanac;
+        REPORTS_SET saved;
+        ASSERT_TRUE(saved.load(REPORTS_SET_SEASON_ALMANAC));
+        EXPECT_EQ(0, saved.get_days_back());
+    }
+}
+
 TEST_F(GameSetupOnlineTest, ImportFromTheServerAsksForMissingSettingsThenRunsItsDialogFrameByFrame)
 {
     WORLD& w = *world();
