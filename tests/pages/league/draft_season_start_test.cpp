@@ -303,4 +303,35 @@ TEST_F(DraftSeasonStart, TheQuickStartCopyWithAManagerOnAClubOpensItsSeason)
     EXPECT_EQ(m->team_id, club->team_id);
     ASSERT_NO_FATAL_FAILURE(expect_same_bytes_after_reopening());
 }
+// A manager who goes on vacation on the first day leaves the inaugural draft to the
+// computer; his club is set up for him at its end, so the players it drafted are still
+// his on opening day instead of running out their designations and being let go.
+TEST_F(DraftSeasonStart, TheQuickStartClubOfAManagerOnVacationKeepsItsDraftedPlayers)
+{
+    const fs::path shipped = fs::absolute("data/quickstart_games");
+    if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
+        GTEST_SKIP() << "the build made no Majors.quick";
+    std::string problem;
+    ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
+                                   "Quick Vacation", false, &problem))
+        << problem;
+    TEAM* club = nullptr;
+    for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
+        if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == MAJOR_LEAGUE_ID)
+            club = t;
+    ASSERT_NE(club, nullptr);
+    auto* m = new HUMAN_MANAGER();
+    m->set_first_name("Vera", db);
+    m->set_last_name("Away", db);
+    db->add_human_manager(m);
+    club->appoint_human_manager(m);
+    db->current_manager = m;
+    m->cannot_be_fired = 1;
+    m->on_vacation = 1;
+    ASSERT_NO_FATAL_FAILURE(play_to_opening_day());
+    EXPECT_NE(db->get_league(MAJOR_LEAGUE_ID)->expansion_draft.finished, 0);
+    club->build_organization_player_list();
+    EXPECT_GE(club->player_list.count, 150) << "the organisation lost its drafted players";
+    expect_club_ready(club);
+}
 } // namespace
