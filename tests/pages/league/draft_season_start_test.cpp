@@ -145,6 +145,33 @@ class DraftSeasonStart : public kwel_test::HEADLESS_GUI
     }
 
     // Days until the major league's regular season has begun.
+    // The shipped quick-start game copied and opened as the program does it, with a new
+    // manager on its first major-league club; null with the reason when it cannot be.
+    TEAM* open_quick_start_with_manager(const fs::path& shipped, const char* name, const char* first,
+                                        const char* last, HUMAN_MANAGER** manager)
+    {
+        std::string problem;
+        if (!copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick", name, false,
+                                &problem))
+        {
+            ADD_FAILURE() << problem;
+            return nullptr;
+        }
+        TEAM* club = nullptr;
+        for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
+            if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == MAJOR_LEAGUE_ID)
+                club = t;
+        if (club == nullptr)
+            return nullptr;
+        auto* m = new HUMAN_MANAGER();
+        m->set_first_name(first, db);
+        m->set_last_name(last, db);
+        db->add_human_manager(m);
+        club->appoint_human_manager(m);
+        db->current_manager = m;
+        *manager = m;
+        return club;
+    }
     void play_to_opening_day()
     {
         for (int32_t guard = 0; guard < 400; ++guard)
@@ -272,21 +299,9 @@ TEST_F(DraftSeasonStart, TheQuickStartCopyWithAManagerOnAClubOpensItsSeason)
     if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
         GTEST_SKIP() << "the build made no Majors.quick";
     const auto started = std::chrono::steady_clock::now();
-    std::string problem;
-    ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
-                                   "Quick Club", false, &problem))
-        << problem;
-    TEAM* club = nullptr;
-    for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
-        if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == MAJOR_LEAGUE_ID)
-            club = t;
+    HUMAN_MANAGER* m = nullptr;
+    TEAM* club = open_quick_start_with_manager(shipped, "Quick Club", "Quinn", "Starter", &m);
     ASSERT_NE(club, nullptr);
-    auto* m = new HUMAN_MANAGER();
-    m->set_first_name("Quinn", db);
-    m->set_last_name("Starter", db);
-    db->add_human_manager(m);
-    club->appoint_human_manager(m);
-    db->current_manager = m;
     ASSERT_EQ(m->team_id, club->team_id);
     // The days run until the inaugural draft waits for the manager's club.
     bool refused = false;
@@ -311,21 +326,9 @@ TEST_F(DraftSeasonStart, TheQuickStartClubOfAManagerOnVacationKeepsItsDraftedPla
     const fs::path shipped = fs::absolute("data/quickstart_games");
     if (!fs::exists(shipped / "Majors.quick" / "world.dat"))
         GTEST_SKIP() << "the build made no Majors.quick";
-    std::string problem;
-    ASSERT_TRUE(copy_and_open_game(database_test_paths::folder_at_path(shipped.string()), "Majors.quick",
-                                   "Quick Vacation", false, &problem))
-        << problem;
-    TEAM* club = nullptr;
-    for (int32_t i = 0; i < db->teams.count && club == nullptr; ++i)
-        if (auto* t = static_cast<TEAM*>(db->teams.items[i]); t != nullptr && t->league_id == MAJOR_LEAGUE_ID)
-            club = t;
+    HUMAN_MANAGER* m = nullptr;
+    TEAM* club = open_quick_start_with_manager(shipped, "Quick Vacation", "Vera", "Away", &m);
     ASSERT_NE(club, nullptr);
-    auto* m = new HUMAN_MANAGER();
-    m->set_first_name("Vera", db);
-    m->set_last_name("Away", db);
-    db->add_human_manager(m);
-    club->appoint_human_manager(m);
-    db->current_manager = m;
     m->cannot_be_fired = 1;
     m->on_vacation = 1;
     ASSERT_NO_FATAL_FAILURE(play_to_opening_day());
