@@ -11,6 +11,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_catalogue.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
@@ -219,7 +220,7 @@ int make_history_league_accomplishments(DATA_FILE* file, int32_t league_id, int3
         start->set_value("SUB_MENU", menu.c_str());
         start->set_value("ALIGN", "l");
         start->set_escaped_value("VALUE_CAPTION", get_accomplishments_title(shown).c_str());
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     bool shade = true;
     for (int32_t i = 0; line != nullptr && i < league->accomplishments.count; ++i)
@@ -243,12 +244,12 @@ int make_history_league_accomplishments(DATA_FILE* file, int32_t league_id, int3
         line->set_value("ALIGN", "l");
         line->set_escaped_value("VALUE", get_accomplishment_value_text(*record, league_id).c_str());
         line->set_value("CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     if (end != nullptr)
     {
         end->clear_values();
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "model/world/sub_league.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
@@ -115,7 +116,7 @@ void write_table_end(TEMPLATES_ENGINE* end, DATA_FILE* file)
     end->clear_values();
     for (const char* name : {"YEARS", "TEXT1", "TEXT2", "TEXT3"})
         end->set_value(name, "");
-    end->append_buffer_to_file(file);
+    append_history_block(end, file);
 }
 
 // The season-award and custom-award pages: `columns` winner slots per row.
@@ -143,7 +144,7 @@ int write_award_page(DATA_FILE* file, int32_t league_id, int32_t sub_league, boo
             start->set_escaped_value("MostValuablePitcher", league->pitcher_award_name.c_str());
             start->set_escaped_value("RookieoftheYear", league->rookie_award_name.c_str());
         }
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     WINNER_SHADE shades[2];
     bool row_shade = true;
@@ -176,7 +177,7 @@ int write_award_page(DATA_FILE* file, int32_t league_id, int32_t sub_league, boo
             fill_award_cell(line, 3, rookie, p != nullptr && p->position == 1, league_id, sub_league, year);
         }
         line->set_value("CLASS", next_line_class(row_shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     write_table_end(end, file);
     return 1;
@@ -234,7 +235,7 @@ int make_history_sub_league_golden_glove_award_winners(DATA_FILE* file, int32_t 
     if (start != nullptr)
     {
         start->clear_values();
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     WINNER_SHADE shades[10];
     bool row_shade = true;
@@ -259,7 +260,7 @@ int make_history_sub_league_golden_glove_award_winners(DATA_FILE* file, int32_t 
             line->set_value((prefix + "_COLOUR").c_str(), shades[position].next(id));
         }
         line->set_value("CLASS", next_line_class(row_shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     if (end != nullptr)
     {
@@ -267,7 +268,7 @@ int make_history_sub_league_golden_glove_award_winners(DATA_FILE* file, int32_t 
         end->set_value("YEARS", (whole(league->history.count) + " Years").c_str());
         for (int32_t position = 1; position <= 9; ++position)
             end->set_value((std::string(POSITION_PREFIXES[position]) + "_TEXT").c_str(), "");
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }
@@ -287,7 +288,7 @@ int make_history_league_awards_index(DATA_FILE* file, int32_t league_id)
         line->clear_values();
         line->set_value("LINK", target.c_str());
         line->set_escaped_value("TEXT", text.c_str());
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     };
     const std::string l = whole(league_id);
     for (int32_t i = 0; i < league->sub_leagues.count; ++i)

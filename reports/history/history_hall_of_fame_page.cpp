@@ -9,6 +9,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
@@ -27,7 +28,7 @@ void append_cleared(TEMPLATES_ENGINE* engine, DATA_FILE* file)
     if (engine == nullptr)
         return;
     engine->clear_values();
-    engine->append_buffer_to_file(file);
+    append_history_block(engine, file);
 }
 
 // The league's members of one table, by name.
@@ -124,7 +125,7 @@ int make_history_league_hall_of_fame_inductees(DATA_FILE* file, int32_t league_i
             else
                 write_batter(line, *player);
             line->set_value("CLASS", next_line_class(shade));
-            line->append_buffer_to_file(file);
+            append_history_block(line, file);
         }
         append_cleared(blocks[table * 3 + 2], file);
     }

@@ -12,6 +12,7 @@
 #include "reports/history/history_cache.h"
 #include "reports/history/history_catalogue.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/log_file.h"
@@ -137,7 +138,7 @@ bool make_history_league_leaderboard(DATA_FILE* file, int32_t league_id, int32_t
         start->set_value("STATS", std::to_string(static_cast<int16_t>(stat_id)).c_str());
         start->set_value("SEASONLOWER", single_season ? "career" : "season");
         start->set_value("SEASONUPPER", single_season ? "Career" : "Season");
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     const int32_t category = get_history_leaderboard_category(stat_id);
     if (category == 0)
@@ -199,12 +200,12 @@ bool make_history_league_leaderboard(DATA_FILE* file, int32_t league_id, int32_t
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     if (end != nullptr)
     {
         end->clear_values();
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return true;
 }

@@ -16,6 +16,7 @@
 #include "reports/history/history_catalogue.h"
 #include "reports/history/history_leaderboard.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
@@ -67,7 +68,7 @@ void append_cleared(const char* name, DATA_FILE* file)
     if (TEMPLATES_ENGINE* t = take(name))
     {
         t->clear_values();
-        t->append_buffer_to_file(file);
+        append_history_block(t, file);
     }
 }
 
@@ -117,7 +118,7 @@ void write_player_table(DATA_FILE* file, HISTORY_CACHE* cache, const LEAGUE& lea
         start->set_value("TITLE2", table.title2);
         start->set_value("Text1", table.text1.c_str());
         start->set_value("Text2", table.text2.c_str());
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     std::vector<HISTORY_LEADER_ROW> season, career;
     bool shade = true;
@@ -155,7 +156,7 @@ void write_player_table(DATA_FILE* file, HISTORY_CACHE* cache, const LEAGUE& lea
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     append_cleared("history_leaderboard_leaders_table_end.tpl", file);
 }
@@ -328,7 +329,7 @@ void write_team_table(DATA_FILE* file, const std::vector<TEAM_SEASON>& seasons, 
         start->clear_values();
         start->set_value("TITLE1", title1);
         start->set_value("TITLE2", title2);
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     bool shade = true;
     for (const TEAM_STAT& stat : TEAM_STATS)
@@ -382,7 +383,7 @@ void write_team_table(DATA_FILE* file, const std::vector<TEAM_SEASON>& seasons, 
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     append_cleared("history_team_leaderboard_leaders_table_end.tpl", file);
 }

@@ -12,6 +12,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_page_blocks.h"
 #include "reports/history/history_player_pages.h"
+#include "reports/history/history_site_links.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -32,7 +33,7 @@ void append_cleared(TEMPLATES_ENGINE* engine, DATA_FILE* file)
     if (engine == nullptr)
         return;
     engine->clear_values();
-    engine->append_buffer_to_file(file);
+    append_history_block(engine, file);
 }
 
 const LEAGUE_HISTORY* find_season(const LEAGUE& league, int32_t year)
@@ -125,7 +126,7 @@ int make_history_index(DATA_FILE* file)
         line->set_value("ParentLeagueID", parent ? std::to_string(parent->league_id).c_str() : "");
         line->set_escaped_value("ParentLeagueName", parent ? parent->name.c_str() : "");
         line->set_value("CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     append_cleared(take("history_index_table_end.tpl"), file);
     return 1;
@@ -161,7 +162,7 @@ int make_history_league_index(DATA_FILE* file, int32_t league_id)
         if (two && season_has_two && league->get_sub_league(1) != nullptr && played_in(season, 1))
             fill_sub_league_columns(line, *league, 1, year);
         line->set_value("CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     append_cleared(take("history_league_index_table_end.tpl"), file);
     const int32_t rounds = league->playoffs.max_round;

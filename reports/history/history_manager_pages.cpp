@@ -13,6 +13,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
@@ -32,7 +33,7 @@ void append_cleared(TEMPLATES_ENGINE* engine, DATA_FILE* file)
     if (engine == nullptr)
         return;
     engine->clear_values();
-    engine->append_buffer_to_file(file);
+    append_history_block(engine, file);
 }
 
 bool is_coach(const PERSON* person)
@@ -186,7 +187,7 @@ int make_history_all_managers_index(DATA_FILE* file, int32_t league_id)
     {
         start->clear_values();
         start->set_value("LEAGUE_ID", long_to_string(league_id));
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     append_cleared(take("history_all_managers_headline.tpl"), file);
     TEMPLATES_ENGINE* manager_line = take("history_all_managers_line.tpl");
@@ -203,7 +204,7 @@ int make_history_all_managers_index(DATA_FILE* file, int32_t league_id)
         line->clear_values();
         fill_index_line(line, person, league_id);
         line->set_value("CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     managers.free_all();
     append_cleared(take("history_all_managers_table_end.tpl"), file);
@@ -222,7 +223,7 @@ int make_history_all_managers_leaders(DATA_FILE* file, int32_t league_id)
     {
         start->clear_values();
         start->set_value("LEAGUE_ID", long_to_string(league_id));
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     TEMPLATES_ENGINE* box_start = take("history_all_managers_leaders_box_start.tpl");
     TEMPLATES_ENGINE* manager_line = take("history_all_managers_leaders_line_manager.tpl");
@@ -277,7 +278,7 @@ int make_history_all_managers_leaders(DATA_FILE* file, int32_t league_id)
         {
             cell->clear_values();
             cell->set_value("BOX", text.c_str());
-            cell->append_buffer_to_file(file);
+            append_history_block(cell, file);
         }
     }
     managers.free_all();

@@ -5,6 +5,7 @@
 #include "model/world/league.h"
 #include "model/world/sub_league.h"
 #include "platform/app_hooks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 
@@ -96,7 +97,7 @@ void add_history_menu(DATA_FILE* file, int32_t league_id)
         return;
     }
     menu->set_value("LEAGUE_ID", std::to_string(league_id).c_str());
-    menu->append_buffer_to_file(file);
+    append_history_block(menu, file);
 }
 
 void add_history_title(DATA_FILE* file, const char* title)
@@ -108,7 +109,7 @@ void add_history_title(DATA_FILE* file, const char* title)
         return;
     }
     line->set_escaped_value("TITLE", title ? title : "");
-    line->append_buffer_to_file(file);
+    append_history_block(line, file);
 }
 
 void add_history_title_and_subtitle(DATA_FILE* file, const char* title, const char* subtitle)
@@ -121,7 +122,7 @@ void add_history_title_and_subtitle(DATA_FILE* file, const char* title, const ch
     }
     line->set_escaped_value("TITLE", title ? title : "");
     line->set_escaped_value("SUBTITLE", subtitle ? subtitle : "");
-    line->append_buffer_to_file(file);
+    append_history_block(line, file);
 }
 
 void add_history_hint(DATA_FILE* file, const char* text)
@@ -133,7 +134,7 @@ void add_history_hint(DATA_FILE* file, const char* text)
         return;
     }
     line->set_escaped_value("HINT", text ? text : "");
-    line->append_buffer_to_file(file);
+    append_history_block(line, file);
 }
 
 void add_sl_page_sub_menu(DATA_FILE* file, LEAGUE* league, const SUB_LEAGUE*, int32_t sub_league, int32_t year,
@@ -170,7 +171,7 @@ void add_sl_page_sub_menu(DATA_FILE* file, LEAGUE* league, const SUB_LEAGUE*, in
                                               get_sl_page_caption(j));
         menu->set_value(("Link" + std::to_string(j)).c_str(), filled.c_str());
     }
-    menu->append_buffer_to_file(file);
+    append_history_block(menu, file);
 }
 
 void add_leaderboard_sub_menu(DATA_FILE* file, LEAGUE* league, const SUB_LEAGUE* sub_league_entry,
@@ -218,5 +219,5 @@ void add_leaderboard_sub_menu(DATA_FILE* file, LEAGUE* league, const SUB_LEAGUE*
             menu_entry(link, text, j == group, leaderboards_url(league->league_id, 0, j), POSITION_CAPTIONS[j - 2]);
         menu->set_value(("Link" + std::to_string(j)).c_str(), filled.c_str());
     }
-    menu->append_buffer_to_file(file);
+    append_history_block(menu, file);
 }

@@ -10,6 +10,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
 #include "platform/app_hooks.h"
@@ -40,7 +41,7 @@ void append_cleared(TEMPLATES_ENGINE* engine, DATA_FILE* file)
     if (engine == nullptr)
         return;
     engine->clear_values();
-    engine->append_buffer_to_file(file);
+    append_history_block(engine, file);
 }
 
 constexpr int32_t OVERALL_SPLIT = 1, ANY_LEVEL = 0, NO_POSITION = 0;
@@ -92,7 +93,7 @@ struct REGISTER_WRITER
         if (written == 0)
             append_cleared(headline, file);
         line->set_value("CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         if (++written % LINES_PER_HEADLINE == 0)
             append_cleared(headline_add, file);
     }
@@ -145,7 +146,7 @@ void add_player_menu(DATA_FILE* file, const LEAGUE* league, KWEL_STRING& letter,
         entries += entry->get_work_buffer();
     }
     menu->set_value("Menu", entries.c_str());
-    menu->append_buffer_to_file(file);
+    append_history_block(menu, file);
 }
 
 void add_players_by_letter_sub_menu(DATA_FILE* file, const LEAGUE* league, const KWEL_STRING& letter,
@@ -173,7 +174,7 @@ void add_players_by_letter_sub_menu(DATA_FILE* file, const LEAGUE* league, const
         }
         menu->set_value(("Link" + std::to_string(i)).c_str(), entry->get_work_buffer());
     }
-    menu->append_buffer_to_file(file);
+    append_history_block(menu, file);
 }
 
 int make_history_all_players_index(DATA_FILE* file, int32_t league_id)
@@ -229,7 +230,7 @@ int make_history_all_players_index(DATA_FILE* file, int32_t league_id)
         line->set_value("League_ID", std::to_string(league_id).c_str());
         line->set_value("Playerlist", names.c_str());
         line->set_value("CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     append_cleared(take("history_all_players_table_end.tpl"), file);
     return 1;
@@ -319,7 +320,7 @@ int make_history_players_batting_reg_by_letter(DATA_FILE* file, int32_t league_i
     if (TEMPLATES_ENGINE* end = take("history_players_batting_reg_by_letter_table_end.tpl"))
     {
         end->set_value("Count", (std::to_string(writer.written) + " Players").c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }
@@ -362,7 +363,7 @@ int make_history_players_pitching_reg_by_letter(DATA_FILE* file, int32_t league_
     if (TEMPLATES_ENGINE* end = take("history_players_pitching_reg_by_letter_table_end.tpl"))
     {
         end->set_value("Count", (std::to_string(writer.written) + " Players").c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }

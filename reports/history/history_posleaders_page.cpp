@@ -12,6 +12,7 @@
 #include "model/world/sub_league.h"
 #include "platform/ptrarray.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -70,7 +71,7 @@ void append_cleared(TEMPLATES_ENGINE* t, DATA_FILE* file)
     if (t == nullptr)
         return;
     t->clear_values();
-    t->append_buffer_to_file(file);
+    append_history_block(t, file);
 }
 
 std::string value_text(const PLAYER& player, const BOX& box)
@@ -165,7 +166,7 @@ bool make_history_sub_league_posleaders(DATA_FILE* file, int32_t league_id, int3
     {
         start->clear_values();
         start->set_value("Title", "Positional Leaderboards");
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     int32_t codes[BOX_COUNT];
     for (int32_t b = 0; b < BOX_COUNT; ++b)
@@ -177,7 +178,7 @@ bool make_history_sub_league_posleaders(DATA_FILE* file, int32_t league_id, int3
             t.section_start->clear_values();
             t.section_start->set_value(
                 "Position", get_position_name_string(static_cast<uint32_t>(position), true, true).c_str());
-            t.section_start->append_buffer_to_file(file);
+            append_history_block(t.section_start, file);
         }
         // Each player of the position is totalled once for the section's twenty lists,
         // and his working totals hold that season until the next position.
@@ -200,12 +201,12 @@ bool make_history_sub_league_posleaders(DATA_FILE* file, int32_t league_id, int3
                              box_text(t, BOXES[b], *lists[static_cast<size_t>(b)], year).c_str());
             if (slot == BOXES_PER_ROW)
             {
-                t.row->append_buffer_to_file(file);
+                append_history_block(t.row, file);
                 slot = 0;
             }
         }
         if (slot > 0)
-            t.row->append_buffer_to_file(file);
+            append_history_block(t.row, file);
         append_cleared(t.section_end, file);
     }
     append_cleared(take("history_posleaders_table_end.tpl"), file);

@@ -19,6 +19,7 @@
 #include "reports/history/history_manager_pages.h"
 #include "reports/history/history_player_pages.h"
 #include "reports/history/history_posleaders_page.h"
+#include "reports/history/history_site_links.h"
 #include "reports/history/history_sl_newcomers_pages.h"
 #include "reports/history/history_sl_registers.h"
 #include "reports/history/history_sub_league_stats.h"
@@ -360,7 +361,7 @@ void write_stand_in(DATA_FILE* file, int32_t type, const TYPE_ROW& row)
         return;
     body->set_escaped_value("TITLE", row.title);
     body->set_value("TYPE", std::to_string(type).c_str());
-    body->append_buffer_to_file(file);
+    append_history_block(body, file);
 }
 
 void write_foot(DATA_FILE* file)
@@ -375,7 +376,7 @@ void write_foot(DATA_FILE* file)
         bottom->set_escaped_value("VERSION", get_report_version_line().c_str());
         foot->set_value("PAGE_BOTTOM_LINE", bottom->get_work_buffer());
     }
-    foot->append_buffer_to_file(file);
+    append_history_block(foot, file);
 }
 // The leagues whose section the running report run writes.
 std::set<int32_t>& sections_written()
@@ -482,7 +483,7 @@ KWEL_STRING make_history_report(int32_t report_type, const HISTORY_REPORT_ARGS& 
                 wide->set_escaped_value("LEAGUE_ABBR", db ? db->get_league_abbr(league_id).c_str() : "");
                 head->set_value("PAGE_HEADER_WIDE", wide->get_work_buffer());
             }
-            head->append_buffer_to_file(file);
+            append_history_block(head, file);
             if (row->generator != nullptr)
                 row->generator(file, a);
             else

@@ -13,6 +13,7 @@
 #include "model/world/sub_league.h"
 #include "platform/ptrarray.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
@@ -32,7 +33,7 @@ void append_cleared(TEMPLATES_ENGINE* t, DATA_FILE* file)
     if (t == nullptr)
         return;
     t->clear_values();
-    t->append_buffer_to_file(file);
+    append_history_block(t, file);
 }
 
 void set(TEMPLATES_ENGINE* t, const char* name, int32_t value)
@@ -136,7 +137,7 @@ int32_t write_table(DATA_FILE* file, const TABLE_NAMES& names, const std::vector
     {
         section->clear_values();
         section->set_value("Position", names.section);
-        section->append_buffer_to_file(file);
+        append_history_block(section, file);
     }
     TEMPLATES_ENGINE* headline = take(names.prefix + "headline.tpl");
     TEMPLATES_ENGINE* headline_add = take(names.prefix + "headline_add.tpl");
@@ -152,7 +153,7 @@ int32_t write_table(DATA_FILE* file, const TABLE_NAMES& names, const std::vector
         fill(line, e);
         if (rows % 2 == 0)
             line->set_value("CLASS", "g");
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         if (++rows % LINES_PER_HEADLINE == 0)
             append_cleared(headline_add, file);
     }
@@ -161,7 +162,7 @@ int32_t write_table(DATA_FILE* file, const TABLE_NAMES& names, const std::vector
         end->clear_values();
         if (!count.empty())
             end->set_value("Count", count.c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return rows;
 }

@@ -10,6 +10,7 @@
 #include "model/world/sub_league.h"
 #include "platform/ptrarray.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -31,7 +32,7 @@ void append_cleared(TEMPLATES_ENGINE* t, DATA_FILE* file)
     if (t == nullptr)
         return;
     t->clear_values();
-    t->append_buffer_to_file(file);
+    append_history_block(t, file);
 }
 
 void set(TEMPLATES_ENGINE* t, const char* name, int32_t value)
@@ -185,7 +186,7 @@ int write_register(DATA_FILE* file, const PAGE& page, bool pitching)
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         if (++counter > LINES_PER_HEADLINE)
         {
             append_cleared(headline_add, file);
@@ -196,7 +197,7 @@ int write_register(DATA_FILE* file, const PAGE& page, bool pitching)
     {
         end->clear_values();
         end->set_value("Count", (std::string(long_to_string(players.count)) + " Players").c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }
@@ -282,13 +283,13 @@ int make_history_sub_league_fielders(DATA_FILE* file, int32_t league_id, int32_t
             title->clear_values();
             title->set_value("Title",
                              get_position_name_string(static_cast<uint32_t>(position), true, true).c_str());
-            title->append_buffer_to_file(file);
+            append_history_block(title, file);
         }
         if (headline != nullptr)
         {
             headline->clear_values();
             set_fielding_heads(headline);
-            headline->append_buffer_to_file(file);
+            append_history_block(headline, file);
         }
         int32_t counter = 1;
         for (int32_t i = 0; line != nullptr && i < players.count; ++i)
@@ -302,12 +303,12 @@ int make_history_sub_league_fielders(DATA_FILE* file, int32_t league_id, int32_t
             if (shade)
                 line->set_value("CLASS", "g");
             shade = !shade;
-            line->append_buffer_to_file(file);
+            append_history_block(line, file);
             if (++counter > LINES_PER_HEADLINE && headline_add != nullptr)
             {
                 headline_add->clear_values();
                 set_fielding_heads(headline_add);
-                headline_add->append_buffer_to_file(file);
+                append_history_block(headline_add, file);
                 counter = 1;
             }
         }
@@ -316,7 +317,7 @@ int make_history_sub_league_fielders(DATA_FILE* file, int32_t league_id, int32_t
     {
         end->clear_values();
         end->set_value("Count", (std::string(long_to_string(players.count)) + " Players").c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }

@@ -18,6 +18,7 @@
 #include "platform/ptrarray.h"
 #include "reports/history/history_catalogue.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/list_texts.h"
@@ -37,7 +38,7 @@ void append_cleared(const char* name, DATA_FILE* file)
     if (TEMPLATES_ENGINE* engine = take(name))
     {
         engine->clear_values();
-        engine->append_buffer_to_file(file);
+        append_history_block(engine, file);
     }
 }
 
@@ -172,13 +173,13 @@ void write_standings(DATA_FILE* file, const SEASON& s)
         line->set_value(("DIV" + text_of(slot)).c_str(), block.c_str());
         if (++slot == 3)
         {
-            line->append_buffer_to_file(file);
+            append_history_block(line, file);
             pending = false;
             slot = -1;
         }
     }
     if (pending)
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     append_cleared("history_sl_standings_table_end.tpl", file);
 }
 
@@ -223,7 +224,7 @@ void write_post_season(DATA_FILE* file, const SEASON& s)
         line->set_escaped_value("Text2", text.c_str());
         if (shade)
             line->set_value("CLASS", "g");
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     append_cleared("history_sl_post_season_results_table_end.tpl", file);
 }
@@ -264,7 +265,7 @@ void write_team_batting(DATA_FILE* file, const SEASON& s, std::vector<TEAM*>& te
             if (shade)
                 line->set_value("CLASS", "g");
             shade = !shade;
-            line->append_buffer_to_file(file);
+            append_history_block(line, file);
         }
         sum.r += b.r, sum.g += b.g, sum.ab += b.ab, sum.h += b.h, sum.d += b.d, sum.t += b.t, sum.hr += b.hr;
         sum.bb += b.bb, sum.k += b.k, sum.sb += b.sb, sum.hp += b.hp, sum.sf += b.sf;
@@ -294,7 +295,7 @@ void write_team_batting(DATA_FILE* file, const SEASON& s, std::vector<TEAM*>& te
     end->set_value("TotalOBP", double_to_string_3_no_lead_zero(obp));
     end->set_value("TotalSLG", double_to_string_3_no_lead_zero(slg));
     end->set_value("TotalOPS", double_to_string_3_no_lead_zero(obp + slg));
-    end->append_buffer_to_file(file);
+    append_history_block(end, file);
 }
 
 // Answers the number of rows, whose parity the misc table's shading continues.
@@ -331,7 +332,7 @@ size_t write_team_pitching(DATA_FILE* file, const SEASON& s, std::vector<TEAM*>&
             if (shade)
                 line->set_value("CLASS", "g");
             shade = !shade;
-            line->append_buffer_to_file(file);
+            append_history_block(line, file);
         }
         sum.add(&p);
     }
@@ -346,7 +347,7 @@ size_t write_team_pitching(DATA_FILE* file, const SEASON& s, std::vector<TEAM*>&
                                                             {"SO", sum.k}};
         for (const auto& [name, value] : averages)
             end->set_value((std::string("Avg") + name).c_str(), per_team(value, n).c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return teams.size();
 }
@@ -401,7 +402,7 @@ void write_misc(DATA_FILE* file, const SEASON& s, std::vector<TEAM*> teams, bool
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     append_cleared("history_sl_misc_stats_table_end.tpl", file);
 }
@@ -436,7 +437,7 @@ struct AWARD_LINE
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
 };
 
@@ -514,7 +515,7 @@ void write_all_stars(DATA_FILE* file, const SEASON& s)
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         in_line = 0;
     };
     for (int32_t k = 0; line != nullptr && k < LEAGUE_HISTORY_ALL_STARS; ++k)
@@ -616,7 +617,7 @@ void write_leaders(DATA_FILE* file, const SEASON& s, const BOX (&boxes)[BOX_COUN
     {
         start->clear_values();
         start->set_value("Title", pitching ? "League Pitching Leaderboards" : "League Batting Leaderboards");
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     // Every player is totalled once for all the section's lists.
     std::vector<std::unique_ptr<PTRARRAY>> lists;
@@ -675,13 +676,13 @@ void write_leaders(DATA_FILE* file, const SEASON& s, const BOX (&boxes)[BOX_COUN
         line->set_value(("Box" + text_of(counter)).c_str(), box->get_work_buffer());
         if (++counter > 4)
         {
-            line->append_buffer_to_file(file);
+            append_history_block(line, file);
             pending = false;
             counter = -1;
         }
     }
     if (pending)
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     append_cleared("history_sl_leaders_table_end.tpl", file);
 }
 

@@ -15,6 +15,7 @@
 #include "model/world/league.h"
 #include "platform/ptrarray.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -36,7 +37,7 @@ void append_cleared(TEMPLATES_ENGINE* t, DATA_FILE* file)
     if (t == nullptr)
         return;
     t->clear_values();
-    t->append_buffer_to_file(file);
+    append_history_block(t, file);
 }
 
 struct TEAM_PAGE
@@ -226,7 +227,7 @@ int make_history_team_starters_pitchers(DATA_FILE* file, int32_t team_id)
         }
         else
             line->set_value("LINKCLASS", "a1");
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         shade = !shade;
     }
     append_cleared(take(base + "table_end.tpl"), file);
@@ -292,7 +293,7 @@ int make_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
             if (slot_shade[slot])
                 line->set_value((std::string("CLASS").append(std::to_string(slot))).c_str(), "g");
         }
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         shade = !shade;
     }
     if (TEMPLATES_ENGINE* end = take(base + "table_end.tpl"))
@@ -304,7 +305,7 @@ int make_history_team_starters_positional(DATA_FILE* file, int32_t team_id)
                 ("NP" + std::to_string(slot)).c_str(),
                 (std::string(long_to_string(static_cast<int32_t>(distinct[slot].size()))) + " players")
                     .c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }
@@ -366,12 +367,12 @@ int make_history_team_draft_history(DATA_FILE* file, int32_t team_id)
             line->set_value(("Data" + std::to_string(++place)).c_str(), player_cell->get_work_buffer());
             if (place == DRAFTEES_PER_LINE)
             {
-                line->append_buffer_to_file(file);
+                append_history_block(line, file);
                 place = 0;
             }
         }
         if (place > 0)
-            line->append_buffer_to_file(file);
+            append_history_block(line, file);
         shade = !shade;
     }
     append_cleared(take("history_team_draft_table_end.tpl"), file);

@@ -11,6 +11,7 @@
 #include "model/world/league.h"
 #include "platform/ptrarray.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -178,7 +179,7 @@ int write_page(DATA_FILE* file, int32_t team_id, const PAGE& page)
         start->set_value("Text2", (std::string(long_to_string(career_least)) + unit +
                                    " required for career rate statistics.")
                                       .c_str());
-        start->append_buffer_to_file(file);
+        append_history_block(start, file);
     }
     PTRARRAY seasons(100), careers(100);
     // The club's players are found once; each category's two lists walk only them.
@@ -260,12 +261,12 @@ int write_page(DATA_FILE* file, int32_t team_id, const PAGE& page)
             box += box2_end->get_work_buffer();
         }
         line->set_value("Box2", box.c_str());
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
     }
     if (end != nullptr)
     {
         end->clear_values();
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     return 1;
 }

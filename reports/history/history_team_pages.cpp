@@ -12,6 +12,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/list_texts.h"
@@ -51,7 +52,7 @@ void append_cleared(TEMPLATES_ENGINE* engine, DATA_FILE* file)
     if (engine == nullptr)
         return;
     engine->clear_values();
-    engine->append_buffer_to_file(file);
+    append_history_block(engine, file);
 }
 
 // The menu's own report names of the two logs.
@@ -139,7 +140,7 @@ void franchise_line(TEMPLATES_ENGINE* line, DATA_FILE* file, TEAM& team, const L
     if (shade)
         line->set_value("CLASS", "g");
     shade = !shade;
-    line->append_buffer_to_file(file);
+    append_history_block(line, file);
 }
 } // namespace history_team_pages_impl
 
@@ -178,7 +179,7 @@ void add_team_menu(DATA_FILE* file, const LEAGUE* league, const TEAM* current, i
     auto write_line = [&]() {
         menu->clear_values();
         menu->set_value("Menu", entries.c_str());
-        menu->append_buffer_to_file(file);
+        append_history_block(menu, file);
         entries.clear();
     };
     for (int32_t i = 0; i < n; ++i)
@@ -242,7 +243,7 @@ void add_team_sub_menu(DATA_FILE* file, const LEAGUE*, const TEAM* team, int32_t
         }
         menu->set_value(("Link" + std::to_string(k)).c_str(), entry->get_work_buffer());
     }
-    menu->append_buffer_to_file(file);
+    append_history_block(menu, file);
 }
 
 void add_team_title(DATA_FILE* file, const TEAM* team, const char* caption, int32_t year)
@@ -259,7 +260,7 @@ void add_team_title(DATA_FILE* file, const TEAM* team, const char* caption, int3
     set_team_colours(title, *team);
     title->set_escaped_value("Text1", team->get_name_in_year(year, true).c_str());
     title->set_escaped_value("Text2", caption ? caption : "");
-    title->append_buffer_to_file(file);
+    append_history_block(title, file);
 }
 
 int make_history_all_teams_index(DATA_FILE* file, int32_t league_id)
@@ -295,7 +296,7 @@ int make_history_all_teams_index(DATA_FILE* file, int32_t league_id)
         append_cleared(start, file);
         headline->clear_values();
         headline->set_value("Title", inactive ? "Earlier Franchises" : "Active Franchises");
-        headline->append_buffer_to_file(file);
+        append_history_block(headline, file);
         bool shade = true;
         for (int32_t i = 0; i < teams.count; ++i)
         {
@@ -371,7 +372,7 @@ int make_history_team_index(DATA_FILE* file, int32_t team_id)
         if (shade)
             line->set_value("CLASS", "g");
         shade = !shade;
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         wins += r.w;
         losses += r.l;
         expected += e;
@@ -401,6 +402,6 @@ int make_history_team_index(DATA_FILE* file, int32_t team_id)
     end->set_value("TotalAttendance", with_commas(attendance).c_str());
     end->set_value("TotalPayroll", "&nbsp;");
     end->set_value("TotalBalance", with_commas(balance).c_str());
-    end->append_buffer_to_file(file);
+    append_history_block(end, file);
     return 1;
 }

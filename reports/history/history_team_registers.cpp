@@ -10,6 +10,7 @@
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -32,7 +33,7 @@ void append_cleared(TEMPLATES_ENGINE* engine, DATA_FILE* file)
     if (engine == nullptr)
         return;
     engine->clear_values();
-    engine->append_buffer_to_file(file);
+    append_history_block(engine, file);
 }
 
 void set(TEMPLATES_ENGINE* t, const std::string& name, int32_t value)
@@ -128,7 +129,7 @@ void write_player_table(DATA_FILE* file, const PAGE_KIND& page, int32_t team_id,
         set(line, "Years", player->working_season_count);
         fill(line, *player);
         set(line, "CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         if ((i + 1) % LINES_PER_HEADLINE == 0)
             append_cleared(headline_add, file);
     }
@@ -136,7 +137,7 @@ void write_player_table(DATA_FILE* file, const PAGE_KIND& page, int32_t team_id,
     {
         end->clear_values();
         set(end, "Count", (std::string(long_to_string(players.count)) + " Players").c_str());
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     players.free_all();
 }
@@ -237,7 +238,7 @@ int make_history_team_batting_register(DATA_FILE* file, int32_t team_id)
         set(line, "SLG", double_to_string_3_no_lead_zero(b.slg));
         set(line, "OPS", double_to_string_3_no_lead_zero(b.ops));
         set(line, "CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         add_batting_counts(total, b);
         recompute_batting_rates(total);
     }
@@ -258,7 +259,7 @@ int make_history_team_batting_register(DATA_FILE* file, int32_t team_id)
         const int32_t seasons = last >= first ? last - first + 1 : 0;
         for (const auto& [name, value] : counts)
             set(end, std::string("Avg") + name, average(value, seasons));
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     write_player_table(file, BATTING, team->team_id, false, fill_batter);
     return 1;
@@ -300,7 +301,7 @@ int make_history_team_pitching_register(DATA_FILE* file, int32_t team_id)
         set(line, "OAVG", double_to_string_3_no_lead_zero(p.avg));
         set(line, "BABIP", double_to_string_3_no_lead_zero(p.babip));
         set(line, "CLASS", next_line_class(shade));
-        line->append_buffer_to_file(file);
+        append_history_block(line, file);
         total.add(&p);
         ++seasons;
     }
@@ -322,7 +323,7 @@ int make_history_team_pitching_register(DATA_FILE* file, int32_t team_id)
             set(end, std::string("Avg") + name, average(value, seasons));
         // The average innings are whole innings; the outs of unfinished ones are left out.
         set(end, "AvgIP", average(total.ip, seasons));
-        end->append_buffer_to_file(file);
+        append_history_block(end, file);
     }
     write_player_table(file, PITCHING, team->team_id, true, fill_pitcher);
     return 1;

@@ -13,6 +13,7 @@
 #include "platform/ptrarray.h"
 #include "reports/history/history_cache.h"
 #include "reports/history/history_page_blocks.h"
+#include "reports/history/history_site_links.h"
 #include "reports/history/history_team_pages.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -34,7 +35,7 @@ void append_cleared(TEMPLATES_ENGINE* t, DATA_FILE* file)
     if (t == nullptr)
         return;
     t->clear_values();
-    t->append_buffer_to_file(file);
+    append_history_block(t, file);
 }
 
 void set(TEMPLATES_ENGINE* t, const std::string& name, int32_t value)
@@ -146,7 +147,7 @@ void append_shaded(TEMPLATES_ENGINE* line, bool& shade, DATA_FILE* file)
     if (shade)
         line->set_value("CLASS", "g");
     shade = !shade;
-    line->append_buffer_to_file(file);
+    append_history_block(line, file);
 }
 
 void write_batting(DATA_FILE* file, std::vector<ROW> rows, int32_t team_id, int32_t year)
@@ -181,7 +182,7 @@ void write_batting(DATA_FILE* file, std::vector<ROW> rows, int32_t team_id, int3
         t.end->set_value("TotalAge", mean_age(rows).c_str());
         set_batting_counts(t.end, "Total", total);
         t.end->set_value("TotalVORP", double_to_string_1_no_lead_zero(total.vorp));
-        t.end->append_buffer_to_file(file);
+        append_history_block(t.end, file);
     }
 }
 
@@ -212,7 +213,7 @@ void write_pitching(DATA_FILE* file, std::vector<ROW> rows)
         t.end->set_value("TotalAge", mean_age(rows).c_str());
         set_pitching_counts(t.end, "Total", total);
         t.end->set_value("TotalVORP", double_to_string_1_no_lead_zero(total.vorp));
-        t.end->append_buffer_to_file(file);
+        append_history_block(t.end, file);
     }
 }
 
@@ -246,7 +247,7 @@ void write_fielding(DATA_FILE* file, std::vector<ROW> players, int32_t team_id, 
             t.start->clear_values();
             t.start->set_value("POSITION",
                                (std::string(POSITION_TITLES[position - 1]) + " Fielding Stats").c_str());
-            t.start->append_buffer_to_file(file);
+            append_history_block(t.start, file);
         }
         append_cleared(t.headline, file);
         FIELDING_STATS total;
@@ -271,7 +272,7 @@ void write_fielding(DATA_FILE* file, std::vector<ROW> players, int32_t team_id, 
             const double pct = total.tc > 0 ? static_cast<double>(total.tc - total.e) / total.tc : 0.0;
             t.end->set_value("TotalCol1", double_to_string_3_no_lead_zero(pct));
             t.end->set_value("TotalCol2", "");
-            t.end->append_buffer_to_file(file);
+            append_history_block(t.end, file);
         }
     }
 }
@@ -448,7 +449,7 @@ int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
         set(header, "LeagueID", team->league_id);
         set(header, "SubleagueID", team->get_history_sub_league_id(year));
         set(header, "Year", year);
-        header->append_buffer_to_file(file);
+        append_history_block(header, file);
     }
     std::vector<ROW> rows;
     auto add_row = [&rows, team_id, year](PLAYER* player)
@@ -488,7 +489,7 @@ int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
         leaders->clear_values();
         leaders->set_value("BATTING", batting.c_str());
         leaders->set_value("PITCHING", pitching.c_str());
-        leaders->append_buffer_to_file(file);
+        append_history_block(leaders, file);
     }
     return 1;
 }

@@ -19,6 +19,7 @@
 #include "platform/folder.h"
 #include "platform/text_file.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_site_links.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/baseball_code_texts.h"
@@ -617,7 +618,17 @@ KWEL_STRING convert_one_page(int32_t kind, int32_t id, int16_t month, int16_t ye
     }
     const KWEL_STRING& content = conversion.finish();
     page->set_value("MENU", menu.c_str());
-    page->set_value("NEWS", conversion.lines > 0 ? content.c_str() : empty_text.c_str());
+    const char* news = conversion.lines > 0 ? content.c_str() : empty_text.c_str();
+    // A year's archive is a page of the history section, written after the player and
+    // club pages: like the rest of it, it links only the pages the site holds.
+    std::string kept;
+    if (k.archive)
+    {
+        kept = news;
+        drop_history_links_off_site(kept);
+        news = kept.c_str();
+    }
+    page->set_value("NEWS", news);
     page->set_escaped_value("TITLE", title.c_str());
     if (!k.team)
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "tests/reports/history/history_world.h"
+#include "tests/reports/report_sets/site_links.h"
 #include "text/template_cache.h"
 #include "util/settings_profile.h"
+#include "util/txt_file_cache.h"
 
 namespace report_history_group_test
 {
@@ -254,4 +257,49 @@ TEST_F(ReportHistoryGroupTest, EscapeInTheMiddleOfTheGroup)
     EXPECT_EQ(history_lines(lines_of(read_page(OPEN_GAME_FOLDER_IMPORT_EXPORT, "reports_set_both_files.txt"))),
               (std::vector<std::string>{"league_1_index.html"}));
 }
+// The set writes every page but the retired players' (left out unless asked): the
+// section names a retired player in its registers and leaderboards as plain text,
+// links the player whose page the run writes, and every link of the section into the
+// player and club pages names a file of the site.
+TEST_F(ReportHistoryGroupTest, TheSectionLinksOnlyPagesTheSiteHolds)
+{
+    for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+        set.get_profile()->set_value(id, id == REPORT_INCLUDE_RETIRED_PLAYERS ? 0 : 1);
+    for (uint8_t& flag : set.get_league_entry(0)->flags)
+        flag = 1;
+    PLAYER* gone = hitters[0][0];
+    PLAYER* active = hitters[0][1];
+    give_batting(gone, 100, 400, 140, 40)->year = 2010;
+    give_batting(active, 100, 400, 120, 30)->year = 2010;
+    gone->retired = 1;
+    ASSERT_TRUE(gone->set_first_name("Old", database) && gone->set_last_name("Timer", database));
+    // The year's injury archive names him and a club the game no longer holds.
+    KWEL_STRING injuries;
+    ASSERT_TRUE(get_txt_file_name(TXT_FILE_LEAGUE_INJURIES, league->league_id, 2010, injuries));
+    const std::string archive = std::string(get_txt_file_folder(TXT_FILE_LEAGUE_INJURIES)->get_path()) + "/" +
+                                injuries.c_str();
+    std::ofstream(archive) << "20100512\t<a href=\"../players/" << gone->get_html_file_name() << "\">"
+                           << gone->get_full_name(false).c_str()
+                           << "</a> of the <a href=\"../teams/team_99.html\">Old Club</a> is out.\n";
+    run();
+    const std::string players = std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML_PLAYERS)->get_path()) + "/";
+    ASSERT_FALSE(std::filesystem::exists(players + gone->get_html_file_name()));
+    ASSERT_TRUE(std::filesystem::exists(players + active->get_html_file_name()));
+    // The fixture installs no shared files (scripts, pictures): the links into the
+    // player and club sections are the ones looked at.
+    std::vector<std::string> broken;
+    for (const std::string& link :
+         site_links::broken_links(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML_HISTORY)->get_path()) + "/"))
+        if (link.find("-> ../players/") != std::string::npos || link.find("-> ../teams/") != std::string::npos)
+            broken.push_back(link);
+    EXPECT_TRUE(broken.empty()) << broken.size() << " broken links, such as " << broken.front();
+    // The career hits board: the retired leader by name, the active one linked.
+    const std::string board = history_page("league_1_leaderboard_career_0_109.html");
+    EXPECT_NE(board.find(">Old Timer<"), std::string::npos);
+    EXPECT_EQ(board.find(gone->get_html_file_name()), std::string::npos);
+    EXPECT_NE(board.find(std::string("../players/") + active->get_html_file_name() + "\">"), std::string::npos);
+    const std::string injured = history_page("league_1_injuries_2010.html");
+    EXPECT_NE(injured.find(">Old Timer of the Old Club is out.<"), std::string::npos);
+}
+
 } // namespace report_history_group_test

@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "reports/report_sets/reports_set_league.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/report_sets/simulated_league.h"
+#include "tests/reports/report_sets/site_links.h"
 #include "util/open_game.h"
 #include "util/settings_profile.h"
 #include "util/txt_file_cache.h"
@@ -85,35 +85,7 @@ std::map<std::string, std::string> read_site()
     return pages;
 }
 
-// The links of the folder's pages, resolved as a browser reads them, that name no file.
-std::vector<std::string> broken_links(const std::string& root)
-{
-    std::vector<std::string> broken;
-    const std::regex address("(?:href|src)=\"([^\"#?]*)[^\"]*\"");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-    {
-        if (!entry.is_regular_file() || entry.path().extension() != ".html")
-            continue;
-        const std::string page = kwel_test::read_file(entry.path().string());
-        for (std::sregex_iterator at(page.begin(), page.end(), address), end; at != end; ++at)
-        {
-            std::string target = (*at)[1].str();
-            if (target.empty() || target.find(':') != std::string::npos)
-                continue;
-            // A name with a space or a sign in it is written percent-encoded.
-            for (size_t percent = target.find('%');
-                 percent != std::string::npos && percent + 2 < target.size();
-                 percent = target.find('%', percent + 1))
-                target.replace(percent, 3, 1,
-                               static_cast<char>(std::stoi(target.substr(percent + 1, 2), nullptr, 16)));
-            // The kept box scores are stored compressed, which the program's browser reads.
-            if (!std::filesystem::exists(entry.path().parent_path() / target) &&
-                !std::filesystem::exists(entry.path().parent_path() / (target + ".gz")))
-                broken.push_back(entry.path().string().substr(root.size()) + " -> " + target);
-        }
-    }
-    return broken;
-}
+using site_links::broken_links;
 
 std::string live_folder()
 {
