@@ -361,7 +361,8 @@ inline void add_pitchers_home_runs(int32_t year, int32_t league_id, SEASON_LINE*
 // turn of the year into the next season's regular season, and the line is that season's
 // against its own real year.
 inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error,
-                                 const std::function<void()>& before_play = {}, int32_t seasons = 1)
+                                 const std::function<void()>& before_play = {}, int32_t seasons = 1,
+                                 const std::function<void(int32_t)>& after_import = {})
 {
     constexpr uint8_t STATE_REGULAR_SEASON = 2;
     create_blank_game();
@@ -377,6 +378,10 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     if (league_id == 0)
         return false;
     db_new->world->start_year = year;
+    // What the new game page does between the import and Start Game, when a caller
+    // follows its path (its year field, a manager's club).
+    if (after_import)
+        after_import(league_id);
     if (!new_world_runner::make_playable(error))
         return false;
     if (before_play)
