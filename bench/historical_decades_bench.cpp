@@ -36,7 +36,8 @@
 // KWEL_DECADE_WINDOW (0, 1, 2) sets the league's rating window before the creation's
 // rebuild, for evidence only. KWEL_DECADE_CLUBS=1 prints each club's played and real
 // season and its roster's real one to standard error. KWEL_DECADE_TRADES=0 plays with
-// the leagues' trading off, for evidence only.
+// the leagues' trading off, KWEL_DECADE_SPLITS=0 imports without the random L/R splits,
+// both for evidence only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -176,9 +177,17 @@ void roster_real_runs(int32_t year, int32_t team_id, double* scored, double* all
 // The rosters' real runs as the first day starts, by club id.
 std::map<int32_t, std::pair<double, double>> start_rosters;
 
+// The men on a club's active roster as the first day starts.
+std::map<int32_t, int32_t> start_active;
+
 void remember_start_rosters(int32_t year)
 {
     start_rosters.clear();
+    start_active.clear();
+    for (int32_t k = 0; k < db->players.count; ++k)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr)
+            if (const TEAM* club = db->get_team(p->team_id); club != nullptr && club->is_on_active_roster(p->id))
+                start_active[p->id] = p->team_id;
     for (int32_t id = 1; id <= db->teams.count; ++id)
         if (const TEAM* team = db->get_team(id); team != nullptr && !team->deleted)
             roster_real_runs(year, id, &start_rosters[id].first, &start_rosters[id].second);
@@ -217,6 +226,85 @@ void print_clubs(const std::string& databank, int32_t year, int32_t league_id, i
                  world, databank_season::correlation(played_rs, real_rs), databank_season::correlation(roster_rs, real_rs),
                  databank_season::correlation(played_rs, roster_rs), databank_season::correlation(played_ra, real_ra),
                  databank_season::correlation(roster_ra, real_ra), databank_season::correlation(played_ra, roster_ra));
+    // The men themselves: how their playing time and their rates follow their real year.
+    std::vector<double> ab, real_ab, ops, real_ops, ip, real_ip, era, real_era;
+    int32_t regulars = 0, regulars_off_at_start = 0, regulars_sent_down = 0, regulars_hurt = 0;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double b[2][6] = {}, q[2][2] = {};
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                b[0][0] += l->ab, b[0][1] += l->h, b[0][2] += l->bb + l->hp, b[0][3] += l->d, b[0][4] += l->t, b[0][5] += l->hr;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]); l->year == year)
+                b[1][0] += l->ab, b[1][1] += l->h, b[1][2] += l->bb + l->hp, b[1][3] += l->d, b[1][4] += l->t, b[1][5] += l->hr;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                q[0][0] += l->ip + l->ipf / 3.0, q[0][1] += l->er;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]); l->year == year)
+                q[1][0] += l->ip + l->ipf / 3.0, q[1][1] += l->er;
+        auto rate = [](const double* v)
+        {
+            const double pa = v[0] + v[2];
+            const double slg = (v[1] + v[3] + 2 * v[4] + 3 * v[5]) / v[0];
+            return (v[1] + v[2]) / pa + slg;
+        };
+        if (p->position != 1 && b[1][0] >= 100)
+            ab.push_back(b[0][0]), real_ab.push_back(b[1][0]);
+        // The regulars (400 or more real at-bats): off the active roster as the season
+        // started, off it at its end though not hurt, and hurt at its end.
+        if (p->position != 1 && b[1][0] >= 400)
+        {
+            const TEAM* club = db->get_team(p->team_id);
+            const bool active = club != nullptr && club->is_on_active_roster(p->id);
+            ++regulars;
+            regulars_off_at_start += start_active.count(p->id) == 0 ? 1 : 0;
+            regulars_sent_down += !active && p->injury_left == 0 && start_active.count(p->id) != 0 ? 1 : 0;
+            regulars_hurt += p->injury_left > 0 ? 1 : 0;
+        }
+        // The catchers: what they were rated behind the plate and at bat.
+        if (world == 1 && p->position == 2 && (b[0][0] >= 150 || b[1][0] >= 150))
+            std::fprintf(stderr,
+                         "%d w1 catcher %-10s AB %4.0f real %4.0f C %d (exp %d) arm %d ability %d contact %d power %d eye %d team %d\n",
+                         year, p->historical_id.c_str(), b[0][0], b[1][0],
+                         static_cast<int>(p->get_fielding_rating_at(2, true)), static_cast<int>(p->fielding_experience[2]),
+                         static_cast<int>(p->fielding_ratings.catcher_arm),
+                         static_cast<int>(p->fielding_ratings.catcher_ability),
+                         static_cast<int>(p->batting_ratings_overall.contact), static_cast<int>(p->batting_ratings_overall.power),
+                         static_cast<int>(p->batting_ratings_overall.eye), p->team_id);
+        // The men whose playing time moved most, with what they were rated and whether hurt.
+        if (world == 1 && p->position != 1 && std::fabs(b[0][0] - b[1][0]) >= 250)
+        {
+            const TEAM* club = db->get_team(p->team_id);
+            const bool active = club != nullptr && club->is_on_active_roster(p->id);
+            const bool started = start_active.count(p->id) != 0;
+            std::fprintf(stderr,
+                         "%d w1 man %-10s pos %d AB %4.0f real %4.0f OPS %.3f real %.3f hurt %d team %d (%s) active %d at "
+                         "start %d\n",
+                         year, p->historical_id.c_str(), static_cast<int>(p->position), b[0][0], b[1][0],
+                         b[0][0] > 0 ? rate(b[0]) : 0.0, b[1][0] > 0 ? rate(b[1]) : 0.0, static_cast<int>(p->injury_left),
+                         p->team_id, club != nullptr ? club->historical_id.c_str() : "-", active ? 1 : 0,
+                         started ? 1 : 0);
+        }
+        if (p->position != 1 && b[1][0] >= 300 && b[0][0] >= 300)
+            ops.push_back(rate(b[0])), real_ops.push_back(rate(b[1]));
+        if (q[1][0] >= 40)
+            ip.push_back(q[0][0]), real_ip.push_back(q[1][0]);
+        if (q[1][0] >= 100 && q[0][0] >= 100)
+            era.push_back(9 * q[0][1] / q[0][0]), real_era.push_back(9 * q[1][1] / q[1][0]);
+    }
+    std::fprintf(stderr, "%d w%d corr men AB %.2f (%zu) OPS %.2f (%zu) IP %.2f (%zu) ERA %.2f (%zu)\n", year, world,
+                 databank_season::correlation(ab, real_ab), ab.size(), databank_season::correlation(ops, real_ops),
+                 ops.size(), databank_season::correlation(ip, real_ip), ip.size(),
+                 databank_season::correlation(era, real_era), era.size());
+    std::fprintf(stderr, "%d w%d regulars %d: off the active roster at the start %d, off it at the end unhurt %d, hurt at the end %d\n",
+                 year, world, regulars, regulars_off_at_start, regulars_sent_down, regulars_hurt);
     std::fprintf(stderr, "%d w%d corr start roster-real RS %.2f RA %.2f; played-start RS %.2f RA %.2f\n", year, world,
                  databank_season::correlation(start_rs, real_rs), databank_season::correlation(start_ra, real_ra),
                  databank_season::correlation(played_rs, start_rs), databank_season::correlation(played_ra, start_ra));
@@ -266,7 +354,14 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             remember_start_rosters(year);
     };
     auto after_import = [year](int32_t league_id) { follow_new_game_page(year, league_id); };
-    if (!databank_season::play_imported_season(databank, year, &line, &error, before_play, seasons, after_import))
+    // KWEL_DECADE_SPLITS=0 (evidence only) imports without the random L/R splits.
+    auto set_options = [](HISTORICAL_IMPORT_OPTIONS& options)
+    {
+        if (env_text("KWEL_DECADE_SPLITS") == "0")
+            options.random_splits = 0;
+    };
+    if (!databank_season::play_imported_season(databank, year, &line, &error, before_play, seasons, after_import,
+                                               set_options))
     {
         std::fprintf(stderr, "%d world %d: %s\n", year, world, error.c_str());
         return 1;

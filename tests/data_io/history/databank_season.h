@@ -362,7 +362,8 @@ inline void add_pitchers_home_runs(int32_t year, int32_t league_id, SEASON_LINE*
 // against its own real year.
 inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error,
                                  const std::function<void()>& before_play = {}, int32_t seasons = 1,
-                                 const std::function<void(int32_t)>& after_import = {})
+                                 const std::function<void(int32_t)>& after_import = {},
+                                 const std::function<void(HISTORICAL_IMPORT_OPTIONS&)>& set_options = {})
 {
     constexpr uint8_t STATE_REGULAR_SEASON = 2;
     create_blank_game();
@@ -374,6 +375,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
     o.source_folder.set_from_absolute_path(databank.c_str());
     o.start_year = year;
+    if (set_options)
+        set_options(o);
     const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, error);
     if (league_id == 0)
         return false;
