@@ -37,7 +37,9 @@
 // rebuild, for evidence only. KWEL_DECADE_CLUBS=1 prints each club's played and real
 // season and its roster's real one to standard error. KWEL_DECADE_TRADES=0 plays with
 // the leagues' trading off, KWEL_DECADE_SPLITS=0 imports without the random L/R splits,
-// both for evidence only.
+// KWEL_DECADE_SCOUTING ("off", or an accuracy -2 .. 2) changes the world's scouting, all
+// for evidence only. KWEL_DECADE_WATCH (a databank id) prints the days world 1 moves that
+// man between clubs, rosters and injuries.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -349,6 +351,12 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         if (env_text("KWEL_DECADE_TRADES") == "0")
             for (int32_t l = 0; l < db->world->leagues.count; ++l)
                 static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_trading = false;
+        // KWEL_DECADE_SCOUTING (evidence only): "off" plays without the complete scouting
+        // system, a number sets the world's scouting accuracy (-2 .. 2).
+        if (const std::string scouting = env_text("KWEL_DECADE_SCOUTING"); scouting == "off")
+            db->world->complete_scouting_system = 0;
+        else if (!scouting.empty())
+            db->world->scouting_accuracy = static_cast<int16_t>(std::atoi(scouting.c_str()));
         finish_first_day();
         if (env_text("KWEL_DECADE_CLUBS") == "1")
             remember_start_rosters(year);
@@ -360,8 +368,62 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         if (env_text("KWEL_DECADE_SPLITS") == "0")
             options.random_splits = 0;
     };
+    // KWEL_DECADE_WATCH names one man (evidence only): each day of world 1 that his club,
+    // his place on its active roster or the league's state changes is printed.
+    auto after_day = [world, year]
+    {
+        // On opening day (evidence, KWEL_DECADE_CLUBS=1): the regulars of 400 or more real
+        // at-bats the clubs left off their active rosters, hurt or not.
+        static bool opened = false;
+        if (!opened && env_text("KWEL_DECADE_CLUBS") == "1" && db->world->leagues.count > 0 &&
+            static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_state == 2)
+        {
+            opened = true;
+            int32_t regulars = 0, off = 0, hurt = 0;
+            for (int32_t k = 0; k < db->players.count; ++k)
+            {
+                const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+                if (p == nullptr || p->position == 1)
+                    continue;
+                double real_ab = 0;
+                for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                        l->year == year)
+                        real_ab += l->ab;
+                if (real_ab < 400)
+                    continue;
+                const TEAM* club = db->get_team(p->team_id);
+                ++regulars;
+                if (club == nullptr || !club->is_on_active_roster(p->id))
+                    ++(p->injury_left > 0 ? hurt : off);
+            }
+            std::fprintf(stderr, "%d w%d opening day %d-%02d-%02d: regulars %d, off the active roster unhurt %d, hurt %d\n",
+                         year, world, db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
+                         regulars, off, hurt);
+        }
+        const std::string watched = env_text("KWEL_DECADE_WATCH");
+        if (watched.empty() || world != 1)
+            return;
+        static std::string last;
+        for (int32_t k = 0; k < db->players.count; ++k)
+            if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+                p != nullptr && watched == p->historical_id.c_str())
+            {
+                const TEAM* club = db->get_team(p->team_id);
+                const LEAGUE* league = club != nullptr ? db->get_league(club->league_id) : nullptr;
+                char state[200];
+                std::snprintf(state, sizeof state, "team %d (%s) league %d state %d active %d hurt %d", p->team_id,
+                              club != nullptr ? club->historical_id.c_str() : "-", club != nullptr ? club->league_id : 0,
+                              league != nullptr ? league->league_state : -1,
+                              club != nullptr && club->is_on_active_roster(p->id) ? 1 : 0, static_cast<int>(p->injury_left));
+                if (last != state)
+                    std::fprintf(stderr, "%s %d-%02d-%02d %s\n", watched.c_str(), db->world->date.get_year(),
+                                 db->world->date.get_month(), db->world->date.get_day(), state);
+                last = state;
+            }
+    };
     if (!databank_season::play_imported_season(databank, year, &line, &error, before_play, seasons, after_import,
-                                               set_options))
+                                               set_options, after_day))
     {
         std::fprintf(stderr, "%d world %d: %s\n", year, world, error.c_str());
         return 1;

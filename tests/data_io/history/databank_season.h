@@ -363,7 +363,8 @@ inline void add_pitchers_home_runs(int32_t year, int32_t league_id, SEASON_LINE*
 inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error,
                                  const std::function<void()>& before_play = {}, int32_t seasons = 1,
                                  const std::function<void(int32_t)>& after_import = {},
-                                 const std::function<void(HISTORICAL_IMPORT_OPTIONS&)>& set_options = {})
+                                 const std::function<void(HISTORICAL_IMPORT_OPTIONS&)>& set_options = {},
+                                 const std::function<void()>& after_day = {})
 {
     constexpr uint8_t STATE_REGULAR_SEASON = 2;
     create_blank_game();
@@ -399,6 +400,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
             *error = "a day did not end";
             return false;
         }
+        if (after_day)
+            after_day();
         const bool in_season = league->league_state == STATE_REGULAR_SEASON;
         if (in_season_before && !in_season)
             ++ended;
