@@ -26,6 +26,20 @@
 // processors) how many play at once; KWEL_DECADE_INJURIES=0 switches the world's injuries
 // off, for evidence only (a user's world has them); KWEL_DECADE_SEASONS=2 plays each
 // league on through its turn of the year and measures its second season.
+// KWEL_DECADE_PAGE=1 follows the new game page between the import and Start Game (its
+// year field takes the imported year, as "Import League" types it); KWEL_DECADE_MANAGER
+// names a club by its databank code ("TBA") that a manager takes as the add-manager
+// dialog leaves him, the first day then ending as Start Game ends it;
+// KWEL_DECADE_VACATION=1 sends him on vacation before the first day. KWEL_DECADE_PLAYERS
+// ("penaca01,kazmisc01") prints those men's home runs, runs batted in, strikeouts and
+// innings played (min / median / max over the worlds) beside their real year.
+// KWEL_DECADE_WINDOW (0, 1, 2) sets the league's rating window before the creation's
+// rebuild, for evidence only. KWEL_DECADE_CLUBS=1 prints each club's played and real
+// season and its roster's real one to standard error. KWEL_DECADE_TRADES=0 plays with
+// the leagues' trading off, KWEL_DECADE_SPLITS=0 imports without the random L/R splits,
+// KWEL_DECADE_SCOUTING ("off", or an accuracy -2 .. 2) changes the world's scouting, all
+// for evidence only. KWEL_DECADE_WATCH (a databank id) prints the days world 1 moves that
+// man between clubs, rosters and injuries.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +48,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +58,10 @@
 #include "season/engine/league_player_values.h"
 #include "tests/data_io/history/databank_season.h"
 #include "model/database/database.h"
+#include "model/people/human_manager.h"
+#include "model/players/player.h"
+#include "model/teams/team.h"
+#include "pages/new_game/new_game_setup.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -51,12 +70,256 @@ namespace
 {
 namespace fs = std::filesystem;
 
+std::string env_text(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The new game page's steps between the import and Start Game: the year field takes the
+// imported year, and a manager takes the named club.
+void follow_new_game_page(int32_t year, int32_t league_id)
+{
+    // KWEL_DECADE_WINDOW (evidence only) sets the league's rating window before the
+    // ratings are rebuilt at creation: 0 the year alone, 1 three seasons, 2 five.
+    if (const std::string window = env_text("KWEL_DECADE_WINDOW"); !window.empty())
+        if (LEAGUE* league = db_new->get_league(league_id))
+            league->rules_recalc_years = static_cast<uint8_t>(std::atoi(window.c_str()));
+    if (env_text("KWEL_DECADE_PAGE") == "1")
+        START_YEAR_EDIT(db_new).apply(std::to_string(year).c_str());
+    const std::string club = env_text("KWEL_DECADE_MANAGER");
+    if (club.empty())
+        return;
+    for (int32_t id = 1; id <= db_new->teams.count; ++id)
+    {
+        TEAM* team = db_new->get_team(id);
+        if (team == nullptr || team->deleted || team->league_id != league_id || club != team->historical_id.c_str())
+            continue;
+        auto* manager = new HUMAN_MANAGER();
+        manager->set_first_name("Joe", db_new);
+        manager->set_last_name("Player", db_new);
+        manager->date_of_birth.set_date(1, 1, static_cast<int16_t>(year - 40));
+        manager->pending_setup = 1;
+        db_new->add_human_manager(manager);
+        set_current_human_manager(db_new, manager);
+        manager->team_id = team->team_id;
+        team->appoint_human_manager(manager);
+        manager->finish_setup();
+        return;
+    }
+}
+
+// Start Game's end of the first day for a world with a manager: the jobs are offered.
+void finish_first_day()
+{
+    if (db == nullptr || db->world == nullptr || db->human_managers.count == 0)
+        return;
+    if (env_text("KWEL_DECADE_VACATION") == "1" && db->current_manager != nullptr)
+        db->current_manager->on_vacation = 1;
+    db->world->offer_manager_jobs();
+}
+
+std::string players_file(int32_t year, int32_t world);
+
+// The named men's season lines: "id hr rbi k ip real-hr real-rbi real-k real-ip" a line.
+void write_players(int32_t year, int32_t league_id, const std::string& path)
+{
+    std::ofstream out(path);
+    for (const std::string& wanted : databank_season::split(env_text("KWEL_DECADE_PLAYERS"), ','))
+        for (int32_t k = 0; k < db->players.count; ++k)
+        {
+            const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+            if (p == nullptr || wanted != p->historical_id.c_str())
+                continue;
+            double f[8] = {};
+            for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                    l->year == year && l->league_id == league_id && l->split_id == 1)
+                    f[0] += l->hr, f[1] += l->rbi;
+            for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                    l->year == year && l->league_id == league_id && l->split_id == 1)
+                    f[2] += l->k, f[3] += l->ip;
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year)
+                    f[4] += l->hr, f[5] += l->rbi;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year)
+                    f[6] += l->k, f[7] += l->ip;
+            out << wanted;
+            for (double v : f)
+                out << ' ' << v;
+            out << '\n';
+            break;
+        }
+}
+
+// KWEL_DECADE_CLUBS=1 (evidence): each club's played and real season, and the real
+// season of the men on its roster as it ended (runs scored by its batters, runs
+// allowed by its pitchers, wherever they made them), to standard error.
+void roster_real_runs(int32_t year, int32_t team_id, double* scored, double* allowed)
+{
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->team_id != team_id)
+            continue;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]); l->year == year)
+                *scored += l->r;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                l->year == year)
+                *allowed += l->r;
+    }
+}
+
+// The rosters' real runs as the first day starts, by club id.
+std::map<int32_t, std::pair<double, double>> start_rosters;
+
+// The men on a club's active roster as the first day starts.
+std::map<int32_t, int32_t> start_active;
+
+void remember_start_rosters(int32_t year)
+{
+    start_rosters.clear();
+    start_active.clear();
+    for (int32_t k = 0; k < db->players.count; ++k)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr)
+            if (const TEAM* club = db->get_team(p->team_id); club != nullptr && club->is_on_active_roster(p->id))
+                start_active[p->id] = p->team_id;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+        if (const TEAM* team = db->get_team(id); team != nullptr && !team->deleted)
+            roster_real_runs(year, id, &start_rosters[id].first, &start_rosters[id].second);
+}
+
+void print_clubs(const std::string& databank, int32_t year, int32_t league_id, int32_t world)
+{
+    std::vector<double> start_rs, start_ra;
+    if (env_text("KWEL_DECADE_CLUBS") != "1")
+        return;
+    const std::vector<databank_season::REAL_CLUB> real = databank_season::real_clubs(databank, year);
+    std::vector<double> played_rs, real_rs, roster_rs, played_ra, real_ra, roster_ra;
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        const TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->allstar_team || team->league_id != league_id)
+            continue;
+        double scored = 0, allowed = 0;
+        roster_real_runs(year, team->team_id, &scored, &allowed);
+        const double start_scored = start_rosters.count(team->team_id) ? start_rosters[team->team_id].first : 0;
+        const double start_allowed = start_rosters.count(team->team_id) ? start_rosters[team->team_id].second : 0;
+        start_rs.push_back(start_scored), start_ra.push_back(start_allowed);
+        for (const databank_season::REAL_CLUB& club : real)
+            if (club.team == team->historical_id.c_str())
+            {
+                std::fprintf(stderr, "%d w%d %-4s played %3d-%3d %4d %4d  real %3.0f-%3.0f %4.0f %4.0f  roster %4.0f %4.0f  start %4.0f %4.0f\n",
+                             year, world, club.team.c_str(), team->record.w, team->record.l, team->batting_stats.r,
+                             team->pitching_stats[0].r, club.wins, club.losses, club.runs, club.runs_allowed, scored,
+                             allowed, start_scored, start_allowed);
+                played_rs.push_back(team->batting_stats.r), real_rs.push_back(club.runs), roster_rs.push_back(scored);
+                played_ra.push_back(team->pitching_stats[0].r), real_ra.push_back(club.runs_allowed),
+                    roster_ra.push_back(allowed);
+            }
+    }
+    std::fprintf(stderr, "%d w%d corr RS played-real %.2f roster-real %.2f played-roster %.2f; RA %.2f %.2f %.2f\n", year,
+                 world, databank_season::correlation(played_rs, real_rs), databank_season::correlation(roster_rs, real_rs),
+                 databank_season::correlation(played_rs, roster_rs), databank_season::correlation(played_ra, real_ra),
+                 databank_season::correlation(roster_ra, real_ra), databank_season::correlation(played_ra, roster_ra));
+    // The men themselves: how their playing time and their rates follow their real year.
+    std::vector<double> ab, real_ab, ops, real_ops, ip, real_ip, era, real_era;
+    int32_t regulars = 0, regulars_off_at_start = 0, regulars_sent_down = 0, regulars_hurt = 0;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double b[2][6] = {}, q[2][2] = {};
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                b[0][0] += l->ab, b[0][1] += l->h, b[0][2] += l->bb + l->hp, b[0][3] += l->d, b[0][4] += l->t, b[0][5] += l->hr;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]); l->year == year)
+                b[1][0] += l->ab, b[1][1] += l->h, b[1][2] += l->bb + l->hp, b[1][3] += l->d, b[1][4] += l->t, b[1][5] += l->hr;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                q[0][0] += l->ip + l->ipf / 3.0, q[0][1] += l->er;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]); l->year == year)
+                q[1][0] += l->ip + l->ipf / 3.0, q[1][1] += l->er;
+        auto rate = [](const double* v)
+        {
+            const double pa = v[0] + v[2];
+            const double slg = (v[1] + v[3] + 2 * v[4] + 3 * v[5]) / v[0];
+            return (v[1] + v[2]) / pa + slg;
+        };
+        if (p->position != 1 && b[1][0] >= 100)
+            ab.push_back(b[0][0]), real_ab.push_back(b[1][0]);
+        // The regulars (400 or more real at-bats): off the active roster as the season
+        // started, off it at its end though not hurt, and hurt at its end.
+        if (p->position != 1 && b[1][0] >= 400)
+        {
+            const TEAM* club = db->get_team(p->team_id);
+            const bool active = club != nullptr && club->is_on_active_roster(p->id);
+            ++regulars;
+            regulars_off_at_start += start_active.count(p->id) == 0 ? 1 : 0;
+            regulars_sent_down += !active && p->injury_left == 0 && start_active.count(p->id) != 0 ? 1 : 0;
+            regulars_hurt += p->injury_left > 0 ? 1 : 0;
+        }
+        // The catchers: what they were rated behind the plate and at bat.
+        if (world == 1 && p->position == 2 && (b[0][0] >= 150 || b[1][0] >= 150))
+            std::fprintf(stderr,
+                         "%d w1 catcher %-10s AB %4.0f real %4.0f C %d (exp %d) arm %d ability %d contact %d power %d eye %d team %d\n",
+                         year, p->historical_id.c_str(), b[0][0], b[1][0],
+                         static_cast<int>(p->get_fielding_rating_at(2, true)), static_cast<int>(p->fielding_experience[2]),
+                         static_cast<int>(p->fielding_ratings.catcher_arm),
+                         static_cast<int>(p->fielding_ratings.catcher_ability),
+                         static_cast<int>(p->batting_ratings_overall.contact), static_cast<int>(p->batting_ratings_overall.power),
+                         static_cast<int>(p->batting_ratings_overall.eye), p->team_id);
+        // The men whose playing time moved most, with what they were rated and whether hurt.
+        if (world == 1 && p->position != 1 && std::fabs(b[0][0] - b[1][0]) >= 250)
+        {
+            const TEAM* club = db->get_team(p->team_id);
+            const bool active = club != nullptr && club->is_on_active_roster(p->id);
+            const bool started = start_active.count(p->id) != 0;
+            std::fprintf(stderr,
+                         "%d w1 man %-10s pos %d AB %4.0f real %4.0f OPS %.3f real %.3f hurt %d team %d (%s) active %d at "
+                         "start %d\n",
+                         year, p->historical_id.c_str(), static_cast<int>(p->position), b[0][0], b[1][0],
+                         b[0][0] > 0 ? rate(b[0]) : 0.0, b[1][0] > 0 ? rate(b[1]) : 0.0, static_cast<int>(p->injury_left),
+                         p->team_id, club != nullptr ? club->historical_id.c_str() : "-", active ? 1 : 0,
+                         started ? 1 : 0);
+        }
+        if (p->position != 1 && b[1][0] >= 300 && b[0][0] >= 300)
+            ops.push_back(rate(b[0])), real_ops.push_back(rate(b[1]));
+        if (q[1][0] >= 40)
+            ip.push_back(q[0][0]), real_ip.push_back(q[1][0]);
+        if (q[1][0] >= 100 && q[0][0] >= 100)
+            era.push_back(9 * q[0][1] / q[0][0]), real_era.push_back(9 * q[1][1] / q[1][0]);
+    }
+    std::fprintf(stderr, "%d w%d corr men AB %.2f (%zu) OPS %.2f (%zu) IP %.2f (%zu) ERA %.2f (%zu)\n", year, world,
+                 databank_season::correlation(ab, real_ab), ab.size(), databank_season::correlation(ops, real_ops),
+                 ops.size(), databank_season::correlation(ip, real_ip), ip.size(),
+                 databank_season::correlation(era, real_era), era.size());
+    std::fprintf(stderr, "%d w%d regulars %d: off the active roster at the start %d, off it at the end unhurt %d, hurt at the end %d\n",
+                 year, world, regulars, regulars_off_at_start, regulars_sent_down, regulars_hurt);
+    std::fprintf(stderr, "%d w%d corr start roster-real RS %.2f RA %.2f; played-start RS %.2f RA %.2f\n", year, world,
+                 databank_season::correlation(start_rs, real_rs), databank_season::correlation(start_ra, real_ra),
+                 databank_season::correlation(played_rs, start_rs), databank_season::correlation(played_ra, start_ra));
+}
+
 std::string result_file(int32_t year, int32_t world)
 {
     return (bench_new_world::folder_root("historical_decades_results") /
             (std::to_string(year) + "_" + std::to_string(world) + ".txt"))
         .string();
 }
+
+std::string players_file(int32_t year, int32_t world) { return result_file(year, world) + ".players"; }
 
 // One world: the year imported from seed `world`, its regular season played; writes
 // "R/G HR/G SB/G correlation CS/G scored-correlation allowed-correlation" to the world's
@@ -81,7 +344,86 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     // KWEL_DECADE_SEASONS=2 plays on through the league's turn of the year and measures
     // the second season against its own real year (the year printed is the imported one).
     const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
-    if (!databank_season::play_imported_season(databank, year, &line, &error, switches, seasons))
+    auto before_play = [switches, year]
+    {
+        switches();
+        // KWEL_DECADE_TRADES=0 (evidence only): the league's clubs make no trades.
+        if (env_text("KWEL_DECADE_TRADES") == "0")
+            for (int32_t l = 0; l < db->world->leagues.count; ++l)
+                static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_trading = false;
+        // KWEL_DECADE_SCOUTING (evidence only): "off" plays without the complete scouting
+        // system, a number sets the world's scouting accuracy (-2 .. 2).
+        if (const std::string scouting = env_text("KWEL_DECADE_SCOUTING"); scouting == "off")
+            db->world->complete_scouting_system = 0;
+        else if (!scouting.empty())
+            db->world->scouting_accuracy = static_cast<int16_t>(std::atoi(scouting.c_str()));
+        finish_first_day();
+        if (env_text("KWEL_DECADE_CLUBS") == "1")
+            remember_start_rosters(year);
+    };
+    auto after_import = [year](int32_t league_id) { follow_new_game_page(year, league_id); };
+    // KWEL_DECADE_SPLITS=0 (evidence only) imports without the random L/R splits.
+    auto set_options = [](HISTORICAL_IMPORT_OPTIONS& options)
+    {
+        if (env_text("KWEL_DECADE_SPLITS") == "0")
+            options.random_splits = 0;
+    };
+    // KWEL_DECADE_WATCH names one man (evidence only): each day of world 1 that his club,
+    // his place on its active roster or the league's state changes is printed.
+    auto after_day = [world, year]
+    {
+        // On opening day (evidence, KWEL_DECADE_CLUBS=1): the regulars of 400 or more real
+        // at-bats the clubs left off their active rosters, hurt or not.
+        static bool opened = false;
+        if (!opened && env_text("KWEL_DECADE_CLUBS") == "1" && db->world->leagues.count > 0 &&
+            static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_state == 2)
+        {
+            opened = true;
+            int32_t regulars = 0, off = 0, hurt = 0;
+            for (int32_t k = 0; k < db->players.count; ++k)
+            {
+                const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+                if (p == nullptr || p->position == 1)
+                    continue;
+                double real_ab = 0;
+                for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                        l->year == year)
+                        real_ab += l->ab;
+                if (real_ab < 400)
+                    continue;
+                const TEAM* club = db->get_team(p->team_id);
+                ++regulars;
+                if (club == nullptr || !club->is_on_active_roster(p->id))
+                    ++(p->injury_left > 0 ? hurt : off);
+            }
+            std::fprintf(stderr, "%d w%d opening day %d-%02d-%02d: regulars %d, off the active roster unhurt %d, hurt %d\n",
+                         year, world, db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
+                         regulars, off, hurt);
+        }
+        const std::string watched = env_text("KWEL_DECADE_WATCH");
+        if (watched.empty() || world != 1)
+            return;
+        static std::string last;
+        for (int32_t k = 0; k < db->players.count; ++k)
+            if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+                p != nullptr && watched == p->historical_id.c_str())
+            {
+                const TEAM* club = db->get_team(p->team_id);
+                const LEAGUE* league = club != nullptr ? db->get_league(club->league_id) : nullptr;
+                char state[200];
+                std::snprintf(state, sizeof state, "team %d (%s) league %d state %d active %d hurt %d", p->team_id,
+                              club != nullptr ? club->historical_id.c_str() : "-", club != nullptr ? club->league_id : 0,
+                              league != nullptr ? league->league_state : -1,
+                              club != nullptr && club->is_on_active_roster(p->id) ? 1 : 0, static_cast<int>(p->injury_left));
+                if (last != state)
+                    std::fprintf(stderr, "%s %d-%02d-%02d %s\n", watched.c_str(), db->world->date.get_year(),
+                                 db->world->date.get_month(), db->world->date.get_day(), state);
+                last = state;
+            }
+    };
+    if (!databank_season::play_imported_season(databank, year, &line, &error, before_play, seasons, after_import,
+                                               set_options, after_day))
     {
         std::fprintf(stderr, "%d world %d: %s\n", year, world, error.c_str());
         return 1;
@@ -103,6 +445,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     for (double figure : line.pitchers_home_runs)
         out << figure << ' ';
     out << '\n';
+    write_players(year + seasons - 1, line.league_id, players_file(year, world));
+    print_clubs(databank, year + seasons - 1, line.league_id, world);
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;
@@ -150,6 +494,7 @@ void BM_HistoricalDecades(benchmark::State& state)
     {
         constexpr int FIGURES = 14;
         double sum[FIGURES] = {}, n = 0;
+        std::vector<double> correlations;
         for (int32_t world = 1; world <= worlds; ++world)
         {
             std::ifstream in(result_file(year, world));
@@ -159,6 +504,7 @@ void BM_HistoricalDecades(benchmark::State& state)
             {
                 for (int k = 0; k < FIGURES; ++k)
                     sum[k] += v[k];
+                correlations.push_back(v[3]);
                 ++n;
             }
         }
@@ -194,7 +540,11 @@ void BM_HistoricalDecades(benchmark::State& state)
         // The part-timers' share of the batting, played and real.
         std::printf(" %5.2f %5.2f", sum[9] / n, sum[10] / n);
         // The regulars short of their real at-bats, and where their lost at-bats went.
-        std::printf(" %5.2f %5.2f %5.2f  (%d worlds)\n", sum[11] / n, sum[12] / n, sum[13] / n, static_cast<int>(n));
+        std::printf(" %5.2f %5.2f %5.2f  (%d worlds", sum[11] / n, sum[12] / n, sum[13] / n, static_cast<int>(n));
+        // The worlds' own correlations, min / median / max: one world's is a season's luck.
+        std::sort(correlations.begin(), correlations.end());
+        std::printf(", corr %.2f/%.2f/%.2f)\n", correlations.front(), correlations[correlations.size() / 2],
+                    correlations.back());
     }
     // The running game: what a steal was tried from (times on first) and against (the
     // catchers' arm, where they caught in the replay and where they caught for real),
@@ -271,6 +621,42 @@ void BM_HistoricalDecades(benchmark::State& state)
         }
         std::printf("   %6.2f %6.2f %6.2f %6.2f", sum[18] / n, sum[19] / n, sum[20] / n, sum[21] / n);
         std::printf("\n");
+    }
+    // The named men: min / median / max over the worlds of each figure, and the real one.
+    if (!env_text("KWEL_DECADE_PLAYERS").empty())
+    {
+        std::printf("\n%-6s %-10s %-14s %-14s %-14s %-14s   %4s %4s %4s %5s\n", "year", "player", "HR", "RBI", "K",
+                    "IP", "rHR", "rRBI", "rK", "rIP");
+        for (int32_t year : years)
+            for (const std::string& wanted : databank_season::split(env_text("KWEL_DECADE_PLAYERS"), ','))
+            {
+                std::vector<double> played[4];
+                double real[4] = {};
+                for (int32_t world = 1; world <= worlds; ++world)
+                {
+                    std::ifstream in(players_file(year, world));
+                    std::string id;
+                    double f[8] = {};
+                    while (in >> id >> f[0] >> f[1] >> f[2] >> f[3] >> f[4] >> f[5] >> f[6] >> f[7])
+                        if (id == wanted)
+                        {
+                            for (int k = 0; k < 4; ++k)
+                                played[k].push_back(f[k]), real[k] = f[4 + k];
+                            break;
+                        }
+                }
+                if (played[0].empty())
+                    continue;
+                std::printf("%-6d %-10s", year, wanted.c_str());
+                for (std::vector<double>& v : played)
+                {
+                    std::sort(v.begin(), v.end());
+                    char cell[40];
+                    std::snprintf(cell, sizeof cell, "%.0f/%.0f/%.0f", v.front(), v[v.size() / 2], v.back());
+                    std::printf(" %-14s", cell);
+                }
+                std::printf("   %4.0f %4.0f %4.0f %5.0f\n", real[0], real[1], real[2], real[3]);
+            }
     }
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root("historical_decades_results"), code);

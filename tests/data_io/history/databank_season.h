@@ -361,7 +361,10 @@ inline void add_pitchers_home_runs(int32_t year, int32_t league_id, SEASON_LINE*
 // turn of the year into the next season's regular season, and the line is that season's
 // against its own real year.
 inline bool play_imported_season(const std::string& databank, int32_t year, SEASON_LINE* line, std::string* error,
-                                 const std::function<void()>& before_play = {}, int32_t seasons = 1)
+                                 const std::function<void()>& before_play = {}, int32_t seasons = 1,
+                                 const std::function<void(int32_t)>& after_import = {},
+                                 const std::function<void(HISTORICAL_IMPORT_OPTIONS&)>& set_options = {},
+                                 const std::function<void()>& after_day = {})
 {
     constexpr uint8_t STATE_REGULAR_SEASON = 2;
     create_blank_game();
@@ -373,10 +376,16 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
     HISTORICAL_IMPORT_OPTIONS& o = db_new->historical_import_options;
     o.source_folder.set_from_absolute_path(databank.c_str());
     o.start_year = year;
+    if (set_options)
+        set_options(o);
     const int32_t league_id = run_historical_import(HISTORICAL_IMPORT_LEAGUE, db_new, error);
     if (league_id == 0)
         return false;
     db_new->world->start_year = year;
+    // What the new game page does between the import and Start Game, when a caller
+    // follows its path (its year field, a manager's club).
+    if (after_import)
+        after_import(league_id);
     if (!new_world_runner::make_playable(error))
         return false;
     if (before_play)
@@ -391,6 +400,8 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
             *error = "a day did not end";
             return false;
         }
+        if (after_day)
+            after_day();
         const bool in_season = league->league_state == STATE_REGULAR_SEASON;
         if (in_season_before && !in_season)
             ++ended;
