@@ -257,6 +257,9 @@ class LeagueYearNews : public new_world_fixture::NEW_WORLD_TEST
         human_club = club;
     }
 
+    // Plays to the playoffs' start and looks at each league's season's end news.
+    void expect_the_field_named(bool reopen_on_last_day);
+
     std::map<std::string, database_game_fixture::Bytes> message_files() const
     {
         std::map<std::string, database_game_fixture::Bytes> files;
@@ -350,18 +353,38 @@ TEST_F(LeagueYearNews, AYearOfTheLeagueSendsItsMessagesAndSavesThemUnchanged)
 }
 
 // The season's end news tells who made the playoffs: played through the day step, each
-// league's news names every club of its first round, once, and no club left out of it.
+// league's news names every club of its first round, once, and no club left out of it;
+// also when the game is saved and opened again on the season's last day, between the
+// day's event and the field's setting.
 TEST_F(LeagueYearNews, TheSeasonsEndNewsNamesThePlayoffField)
+{
+    expect_the_field_named(false);
+}
+
+TEST_F(LeagueYearNews, TheSeasonsEndNewsNamesThePlayoffFieldAfterAReopeningOnTheLastDay)
+{
+    expect_the_field_named(true);
+}
+
+void LeagueYearNews::expect_the_field_named(bool reopen_on_last_day)
 {
     std::string error;
     ASSERT_TRUE(create(&error)) << error << " " << last_error();
+    bool reopened = false;
     for (int32_t day = 0; day < 400; ++day)
     {
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        if (reopen_on_last_day && !reopened && db->get_league(top)->season_end_news_body.length() > 0)
+        {
+            reopened = true;
+            ASSERT_TRUE(db->save_database(false)) << last_error();
+            ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
+        }
         if (db->get_league(top)->league_state == STATE_PLAYOFFS &&
             db->get_league(affiliate)->league_state == STATE_PLAYOFFS)
             break;
     }
+    ASSERT_EQ(reopened, reopen_on_last_day);
     for (const int32_t id : {top, affiliate})
     {
         const LEAGUE* league = db->get_league(id);
