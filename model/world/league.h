@@ -348,6 +348,10 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     KWEL_STRING schedule_file_2;
     KWEL_STRING allstar_text0; // not stored
     KWEL_STRING allstar_text1; // not stored
+    // The season's end news, written when the season's last day begins, waits here for
+    // the playoff field it names (the list's place kept by a mark); not stored.
+    KWEL_STRING season_end_news_subject;
+    KWEL_STRING season_end_news_body;
     PTRARRAY sub_leagues{10};         // SUB_LEAGUE*, owned
     PTRARRAY waiver_wire{500};        // PLAYER*, borrowed
     PTRARRAY free_agents{1000};       // PLAYER*, borrowed

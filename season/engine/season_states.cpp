@@ -24,7 +24,7 @@
 namespace season_states_impl
 {
 constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_PLAYOFFS = 3;
-constexpr int32_t EVENT_PLAYOFFS_BEGIN = 15;
+constexpr int32_t EVENT_REGULAR_SEASON_ENDS = 13, EVENT_PLAYOFFS_BEGIN = 15;
 constexpr int32_t MORALE_NEXT_ROUND = 9, MORALE_ELIMINATED = 10, MORALE_CHAMPION = 11;
 
 // The leagues that still have a regular-season game to play today or later: one look
@@ -53,6 +53,8 @@ void begin_playoffs(WORLD& world, LEAGUE& league)
     league.rosters_expanded = false;
     league.run_league_computer_managers(1);
     league.league_state = STATE_PLAYOFFS;
+    // The season's end news names the field, which is set only now.
+    league_news_hooks().post_league_event_message(EVENT_REGULAR_SEASON_ENDS, &league);
     league_news_hooks().post_league_event_message(EVENT_PLAYOFFS_BEGIN, &league);
     if (league.parent_league_id == 0)
         league.record_season_leaders();

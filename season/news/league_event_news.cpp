@@ -2,6 +2,7 @@
 #include "season/news/league_event_news.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ constexpr EVENT_TEXT EVENTS[] = {
      nullptr},
     {LEAGUE_EVENT_WINTER_MEETINGS_END, "Winter Meetings End", NEWS_TEXT_EVENT_WINTER_MEETINGS_END, nullptr},
 };
+
+// Holds the playoff field's place in a season's end news written before the field is
+// set; no text of the text file holds it, and no name has control characters around it.
+constexpr const char* PLAYOFF_FIELD_MARK = "\x1D"
+                                           "playoff field"
+                                           "\x1D";
 
 constexpr int32_t DRAWN_ENTRIES = 10;
 constexpr int32_t DRAW_POOL = 15;
@@ -259,6 +266,35 @@ void post_league_event_message(int32_t event_type, LEAGUE* league)
                              league->league_id, event_type == LEAGUE_EVENT_INAUGURAL_DRAFT ? 0 : -1);
     message->add_league_link(league->league_id);
 
+    // The season's last day begins before its games are played, so the playoff field is
+    // not known when the day's event comes due. The news is written then, drawing its
+    // words on that day as always, and goes out with the field named once the playoffs
+    // are set up and ask for it again (a game reopened in between writes it afresh).
+    const bool season_end = event_type == LEAGUE_EVENT_REGULAR_SEASON_ENDS;
+    const bool field_pending =
+        season_end && !league->rules_disable_playoffs && league->playoff_fixtures.count == 0;
+    if (season_end && !field_pending && league->season_end_news_body.length() > 0)
+    {
+        message->subject = league->season_end_news_subject;
+        message->body = league->season_end_news_body;
+        message->body.replace(PLAYOFF_FIELD_MARK, get_playoff_teams(*league).c_str());
+        league->season_end_news_subject.clear();
+        league->season_end_news_body.clear();
+        post_report_message(message, false);
+        return;
+    }
+
+    // A game reopened between the season's last day and the field's setting lost the
+    // words written that day: they are drawn now from a stream of their own, so that the
+    // game goes on drawing as the game kept open does.
+    COMMENTARY_RANDOM_STREAM words;
+    std::optional<COMMENTARY_RANDOM_SCOPE> own_words;
+    if (season_end && !field_pending && !league->rules_disable_playoffs)
+    {
+        words.seed(static_cast<uint32_t>(league->league_id) * 65599u + league->season_year);
+        own_words.emplace(words);
+    }
+
     std::string first;
     std::string second;
     switch (event_type)
@@ -290,7 +326,7 @@ void post_league_event_message(int32_t event_type, LEAGUE* league)
         first = get_todays_games(*league);
         break;
     case LEAGUE_EVENT_REGULAR_SEASON_ENDS:
-        first = get_playoff_teams(*league);
+        first = field_pending ? PLAYOFF_FIELD_MARK : get_playoff_teams(*league);
         break;
     case LEAGUE_EVENT_PLAYOFFS_BEGIN:
         first = league->playoffs.round_names[0].c_str();
@@ -328,5 +364,12 @@ void post_league_event_message(int32_t event_type, LEAGUE* league)
     }
     if (event->tail != nullptr)
         message->body.append(tr(event->tail));
+    if (field_pending)
+    {
+        league->season_end_news_subject = message->subject;
+        league->season_end_news_body = message->body;
+        delete message;
+        return;
+    }
     post_report_message(message, false);
 }

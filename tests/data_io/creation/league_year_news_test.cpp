@@ -5,6 +5,7 @@
 // a reopening and a second save byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +17,8 @@
 #include "model/people/human_manager.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/teams/team.h"
+#include "model/world/league.h"
+#include "model/world/playoff_fixture.h"
 #include "model/world/world_data_versions.h"
 #include "season/news/game_news_composers.h"
 #include "season/news/letter_and_notice_composers.h"
@@ -33,7 +36,7 @@
 namespace
 {
 constexpr int32_t GAMES_PER_TEAM = 40;
-constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_OFFSEASON = 4;
+constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_PLAYOFFS = 3, STATE_OFFSEASON = 4;
 
 // The families of messages and how a message is known as one of them, and whether
 // every year of this league brings one (the others are counted and shown). The list
@@ -254,6 +257,9 @@ class LeagueYearNews : public new_world_fixture::NEW_WORLD_TEST
         human_club = club;
     }
 
+    // Plays to the playoffs' start and looks at each league's season's end news.
+    void expect_the_field_named(bool reopen_on_last_day);
+
     std::map<std::string, database_game_fixture::Bytes> message_files() const
     {
         std::map<std::string, database_game_fixture::Bytes> files;
@@ -344,5 +350,70 @@ TEST_F(LeagueYearNews, AYearOfTheLeagueSendsItsMessagesAndSavesThemUnchanged)
     EXPECT_TRUE(differing.empty()) << (differing.empty() ? "" : differing.front())
                                    << " changed after reopening";
     EXPECT_EQ(message_files(), first);
+}
+
+// The season's end news tells who made the playoffs: played through the day step, each
+// league's news names every club of its first round, once, and no club left out of it;
+// also when the game is saved and opened again on the season's last day, between the
+// day's event and the field's setting.
+TEST_F(LeagueYearNews, TheSeasonsEndNewsNamesThePlayoffField)
+{
+    expect_the_field_named(false);
+}
+
+TEST_F(LeagueYearNews, TheSeasonsEndNewsNamesThePlayoffFieldAfterAReopeningOnTheLastDay)
+{
+    expect_the_field_named(true);
+}
+
+void LeagueYearNews::expect_the_field_named(bool reopen_on_last_day)
+{
+    std::string error;
+    ASSERT_TRUE(create(&error)) << error << " " << last_error();
+    bool reopened = false;
+    for (int32_t day = 0; day < 400; ++day)
+    {
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+        if (reopen_on_last_day && !reopened && db->get_league(top)->season_end_news_body.length() > 0)
+        {
+            reopened = true;
+            ASSERT_TRUE(db->save_database(false)) << last_error();
+            ASSERT_TRUE(new_world_runner::reopen(&error)) << error << " " << last_error();
+        }
+        if (db->get_league(top)->league_state == STATE_PLAYOFFS &&
+            db->get_league(affiliate)->league_state == STATE_PLAYOFFS)
+            break;
+    }
+    ASSERT_EQ(reopened, reopen_on_last_day);
+    for (const int32_t id : {top, affiliate})
+    {
+        const LEAGUE* league = db->get_league(id);
+        ASSERT_EQ(league->league_state, STATE_PLAYOFFS) << league->name.c_str();
+        ASSERT_GT(league->playoff_fixtures.count, 0);
+        std::vector<uint32_t> field;
+        for (int32_t i = 0; i < league->playoff_fixtures.count; ++i)
+        {
+            const auto* fixture = static_cast<const PLAYOFF_FIXTURE*>(league->playoff_fixtures.items[i]);
+            field.push_back(fixture->team_id0);
+            field.push_back(fixture->team_id1);
+        }
+        std::vector<const MAIL_MESSAGE*> news;
+        for (int32_t i = 0; i < db->messages.count; ++i)
+            if (const auto* m = static_cast<const MAIL_MESSAGE*>(db->messages.items[i]);
+                m != nullptr && m->sender_type == SENDER_TYPE_LEAGUE && m->owner_id == id &&
+                subject_has(*m, "Regular Season ends"))
+                news.push_back(m);
+        ASSERT_EQ(news.size(), 1u) << league->name.c_str();
+        const std::string body = news.front()->body.c_str();
+        for (int32_t t = 1; t <= db->teams.count; ++t)
+        {
+            const TEAM* team = db->get_team(t);
+            if (team == nullptr || team->deleted || team->league_id != id)
+                continue;
+            const bool in_field = std::find(field.begin(), field.end(), team->team_id) != field.end();
+            const std::string link = team->get_link_markup(true, false).c_str();
+            EXPECT_EQ(body.find(link) != std::string::npos, in_field) << link << " in: " << body;
+        }
+    }
 }
 } // namespace

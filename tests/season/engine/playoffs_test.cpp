@@ -464,7 +464,8 @@ TEST_F(Playoffs, TheDaysPassEndsTheSeasonStartsThePlayoffsAndCrownsAChampion)
     today->deleted = 1;
     db->world->update_season_states();
     EXPECT_EQ(league->league_state, 3);
-    EXPECT_EQ(notices.event_mails, std::vector<int32_t>{15});
+    // The season's end news, which names the field, then the playoffs' own.
+    EXPECT_EQ(notices.event_mails, (std::vector<int32_t>{13, 15}));
     const LEAGUE_EVENT* begun = db->world->find_live_event(15, LEAGUE_ID);
     ASSERT_NE(begun, nullptr);
     EXPECT_STREQ(begun->name.c_str(), "2010 PLAYOFFS BEGIN");
