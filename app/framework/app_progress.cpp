@@ -8,12 +8,14 @@
 #include "app/framework/app_globals.h"
 #include "app/framework/app_progress.h"
 #include "gui/app/vorn_progress_bar_dialog.h"
+#include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_manager.h"
 #include "platform/folder.h"
 #include "platform/platform_clock.h"
 #include "platform/text_file.h"
+#include "platform/window.h"
 #include "util/random_numbers.h"
 
 APP_PROGRESS_STATE app_progress;
@@ -148,8 +150,13 @@ WM_RESULT_CODE APP_FRAMEWORK::close_progress_bar()
     if (box == nullptr)
         return 0;
     app_progress.box = nullptr;
-    if (box->is_in_top_level_list())
-        box->remove_top_level_object(box, false, false);
+    // The work ends without a frame of the loop, and what follows it is often a question
+    // box, which paints only itself: the screen under the box is painted here at once,
+    // or the box would stay in sight behind that question.
+    take_out_of_top_level_list(box);
+    box->hide(false, true);
+    draw_screen_object_now(box);
+    present_screen(0);
     delete box;
     return 0;
 }

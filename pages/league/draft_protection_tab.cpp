@@ -142,7 +142,10 @@ void DRAFT_PAGE::create_protection_lists_tab()
     upper->add_object(new WM_SCRIPT(8, 4, -1, -1, skin.get_style_set("DEFAULT"), title.c_str()), true);
     const int16_t RW = static_cast<int16_t>(W - left);
     const int16_t widths[7] = {4, 1, 1, -8, 2, 2, 2};
-    auto* grid = new WM_GRID(4, 24, static_cast<int16_t>(RW - 3), static_cast<int16_t>(H - 3), 0, 7, widths,
+    // Rows as high as the other draft tabs' lines: the grid's own style gives rows lower
+    // than its text, and the count line then ran up over the heading.
+    const int16_t row_height = static_cast<int16_t>(dpw::get_row_height() - 2);
+    auto* grid = new WM_GRID(4, 24, static_cast<int16_t>(RW - 3), static_cast<int16_t>(H - 3), row_height, 7, widths,
                              skin.get_style_set("GRID_BLANK"), skin.get_style_set("TABLE_SCROLLBAR"), nullptr, 0, 0);
     upper->add_object(grid, true);
     const bool editable = may_edit_protection(team);

@@ -40,6 +40,7 @@
 #include "pages/new_game/rules_tab.h"
 #include "pages/new_game/strategy_tab.h"
 #include "pages/new_game/wizard/wizard_dialog.h"
+#include "pages/new_game/wizard/wizard_historical.h"
 #include "pages/new_game/structure_tab.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -612,18 +613,13 @@ WM_RESULT_CODE GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, 
 
 void GAME_CREATE_NEW_GAME_PAGE::open_historical_folder_chooser()
 {
-    // The chooser starts in the folder of the last import; a game that has none starts
-    // in the sample of the historical database the program ships.
-    FOLDER start = db_new->historical_import_options.source_folder;
-    if (!HISTORICAL_FILES(start.get_path()).has(HISTORICAL_TEAMS))
-    {
-        FOLDER sample("$MYCUSTDATA");
-        if (sample.enter("historical_sample", false))
-        {
-            start = sample;
-            db_new->historical_import_options.source_folder = sample;
-        }
-    }
+    // The chooser starts where the wizard's does: the folder of the last import, else the
+    // sample of the historical database the program ships, else the program's own data.
+    // A folder without the database's files (the file system's root, where a league
+    // without a path of its own leaves the import) is never the start.
+    const FOLDER start = get_wizard_historical_start_folder(db_new);
+    if (HISTORICAL_FILES(start.get_path()).has(HISTORICAL_TEAMS))
+        db_new->historical_import_options.source_folder = start;
     init_standard_folders();
     const intptr_t me = ngp::self(this);
     const DIALOG_BUTTON_SPEC buttons[3] = {

@@ -75,12 +75,12 @@ void build_game(const MAIN_MENU_STATE& s, MENU_MODEL& m)
         almanac.text = "Open Almanac";
         almanac.submenu = true;
         BUILDER sub{s, almanac.children};
-        for (size_t i = 0; i < s.almanacs.size(); ++i)
+        for (const MENU_LIST_ITEM& a : s.almanacs)
         {
-            std::string text = s.almanacs[i];
+            std::string text = a.text;
             if (text.rfind("almanac_", 0) == 0)
                 text = "Almanac " + text.substr(8);
-            sub.page(text.c_str(), MAIN_MENU_ALMANAC_FIRST + static_cast<int32_t>(i));
+            sub.page(text.c_str(), MAIN_MENU_ALMANAC_FIRST + a.id);
         }
         sub.page("Almanac options", MAIN_MENU_ALMANAC_OPTIONS, !s.almanacs.empty());
         sub.page("Generate almanac now", MAIN_MENU_GENERATE_ALMANAC);

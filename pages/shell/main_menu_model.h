@@ -75,7 +75,9 @@ struct MAIN_MENU_STATE
     bool complete_scouting = false;
     bool complete_coaching = false;
     bool performance_tests = false; // "enable_performance_tests" is 1
-    std::vector<std::string> almanacs;
+    // The almanacs whose folder is there, each with its index in the game's almanac list
+    // (the index its command carries).
+    std::vector<MENU_LIST_ITEM> almanacs;
 
     bool league_selected = false;
     std::string league_abbreviation;

@@ -30,6 +30,7 @@
 #include "pages/shell/upper_area_page.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
+#include "platform/folder.h"
 #include "util/baseball_code_texts.h"
 #include "util/page_link.h"
 
@@ -69,6 +70,13 @@ void fatal_unless(const void* widget, const char* what)
 WM_STYLE_SET& style(const char* name)
 {
     return const_cast<WM_STYLE_SET&>(get_gui_skin().get_style_set(name));
+}
+
+bool almanac_folder_exists(const KWEL_STRING& name)
+{
+    FOLDER folder;
+    return db != nullptr && folder.set("$SAVEDGAMES") && folder.enter(db->game_name.c_str(), false) &&
+           folder.enter("news", false) && folder.enter(name.c_str(), false);
 }
 
 bool same_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
@@ -148,9 +156,12 @@ MAIN_MENU_STATE read_main_menu_state()
         s.manager_team_text = uam::team_text(team);
         s.act_as_team_name = db->get_team_name(manager->team_id, false).c_str();
     }
+    // The list is read when a game opens and when an almanac is written; a folder removed
+    // since (or a list left from the game open before) must not be offered.
     for (int32_t i = 0; i < db->almanac_files.count; ++i)
-        if (auto* name = uam::item<KWEL_STRING>(db->almanac_files, i))
-            s.almanacs.emplace_back(name->c_str());
+        if (auto* name = uam::item<KWEL_STRING>(db->almanac_files, i);
+            name != nullptr && uam::almanac_folder_exists(*name))
+            s.almanacs.push_back({name->c_str(), i});
     LEAGUE* league = db->get_league(local_user.current_league_id);
     if (world == nullptr)
         return s;

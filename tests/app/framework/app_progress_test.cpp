@@ -176,3 +176,26 @@ TEST_F(AppProgressTest, TheBoxLaysOutItsBarHintAndCancelFromTheBottom)
     }
 }
 } // namespace
+
+namespace
+{
+// Long work closes its box and asks its question before the loop runs another frame,
+// and a question box paints only itself: the closing must already have painted the
+// screen under the box.
+TEST_F(AppProgressTest, AClosedBoxIsGoneFromTheScreenBeforeTheNextFrame)
+{
+    const COLOUR page = 0xFF285AA0u;
+    manager->backgrounds[0].set_size(320, 240);
+    manager->backgrounds[0].clear(page, true);
+    draw_screen_now(0);
+    APP_FRAMEWORK::show_progress_bar("Please wait...", "Moving files", 10, false);
+    ASSERT_NE(nullptr, box());
+    const int16_t cx = static_cast<int16_t>(box()->x + box()->width / 2);
+    const int16_t cy = static_cast<int16_t>(box()->y + box()->height / 2);
+    const int16_t left = box()->x, top = box()->y;
+    ASSERT_NE(page & 0x00FFFFFFu, pixel(cx, cy)) << "the box is drawn at once";
+    APP_FRAMEWORK::close_progress_bar();
+    EXPECT_EQ(page & 0x00FFFFFFu, pixel(cx, cy));
+    EXPECT_EQ(page & 0x00FFFFFFu, pixel(left, top));
+}
+} // namespace

@@ -853,3 +853,32 @@ TEST_F(DraftPageTest, ASerpentineRoundsCurrentPickReadsAsTheDraftLogNamesIt)
     }
 }
 } // namespace
+
+// The count line below an empty protection list stands in a row of its own: in the
+// shipped look every line of the grid is as high as the text it draws, so neither the
+// heading nor the count runs into the other.
+TEST_F(DraftPageTest, TheProtectionCountAndHeadingEachFitTheirRow)
+{
+    ASSERT_TRUE(program_screen::load_shipped_skin("draftprot"));
+    ASSERT_TRUE(open_headless_screen(1024, 728));
+    APP_FRAMEWORK::layout_screen_areas();
+    league->next_draft_type = 2;
+    league->rules_protected_players = 25;
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_PROTECTION);
+    WM_GRID* grid = find_grid_titled(page->panel_frame, "Player");
+    ASSERT_NE(grid, nullptr);
+    auto* heading = dynamic_cast<WM_SCRIPT*>(grid->get_cell(0, 0));
+    auto* count = dynamic_cast<WM_SCRIPT*>(grid->get_cell(0, 1));
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(text_of(count), "0 players protected. Maximum is 25!");
+    const std::pair<WM_SCRIPT*, const char*> lines[] = {{heading, "VERDANA_BLACK_BOLD_SMALL"},
+                                                        {count, "VERDANA_BLACK"}};
+    for (const auto& [cell, style] : lines)
+    {
+        // The same text in the same style, sized to itself.
+        WM_SCRIPT natural(0, 0, -1, -1, get_gui_skin().get_style_set(style), text_of(cell).c_str());
+        EXPECT_GE(cell->height, natural.height) << text_of(cell);
+    }
+    EXPECT_GE(count->y, heading->y + heading->height);
+}

@@ -1491,3 +1491,39 @@ TEST_F(WizardGameTest, AHistoricalImportCancelledOnTheRunningGameLeavesNoneOfIts
     EXPECT_GT(count_scheduled_games(db, league_id), 0);
 }
 } // namespace
+
+// A fresh user's chooser for "Add Historical Major League" opens on the shipped sample,
+// or on the program's data folder where there is none, never on a folder left without
+// the database's files, such as the file system's root.
+TEST_F(NewGamePageTest, TheHistoricalChooserOpensOnTheSampleOrTheProgramsData)
+{
+    const std::string data = kwel_test::make_temp_folder("progdata");
+    set_path_variable("$MYBASEDATA", kwel_test::folder_at(data));
+    set_path_variable("$MYCUSTDATA", kwel_test::folder_at(data));
+    set_path_variable("$MYBASE", kwel_test::folder_at(kwel_test::make_temp_folder("base")));
+    const std::string sample = (fs::current_path() / "data" / "historical_sample").string();
+    struct CASE
+    {
+        bool with_sample;
+        std::string expected;
+    };
+    for (const CASE& c : {CASE{false, data}, CASE{true, data + "/historical_sample"}})
+    {
+        SCOPED_TRACE(c.expected);
+        if (c.with_sample)
+            fs::copy(sample, data + "/historical_sample", fs::copy_options::recursive);
+        GAME_CREATE_NEW_GAME_PAGE* page = open_page();
+        ASSERT_NE(nullptr, page);
+        db_new->historical_import_options.source_folder.set_from_absolute_path("/");
+        WM_SCREEN_OBJECT button{false};
+        GAME_CREATE_NEW_GAME_PAGE::handle_callback(&button, reinterpret_cast<intptr_t>(page),
+                                                   NEW_GAME_ADD_HISTORICAL);
+        SELECT_FILE_DIALOG* chooser = nullptr;
+        for (WM_SCREEN_OBJECT* o : top_level_list)
+            if (auto* d = dynamic_cast<SELECT_FILE_DIALOG*>(o))
+                chooser = d;
+        ASSERT_NE(nullptr, chooser);
+        EXPECT_EQ(fs::weakly_canonical(c.expected), fs::weakly_canonical(chooser->current_folder.get_path()));
+        chooser->remove_top_level_object(chooser, true, false);
+    }
+}

@@ -429,6 +429,24 @@ TEST_F(MainMenuTest, AnAlmanacOpensOnlyWithItsIndexPage)
     EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_ALMANAC_FIRST + 5));
     EXPECT_EQ("UPPER_AREA_PAGE::handle - unable to open almanac", hooks.errors.back());
 }
+// The Game menu offers only the almanacs whose folder is still there, each under the
+// command of its place in the game's list, which still opens that one.
+TEST_F(MainMenuTest, TheAlmanacMenuSkipsAnAlmanacWhoseFolderIsGone)
+{
+    const std::string news = saved_games + "/schedule.lg/news";
+    std::filesystem::create_directories(news + "/almanac_2010");
+    database->almanac_files.add(new KWEL_STRING("almanac_2009"));
+    database->almanac_files.add(new KWEL_STRING("almanac_2010"));
+    const MAIN_MENU_STATE state = read_main_menu_state();
+    ASSERT_EQ(1u, state.almanacs.size());
+    EXPECT_EQ("almanac_2010", state.almanacs[0].text);
+    EXPECT_EQ(1, state.almanacs[0].id);
+    hooks.errors.clear();
+    EXPECT_EQ(WM_RESULT_NOTHING, menu(MAIN_MENU_ALMANAC_FIRST + state.almanacs[0].id));
+    ASSERT_EQ(1u, hooks.errors.size());
+    EXPECT_EQ("UPPER_AREA_PAGE::handle - unable to open almanac. Could not find file index.html.",
+              hooks.errors[0]);
+}
 // Generate almanac now, confirmed: the almanac is filed, the user is told where its home
 // page is, and his Yes hands that page to the desktop's opener as one argument.
 TEST_F(MainMenuTest, GenerateAlmanacNowSaysWhereTheAlmanacIsAndOpensIt)

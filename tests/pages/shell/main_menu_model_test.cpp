@@ -210,10 +210,10 @@ const std::vector<MENU_STATE_CASE>& cases()
          {true, true, true, true, true, true, true}},
         {"two almanacs",
          [](MAIN_MENU_STATE& s) {
-             s.almanacs = {"almanac_2008", "almanac_2009"};
+             s.almanacs = {{"almanac_2008", 0}, {"almanac_2009", 2}};
          },
          {{MENU_GAME, "Almanac 2008", MAIN_MENU_ALMANAC_FIRST},
-          {MENU_GAME, "Almanac 2009", MAIN_MENU_ALMANAC_FIRST + 1},
+          {MENU_GAME, "Almanac 2009", MAIN_MENU_ALMANAC_FIRST + 2},
           {MENU_GAME, "Almanac options", MAIN_MENU_ALMANAC_OPTIONS, true, true}},
          {true, true, true, true, true, true, true}},
         {"performance tests on",
