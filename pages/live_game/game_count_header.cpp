@@ -59,15 +59,6 @@ WM_SCRIPT* cell(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t rig
     return c;
 }
 
-WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                 const char* style, const char* text, int32_t flags = -1)
-{
-    auto* l = new WM_SCRIPT(to16(left), to16(top), to16(right), to16(bottom), get_gui_skin().get_style_set(style), text);
-    if (flags >= 0)
-        l->label_flags = static_cast<uint32_t>(flags);
-    parent->add_object(l, true);
-    return l;
-}
 
 constexpr uint32_t LEFT = 4, RIGHT = 8, CENTRE = 0;
 // The batting order's rows: a 14-pixel bold name with its descenders needs the row's
@@ -168,16 +159,16 @@ void GAME_PAGE::create_count_header()
     const SCHEDULED_GAME& s = *game->scheduled_game;
     auto* grey = new WM_SCRIPT(0, 0, 351, 106, get_gui_skin().get_style_set("GREY_BACKGROUND"), "");
     panel_frame->add_object(grey, true);
-    auto* top = label(grey, 1, 1, 350, 105, "BLACK_BACKGROUND", "");
-    inning_label = label(top, 2, 2, 46, 22, "VERDANA_YELLOW", get_inning_text(game->batting_side, false, s.innings).c_str(),
+    auto* top = add_count_header_label(grey, 1, 1, 350, 105, "BLACK_BACKGROUND", "");
+    inning_label = add_count_header_label(top, 2, 2, 46, 22, "VERDANA_YELLOW", get_inning_text(game->batting_side, false, s.innings).c_str(),
                          CENTRE);
     const int32_t first = get_first_line_score_inning(s.innings);
     for (int32_t k = 0; k < 9; ++k)
-        label(top, 50 + 20 * k, 2, 68 + 20 * k, 22, "VERDANA_WHITE", std::to_string(first + k).c_str(), CENTRE);
-    label(top, 230, 2, 248, 22, "VERDANA_WHITE", "", CENTRE);
-    label(top, 256, 2, 284, 22, "VERDANA_WHITE", translate("R"), CENTRE);
-    label(top, 286, 2, 314, 22, "VERDANA_WHITE", translate("H"), CENTRE);
-    label(top, 316, 2, 344, 22, "VERDANA_WHITE", translate("E"), CENTRE);
+        add_count_header_label(top, 50 + 20 * k, 2, 68 + 20 * k, 22, "VERDANA_WHITE", std::to_string(first + k).c_str(), CENTRE);
+    add_count_header_label(top, 230, 2, 248, 22, "VERDANA_WHITE", "", CENTRE);
+    add_count_header_label(top, 256, 2, 284, 22, "VERDANA_WHITE", translate("R"), CENTRE);
+    add_count_header_label(top, 286, 2, 314, 22, "VERDANA_WHITE", translate("H"), CENTRE);
+    add_count_header_label(top, 316, 2, 344, 22, "VERDANA_WHITE", translate("E"), CENTRE);
     // Names are shown as typed: a label reads no markup.
     const char* names[GAME_SIDES] = {};
     for (int32_t t = 0; t < GAME_SIDES; ++t)
@@ -201,25 +192,25 @@ void GAME_PAGE::create_count_header()
 
     auto* lower_grey = new WM_SCRIPT(0, 106, 351, 317, get_gui_skin().get_style_set("GREY_BACKGROUND"), "");
     panel_frame->add_object(lower_grey, true);
-    auto* lower = label(lower_grey, 1, 1, 350, 210, "BLACK_BACKGROUND", "");
+    auto* lower = add_count_header_label(lower_grey, 1, 1, 350, 210, "BLACK_BACKGROUND", "");
     const int32_t side = game->batting_side;
     const TEAM* batting = game->teams[side];
-    lineup_title_label = label(cell(lower, 2, 2, 348, 18), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD",
+    lineup_title_label = add_count_header_label(cell(lower, 2, 2, 348, 18), 0, 0, 342, 16, "VERDANA_YELLOW_BIG_BOLD",
                                (std::string(batting != nullptr ? batting->name.c_str() : "") + " " +
                                 translate("Lineup"))
                                    .c_str(),
                                CENTRE);
-    auto* strip = label(lower, 0, 22, 350, 40, "WHITE_BACKGROUND", "");
+    auto* strip = add_count_header_label(lower, 0, 22, 350, 40, "WHITE_BACKGROUND", "");
     // The position column is wide enough for "DH" and "PH" in the rows' bold type.
-    label(strip, 0, 0, 154, 18, "VERDANA_BLACK", translate("Player"));
-    label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
+    add_count_header_label(strip, 0, 0, 154, 18, "VERDANA_BLACK", translate("Player"));
+    add_count_header_label(strip, 156, 0, 190, 18, "VERDANA_BLACK", translate("Pos"), CENTRE);
     // The average column holds "1.000" in the rows' bold type; the hand beside it one
     // letter.
-    label(strip, 190, 0, 206, 18, "VERDANA_BLACK", translate("B"), CENTRE);
-    label(strip, 206, 0, 254, 18, "VERDANA_BLACK", translate("AVG"), RIGHT);
-    label(strip, 256, 0, 282, 18, "VERDANA_BLACK", translate("HR"), RIGHT);
-    label(strip, 284, 0, 316, 18, "VERDANA_BLACK", translate("RBI"), RIGHT);
-    label(strip, 318, 0, 344, 18, "VERDANA_BLACK", translate("SB"), RIGHT);
+    add_count_header_label(strip, 190, 0, 206, 18, "VERDANA_BLACK", translate("B"), CENTRE);
+    add_count_header_label(strip, 206, 0, 254, 18, "VERDANA_BLACK", translate("AVG"), RIGHT);
+    add_count_header_label(strip, 256, 0, 282, 18, "VERDANA_BLACK", translate("HR"), RIGHT);
+    add_count_header_label(strip, 284, 0, 316, 18, "VERDANA_BLACK", translate("RBI"), RIGHT);
+    add_count_header_label(strip, 318, 0, 344, 18, "VERDANA_BLACK", translate("SB"), RIGHT);
     for (int32_t k = 0; k < 9 && batting != nullptr; ++k)
     {
         const PLAYER* player = db != nullptr ? db->get_player(batting->game_lineup[k].player_id) : nullptr;
