@@ -1,4 +1,5 @@
 #include "platform/message.h"
+#include "platform/hex_digit.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -10,18 +11,13 @@ namespace message_impl
 // Any character that is not a hexadecimal digit counts as the digit A.
 int hex_digit_value(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 10;
+    const int value = ::hex_digit_value(static_cast<unsigned char>(c));
+    return value < 0 ? 10 : value;
 }
 
 bool is_hex_digit(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return ::hex_digit_value(static_cast<unsigned char>(c)) >= 0;
 }
 } // namespace message_impl
 
