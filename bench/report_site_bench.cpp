@@ -25,6 +25,7 @@
 // key on but retired players, the days back at their default), the update timed against
 // the same 0.5 s. Its counters add the world's sizes, the pages made per day and the
 // files the last update changed.
+// Then the full run on that world after its whole first season, written from nothing.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -656,6 +657,25 @@ double seconds_between(const timeval& from, const timeval& to)
            static_cast<double>(to.tv_usec - from.tv_usec) / 1e6;
 }
 
+// The world a user's new game has (the major-league preset structure as Start Game builds
+// it) with the report templates the program ships in its data folder and the hooks the
+// running program installs for its report site and box scores.
+bool make_new_game_world(const char* name, std::string* saved, std::string* error)
+{
+    if (!bench_new_world::make_major_league_world(name, saved, error))
+        return false;
+    const std::filesystem::path templates = bench_new_world::folder_root(name) / "cust" / "templates";
+    std::filesystem::create_directories(templates);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KWEL_SOURCE_DIR) / "data/templates"))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), templates / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    install_database_open_game_hooks();
+    install_report_box_score_hooks();
+    return true;
+}
+
 // The world a user's new game has, built as Start Game builds the major-league preset
 // structure, played by the day step to the middle of its top league's regular season;
 // then each iteration steps a day untimed and times the online set's update as the day
@@ -668,21 +688,11 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
 {
     constexpr const char* NAME = "report_site_bench_new_game";
     std::string saved, error;
-    if (!bench_new_world::make_major_league_world(NAME, &saved, &error))
+    if (!make_new_game_world(NAME, &saved, &error))
     {
         state.SkipWithError(error.c_str());
         return;
     }
-    // The report templates the program ships, in this world's data folder.
-    const std::filesystem::path templates = bench_new_world::folder_root(NAME) / "cust" / "templates";
-    std::filesystem::create_directories(templates);
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(KWEL_SOURCE_DIR) / "data/templates"))
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), templates / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-    install_database_open_game_hooks();
-    install_report_box_score_hooks();
     int32_t clubs = 0, players = 0, leagues = 0;
     // The all-star sides are teams of the world but no clubs.
     for (int32_t t = 1; t <= db->teams.count; ++t)
@@ -767,4 +777,57 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
     reset_report_makers();
 }
 BENCHMARK(BM_NewGameDailyUpdateInMidSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same world played by the day step through its whole first season (every league's
+// regular season and playoffs, to the top league's offseason); then the online set is
+// loaded from the game's settings as the day step's report service loads it and the site
+// written afresh from nothing: the full run a user's first report site after a season
+// makes. Runs alone (its own world and folders, like the daily update above).
+void BM_NewGameFullRunAfterItsSeason(benchmark::State& state)
+{
+    constexpr const char* NAME = "report_site_bench_new_game_season";
+    constexpr uint8_t STATE_OFFSEASON = 4;
+    std::string saved, error;
+    if (!make_new_game_world(NAME, &saved, &error) || !bench_new_world::play_regular_season_days(1, &error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int32_t day = 0; day < 400; ++day)
+    {
+        const LEAGUE* top = bench_new_world::first_top_league();
+        if (top != nullptr && top->league_state == STATE_OFFSEASON)
+            break;
+        if (!db->world->simulate_day(false))
+        {
+            state.SkipWithError("a day did not run");
+            return;
+        }
+    }
+    set_up_makers();
+    KWEL_STRING title;
+    for (auto _ : state)
+    {
+        reset_key_times();
+        reset_report_site_snapshots();
+        REPORTS_SET online;
+        online.load(REPORTS_SET_ONLINE_LEAGUE);
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        const auto start = clock_type::now();
+        if (!online.update_reports(title))
+        {
+            state.SkipWithError("the full run of the online set did not complete");
+            return;
+        }
+        state.counters["run_s"] = std::chrono::duration<double>(clock_type::now() - start).count();
+        getrusage(RUSAGE_SELF, &after);
+        state.counters["user_s"] = seconds_between(before.ru_utime, after.ru_utime);
+        state.counters["kernel_s"] = seconds_between(before.ru_stime, after.ru_stime);
+    }
+    report_families(state);
+    reset_report_site_snapshots();
+    reset_report_makers();
+}
+BENCHMARK(BM_NewGameFullRunAfterItsSeason)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace report_site_bench
