@@ -384,12 +384,15 @@ std::set<int32_t>& sections_written()
     static std::set<int32_t> leagues;
     return leagues;
 }
+bool only_sections_written = false;
 } // namespace history_report_impl
 
 bool is_history_section_on_site(int32_t league_id)
 {
     if (history_report_impl::sections_written().count(league_id) != 0)
         return true;
+    if (history_report_impl::only_sections_written)
+        return false;
     FOLDER folder;
     return league_id > 0 && get_report_folder(OPEN_GAME_FOLDER_HTML_HISTORY, &folder) &&
            does_file_exist(("league_" + std::to_string(league_id) + "_index.html").c_str(), folder);
@@ -403,6 +406,12 @@ void mark_history_section_written(int32_t league_id)
 void forget_history_sections_written()
 {
     history_report_impl::sections_written().clear();
+    history_report_impl::only_sections_written = false;
+}
+
+void count_only_history_sections_written(bool only)
+{
+    history_report_impl::only_sections_written = only;
 }
 
 const char* get_history_report_title(int32_t report_type)

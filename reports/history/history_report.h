@@ -100,3 +100,7 @@ int32_t get_history_header_league_id(int32_t league_id, int32_t team_id);
 bool is_history_section_on_site(int32_t league_id);
 void mark_history_section_written(int32_t league_id);
 void forget_history_sections_written();
+// A run whose pages leave the live site (the season almanac) takes with it only the
+// sections it writes itself: while this is on, a section already in the live folder
+// does not count. Cleared with the run's marks.
+void count_only_history_sections_written(bool only);

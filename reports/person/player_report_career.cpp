@@ -19,6 +19,7 @@
 #include "platform/folder.h"
 #include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
+#include "reports/history/history_report.h"
 #include "reports/person/player_report.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
@@ -68,10 +69,7 @@ bool is_history_index_there(int32_t league_id)
     if (hold != 0 && held.hold == hold)
         if (const auto at = held.present.find(league_id); at != held.present.end())
             return at->second;
-    FOLDER history;
-    const std::string index = "league_" + std::to_string(league_id) + "_index.html";
-    const bool there =
-        get_report_folder(OPEN_GAME_FOLDER_HTML_HISTORY, &history) && does_file_exist(index.c_str(), history);
+    const bool there = is_history_section_on_site(league_id);
     if (hold != 0)
     {
         if (held.hold != hold)

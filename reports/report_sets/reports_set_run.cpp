@@ -1,6 +1,7 @@
 // The report run: every page a loaded report set selects, one after another, each
 // listed in the set's upload file list with the code letter of its folder.
 #include <algorithm>
+#include <cstring>
 #include <climits>
 #include <cstdio>
 #include <set>
@@ -917,7 +918,9 @@ bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_
         run.list_line(CODE_SCRIPTS, SORTTABLE_SCRIPT_FILE);
     app_hooks().step_progress_bar();
     // The league pages link the history section of the leagues whose section this run
-    // writes, before it is written.
+    // writes, before it is written. The almanac's pages leave the live site with only
+    // the sections this run writes.
+    count_only_history_sections_written(std::strcmp(name.c_str(), REPORTS_SET_SEASON_ALMANAC) == 0);
     for (int32_t i = 0; i < leagues.count; ++i)
         if (const auto* entry = static_cast<const REPORTS_SET_LEAGUE*>(leagues.items[i]);
             entry != nullptr && entry->league != nullptr && entry->has_flag(REPORTS_SET_FLAG_HISTORY))

@@ -25,6 +25,7 @@
 #include "reports/report_sets/reports_set_league.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/reports/report_page_fixture.h"
+#include "tests/common/test_files.h"
 #include "tests/reports/report_sets/site_links.h"
 #include "util/season_almanac.h"
 #include "util/settings_profile.h"
@@ -537,6 +538,41 @@ TEST_F(ReportsSetRunTest, TheAlmanacFilesEveryListedPage)
         ++filed;
     }
     EXPECT_GT(filed, 100);
+}
+
+// The almanac takes with it only the history section it writes: a section the live site
+// holds from the online set's runs stays behind, so the almanac's player pages link no
+// season of it, while the online set's own pages, which stay beside it, do.
+TEST_F(ReportsSetRunTest, TheAlmanacsPlayerPagesLinkNoHistorySectionItLeavesBehind)
+{
+    PLAYER* player = hitter(0, 0);
+    auto* line = new BASIC_BATTING_STATS();
+    line->year = 2011;
+    line->league_id = player->league_id;
+    line->team_id = player->team_id;
+    line->split_id = 1;
+    line->g = 10;
+    line->pa = line->ab = 40;
+    line->h = 12;
+    player->yearly_batting_records.add(line);
+    write_in(OPEN_GAME_FOLDER_HTML_HISTORY, "league_" + std::to_string(player->league_id) + "_index.html");
+    const std::string page = "player_" + std::to_string(player->id) + ".html";
+    const std::string season_link = "../history/team_year_" + std::to_string(player->team_id) + "_2011.html";
+
+    only_keys({REPORT_PLAYER_REPORT});
+    set.copy_images = 0;
+    run();
+    EXPECT_NE(read_page(OPEN_GAME_FOLDER_HTML_PLAYERS, page).find(season_link), std::string::npos);
+
+    install_report_set_service(true);
+    REPORTS_SET::reset(REPORTS_SET_SEASON_ALMANAC, 1);
+    create_season_almanac(2011);
+    install_report_set_service(false);
+    const std::string almanac_page =
+        kwel_test::read_file(folder_path(OPEN_GAME_FOLDER_GAME) + "/news/almanac_2011/players/" + page);
+    ASSERT_FALSE(almanac_page.empty());
+    EXPECT_NE(almanac_page.find("team_" + std::to_string(player->team_id)), std::string::npos);
+    EXPECT_EQ(almanac_page.find("../history/"), std::string::npos) << almanac_page;
 }
 } // namespace reports_set_run_test
 
