@@ -47,6 +47,8 @@
 // man between clubs, rosters and injuries. KWEL_DECADE_DEFENCE=1 prints how the clubs' balls
 // in play, errors and fielders follow their real ones (print_defence) to standard error;
 // KWEL_DECADE_DEFENCE_INFLUENCE sets the engine's weight of the defence, for evidence only.
+// KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
+// (print_stealers) to standard error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -627,6 +629,58 @@ void remember_start_fielding()
         }
 }
 
+// KWEL_DECADE_STEALERS=N (evidence): each world's N top real base stealers of the year
+// (after them, the men of no real steal who stole 8 or more in play) with their running
+// ratings, green light and stealing value, and their real and played steals, caught
+// stealing, times on first and games, to standard error; first the pace of the men among
+// them who really stole: their played steals against what their real steals per time on
+// first give their played times on first.
+void print_stealers(int32_t year, int32_t league_id, int32_t world)
+{
+    const int32_t wanted = std::atoi(env_text("KWEL_DECADE_STEALERS").c_str());
+    if (wanted <= 0)
+        return;
+    struct ROW
+    {
+        const PLAYER* p;
+        double f[8]; // real sb cs first g, played sb cs first g
+    };
+    std::vector<ROW> rows;
+    auto first_of = [](const BASIC_BATTING_STATS& l) { return double(l.h - l.d - l.t - l.hr + l.bb + l.hp); };
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        ROW row{p, {}};
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]); l->year == year)
+                row.f[0] += l->sb, row.f[1] += l->cs, row.f[2] += first_of(*l), row.f[3] += l->g;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                row.f[4] += l->sb, row.f[5] += l->cs, row.f[6] += first_of(*l), row.f[7] += l->g;
+        if (row.f[0] > 0 || row.f[4] >= 8)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const ROW& a, const ROW& b) { return a.f[0] > b.f[0]; });
+    rows.resize(std::min<size_t>(rows.size(), static_cast<size_t>(wanted)));
+    // Their pace on the bases whatever their playing time.
+    double played = 0, paced = 0;
+    for (const ROW& r : rows)
+        if (r.f[0] > 0 && r.f[2] > 0)
+            played += r.f[4], paced += r.f[0] / r.f[2] * r.f[6];
+    std::fprintf(stderr, "%d w%d top %d stealers' pace %.3f\n", year, world, wanted, paced > 0 ? played / paced : 0.0);
+    for (const ROW& r : rows)
+        std::fprintf(stderr,
+                     "%d w%d %-10s spd %3d stl %3d strat %2d ovr %d sv %3d | real sb %3.0f cs %2.0f 1st %3.0f g %3.0f "
+                     "sb/1st %.3f | played sb %3.0f cs %2.0f 1st %3.0f g %3.0f sb/1st %.3f | ratio %.2f\n",
+                     year, world, r.p->historical_id.c_str(), r.p->running_ratings.speed, r.p->running_ratings.stealing,
+                     r.p->strategy_stealing, r.p->strategy_override_team, r.p->values.stealing_value, r.f[0], r.f[1],
+                     r.f[2], r.f[3], r.f[2] > 0 ? r.f[0] / r.f[2] : 0.0, r.f[4], r.f[5], r.f[6], r.f[7],
+                     r.f[6] > 0 ? r.f[4] / r.f[6] : 0.0, r.f[0] > 0 ? r.f[4] / r.f[0] : 0.0);
+}
+
 void print_defence(const std::string& databank, int32_t year, int32_t league_id, int32_t world)
 {
     if (env_text("KWEL_DECADE_DEFENCE") != "1")
@@ -953,6 +1007,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     write_players(year + seasons - 1, line.league_id, players_file(year, world));
     print_clubs(databank, year + seasons - 1, line.league_id, world);
     print_defence(databank, year + seasons - 1, line.league_id, world);
+    print_stealers(year + seasons - 1, line.league_id, world);
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;

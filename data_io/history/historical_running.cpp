@@ -10,14 +10,17 @@ namespace historical_running
 {
 namespace
 {
-// Steals per time on first that the weight below gives; measured on imported seasons of
-// every decade (one each from 1905 to 2015, twelve worlds each), whose first seasons'
-// steals came out within 4 % of the real years' on the whole.
-constexpr double WEIGHT_PER_STEAL = 2850.0;
+// The weight of one attempt per time on first; measured on imported seasons of every
+// decade (one each from 1905 to 2015, twelve worlds each), whose first seasons' steals
+// came out within 1 % of the real years' on the whole, and on a league of made players
+// all rated from the same real steals (everyday runners and the league's top base
+// stealers, in a league of the usual habit of running and one that runs very often),
+// whose groups stole within 14 % of their rate.
+constexpr double WEIGHT_PER_ATTEMPT = 2600.0;
 // The steals of third against those of second at the same weight: the chance of third
 // per pitch is drawn against about half the range of second's and without second's
 // lift for the outs, and a runner stands on second with third open less often than on
-// first with second open. Measured with the weight per steal, where the game's steals
+// first with second open. Measured with the weight per attempt, where the game's steals
 // of third and double steals make about two in five of a season's steals.
 constexpr double THIRD_SHARE = 0.8;
 // How much more a faster runner steals in play than the rules' weights alone give him,
@@ -57,9 +60,16 @@ double habit_on_the_odds(int32_t tendency)
     return tendency >= 2 ? 0.7 : tendency == 1 ? 0.85 : 1.0;
 }
 
-// How often a runner of this stealing rating and speed goes for second once on first,
-// times how often he is safe, against a made catcher, as the game weighs them.
-double second_weight(int32_t stealing, int32_t speed, int32_t tendency)
+// How often a runner of this stealing rating and speed goes for a base, as the game weighs
+// it (`go`), and how often he is safe when he does, against a made catcher.
+struct TRY
+{
+    double go;
+    double safe;
+};
+
+// For second once on first with second open.
+TRY try_second(int32_t stealing, int32_t speed, int32_t tendency)
 {
     double go = (1.0 + green_light(stealing, speed) * 0.15 + get_steal_speed_bonus(speed, false)) *
                 std::max(0, 2 * stealing + 150 - MADE_CATCHER_ARM + std::max(0, speed - 200));
@@ -70,12 +80,12 @@ double second_weight(int32_t stealing, int32_t speed, int32_t tendency)
     go *= tendency * 0.3 + 1.0;
     const double safe =
         std::clamp(0.9 * (3.5 * stealing + 410 - MADE_CATCHER_ARM - PITCHERS_SHARE), 0.0, 855.0) / 1000.0;
-    return std::max(0.0, go) * safe * habit_on_the_odds(tendency);
+    return {std::max(0.0, go), safe * habit_on_the_odds(tendency)};
 }
 
 // The same for third once on second with third open: a runner goes for it with one out,
 // and with none (or two and his side ahead) only when he is fast.
-double third_weight(int32_t stealing, int32_t speed, int32_t tendency)
+TRY try_third(int32_t stealing, int32_t speed, int32_t tendency)
 {
     const double w = std::max(20, 2 * stealing - MADE_CATCHER_ARM + std::max(0, speed - 200));
     double go = speed <= 79 ? 0.3 : 1.0 + green_light(stealing, speed) * 0.3 + get_steal_speed_bonus(speed, true);
@@ -85,29 +95,42 @@ double third_weight(int32_t stealing, int32_t speed, int32_t tendency)
     go *= speed >= 120 ? (2.0 + 1.0 + 0.35) / 3.0 : 2.0 / 3.0;
     const double safe =
         std::clamp(0.9 * (4.0 * stealing + 440 - MADE_CATCHER_ARM - RIGHT_HANDERS_SHARE), 0.0, 855.0) / 1000.0;
-    return std::max(0.0, go * w) * safe * habit_on_the_odds(tendency);
+    return {std::max(0.0, go * w), safe * habit_on_the_odds(tendency)};
 }
 
-// How much a runner steals, second and third together, as the game plays it.
-double steal_weight(int32_t stealing, int32_t speed, int32_t tendency)
+// What a runner goes for on one base once he stands there with the next one open: the
+// weights count a pitch's chance to go, and he goes at most once while he stands there
+// (safe or out, he has left it), so the more often he would go the more of those chances
+// fall on a stay he has already gone on: with t the attempts the weights promise a stay,
+// he makes about t / (1 + t). Counted straight, the league's top base stealers, whom the
+// weights send about every other time on first, made about two thirds of their real
+// steals.
+double steals_of_base(const TRY& base, double per_attempt)
 {
-    const double played = std::clamp(1.0 + (speed - 130) * PLAYED_PER_SPEED, 0.5, 2.0);
-    return (second_weight(stealing, speed, tendency) + THIRD_SHARE * third_weight(stealing, speed, tendency)) *
-           played;
+    const double attempts = base.go * per_attempt;
+    return attempts / (1.0 + attempts) * base.safe;
+}
+
+// How much a runner steals per time on first, second and third together, as the game
+// plays it.
+double steals_per_first(int32_t stealing, int32_t speed, int32_t tendency)
+{
+    const double per_attempt = std::clamp(1.0 + (speed - 130) * PLAYED_PER_SPEED, 0.5, 2.0) / WEIGHT_PER_ATTEMPT;
+    return steals_of_base(try_second(stealing, speed, tendency), per_attempt) +
+           steals_of_base(try_third(stealing, speed, tendency), THIRD_SHARE * per_attempt);
 }
 } // namespace
 
-int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency)
+int32_t stealing_from_steals(double wanted, int32_t speed, int32_t tendency)
 {
-    const double wanted = steals_per_first * WEIGHT_PER_STEAL;
-    // The weight grows with the rating: the lowest rating that reaches the wanted weight.
+    // The steals grow with the rating: the lowest rating that reaches the wanted steals.
     int32_t low = 0, high = 230;
-    if (steal_weight(high, speed, tendency) <= wanted)
+    if (steals_per_first(high, speed, tendency) <= wanted)
         return high;
     while (low < high)
     {
         const int32_t mid = (low + high) / 2;
-        if (steal_weight(mid, speed, tendency) < wanted)
+        if (steals_per_first(mid, speed, tendency) < wanted)
             low = mid + 1;
         else
             high = mid;

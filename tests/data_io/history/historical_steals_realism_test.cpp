@@ -5,9 +5,12 @@
 // first with second open for more pitches. Rated from the steals of second alone, the
 // fast runners of a season went far past their real steals and the slow ones fell short,
 // so the early seasons, whose runners the import makes fast, stole too much and the
-// seasons of slow runners too little. Here every runner of a small league of made clubs
-// is rated from the same real rate at one of three speeds, against catchers of the made
-// players' arm, and the three groups must steal alike.
+// seasons of slow runners too little. And a runner goes at most once while he stands on
+// a base: rated as if every chance the weights give him counted, the league's top base
+// stealers made about two thirds of their real steals. Here every runner of a small
+// league of made clubs is rated from the same real rate at one of three speeds, against
+// catchers of the made players' arm, and the three groups must steal alike and about as
+// much as the rate.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,14 +34,26 @@ namespace historical_steals_realism_test
 constexpr int32_t TEAMS = 8;
 // A third of a season for each of three seeds: about 1,400 times on first a group each.
 constexpr int32_t GAMES = 220;
-// Steals per time on first of every runner: a running club of the 1980s.
-constexpr double STEALS_PER_FIRST = 0.07;
-constexpr int32_t SPEEDS[] = {95, 150, 205};
 constexpr int32_t GROUPS = 3;
+
+// Every runner's steals per time on first, the three speeds the groups are rated at, the
+// league's habit of running, and how near each group's played steals must come to the
+// rate (about 300 steals a group of everyday runners leave about 6 % to chance, the
+// thousand of a group of top base stealers about 3 %).
+struct CASE
+{
+    const char* what;
+    double steals_per_first;
+    int32_t speeds[GROUPS];
+    int16_t tendency;
+    double low, high;
+};
 
 using HistoricalSteals = calibration::CALIBRATION_LEAGUE_TEST;
 
-TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
+// Every runner of the league rated from the case's rate at one of its speeds: each group's
+// played steals per time on first against that rate, into `played`.
+void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message& seen)
 {
     double steals[GROUPS] = {}, firsts[GROUPS] = {};
     for (const uint32_t seed : {1u, 2u, 3u})
@@ -48,17 +63,22 @@ TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
         DATABASE* database = new DATABASE("league.lg");
         seed_random_generator(seed);
         // A historical league's clubs give their runners green lights by their ratings.
-        calibration::build_world(database, TEAMS, [](WORLD&, LEAGUE& league) { league.historical_league = 1; });
+        calibration::build_world(database, TEAMS,
+                                 [&c](WORLD&, LEAGUE& league)
+                                 {
+                                     league.historical_league = 1;
+                                     league.strategy_stealing = c.tendency;
+                                 });
         for (int32_t i = 0; i < database->players.count; ++i)
         {
             auto* p = static_cast<PLAYER*>(database->players.items[i]);
             if (p == nullptr)
                 continue;
             // Rated as the import rates him, with no green light of his own yet.
-            const int32_t speed = SPEEDS[i % GROUPS];
+            const int32_t speed = c.speeds[i % GROUPS];
             p->running_ratings.speed = static_cast<uint8_t>(speed);
             p->running_ratings.stealing =
-                static_cast<uint8_t>(historical_running::stealing_from_steals(STEALS_PER_FIRST, speed, 0));
+                static_cast<uint8_t>(historical_running::stealing_from_steals(c.steals_per_first, speed, c.tendency));
             p->fielding_ratings.catcher_arm = historical_running::MADE_CATCHER_ARM;
             p->strategy_stealing = 0;
             p->strategy_override_team = 0;
@@ -66,8 +86,7 @@ TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
         }
         calibration::add_schedule(database);
         calibration::LINE line;
-        ASSERT_EQ(calibration::play_season(database, line, GAMES), GAMES)
-            << (hooks.errors.empty() ? "" : hooks.errors.back());
+        ASSERT_EQ(calibration::play_season(database, line, GAMES), GAMES);
         for (int32_t i = 0; i < database->players.count; ++i)
         {
             const auto* p = static_cast<const PLAYER*>(database->players.items[i]);
@@ -82,24 +101,44 @@ TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
                 }
         }
     }
-    double played[GROUPS] = {};
-    testing::Message seen;
     for (int32_t g = 0; g < GROUPS; ++g)
     {
-        ASSERT_GT(firsts[g], 3000.0) << "speed " << SPEEDS[g];
-        played[g] = steals[g] / firsts[g] / STEALS_PER_FIRST;
-        seen << " speed " << SPEEDS[g] << ": " << steals[g] << " steals in " << firsts[g] << " times on first;";
+        ASSERT_GT(firsts[g], 3000.0) << "speed " << c.speeds[g];
+        played[g] = steals[g] / firsts[g] / c.steals_per_first;
+        seen << " speed " << c.speeds[g] << ": " << steals[g] << " steals in " << firsts[g] << " times on first;";
     }
-    // About 300 steals a group leave each share within about 6 % by chance; the steals of
-    // second alone gave the fast group 1.6 times the slow group's share (0.79 and 1.26).
-    EXPECT_LT(played[GROUPS - 1] / played[0], 1.3) << seen;
-    EXPECT_GT(played[GROUPS - 1] / played[0], 0.77) << seen;
-    // And the same rate steals about as much in this league of made players as the
-    // imported seasons' runners do in theirs.
-    for (int32_t g = 0; g < GROUPS; ++g)
+}
+
+TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
+{
+    const CASE cases[] = {
+        // A running club of the 1980s.
+        {"everyday runners", 0.07, {95, 150, 205}, 0, 0.75, 1.33},
+        // The league's top base stealers of the 1960s to the 1990s, who are fast: about a
+        // third of a steal each time on first. Counted as if every chance to go counted,
+        // they made 0.74 to 0.82 of it, and 0.66 to 0.73 in a league that runs very often.
+        {"top base stealers", 0.33, {170, 205, 240}, 0, 0.87, 1.15},
+        {"top base stealers of a league that runs very often", 0.33, {170, 205, 240}, 2, 0.87, 1.15},
+    };
+    for (const CASE& c : cases)
     {
-        EXPECT_GT(played[g], 0.75) << seen;
-        EXPECT_LT(played[g], 1.33) << seen;
+        SCOPED_TRACE(c.what);
+        double played[GROUPS] = {};
+        testing::Message seen;
+        play_rated_league(c, played, seen);
+        if (HasFatalFailure())
+            return;
+        // The steals of second alone gave the fast group 1.6 times the slow group's share
+        // (0.79 and 1.26).
+        EXPECT_LT(played[GROUPS - 1] / played[0], 1.3) << seen;
+        EXPECT_GT(played[GROUPS - 1] / played[0], 0.77) << seen;
+        // And the same rate steals about as much in this league of made players as the
+        // imported seasons' runners do in theirs.
+        for (int32_t g = 0; g < GROUPS; ++g)
+        {
+            EXPECT_GT(played[g], c.low) << seen;
+            EXPECT_LT(played[g], c.high) << seen;
+        }
     }
 }
 } // namespace historical_steals_realism_test
