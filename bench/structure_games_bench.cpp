@@ -10,7 +10,8 @@
 // seconds (the day step's games share: building each game, its pitches, its box score,
 // log and news, its end) and games per processor second, the figure the engine is judged
 // by; the day's other routines beside them. The world's creation is not timed.
-// KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season);
+// KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season, or
+// with KWEL_BENCH_KEEP_WORLD set for comparing two builds' box scores and logs);
 // KWEL_BENCH_PROFILE_YEAR (below) lets a profiler record the same days of two years (of
 // the season here, its 31st to 45th days when the list holds 1), or with
 // KWEL_BENCH_PROFILE_WHOLE_YEAR set each listed year of the ten whole.
@@ -169,7 +170,10 @@ void BM_StructureSeasonGames(benchmark::State& state)
         reset_databases();
         clear_templates();
         reset_text_engine();
-        bench_user_services::remove_user_world("kwel_structure_games_bench");
+        // KWEL_BENCH_KEEP_WORLD leaves the world's folders where they are, so that two
+        // builds' box scores and logs of the same days can be compared file by file.
+        if (std::getenv("KWEL_BENCH_KEEP_WORLD") == nullptr)
+            bench_user_services::remove_user_world("kwel_structure_games_bench");
         state.ResumeTiming();
     }
 }

@@ -42,8 +42,10 @@ class PTRARRAY
         return grow_and_add(item);
     }
     // The slow half of add, kept out of line: grows a full array by its step (the first
-    // allocation by the initial size when that is larger), then appends.
-    bool grow_and_add(void* item);
+    // allocation by the initial size when that is larger), then appends. Never inlined,
+    // also not into an out-of-line copy of add, whose every call would otherwise save and
+    // restore the registers only the growing needs.
+    [[gnu::noinline]] bool grow_and_add(void* item);
     // Drops the item and moves the later ones down (order kept). False for a bad index.
     bool remove_at(int32_t index);
     // Drops the item and moves the last one into its place. False for a bad index.

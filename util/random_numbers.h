@@ -120,8 +120,10 @@ inline int32_t scale_draw_one_to(int32_t n, int32_t raw)
     return v > static_cast<uint64_t>(n) ? n : static_cast<int32_t>(v);
 }
 // The same draw by the long way: a scripted draw, a refill of the generator's words, or
-// n not above 0.
-int32_t draw_one_to_otherwise(int32_t n);
+// n not above 0. Never inlined: the draw's out-of-line copy (where a caller does not take
+// it in line) then keeps no registers of its own on its common path, which would cost
+// it pushes and pops on every draw for the long way's sake.
+[[gnu::noinline]] int32_t draw_one_to_otherwise(int32_t n);
 
 // The shape of almost every draw here. The common case (a word made waiting, nothing
 // scripted) calls nothing, so the draw keeps no registers of its caller; everything else
