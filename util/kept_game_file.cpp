@@ -126,6 +126,38 @@ bool write_whole(int descriptor, const char* data, size_t length)
     return true;
 }
 
+#ifdef O_TMPFILE
+// Whether a file without a name is named straight from its handle (the kernel allows it
+// the process that made the file from Linux 6.10 on, and any process with the right to
+// read every folder), else through its entry among the process's handles in /proc: the
+// handle alone spares the kernel the walk of a /proc path and the link it leads to, for
+// every kept file. Once the handle is refused where the /proc way names the file, every
+// later file takes the /proc way.
+bool may_name_by_handle = true;
+
+// Gives the file the name path; false with errno set as linkat left it.
+bool give_unnamed_file_name(int descriptor, const char* path)
+{
+    const bool tried_handle = may_name_by_handle;
+    if (tried_handle)
+    {
+        if (::linkat(descriptor, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0)
+            return true;
+        // How an older kernel refuses it (or one without the call); any other failure is
+        // the name's own.
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL)
+            return false;
+    }
+    char handle[64];
+    std::snprintf(handle, sizeof handle, "/proc/self/fd/%d", descriptor);
+    if (::linkat(AT_FDCWD, handle, AT_FDCWD, path, AT_SYMLINK_FOLLOW) != 0)
+        return false;
+    if (tried_handle)
+        may_name_by_handle = false;
+    return true;
+}
+#endif
+
 // The bytes into a file of the folder that has no name until it is whole, when the file
 // system makes such files: every game of the day keeps two files, and a named temporary
 // costs the folder an entry made and another renamed over, two searches of a folder of
@@ -144,12 +176,8 @@ UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, s
         ::close(descriptor);
         return UNNAMED_WRITE::NOT_WRITTEN;
     }
-    char handle[64];
-    std::snprintf(handle, sizeof handle, "/proc/self/fd/%d", descriptor);
     const std::string path = folder.get_path(name);
-    const auto give_name = [&handle, &path]() {
-        return ::linkat(AT_FDCWD, handle, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    };
+    const auto give_name = [descriptor, &path]() { return give_unnamed_file_name(descriptor, path.c_str()); };
     // The name is given at once, and only a name an earlier season's file still holds
     // (the link refuses it) is cleared first, as with the temporary: asked for a name it
     // does not hold, a folder of thousands of files is searched on disk all the same, a
