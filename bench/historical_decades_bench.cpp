@@ -50,8 +50,9 @@
 // in play, errors and fielders follow their real ones (print_defence) to standard error;
 // KWEL_DECADE_DEFENCE_INFLUENCE sets the engine's weight of the defence, for evidence only.
 // KWEL_DECADE_POSITIONS=1 prints world 1's men who played 20 or more games at a position
-// they had no real game at that year, and how many of the games at such positions were
-// starts.
+// they had no real game at that year, how many of the games at such positions were
+// starts, and the clubs' positions that no man of their opening-day active roster had a
+// real game at.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -946,6 +947,41 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     // his place on its active roster or the league's state changes is printed.
     auto after_day = [world, year]
     {
+        // On opening day (evidence, KWEL_DECADE_POSITIONS=1, world 1): each club's positions
+        // that no man of its active roster had a real game at that year.
+        static bool positions_opened = false;
+        if (!positions_opened && world == 1 && env_text("KWEL_DECADE_POSITIONS") == "1" &&
+            db->world->leagues.count > 0 && static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_state == 2)
+        {
+            positions_opened = true;
+            int32_t holes = 0, clubs = 0;
+            for (int32_t id = 1; id <= db->teams.count; ++id)
+            {
+                const TEAM* team = db->get_team(id);
+                const LEAGUE* league = team != nullptr && !team->deleted && team->allstar_team == 0
+                                           ? db->get_league(team->league_id)
+                                           : nullptr;
+                if (league == nullptr || !league->historical_league)
+                    continue;
+                ++clubs;
+                bool covered[10] = {};
+                for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+                    if (const PLAYER* p = db->get_player(team->active_roster[i]))
+                        for (int32_t j = 0; j < p->real_fielding_records.count; ++j)
+                            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->real_fielding_records.items[j]);
+                                l->year == year && l->position >= 2 && l->position <= 9 && l->g > 0)
+                                covered[l->position] = true;
+                for (int32_t pos = 2; pos <= 9; ++pos)
+                    if (!covered[pos])
+                    {
+                        ++holes;
+                        std::fprintf(stderr, "%d w1 opening day %-4s has no man with real games at %d\n", year,
+                                     team->historical_id.c_str(), pos);
+                    }
+            }
+            std::fprintf(stderr, "%d w1 opening day: %d of %d clubs' positions have no man with real games there\n", year,
+                         holes, clubs * 8);
+        }
         // On opening day (evidence, KWEL_DECADE_CLUBS=1): the regulars of 400 or more real
         // at-bats the clubs left off their active rosters, hurt or not.
         static bool opened = false;
@@ -1209,6 +1245,7 @@ void BM_HistoricalDecades(benchmark::State& state)
     for (int32_t year : years)
     {
         double played[10] = {}, by_real[10] = {}, by_unreal[10] = {};
+        std::vector<double> shares; // each world's share over all eight positions
         int32_t n = 0;
         for (int32_t world = 1; world <= worlds; ++world)
         {
@@ -1219,11 +1256,14 @@ void BM_HistoricalDecades(benchmark::State& state)
                 ok = static_cast<bool>(in >> v[k]);
             if (!ok)
                 continue;
+            double games = 0, real_games = 0;
             for (int32_t pos = 2; pos <= 9; ++pos)
             {
                 const double* t = v + 3 * (pos - 2);
                 played[pos] += t[0], by_real[pos] += t[1], by_unreal[pos] += t[2];
+                games += t[0], real_games += t[1];
             }
+            shares.push_back(games > 0 ? real_games / games : 0.0);
             ++n;
         }
         if (n == 0)
@@ -1235,7 +1275,9 @@ void BM_HistoricalDecades(benchmark::State& state)
             std::printf(" %6.3f", played[pos] > 0 ? by_real[pos] / played[pos] : 0.0);
             all += played[pos], all_real += by_real[pos], all_unreal += by_unreal[pos];
         }
-        std::printf("   %6.3f %6.3f\n", all > 0 ? all_real / all : 0.0, all > 0 ? all_unreal / all : 0.0);
+        std::sort(shares.begin(), shares.end());
+        std::printf("   %6.3f %6.3f  (worlds' all %.3f/%.3f/%.3f)\n", all > 0 ? all_real / all : 0.0,
+                    all > 0 ? all_unreal / all : 0.0, shares.front(), shares[shares.size() / 2], shares.back());
     }
     // The named men: min / median / max over the worlds of each figure, and the real one.
     if (!env_text("KWEL_DECADE_PLAYERS").empty())
