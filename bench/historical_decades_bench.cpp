@@ -18,7 +18,9 @@
 // modifiers and its year as the season ended, the times on first per team-game, the
 // attempts per time on first beside the real ones of the clubs that counted those
 // caught, and the catchers' arm weighed by their games caught in the replay and in the
-// real season.
+// real season. A last table shows, by position, the share of the games played there by
+// men who had real games there that year, and the share played by men without a real
+// fielding line that year (made players, men who did not play).
 //
 // Each world is a process of its own, several at once; a season takes a second or two.
 // It is no part of CI. KWEL_DECADE_YEARS ("1905,1915,...,2015") the years;
@@ -49,6 +51,10 @@
 // KWEL_DECADE_DEFENCE_INFLUENCE sets the engine's weight of the defence, for evidence only.
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
 // (print_stealers) to standard error.
+// KWEL_DECADE_POSITIONS=1 prints world 1's men who played 20 or more games at a position
+// they had no real game at that year, how many of the games at such positions were
+// starts, and the clubs' positions that no man of their opening-day active roster had a
+// real game at.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -871,6 +877,72 @@ std::string result_file(int32_t year, int32_t world)
 
 std::string players_file(int32_t year, int32_t world) { return result_file(year, world) + ".players"; }
 
+std::string positions_file(int32_t year, int32_t world) { return result_file(year, world) + ".positions"; }
+
+// Who fielded each position: the games played there (catcher .. right field), the part
+// of them played by men who had real games there that year and the part played by men
+// without a real fielding line that year (made players, men who did not play), one line
+// of "played real unreal" triples for positions 2 to 9. KWEL_DECADE_POSITIONS=1 prints
+// world 1's men of 20 or more games at a position they had no real game at, with their
+// real games by position and their experience there as the first day started.
+void write_positions(int32_t year, int32_t league_id, const std::string& file, int32_t world)
+{
+    const bool print = world == 1 && env_text("KWEL_DECADE_POSITIONS") == "1";
+    double played[10] = {}, by_real[10] = {}, by_unreal[10] = {};
+    double elsewhere = 0, elsewhere_started = 0; // by men with real games at other positions only
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        int32_t real_games[10] = {};
+        bool any_real = false;
+        for (int32_t j = 0; j < p->real_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->real_fielding_records.items[j]);
+                l->year == year && l->position >= 1 && l->position <= 9 && l->g > 0)
+                real_games[l->position] += l->g, any_real = true;
+        int32_t own[10] = {}, own_started[10] = {};
+        for (int32_t j = 0; j < p->yearly_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->yearly_fielding_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id <= 1 && l->position >= 2 &&
+                l->position <= 9)
+            {
+                own[l->position] += l->g, own_started[l->position] += l->gs;
+                played[l->position] += l->g;
+                by_real[l->position] += real_games[l->position] > 0 ? l->g : 0;
+                by_unreal[l->position] += any_real ? 0 : l->g;
+                if (any_real && real_games[l->position] == 0)
+                    elsewhere += l->g, elsewhere_started += l->gs;
+            }
+        if (!print || !any_real)
+            continue;
+        for (int32_t pos = 2; pos <= 9; ++pos)
+        {
+            if (own[pos] < 20 || real_games[pos] > 0)
+                continue;
+            const TEAM* club = db->get_team(p->team_id);
+            std::string real;
+            for (int32_t q = 1; q <= 9; ++q)
+                real += " " + std::to_string(real_games[q]);
+            const auto start = start_fielding.find(p->id);
+            std::fprintf(stderr, "%d w1 position %-4s %-10s at %d %3d games (%3d started), real by position%s; now pos "
+                                 "%d exp %d; at the start pos %d exp %d\n",
+                         year, club != nullptr ? club->historical_id.c_str() : "-", p->historical_id.c_str(), pos,
+                         own[pos], own_started[pos], real.c_str(), static_cast<int>(p->position),
+                         static_cast<int>(p->fielding_experience[pos]), start != start_fielding.end() ? start->second[0] : -1,
+                         start != start_fielding.end() ? start->second[static_cast<size_t>(pos)] : -1);
+        }
+    }
+    if (print)
+        std::fprintf(stderr, "%d w1 positions: games at a position by men with real games only elsewhere %.0f, %.0f of "
+                             "them started\n",
+                     year, elsewhere, elsewhere_started);
+    std::ofstream out(file);
+    for (int32_t pos = 2; pos <= 9; ++pos)
+        out << played[pos] << ' ' << by_real[pos] << ' ' << by_unreal[pos] << ' ';
+    out << '\n';
+}
+
 // One world: the year imported from seed `world`, its regular season played; writes
 // "R/G HR/G SB/G correlation CS/G scored-correlation allowed-correlation" to the world's
 // result file, then "errors unearned-runs part-timers real-part-timers".
@@ -913,7 +985,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         if (const std::string influence = env_text("KWEL_DECADE_DEFENCE_INFLUENCE"); !influence.empty())
             get_engine_factors().GAME_DEFENSE_INFLUENCE = std::atoi(influence.c_str());
         finish_first_day();
-        if (env_text("KWEL_DECADE_DEFENCE") == "1")
+        if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
             remember_start_fielding();
         if (env_text("KWEL_DECADE_CLUBS") == "1")
             remember_start_rosters(year);
@@ -929,6 +1001,41 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     // his place on its active roster or the league's state changes is printed.
     auto after_day = [world, year]
     {
+        // On opening day (evidence, KWEL_DECADE_POSITIONS=1, world 1): each club's positions
+        // that no man of its active roster had a real game at that year.
+        static bool positions_opened = false;
+        if (!positions_opened && world == 1 && env_text("KWEL_DECADE_POSITIONS") == "1" &&
+            db->world->leagues.count > 0 && static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_state == 2)
+        {
+            positions_opened = true;
+            int32_t holes = 0, clubs = 0;
+            for (int32_t id = 1; id <= db->teams.count; ++id)
+            {
+                const TEAM* team = db->get_team(id);
+                const LEAGUE* league = team != nullptr && !team->deleted && team->allstar_team == 0
+                                           ? db->get_league(team->league_id)
+                                           : nullptr;
+                if (league == nullptr || !league->historical_league)
+                    continue;
+                ++clubs;
+                bool covered[10] = {};
+                for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+                    if (const PLAYER* p = db->get_player(team->active_roster[i]))
+                        for (int32_t j = 0; j < p->real_fielding_records.count; ++j)
+                            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->real_fielding_records.items[j]);
+                                l->year == year && l->position >= 2 && l->position <= 9 && l->g > 0)
+                                covered[l->position] = true;
+                for (int32_t pos = 2; pos <= 9; ++pos)
+                    if (!covered[pos])
+                    {
+                        ++holes;
+                        std::fprintf(stderr, "%d w1 opening day %-4s has no man with real games at %d\n", year,
+                                     team->historical_id.c_str(), pos);
+                    }
+            }
+            std::fprintf(stderr, "%d w1 opening day: %d of %d clubs' positions have no man with real games there\n", year,
+                         holes, clubs * 8);
+        }
         // On opening day (evidence, KWEL_DECADE_CLUBS=1): the regulars of 400 or more real
         // at-bats the clubs left off their active rosters, hurt or not.
         static bool opened = false;
@@ -1005,6 +1112,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         out << figure << ' ';
     out << '\n';
     write_players(year + seasons - 1, line.league_id, players_file(year, world));
+    write_positions(year + seasons - 1, line.league_id, positions_file(year, world), world);
     print_clubs(databank, year + seasons - 1, line.league_id, world);
     print_defence(databank, year + seasons - 1, line.league_id, world);
     print_stealers(year + seasons - 1, line.league_id, world);
@@ -1182,6 +1290,49 @@ void BM_HistoricalDecades(benchmark::State& state)
         }
         std::printf("   %6.2f %6.2f %6.2f %6.2f", sum[18] / n, sum[19] / n, sum[20] / n, sum[21] / n);
         std::printf("\n");
+    }
+    // Who fielded: by position, the share of the games played there by men with real
+    // games there that year (over the worlds' games together), over all eight, and the
+    // share played by men without a real fielding line that year (none).
+    std::printf("\n%-6s %6s %6s %6s %6s %6s %6s %6s %6s   %6s %6s  (share of the games at each position played by "
+                "men with real games there; none: by men without a real line)\n",
+                "year", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "all", "none");
+    for (int32_t year : years)
+    {
+        double played[10] = {}, by_real[10] = {}, by_unreal[10] = {};
+        std::vector<double> shares; // each world's share over all eight positions
+        int32_t n = 0;
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(positions_file(year, world));
+            double v[24] = {};
+            bool ok = true;
+            for (int k = 0; k < 24 && ok; ++k)
+                ok = static_cast<bool>(in >> v[k]);
+            if (!ok)
+                continue;
+            double games = 0, real_games = 0;
+            for (int32_t pos = 2; pos <= 9; ++pos)
+            {
+                const double* t = v + 3 * (pos - 2);
+                played[pos] += t[0], by_real[pos] += t[1], by_unreal[pos] += t[2];
+                games += t[0], real_games += t[1];
+            }
+            shares.push_back(games > 0 ? real_games / games : 0.0);
+            ++n;
+        }
+        if (n == 0)
+            continue;
+        std::printf("%-6d", year);
+        double all = 0, all_real = 0, all_unreal = 0;
+        for (int32_t pos = 2; pos <= 9; ++pos)
+        {
+            std::printf(" %6.3f", played[pos] > 0 ? by_real[pos] / played[pos] : 0.0);
+            all += played[pos], all_real += by_real[pos], all_unreal += by_unreal[pos];
+        }
+        std::sort(shares.begin(), shares.end());
+        std::printf("   %6.3f %6.3f  (worlds' all %.3f/%.3f/%.3f)\n", all > 0 ? all_real / all : 0.0,
+                    all > 0 ? all_unreal / all : 0.0, shares.front(), shares[shares.size() / 2], shares.back());
     }
     // The named men: min / median / max over the worlds of each figure, and the real one.
     if (!env_text("KWEL_DECADE_PLAYERS").empty())

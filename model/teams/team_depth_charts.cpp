@@ -230,9 +230,11 @@ void prepare_candidate(const TEAM* team, const LEAGUE* league, PLAYER* player)
         // so far (none on opening day, so every bench player would start as a regular).
         player->total_real_batting_stats_this_season(league->league_id, 0, 0, 1, -1);
         const int32_t games = player->batting_stats.g;
+        // And where he played that real season: the replay's own lines would hand a man
+        // the position the chart itself put him at a few times, and from then on he is
+        // its first choice there, real regular or not.
         if (player->best_position_work == 0)
-            player->best_position_work =
-                player->get_most_played_position_in_year(league->season_year, league->league_id, 0);
+            player->best_position_work = player->get_main_position_in_year(league->season_year);
         if (games <= 399)
         {
             // A part-time season counts for less than a full one, and a season he did not

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/teams/team_defence.h"
 #include "model/world/league.h"
@@ -162,6 +163,47 @@ class LineupTest : public OrganizationTest
     }
 
     int32_t starter(int32_t chart, int32_t position) const { return club->depth_charts[chart][position].starter; }
+
+    // A league that replays its real season with "Base roles/positions on: Real life stats".
+    LEAGUE* real_roles_league()
+    {
+        LEAGUE* league = database->get_league(1);
+        if (league != nullptr)
+        {
+            league->historical_league = 1;
+            league->rules_roles_from_real_stats = true;
+        }
+        return league;
+    }
+
+    // His real line of the league's season: its games, and the position he fielded them
+    // at when one is given.
+    void real_season(const LEAGUE* league, PLAYER* p, int16_t games, int16_t position = 0)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
+        line->league_id = league->league_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->team_id = club->team_id;
+        line->g = games;
+        line->ab = static_cast<int16_t>(games * 4);
+        p->real_batting_records.add(line);
+        if (position != 0)
+            p->real_fielding_records.add(fielding_line(league, position, games));
+    }
+
+    BASIC_FIELDING_STATS* fielding_line(const LEAGUE* league, int16_t position, int16_t games) const
+    {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
+        line->league_id = league->league_id;
+        line->level_id = 1;
+        line->team_id = club->team_id;
+        line->position = position;
+        line->g = games;
+        return line;
+    }
 };
 
 TEST_F(LineupTest, EdgeCasesOfChartsLineupsAndRotation)
@@ -562,28 +604,14 @@ TEST_F(LineupTest, AHistoricalLeagueOnRealStatisticsStartsTheSeasonsRegulars)
     // club plays the men who played the real season, not the bench player whose rated
     // line (from the seasons around it) is a little better. The game's own lines of the
     // season are empty then, so reading them left every value as it was.
-    LEAGUE* league = database->get_league(1);
+    LEAGUE* league = real_roles_league();
     ASSERT_NE(league, nullptr);
-    league->historical_league = 1;
-    league->rules_roles_from_real_stats = true;
-    auto real_season = [&](PLAYER* p, int16_t games)
-    {
-        auto* line = new BASIC_BATTING_STATS;
-        line->year = static_cast<int16_t>(league->season_year);
-        line->league_id = league->league_id;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->team_id = club->team_id;
-        line->g = games;
-        line->ab = static_cast<int16_t>(games * 4);
-        p->real_batting_records.add(line);
-    };
     std::vector<PLAYER*> list = regulars(500);
     for (int32_t p = 2; p <= 9; ++p)
-        real_season(list[p], 150);
+        real_season(league, list[p], 150);
     // At shortstop a bench player rated above the regular, with 9 real games.
     PLAYER* bench = fielder(6, {{6, 200}}, 540);
-    real_season(bench, 9);
+    real_season(league, bench, 9);
     // And one who did not play in the league that season at all.
     PLAYER* absent = fielder(4, {{4, 200}}, 560);
     club->build_depth_chart(0, true, false);
@@ -597,6 +625,28 @@ TEST_F(LineupTest, AHistoricalLeagueOnRealStatisticsStartsTheSeasonsRegulars)
     club->build_depth_chart(0, true, false);
     EXPECT_EQ(starter(0, 6), bench->id);
     EXPECT_EQ(starter(0, 4), absent->id);
+}
+
+TEST_F(LineupTest, AHistoricalLeagueOnRealStatisticsTakesEachMansPositionFromHisRealSeason)
+{
+    // The club's best hitter played the real season at third base and fields nowhere
+    // else above a makeshift rating; the replay has already played him ten games at
+    // shortstop (as a substitute). The chart still takes him for a third baseman, so the
+    // real shortstop, who could play second base as well, keeps shortstop.
+    LEAGUE* league = real_roles_league();
+    ASSERT_NE(league, nullptr);
+    std::vector<PLAYER*> list = regulars(500);
+    list[6]->fielding_experience[4] = 200;
+    for (int16_t p = 2; p <= 9; ++p)
+        real_season(league, list[p], 150, p);
+    PLAYER* hitter = fielder(5, {{5, 200}, {6, experience_for_rating(6, 5, 20)}}, 600);
+    real_season(league, hitter, 150, 5);
+    hitter->yearly_fielding_records.add(fielding_line(league, 6, 10));
+
+    club->build_depth_chart(0, true, false);
+    EXPECT_EQ(starter(0, 5), hitter->id);
+    EXPECT_EQ(starter(0, 6), list[6]->id);
+    EXPECT_EQ(starter(0, 4), list[4]->id);
 }
 
 } // namespace team_lineups_test
