@@ -423,14 +423,15 @@ std::string leaders_box(const TEAM* team, int32_t year, const PTRARRAY& candidat
     return box;
 }
 // Whether the club has a record of the season: one of its archived seasons, or the
-// running season of a club still in play. A year the league's history holds no season
-// of the club for (before the franchise, or a season it played in a league the history
-// does not keep) has players' lines at most: its page says so instead of a 0-0 record
-// and a 0th finish.
+// running season of a club still in play that stands in the standings (an all-star club
+// plays its one game outside them). A year the league's history holds no season of the
+// club for (before the franchise, or a season it played in a league the history does
+// not keep) has players' lines at most: its page says so instead of a 0-0 record and a
+// 0th finish.
 bool has_season_record(const TEAM& team, const LEAGUE& league, int32_t year)
 {
     if (year == league.season_year)
-        return team.deleted == 0;
+        return team.deleted == 0 && team.allstar_team == 0;
     for (int32_t i = 0; i < team.team_histories.count; ++i)
     {
         const auto* season = static_cast<const TEAM_HISTORY*>(team.team_histories.items[i]);

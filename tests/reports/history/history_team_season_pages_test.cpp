@@ -184,10 +184,15 @@ TEST_F(HistoryTeamSeasonPagesTest, ASeasonWithoutARecordSaysWhatThePageHolds)
         EXPECT_EQ(html.find("Ed Early") != std::string::npos, c.lists_player);
         EXPECT_NE(html.find("sl_stats_" + std::to_string(league->league_id) + "_"), std::string::npos);
     }
-    // A club that is out of play has no record of the running season either.
+    // A club out of play, and an all-star club, which stands in no standings, have no
+    // record of the running season either.
     away->deleted = 1;
     EXPECT_EQ(page(HISTORY_TEAM_YEAR, away->team_id, 2011).find("Record:"), std::string::npos);
     away->deleted = 0;
+    away->allstar_team = 1;
+    EXPECT_EQ(page(HISTORY_TEAM_YEAR, away->team_id, 2011).find("Record:"), std::string::npos);
+    away->allstar_team = 0;
+    EXPECT_NE(page(HISTORY_TEAM_YEAR, away->team_id, 2011).find("Record: 6-4, .600"), std::string::npos);
 }
 
 // The staff chart: three pitchers fill three starter slots, the closer and the three
