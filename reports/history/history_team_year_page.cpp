@@ -9,6 +9,7 @@
 #include "model/players/player.h"
 #include "model/players/stat_codes.h"
 #include "model/teams/team.h"
+#include "model/teams/team_history.h"
 #include "model/world/league.h"
 #include "platform/ptrarray.h"
 #include "reports/history/history_cache.h"
@@ -421,6 +422,55 @@ std::string leaders_box(const TEAM* team, int32_t year, const PTRARRAY& candidat
     }
     return box;
 }
+// Whether the club has a record of the season: one of its archived seasons, or the
+// running season of a club still in play that stands in the standings (an all-star club
+// plays its one game outside them). A year the league's history holds no season of the
+// club for (before the franchise, or a season it played in a league the history does
+// not keep) has players' lines at most: its page says so instead of a 0-0 record and a
+// 0th finish.
+bool has_season_record(const TEAM& team, const LEAGUE& league, int32_t year)
+{
+    if (year == league.season_year)
+        return team.deleted == 0 && team.allstar_team == 0;
+    for (int32_t i = 0; i < team.team_histories.count; ++i)
+    {
+        const auto* season = static_cast<const TEAM_HISTORY*>(team.team_histories.items[i]);
+        if (season != nullptr && season->year == year)
+            return true;
+    }
+    return false;
+}
+
+void write_header(DATA_FILE* file, TEAM* team, const LEAGUE& league, int32_t year, bool has_players)
+{
+    const bool recorded = has_season_record(*team, league, year);
+    TEMPLATES_ENGINE* header = take(recorded ? "history_team_yr_header.tpl" : "history_team_yr_header_no_record.tpl");
+    if (header == nullptr)
+        return;
+    header->clear_values();
+    if (recorded)
+    {
+        const TEAM_RECORD& r = team->work_record;
+        const double pct = r.w + r.l > 0 ? static_cast<double>(r.w) / (r.w + r.l) : 0.0;
+        header->set_value("Record", (std::string(long_to_string(r.w)) + "-" + long_to_string(r.l) + ", " +
+                                     double_to_string_3_no_lead_zero(pct))
+                                        .c_str());
+        header->set_value("Finish", long_to_ordinal_string(r.pos));
+        set(header, "RunsScored", team->work_batting_stats.r);
+        set(header, "RunsAllowed", team->work_pitching_stats.r);
+    }
+    else
+    {
+        header->set_value("Text", has_players ? "No record of this season in the league's history: below are the "
+                                                "lines the club's players made for it."
+                                              : "No record of this season in the league's history, and no player's "
+                                                "line for the club.");
+    }
+    set(header, "LeagueID", team->league_id);
+    set(header, "SubleagueID", team->get_history_sub_league_id(year));
+    set(header, "Year", year);
+    append_history_block(header, file);
+}
 } // namespace history_team_year_page_impl
 
 int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
@@ -435,22 +485,6 @@ int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
     add_team_sub_menu(file, league, team, 0, ("_" + std::to_string(year)).c_str(), true);
     add_team_title(file, team, (std::to_string(year) + " Stats").c_str(), year);
     team->compute_year_stats(year);
-    if (TEMPLATES_ENGINE* header = take("history_team_yr_header.tpl"))
-    {
-        const TEAM_RECORD& r = team->work_record;
-        header->clear_values();
-        const double pct = r.w + r.l > 0 ? static_cast<double>(r.w) / (r.w + r.l) : 0.0;
-        header->set_value("Record", (std::string(long_to_string(r.w)) + "-" + long_to_string(r.l) + ", " +
-                                     double_to_string_3_no_lead_zero(pct))
-                                        .c_str());
-        header->set_value("Finish", long_to_ordinal_string(r.pos));
-        set(header, "RunsScored", team->work_batting_stats.r);
-        set(header, "RunsAllowed", team->work_pitching_stats.r);
-        set(header, "LeagueID", team->league_id);
-        set(header, "SubleagueID", team->get_history_sub_league_id(year));
-        set(header, "Year", year);
-        append_history_block(header, file);
-    }
     std::vector<ROW> rows;
     auto add_row = [&rows, team_id, year](PLAYER* player)
     {
@@ -474,6 +508,7 @@ int make_history_team_year(DATA_FILE* file, int32_t team_id, int32_t year)
     else
         for (int32_t i = 0; i < db->players.count; ++i)
             add_row(static_cast<PLAYER*>(db->players.items[i]));
+    write_header(file, team, *league, year, !rows.empty());
     write_batting(file, rows, team_id, year);
     write_pitching(file, rows);
     write_fielding(file, rows, team_id, year);

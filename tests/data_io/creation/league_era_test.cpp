@@ -14,6 +14,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "season/engine/era_file_hooks.h"
+#include "season/engine/era_step.h"
 #include "platform/app_hooks.h"
 #include "tests/common/test_files.h"
 #include "tests/common/test_support.h"
@@ -94,6 +95,60 @@ TEST_F(LeagueEra, ANewLeagueTakesItsStartYear)
     set_up_league_era(world, later);
     EXPECT_EQ(later.historical_year, 2019);
     EXPECT_EQ(later.league_totals_hr, static_cast<int32_t>(era_line(2019)[5]));
+}
+
+// A world typed to a year before the modern totals plays toward that year: its league is
+// made to the year's counted line (1915: the American and National Leagues' 385 home
+// runs in 81,192 at-bats, not 1975's 2,698 in 131,473), and the next preseason's turn
+// aims at the next year's line, so a season that played exactly that line moves no
+// modifier. A year after the modern totals (2022) likewise.
+TEST_F(LeagueEra, AYearBeforeTheModernTotalsIsPlayedTowardItsOwnLine)
+{
+    struct CASE
+    {
+        int32_t year, at_bats, home_runs;
+    };
+    for (const CASE c : {CASE{1915, 81192, 385}, CASE{1955, 83590, 2224}, CASE{2022, 163465, 5215}})
+    {
+        SCOPED_TRACE(c.year);
+        WORLD world;
+        world.start_year = c.year;
+        LEAGUE league;
+        league.historical_year = 0;
+        league.set_default_totals();
+        league.rules_adjust_totals_modifiers = true;
+        set_up_league_era(world, league);
+        EXPECT_EQ(league.league_totals_ab, c.at_bats);
+        EXPECT_EQ(league.league_totals_hr, c.home_runs);
+
+        // The season of the year after, played exactly as it was.
+        ++league.historical_year;
+        const std::vector<double> next = era_line(league.historical_year);
+        ASSERT_EQ(next.size(), 41u);
+        auto count = [&next](size_t n) { return static_cast<int32_t>(next[n]); };
+        BATTING_STATS& b = league.position_batting_totals[0];
+        b.ab = count(1), b.h = count(2), b.d = count(3), b.t = count(4), b.hr = count(5);
+        b.bb = count(6), b.hp = count(7), b.k = count(8), b.sb = count(10), b.sh = count(11);
+        b.sf = count(12), b.gdp = count(13), b.cs = count(14);
+        PITCHING_STATS& p = league.league_pitching_totals;
+        p.ip = count(24) / 3, p.ipf = count(24) % 3, p.k = count(8), p.wp = count(34), p.bk = count(35);
+        p.gb = count(31), p.fb = count(33);
+        league.league_totals_ab = count(1); // the preseason reads the year's line before the turn
+        const double* modifiers[] = {&league.league_totals_mod_h,           &league.league_totals_mod_d,
+                                     &league.league_totals_mod_t,           &league.league_totals_mod_hr,
+                                     &league.league_totals_mod_bb,          &league.league_totals_mod_hp,
+                                     &league.league_totals_mod_k,           &league.league_totals_mod_groundballs,
+                                     &league.league_totals_mod_wild_pitches, &league.league_totals_mod_balks,
+                                     &league.league_totals_mod_sac_bunts,   &league.league_totals_mod_sac_flies,
+                                     &league.league_totals_mod_sb_attempts, &league.league_totals_mod_sb_success,
+                                     &league.league_totals_mod_double_plays};
+        std::vector<double> before;
+        for (const double* m : modifiers)
+            before.push_back(*m);
+        run_league_era_step(world, league);
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_NEAR(*modifiers[i] / before[i], 1.0, 0.01) << "modifier " << i;
+    }
 }
 
 // A new game rates a historical league set to recalculate on its first season, as every

@@ -47,13 +47,13 @@ class ShippedEraFiles : public ::testing::Test
 
 TEST_F(ShippedEraFiles, OneLinePerSeasonOfTheYearsEachFileCovers)
 {
-    // The creation modifiers cover every season whose clubs counted their stolen bases
-    // (1886 to 2024): they need only the running and fielding counts.
+    // The era lines and the creation modifiers cover every season whose clubs counted
+    // their stolen bases (1886 to 2024).
     struct FILE_YEARS
     {
         const char* name;
         int32_t first, last;
-    } files[] = {{ERA_STATS_FILE, 1975, 2019}, {ERA_MODIFIERS_FILE, 1886, 2024}, {FINANCIALS_FILE, 1975, 2019}};
+    } files[] = {{ERA_STATS_FILE, 1886, 2024}, {ERA_MODIFIERS_FILE, 1886, 2024}, {FINANCIALS_FILE, 1975, 2019}};
     for (const FILE_YEARS& f : files)
     {
         const auto rows = read_table(f.name);
@@ -64,7 +64,8 @@ TEST_F(ShippedEraFiles, OneLinePerSeasonOfTheYearsEachFileCovers)
     for (const auto& row : read_table(ERA_STATS_FILE))
     {
         ASSERT_EQ(row.size(), 41u) << row[0];
-        EXPECT_GT(std::stol(row[1]), 90000) << row[0]; // 1981 and 1994 were cut short
+        // At-bats of whole team games (a short season has fewer games, not fewer at-bats a game).
+        EXPECT_GT(std::stod(row[1]) / std::stod(row[19]), 30.0) << row[0];
         for (int n : {15, 16, 18, 21, 22, 29, 32, 37, 38, 39, 40})
             EXPECT_GT(std::stod(row[static_cast<size_t>(n)]), 0.0) << row[0] << " column " << n;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,11 +105,23 @@ class HistoricalEraLine : public ::testing::Test
         return sums;
     }
     std::string log() const { return kwel_test::read_file(paths.custom + "/vorn.log"); }
+    // The program's era lines as if it shipped none of the year.
+    void ship_no_line_of(int32_t year) const
+    {
+        const std::string path = paths.custom + "/database/era_stats.txt";
+        std::istringstream lines(kwel_test::read_file(path));
+        std::string kept, line;
+        while (std::getline(lines, line))
+            if (line.rfind(std::to_string(year) + ",", 0) != 0)
+                kept += line + "\n";
+        kwel_test::write_file(path, kept);
+    }
     std::string error;
 };
 
 TEST_F(HistoricalEraLine, AnImportedSeasonTakesTheLineOfItsOwnClubs)
 {
+    ship_no_line_of(1927);
     for (const int32_t year : {1927, 1998})
     {
         SCOPED_TRACE(year);
@@ -130,8 +143,9 @@ TEST_F(HistoricalEraLine, AnImportedSeasonTakesTheLineOfItsOwnClubs)
             EXPECT_EQ(totals[i], sums[i]) << "reference total " << i + 1;
         db_new->remove_league(league_id, true);
     }
-    // 1927 has no shipped line: what its rows cannot give comes from 1975, said so.
-    EXPECT_NE(log().find("era line of 1927 computed from its clubs and players; from the line of 1975: "
+    // 1927 has no shipped line: what its rows cannot give comes from the nearest year's
+    // (1926 and 1928 are as near: the earlier), said so.
+    EXPECT_NE(log().find("era line of 1927 computed from its clubs and players; from the line of 1926: "
                          "ground-out share, starters' outs"),
               std::string::npos)
         << log();
@@ -143,13 +157,14 @@ TEST_F(HistoricalEraLine, AnImportedSeasonTakesTheLineOfItsOwnClubs)
 // program has none of, and stays silent for a season it has.
 TEST_F(HistoricalEraLine, TheClosingNoteNamesTheYearWhoseFiguresServed)
 {
+    ship_no_line_of(1927);
     const struct
     {
         int32_t year;
         const char* note;
     } cases[] = {
         {1927, "The era line of 1927 was computed from the season's own clubs and players. Figures they cannot "
-               "give are those of 1975, the nearest year with shipped figures."},
+               "give are those of 1926, the nearest year with shipped figures."},
         {1998, ""},
     };
     for (const auto& c : cases)
@@ -172,7 +187,8 @@ TEST_F(HistoricalEraLine, TheClosingNoteNamesTheYearWhoseFiguresServed)
 
 TEST_F(HistoricalEraLine, ComputesRatesAndBorrowsWhatTheRowsLack)
 {
-    // Two clubs of 1930 without hit batsmen or sacrifice flies: those come from 1975.
+    // Two clubs of 1930 without hit batsmen or sacrifice flies: those come from the
+    // shipped line of their year.
     std::vector<HISTORICAL_ROW> teams(2);
     for (HISTORICAL_ROW& row : teams)
     {
@@ -210,9 +226,9 @@ TEST_F(HistoricalEraLine, ComputesRatesAndBorrowsWhatTheRowsLack)
     ASSERT_TRUE(compute_era_line(1930, rows, &line, &note));
     const std::vector<std::string> f = columns_of(line);
     ASSERT_EQ(f.size(), 41u);
-    // 1975's hit batsmen per at-bat and sacrifice flies per out that is not a strikeout,
-    // from the shipped line.
-    const std::vector<std::string> shipped = columns_of(shipped_line(1975));
+    // The year's hit batsmen per at-bat and sacrifice flies per out that is not a
+    // strikeout, from the shipped line.
+    const std::vector<std::string> shipped = columns_of(shipped_line(1930));
     ASSERT_GT(shipped.size(), 24u);
     const double at_bats = std::stod(shipped[1]), hit_batsmen = std::stod(shipped[7]);
     const double strikeouts = std::stod(shipped[8]), sac_flies = std::stod(shipped[12]);
@@ -227,9 +243,9 @@ TEST_F(HistoricalEraLine, ComputesRatesAndBorrowsWhatTheRowsLack)
     EXPECT_EQ(f[27], "0.300");
     EXPECT_EQ(f[29], "27.00") << "outs per game started";
     EXPECT_EQ(f[30], "0.430") << "slugging: (3000 + 500 + 2 x 100 + 3 x 200) / 10000";
-    EXPECT_EQ(f[32], "0.5400") << "1975's ground-out share";
+    EXPECT_EQ(f[32], shipped[32]) << "the shipped line's ground-out share";
     EXPECT_EQ(f[36], "12");
-    EXPECT_EQ(note, "era line of 1930 computed from its clubs and players; from the line of 1975: HBP, SF, "
+    EXPECT_EQ(note, "era line of 1930 computed from its clubs and players; from the line of 1930: HBP, SF, "
                     "ground-out share, starters' outs");
     // Rows without at-bats give no line.
     HISTORICAL_SEASON_ROWS empty;

@@ -780,7 +780,7 @@ TEST_F(HistoricalImport, RatesFieldingAgainstTheLeaguesFielding)
 
 TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
 {
-    // The shipped era_stats.txt runs from 1975 to 2019.
+    // The shipped era_stats.txt runs from 1886 to 2024.
     reset_log_file();
     trace_mode = true;
     struct CASE
@@ -789,8 +789,8 @@ TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
         int32_t served_by; // the shipped line's year
         const char* logged;
     };
-    const CASE cases[] = {{1950, 1975, "era_stats.txt has no line of 1950: the line of 1975 serves"},
-                          {2030, 2019, "era_stats.txt has no line of 2030: the line of 2019 serves"}};
+    const CASE cases[] = {{1880, 1886, "era_stats.txt has no line of 1880: the line of 1886 serves"},
+                          {2030, 2024, "era_stats.txt has no line of 2030: the line of 2024 serves"}};
     std::map<int32_t, int32_t> shipped;
     for (const auto& row : read_csv(kwel_test::source_folder() + "/data/database/era_stats.txt"))
         shipped[std::stoi(row[0])] = std::stoi(row[1]);

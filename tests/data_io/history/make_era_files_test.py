@@ -3,8 +3,8 @@
 folder, writes era_stats.txt, era_modifiers.txt and financials.txt byte for byte as
 data/database holds them, so no figure of theirs is edited by hand past its source; and
 where the public baseball databank is at hand (KWEL_BASEBALL_DATABANK, else
-shared/data/baseball_databank in a folder above the source tree) the script's table of
-the seasons' running and fielding counts is the one it sums from that databank.
+shared/data/baseball_databank in a folder above the source tree) the script's tables
+of the seasons' counts are the ones it sums from that databank.
 
 Usage: make_era_files_test.py SOURCE_DIR
 """
@@ -35,7 +35,7 @@ def main():
             elif not filecmp.cmp(made, os.path.join(shipped, name), shallow=False):
                 print(name, "differs from what the script makes")
                 failures += 1
-        failures += check_creation_totals(script, source)
+        failures += check_databank_tables(script, source)
         return 1 if failures else 0
 
 
@@ -54,20 +54,22 @@ def databank_folder(source):
         folder = parent
 
 
-def check_creation_totals(script, source):
+def check_databank_tables(script, source):
     databank = databank_folder(source)
     if not databank:
         print("the baseball databank is not here: its counts were not compared")
         return 0
-    printed = subprocess.run([sys.executable, script, "--creation-totals", databank], capture_output=True, text=True)
     with open(script) as f:
         text = f.read()
-    table = text[text.index("CREATION_TOTALS = {\n") + len("CREATION_TOTALS = {\n"):]
-    table = table[:table.index("}\n")]
-    if printed.returncode != 0 or printed.stdout != table:
-        print("the script's CREATION_TOTALS differ from what it sums from", databank)
-        return 1
-    return 0
+    failures = 0
+    for table, option in (("DATABANK", "--databank"), ("OTHER_SEASONS", "--other-seasons")):
+        printed = subprocess.run([sys.executable, script, option, databank], capture_output=True, text=True)
+        rows = text[text.index(table + " = {\n") + len(table + " = {\n"):]
+        rows = rows[:rows.index("}\n")]
+        if printed.returncode != 0 or printed.stdout != rows:
+            print("the script's", table, "differs from what it sums from", databank)
+            failures += 1
+    return failures
 
 
 if __name__ == "__main__":

@@ -154,6 +154,47 @@ TEST_F(HistoryTeamSeasonPagesTest, TheSeasonPageOfATeam)
     EXPECT_NE(html.find("Record: 6-4, .600"), std::string::npos) << "the running season's record";
 }
 
+// A year the league's history holds no season of the club for (before its first
+// archived season; a season of a league the history does not keep) has no record to
+// show: its page says so and shows what it has, the club's players' lines of the year,
+// instead of a 0-0 record and a 0th finish; its link to the year's statistics stays.
+TEST_F(HistoryTeamSeasonPagesTest, ASeasonWithoutARecordSaysWhatThePageHolds)
+{
+    TEAM* away = teams[0];
+    PLAYER* early = hitters[0][0];
+    name(early, "Ed", "Early");
+    give_batting(early, 80, 300, 90, 4)->year = 2008;
+    struct CASE
+    {
+        int32_t year;
+        const char* says;
+        bool lists_player;
+    } cases[] = {
+        {2008, "No record of this season in the league's history: below are the lines the club's players made for it.",
+         true},
+        {2007, "No record of this season in the league's history, and no player's line for the club.", false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.year);
+        const std::string html = page(HISTORY_TEAM_YEAR, away->team_id, c.year);
+        EXPECT_NE(html.find(c.says), std::string::npos) << html;
+        EXPECT_EQ(html.find("Record:"), std::string::npos);
+        EXPECT_EQ(html.find("0th"), std::string::npos);
+        EXPECT_EQ(html.find("Ed Early") != std::string::npos, c.lists_player);
+        EXPECT_NE(html.find("sl_stats_" + std::to_string(league->league_id) + "_"), std::string::npos);
+    }
+    // A club out of play, and an all-star club, which stands in no standings, have no
+    // record of the running season either.
+    away->deleted = 1;
+    EXPECT_EQ(page(HISTORY_TEAM_YEAR, away->team_id, 2011).find("Record:"), std::string::npos);
+    away->deleted = 0;
+    away->allstar_team = 1;
+    EXPECT_EQ(page(HISTORY_TEAM_YEAR, away->team_id, 2011).find("Record:"), std::string::npos);
+    away->allstar_team = 0;
+    EXPECT_NE(page(HISTORY_TEAM_YEAR, away->team_id, 2011).find("Record: 6-4, .600"), std::string::npos);
+}
+
 // The staff chart: three pitchers fill three starter slots, the closer and the three
 // most used; a playoff season is bold.
 TEST_F(HistoryTeamSeasonPagesTest, ThePitchingStaffChart)
