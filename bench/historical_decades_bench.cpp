@@ -676,6 +676,22 @@ void print_defence(const std::string& databank, int32_t year, int32_t league_id,
                      club.team.c_str(), der.back(), real_der.back(), team->fielding_stats.e, club.errors, s.r,
                      club.runs_allowed);
     });
+    {
+        // The plays the defence step makes whatever the weight of the defence: the wind's
+        // home runs out of fly outs and its held home runs, beside the outs and hits the
+        // fielders changed (the counts since the world was opened).
+        double home_runs = 0;
+        for_each_club_and_its_real(db, league_id, real, [&](const TEAM* team, const databank_season::REAL_CLUB&)
+                                   { home_runs += team->pitching_stats[0].hra; });
+        int32_t to_hits = 0, to_outs = 0;
+        for (int32_t r = 0; r < 5; ++r)
+            to_hits += db->defense_outs_to_hits[r], to_outs += db->defense_hits_to_outs[r];
+        std::fprintf(stderr,
+                     "%d w%d defence plays: home runs %.0f, of them the wind's %d (%.1f%%); held by the wind %d; "
+                     "outs made hits %d, hits made outs %d\n",
+                     year, world, home_runs, db->wind_home_runs,
+                     home_runs > 0 ? 100.0 * db->wind_home_runs / home_runs : 0.0, db->wind_held_balls, to_hits, to_outs);
+    }
     double mean_der = 0, mean_real_der = 0;
     for (size_t k = 0; k < der.size(); ++k)
         mean_der += der[k] / der.size(), mean_real_der += real_der[k] / der.size();
