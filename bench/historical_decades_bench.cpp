@@ -601,7 +601,10 @@ void print_opening_charts(int32_t year)
 // fielding percentage (less the league's), and his played range factor and percentage
 // against the real ones; per pitcher (100 or more real innings, 60 played), his hits on
 // balls in play played against real, those his ratings give (fitted_babip) against real,
-// and the share of them whose ground-ball tendency sits at an end of the fit's range.
+// and the share of them whose ground-ball tendency sits at an end of the fit's range;
+// per club, its staff's strikeouts, walks, home runs and hits on balls in play played
+// against real, and the men's real rates weighed by what each pitched for it in the
+// replay against both (what the ratings play back of the men who pitched).
 // "sd" is the played (or rated) spread over the real one. Then how many of those men
 // ended the season with another primary position or played most at another position,
 // and in world 1 each of them with his games by position, real and played, and his
@@ -733,6 +736,22 @@ void print_defence(const std::string& databank, int32_t year, int32_t league_id,
                      club.team.c_str(), der.back(), real_der.back(), team->fielding_stats.e, club.errors, s.r,
                      club.runs_allowed);
     });
+    {
+        // The plays the defence step makes whatever the weight of the defence: the wind's
+        // home runs out of fly outs and its held home runs, beside the outs and hits the
+        // fielders changed (the counts since the world was opened).
+        double home_runs = 0;
+        for_each_club_and_its_real(db, league_id, real, [&](const TEAM* team, const databank_season::REAL_CLUB&)
+                                   { home_runs += team->pitching_stats[0].hra; });
+        int32_t to_hits = 0, to_outs = 0;
+        for (int32_t r = 0; r < 5; ++r)
+            to_hits += db->defense_outs_to_hits[r], to_outs += db->defense_hits_to_outs[r];
+        std::fprintf(stderr,
+                     "%d w%d defence plays: home runs %.0f, of them the wind's %d (%.1f%%); held by the wind %d; "
+                     "outs made hits %d, hits made outs %d\n",
+                     year, world, home_runs, db->wind_home_runs,
+                     home_runs > 0 ? 100.0 * db->wind_home_runs / home_runs : 0.0, db->wind_held_balls, to_hits, to_outs);
+    }
     double mean_der = 0, mean_real_der = 0;
     for (size_t k = 0; k < der.size(); ++k)
         mean_der += der[k] / der.size(), mean_real_der += real_der[k] / der.size();
@@ -843,6 +862,55 @@ void print_defence(const std::string& databank, int32_t year, int32_t league_id,
         const int32_t tendency = p->pitching_ratings_misc.ground_fly;
         pinned.push_back(tendency <= FIT_GROUND_FLY_LOWEST || tendency >= FIT_GROUND_FLY_HIGHEST ? 1 : 0);
         real_babip.push_back(1 - efficiency(v[1][0], v[1][1], v[1][2], v[1][3], v[1][4], v[1][5]));
+    }
+    {
+        // The clubs' staffs: their strikeouts, walks and hit batsmen, home runs (each a
+        // batter faced) and hits on balls in play played against the real club's, and
+        // the same rates of the men as they pitched in the real year, weighed by the
+        // batters each faced for the club in the replay, against the played and the
+        // real: what the ratings play back of the men who pitched.
+        std::map<int32_t, std::array<double, 6>> weighed; // BF K BB+HBP HR in-play hits
+        for (const PLAYER* p : men)
+        {
+            double r[6] = {}; // BF H HR BB SO HBP
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year)
+                    r[0] += l->bf, r[1] += l->ha, r[2] += l->hra, r[3] += l->bb, r[4] += l->k, r[5] += l->hp;
+            if (r[0] <= 0)
+                continue;
+            for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                    l->year == year && l->league_id == league_id && l->split_id == 1 && l->bf > 0)
+                {
+                    std::array<double, 6>& t = weighed[l->team_id];
+                    const double f = l->bf / r[0];
+                    t[0] += l->bf, t[1] += r[4] * f, t[2] += (r[3] + r[5]) * f, t[3] += r[2] * f,
+                        t[4] += (r[0] - r[3] - r[4] - r[5] - r[2]) * f, t[5] += (r[1] - r[2]) * f;
+                }
+        }
+        std::vector<double> at_real[4], played[4], club_real[4];
+        for_each_club_and_its_real(db, league_id, real, [&](const TEAM* team, const databank_season::REAL_CLUB& club) {
+            if (real_pitching.count(club.team) == 0 || weighed.count(team->team_id) == 0)
+                return;
+            const std::array<double, 6>& w = weighed[team->team_id];
+            const std::array<double, 6>& q = real_pitching[club.team];
+            const PITCHING_STATS& s = team->pitching_stats[0];
+            const double in_play = static_cast<double>(s.bf) - s.bb - s.hp - s.k - s.hra;
+            at_real[0].push_back(w[1] / w[0]), played[0].push_back(double(s.k) / s.bf), club_real[0].push_back(q[4] / q[0]);
+            at_real[1].push_back(w[2] / w[0]), played[1].push_back(double(s.bb + s.hp) / s.bf),
+                club_real[1].push_back((q[3] + q[5]) / q[0]);
+            at_real[2].push_back(w[3] / w[0]), played[2].push_back(double(s.hra) / s.bf), club_real[2].push_back(q[2] / q[0]);
+            at_real[3].push_back(w[5] / w[4]), played[3].push_back(in_play > 0 ? (s.ha - s.hra) / in_play : 0.0),
+                club_real[3].push_back((q[1] - q[2]) / (q[0] - q[3] - q[5] - q[4] - q[2]));
+        });
+        std::fprintf(stderr, "%d w%d defence staffs, played-real / men-at-real-played / men-at-real-real:", year, world);
+        const char* rates[4] = {"K", "BB", "HR", "BABIP"};
+        for (int i = 0; i < 4; ++i)
+            std::fprintf(stderr, " %s %.2f %.2f %.2f", rates[i], databank_season::correlation(played[i], club_real[i]),
+                         databank_season::correlation(at_real[i], played[i]),
+                         databank_season::correlation(at_real[i], club_real[i]));
+        std::fprintf(stderr, "\n");
     }
     auto ratio = [](const std::vector<double>& a, const std::vector<double>& b)
     { return spread(b) > 0 ? spread(a) / spread(b) : 0.0; };

@@ -10,7 +10,7 @@
 
 namespace historical_pitching_fit_impl
 {
-// Balls in play of the league's own a pitcher's line is pulled toward it by.
+// The balls in play of the figure a pitcher's line is pulled toward, counted beside his own.
 constexpr double PULL_BALLS_IN_PLAY = 250;
 // The tendency at which the game adds no home runs and no hits, and the hits on balls in
 // play each point above it adds (the conversion's personal adjustment).
@@ -50,11 +50,11 @@ int32_t ground_fly_steps(int32_t ground_fly)
     return (ground_fly - 54) / -5;
 }
 
-double pitcher_babip_of(double hits, double home_runs, double at_bats, double strikeouts, double league_babip)
+double pitcher_babip_of(double hits, double home_runs, double at_bats, double strikeouts, double toward)
 {
     const double in_play = std::max(0.0, at_bats - strikeouts - home_runs);
     const double on_ball_hits = std::max(0.0, hits - home_runs);
-    return (on_ball_hits + hpf::PULL_BALLS_IN_PLAY * league_babip) / (in_play + hpf::PULL_BALLS_IN_PLAY);
+    return (on_ball_hits + hpf::PULL_BALLS_IN_PLAY * toward) / (in_play + hpf::PULL_BALLS_IN_PLAY);
 }
 
 void fit_pitching_ratings(PLAYER* player, const PITCHING_RATES& line, double babip_offset,

@@ -26,14 +26,17 @@ struct PITCHING_FIT_LEAGUE
 // modern level for each whole five points below 54, one fewer for each above.
 int32_t ground_fly_steps(int32_t ground_fly);
 
-// The ground-ball tendencies a made pitcher has; the fit stays inside them.
-constexpr int32_t FIT_GROUND_FLY_LOWEST = 35;
-constexpr int32_t FIT_GROUND_FLY_HIGHEST = 74;
+// The ground-ball tendencies an imported pitcher can have: his real share of ground balls
+// becomes his tendency where it lies strictly between a fifth and four fifths. The fit
+// stays inside them; the narrower range of a made pitcher would hold real pitchers
+// of many or few hits on balls in play well short of their distance from the league.
+constexpr int32_t FIT_GROUND_FLY_LOWEST = 21;
+constexpr int32_t FIT_GROUND_FLY_HIGHEST = 79;
 
-// His hits on balls in play per ball in play, pulled toward the league's by 250 balls in
-// play of its own (about half a starter's season): a short line tells little.
-double pitcher_babip_of(double hits, double home_runs, double at_bats, double strikeouts,
-                        double league_babip);
+// His hits on balls in play per ball in play, pulled toward `toward` (his clubs' staffs',
+// or his league's) by 250 balls in play of its own (about half a starter's season): a
+// short line tells little.
+double pitcher_babip_of(double hits, double home_runs, double at_bats, double strikeouts, double toward);
 
 // Sets the pitcher's overall control, movement and stuff and his ground-ball tendency so
 // that the game gives `line`'s walks and strikeouts per 550 at-bats, its home runs with

@@ -203,7 +203,7 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
 }
 
 void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const std::vector<PLAYER*>& players,
-                                 RATINGS_RECALCULATION* out)
+                                 RATINGS_RECALCULATION* out, const DATABASE* database)
 {
     *out = RATINGS_RECALCULATION();
     const int32_t y = rules.coming();
@@ -247,6 +247,21 @@ void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const
     }
     if (const double in_play = static_cast<double>(pitched.ab) - pitched.k - pitched.hra; in_play > 0)
         out->pitchers_babip = (pitched.ha - pitched.hra) / in_play;
+    for (const PLAYER* p : players)
+        rri::for_each_line<BASIC_PITCHING_STATS>(rri::basis_pitching(*p, rules),
+                                                 [&](const BASIC_PITCHING_STATS& l)
+                                                 {
+                                                     if (l.year != y || l.team_id <= 0)
+                                                         return;
+                                                     BASIC_PITCHING_STATS copy(l);
+                                                     if (!rules.neutralized)
+                                                         if (const PARK* park = rri::park_of(database, l.team_id))
+                                                             p->park_adjust_pitching_line(&copy, park);
+                                                     RATINGS_RECALCULATION::CLUB_BALLS_IN_PLAY& club =
+                                                         out->club_balls_in_play[l.team_id];
+                                                     club.hits += copy.ha - copy.hra;
+                                                     club.balls += copy.ab - copy.k - copy.hra;
+                                                 });
     // The staff's ground-ball tendencies as this rebuild finds them (drawn at the import,
     // fitted by the last rebuild), weighted by the coming season's at-bats against.
     double weight = 0, tendency = 0, steps = 0;
@@ -764,21 +779,44 @@ void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rul
     finish_current_pitching_line(&pitch, pitching, designated_hitter, rules);
     PLAYER::pitching_rates_to_ratings(&pitch, &player->pitching_ratings_overall);
     {
-        // His hits on balls in play too, where his innings are enough to tell them: the
-        // game plays them back through his ratings, the defence taking no part here.
+        // His hits on balls in play too: the game plays them back through his ratings,
+        // the defence taking no part here.
         const BATTING_STATS& lg = reference.batting;
         PITCHING_FIT_LEAGUE fit;
         fit.home_runs_per_at_bat = lg.ab > 0 ? static_cast<double>(lg.hr) / lg.ab : 0.0;
         fit.mean_ground_fly = reference.mean_ground_fly;
         fit.mean_ground_fly_steps = reference.mean_ground_fly_steps;
         // His share of the league's pitchers' hits on balls in play, on the league's
-        // level: both counted alike.
+        // level: both counted alike. His line is pulled toward the staffs he pitched for
+        // in the coming season (weighed by his balls in play with each; else toward the
+        // league's pitchers), whose fielders stood behind him, and a line too short to
+        // tell his own takes theirs.
         const int32_t own = player->role == 11 ? 4 * rules.min_ip_for_own_stats : rules.min_ip_for_own_stats;
         const double pitchers = reference.pitchers_babip;
-        double offset = 0.0;
-        if (pitchers > 0 && pitching.ab >= 1 && pitching.ip >= own)
+        double behind = pitchers;
         {
-            const double his = pitcher_babip_of(pitching.ha, pitching.hra, pitching.ab, pitching.k, pitchers);
+            double weight = 0, sum = 0;
+            rri::for_each_line<BASIC_PITCHING_STATS>(
+                rri::basis_pitching(*player, rules),
+                [&](const BASIC_PITCHING_STATS& l)
+                {
+                    const auto club = reference.club_balls_in_play.find(l.team_id);
+                    if (l.year != y || l.team_id <= 0 || club == reference.club_balls_in_play.end() ||
+                        club->second.balls <= 0)
+                        return;
+                    const double balls = std::max(1.0, static_cast<double>(l.ab) - l.k - l.hra);
+                    weight += balls;
+                    sum += balls * club->second.hits / club->second.balls;
+                });
+            if (weight > 0)
+                behind = sum / weight;
+        }
+        double offset = 0.0;
+        if (pitchers > 0)
+        {
+            double his = behind;
+            if (pitching.ab >= 1 && pitching.ip >= own)
+                his = pitcher_babip_of(pitching.ha, pitching.hra, pitching.ab, pitching.k, behind);
             offset = rules.babip * (his / pitchers - 1);
         }
         fit_pitching_ratings(player, pitch, offset, fit);
@@ -1208,7 +1246,7 @@ bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, const st
     }
     APP_BATCH_SCOPE batch;
     RATINGS_RECALCULATION reference;
-    build_ratings_recalculation(rules, players, &reference);
+    build_ratings_recalculation(rules, players, &reference, database);
     for (PLAYER* p : only != nullptr ? *only : players)
     {
         // A player the game made has no real seasons to be rated on: his ratings are his.

@@ -9,6 +9,7 @@
 // Y - W .. Y + W with W its rules_recalc_years; the basis lists are the real lists, or
 // the park-neutralised ones with rules_ratings_on_neutralized_stats.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "model/players/batting_stats.h"
@@ -49,6 +50,17 @@ struct RATINGS_RECALCULATION
     // the whole.
     double mean_ground_fly = 54;
     double mean_ground_fly_steps = 0;
+    // Each club's pitchers' hits on balls in play in the coming season, by team id,
+    // counted as a pitcher's own are (the club's park taken out where it is known). A
+    // league that replays its statistics leaves the defence out of play, so a staff's
+    // real hits carry the fielders behind it: a pitcher's short line tells more of them
+    // than of his league's.
+    struct CLUB_BALLS_IN_PLAY
+    {
+        double hits = 0;
+        double balls = 0;
+    };
+    std::map<int32_t, CLUB_BALLS_IN_PLAY> club_balls_in_play;
 };
 
 // How a count of `from`'s season stands in `to`'s: the ratio of the two seasons' rates
@@ -94,8 +106,9 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
 bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, const std::vector<PLAYER*>* only = nullptr);
 
 // The league's reference and the benchmarks from its players.
+// database: the clubs and parks of the real lines (null: no park adjustment).
 void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const std::vector<PLAYER*>& players,
-                                 RATINGS_RECALCULATION* out);
+                                 RATINGS_RECALCULATION* out, const DATABASE* database = nullptr);
 
 // --- the per-player passes, in the order a run calls them ---
 void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rules,

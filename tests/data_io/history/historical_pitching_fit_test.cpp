@@ -76,6 +76,28 @@ TEST(HistoricalPitchingFit, TheGameGivesBackHisWalksStrikeoutsHomeRunsAndHisOwnH
     }
 }
 
+TEST(HistoricalPitchingFit, APitcherFarFromHisLeaguesHitsReachesThemWithARealGroundBallShare)
+{
+    // Walks and home runs of the league's middle (control and movement together past 200,
+    // where they hardly move his hits on balls in play): the tendency carries his own
+    // hits alone. Real staffs hold men this far from the league's hits; a real
+    // ground-ball share between a fifth and four fifths reaches them.
+    const PITCHING_FIT_LEAGUE league = modern_league();
+    for (const double offset : {-0.017, 0.014})
+    {
+        SCOPED_TRACE(testing::Message() << "offset " << offset);
+        const PITCHING_RATES line = line_of({50, 18, 100, offset});
+        PLAYER middle;
+        make_pitcher(middle);
+        fit_pitching_ratings(&middle, line, 0.0, league);
+        PLAYER p;
+        make_pitcher(p);
+        fit_pitching_ratings(&p, line, offset, league);
+        EXPECT_NEAR(fitted_babip(p) - fitted_babip(middle), offset, 0.0015);
+        EXPECT_NEAR(fitted_home_runs(p, league), 17.0, 0.5);
+    }
+}
+
 TEST(HistoricalPitchingFit, AnOffsetPastWhatATendencyGivesStopsAtTheEdgeAndKeepsTheHomeRuns)
 {
     const PITCHING_FIT_LEAGUE league = modern_league();
@@ -105,7 +127,7 @@ TEST(HistoricalPitchingFit, APitcherOfFewHomeRunsGetsNoneForHisFewHits)
     // A pitcher of the league's home runs may go as far as the tendencies let him.
     PLAYER q;
     make_pitcher(q);
-    fit_pitching_ratings(&q, line_of({40, 18.0, 120, -0.02}), -0.02, league);
+    fit_pitching_ratings(&q, line_of({40, 18.0, 120, -0.03}), -0.03, league);
     EXPECT_EQ(q.pitching_ratings_misc.ground_fly, FIT_GROUND_FLY_LOWEST);
 }
 

@@ -589,6 +589,56 @@ TEST_F(RatingsRecalculation, APitchersHitsOnBallsInPlayFollowHisOwnAgainstHisLea
     unmeasured.pitchers_babip = 0;
     EXPECT_DOUBLE_EQ(rate(lucky, unmeasured).first, rate(unlucky, unmeasured).first);
 }
+// Two clubs whose starters' balls in play fell for hits far apart, each with a reliever of
+// one short line: a line too short to tell his own hits takes his club's staff's, so the
+// reliever behind the leaky fielders gives up more of them. A starter's long line is
+// pulled toward his club's staff too. Lines of no club keep the league's.
+TEST_F(RatingsRecalculation, AShortLineTakesTheHitsOnBallsInPlayOfHisClubsStaff)
+{
+    RATINGS_RECALCULATION_RULES rules = rules_1998();
+    const auto pitcher = [&](int32_t team_id, int32_t role, int16_t ip, int16_t at_bats, int16_t hits)
+    {
+        PLAYER* p = player(1);
+        p->role = static_cast<uint8_t>(role);
+        p->height = 183;
+        p->pitching_ratings_misc.hold = 50;
+        p->pitching_ratings_misc.ground_fly = 60;
+        field(p, 1998, 1, role == 11 ? 33 : 10, ip, 10);
+        bat(p, 1998, 20, 3);
+        auto* line = pitch(p, 1998, ip, role == 11 ? 33 : 10, role == 11 ? 33 : 0);
+        line->team_id = team_id;
+        line->ab = at_bats, line->ha = hits, line->k = at_bats / 5, line->hra = at_bats / 40,
+        line->bb = at_bats / 13, line->bf = static_cast<int16_t>(at_bats + at_bats / 13);
+        return p;
+    };
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        pitcher(1, 11, 210, 800, 240);
+        pitcher(2, 11, 210, 800, 180);
+    }
+    PLAYER* leaky = pitcher(1, 12, 8, 32, 8);
+    PLAYER* sure = pitcher(2, 12, 8, 32, 8);
+    PLAYER* starter_leaky = pitcher(1, 11, 210, 800, 210);
+    PLAYER* starter_sure = pitcher(2, 11, 210, 800, 210);
+    PLAYER* of_no_club = pitcher(0, 12, 8, 32, 8);
+    RATINGS_RECALCULATION reference;
+    build_ratings_recalculation(rules, all(), &reference);
+    reference.batting = league_line();
+    const auto rated = [&](PLAYER* p)
+    {
+        seed_random_generator(1998);
+        calculate_current_ratings_from_stats(rules, reference, nullptr, nullptr, p);
+        reset_random_generator();
+        return fitted_babip(*p);
+    };
+    const double leaky_babip = rated(leaky), sure_babip = rated(sure);
+    EXPECT_GT(leaky_babip - sure_babip, 0.02);
+    EXPECT_GT(rated(starter_leaky) - rated(starter_sure), 0.01);
+    // The league's pitchers are these clubs' together: a man of no club sits between.
+    const double no_club_babip = rated(of_no_club);
+    EXPECT_LT(sure_babip, no_club_babip);
+    EXPECT_LT(no_club_babip, leaky_babip);
+}
 // The runners of the coming season are rated for the habit of running it will be played
 // with: where the strategy follows the era, that of the coming season (1910 runs less than
 // 1909, 1919 less than 1918), else the league's own.
