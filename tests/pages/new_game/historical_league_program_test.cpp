@@ -180,9 +180,11 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     remove_path_variable("$SAVEDGAMES");
     database_test_paths::remove_database_test_paths();
 }
-// A season the program ships no figures of: the import closes with a box that names the
-// year whose figures served, and the league is listed once it is closed.
-TEST_F(HistoricalLeagueProgram, ASeasonWithoutShippedFiguresSaysWhichYearServed)
+// The program ships figures of every season of the sample (1886 on): an import of 1927
+// closes straight onto the page, which lists the league at once, with no box of borrowed
+// figures to close first (a box would hold the list back until it is closed; the note
+// naming which year served a season without figures is checked where it is made).
+TEST_F(HistoricalLeagueProgram, ASeasonWithShippedFiguresIsListedWithoutANote)
 {
     ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
@@ -202,17 +204,10 @@ TEST_F(HistoricalLeagueProgram, ASeasonWithoutShippedFiguresSaysWhichYearServed)
     EXPECT_TRUE(after(peer, window, 0, 0, WIDTH, HEIGHT,
                       [&] { click(peer, window, OPTIONS_LEFT + 571, OPTIONS_TOP + 461); }))
         << "nothing after Import League" << kwel_test::read_file(log);
-    usleep(1000000);
-    picture(peer, window, "c1_closing_box.png");
-    // The box over the page: its dark title bar and light body in the middle of the screen.
-    const RGB title = pixel_at(peer, window, 500, 281);
-    EXPECT_TRUE(title.b > title.r + 40 && title.r < 80 && pixel_at(peer, window, 500, 350).r > 220)
-        << "no closing box";
-    press_key(peer, window, XK_Return);
     EXPECT_TRUE(wait_for(10000, [&] { return grab(peer, window, 20, 472, 370, 30) != empty_list; }))
         << "no league listed";
     usleep(500000);
-    picture(peer, window, "c2_league_listed.png");
+    picture(peer, window, "c1_league_listed.png");
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
