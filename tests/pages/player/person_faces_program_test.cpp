@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -211,6 +212,17 @@ class PersonFacesProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         ASSERT_TRUE(write_profile_opening("schedule.lg", 1));
         // Faces on: the program's own kit from its data folder.
         ASSERT_TRUE(start_program("continue_current_league"));
+        // A window still blank while the game opens holds as still as a drawn page: on a
+        // loaded machine the quiet alone came before the page.
+        const auto drawn = [&]
+        {
+            const std::vector<unsigned long> shown = grab_rect(peer, window, {0, 0, WIDTH, HEIGHT});
+            return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to<unsigned long>()) !=
+                   shown.end();
+        };
+        ASSERT_TRUE(wait_for(60000, drawn))
+            << "the window stayed blank\n"
+            << output();
         ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 8, 60000))
             << "the first page did not settle\n"
             << output();
