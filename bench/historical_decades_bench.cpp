@@ -49,6 +49,13 @@
 // man between clubs, rosters and injuries. KWEL_DECADE_DEFENCE=1 prints how the clubs' balls
 // in play, errors and fielders follow their real ones (print_defence) to standard error;
 // KWEL_DECADE_DEFENCE_INFLUENCE sets the engine's weight of the defence, for evidence only.
+// The defence lines also give the league's errors modifier the season was played with,
+// the errors the checks made by kind and by position, and each position's errors and
+// fielding percentage played against the real men's. KWEL_DECADE_ERRORS_NATIVE (a
+// fielding percentage, evidence only) plays every league's first season with the errors
+// modifier (1 - the year's percentage) / (1 - that percentage) instead of the import's:
+// the import measures the year against .975, while the engine's imported fielders play
+// about .981 at a modifier of 1.
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
 // (print_stealers) to standard error.
 // KWEL_DECADE_POSITIONS=1 prints world 1's men who played 20 or more games at a position
@@ -72,17 +79,20 @@
 
 #include "bench/bench_new_world.h"
 #include "bench/bench_world_processes.h"
+#include "data_io/history/historical_era_line.h"
+#include "data_io/history/historical_files.h"
 #include "data_io/history/historical_pitching_fit.h"
-#include "season/engine/league_player_values.h"
-#include "tests/data_io/history/databank_season.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
-#include "pages/new_game/new_game_setup.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "pages/new_game/new_game_setup.h"
+#include "season/engine/league_player_values.h"
+#include "sim/engine/game.h"
+#include "tests/data_io/history/databank_season.h"
 #include "util/engine.h"
 #include "util/random_numbers.h"
 
@@ -752,6 +762,28 @@ void print_defence(const std::string& databank, int32_t year, int32_t league_id,
                      year, world, home_runs, db->wind_home_runs,
                      home_runs > 0 ? 100.0 * db->wind_home_runs / home_runs : 0.0, db->wind_held_balls, to_hits, to_outs);
     }
+    {
+        // The errors the checks made, by kind and position, and the league's errors
+        // modifier they were made with.
+        const GAME::PLAY_TALLIES& t = GAME::play_tallies;
+        const LEAGUE* league = db->get_league(league_id);
+        std::string kinds;
+        for (int32_t kind = 0; kind < 7; ++kind)
+        {
+            int64_t n = 0;
+            for (int32_t pos = 0; pos < 10; ++pos)
+                n += t.errors_by[kind][pos];
+            kinds += " " + std::to_string(n);
+        }
+        std::string fielding;
+        for (int32_t pos = 1; pos <= 9; ++pos)
+            fielding += " " + std::to_string(t.errors_by[0][pos]) + "/" + std::to_string(t.errors_by[1][pos]);
+        std::fprintf(
+            stderr,
+            "%d w%d defence errors modifier %.4f; errors by kind%s; fielding/throwing by position%s\n", year,
+            world, league != nullptr ? league->league_totals_mod_errors : 0.0, kinds.c_str(),
+            fielding.c_str());
+    }
     double mean_der = 0, mean_real_der = 0;
     for (size_t k = 0; k < der.size(); ++k)
         mean_der += der[k] / der.size(), mean_real_der += real_der[k] / der.size();
@@ -782,6 +814,18 @@ void print_defence(const std::string& databank, int32_t year, int32_t league_id,
                 l->year == year && l->league_id == league_id && l->split_id <= 1 && l->position >= 1 && l->position <= 9)
                 add(&q[l->position], *l), add(&league_played[l->position], *l);
         men.push_back(p), own_real.push_back(r), own_played.push_back(q);
+    }
+    {
+        // The errors and chances at each position, played against the real year's.
+        std::string text;
+        for (int32_t pos = 1; pos <= 9; ++pos)
+        {
+            char cell[96];
+            std::snprintf(cell, sizeof cell, " %d: E %.0f/%.0f pct %.4f/%.4f", pos, league_played[pos].e,
+                          league[pos].e, league_played[pos].pct(), league[pos].pct());
+            text += cell;
+        }
+        std::fprintf(stderr, "%d w%d defence by position played/real:%s\n", year, world, text.c_str());
     }
     // Groups: 0 infield (2B, 3B, SS), 1 outfield, 2 first base, 3 catchers.
     std::vector<double> range_rating[4], real_range[4], error_rating[4], real_pct[4], played_range[4], played_real_range[4],
@@ -1052,6 +1096,24 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         // made players plays with at 100.
         if (const std::string influence = env_text("KWEL_DECADE_DEFENCE_INFLUENCE"); !influence.empty())
             get_engine_factors().GAME_DEFENSE_INFLUENCE = std::atoi(influence.c_str());
+        // KWEL_DECADE_ERRORS_NATIVE (evidence only): the fielding percentage the engine's
+        // imported fielders play at an errors modifier of 1; every league then plays its
+        // first season with the modifier (1 - the year's percentage) / (1 - that value)
+        // in place of the one the import gave it.
+        if (const std::string native = env_text("KWEL_DECADE_ERRORS_NATIVE"); !native.empty())
+        {
+            std::string text;
+            if (find_imported_era_line(db, year, &text))
+            {
+                const std::vector<std::string> f = split_historical_line(text);
+                const double pct = f.size() > 18 ? std::atof(f[18].c_str()) : 0.0;
+                const double base = 1.0 - std::atof(native.c_str());
+                if (pct > 0 && pct < 1 && base > 0)
+                    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+                        static_cast<LEAGUE*>(db->world->leagues.items[l])->league_totals_mod_errors =
+                            (1.0 - pct) / base;
+            }
+        }
         finish_first_day();
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
             remember_start_fielding();
