@@ -1,7 +1,5 @@
 #include "model/world/hall_of_fame_totals_scope.h"
 
-#include <algorithm>
-#include <climits>
 #include <unordered_map>
 #include <vector>
 
@@ -10,8 +8,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/season_player_index.h"
-#include "model/world/league.h"
-#include "model/world/world.h"
+#include "model/world/open_season_year.h"
 
 namespace hall_of_fame_totals_scope_impl
 {
@@ -124,20 +121,6 @@ template <typename LINE> bool career_line_passes(const LINE& line, int32_t leagu
     return (league_id == 0 || line.league_id == league_id) && (line.split_id == 1 || line.split_id == 0);
 }
 
-// The first season every league is still playing or has yet to play: lines of earlier
-// years are written by no game. 0 (nothing is past) without leagues.
-int32_t first_open_year()
-{
-    if (db == nullptr || db->world == nullptr || db->world->leagues.count == 0)
-        return 0;
-    int32_t year = INT32_MAX;
-    const PTRARRAY& leagues = db->world->leagues;
-    for (int32_t i = 0; i < leagues.count; ++i)
-        if (const auto* league = static_cast<const LEAGUE*>(leagues.items[i]))
-            year = std::min(year, league->season_year);
-    return year == INT32_MAX ? 0 : year;
-}
-
 // The walk of list's lines from `from` on, carried on from the total and the years the
 // lines before it left (taken: a line was taken), each line as the whole walk adds it.
 template <typename LINE, typename TOTAL>
@@ -208,7 +191,7 @@ void take_past(PAST& past, PLAYER& player, int32_t league_id, int32_t before_yea
 // where there are no earlier seasons to keep.
 void walk_from_past(STORE& s, PLAYER& player, int32_t league_id)
 {
-    const int32_t before_year = first_open_year();
+    const int32_t before_year = get_first_open_season_year();
     if (before_year <= 0)
     {
         walk(player, league_id);
