@@ -1,7 +1,8 @@
 // A player's statistics totals: the summing operations that fill his working batting,
 // pitching and fielding totals from his yearly records, the rookie test, the position
 // played most and the main level of a year, and the projection of this season's totals
-// to the end of the schedule. Nothing here is cached: every call rescans the records.
+// to the end of the schedule. Every call rescans the records, but for the totals by level
+// of the seasons before the latest, kept through the players' day (below).
 #include <algorithm>
 #include <climits>
 #include <cstdint>
