@@ -1,8 +1,7 @@
 // A player's statistics totals: the summing operations that fill his working batting,
 // pitching and fielding totals from his yearly records, the rookie test, the position
 // played most and the main level of a year, and the projection of this season's totals
-// to the end of the schedule. Every call rescans the records, but for the totals by level
-// of the seasons before the latest, kept through the players' day (below).
+// to the end of the schedule. Nothing here is cached: every call rescans the records.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -18,12 +17,10 @@
 #include "model/players/kept_season_totals.h"
 #include "model/players/player.h"
 #include "model/players/player_level_totals.h"
-#include "model/players/player_values.h"
 #include "model/players/season_lines.h"
 #include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
-#include "model/world/open_season_year.h"
 #include "util/random_numbers.h"
 
 namespace player_totals_impl
@@ -186,70 +183,6 @@ void total_player_list(PLAYER* player, const PTRARRAY& list, TOTAL* total, bool 
     total_filtered<LINE>(list, total, backward, filter);
 }
 
-// The totals of the seasons before the latest that one walk by level left, kept for the
-// next refresh of the player's values while his lists are as they were: those seasons
-// are over, no game writes into them, and every other writer of his lines tells the
-// clock of record changes. Only the latest season's lines are walked again then. Held
-// while the players' day is, for the refreshes it makes of every player.
-template <typename TOTAL> struct EARLIER_LEVELS
-{
-    const PLAYER* player = nullptr;
-    int32_t latest_year = 0;
-    int32_t split = 0;
-    uint64_t made_at = 0;
-    int32_t line_count = 0;
-    int32_t latest_from = 0; // the latest season's part of the list starts here
-    uint32_t filled = 0;
-    std::vector<TOTAL> totals; // one for each bit of filled, in bit order
-};
-
-// What the kept totals were made under besides each player's own changes.
-struct EARLIER_LEVELS_MADE_UNDER
-{
-    uint64_t database_serial = 0;
-    uint32_t records_generation = 0;
-    uint32_t order_generation = 0;
-
-    bool operator==(const EARLIER_LEVELS_MADE_UNDER&) const = default;
-};
-
-template <typename TOTAL> struct EARLIER_LEVELS_STORE
-{
-    EARLIER_LEVELS_MADE_UNDER made_under;
-    uint64_t clock = 0;
-    std::vector<EARLIER_LEVELS<TOTAL>> by_slot; // by player id - 1
-};
-
-template <typename TOTAL> EARLIER_LEVELS_STORE<TOTAL>& earlier_levels_store()
-{
-    static EARLIER_LEVELS_STORE<TOTAL> store;
-    return store;
-}
-
-// The player's kept entry, the store emptied first when the game, a list generation or
-// the clock moved under it; null when the player has no slot.
-template <typename TOTAL> EARLIER_LEVELS<TOTAL>* earlier_levels_of(const PLAYER& player)
-{
-    EARLIER_LEVELS_STORE<TOTAL>& store = earlier_levels_store<TOTAL>();
-    const EARLIER_LEVELS_MADE_UNDER now{db->instance_serial, get_stats_records_generation(),
-                                        get_yearly_records_order_generation()};
-    const uint64_t clock = season_line_clock().now();
-    if (!(store.made_under == now) || clock < store.clock)
-    {
-        store.by_slot.clear();
-        store.made_under = now;
-    }
-    store.clock = clock;
-    if (player.id <= 0 || player.id > db->players.count)
-        return nullptr;
-    if (store.by_slot.size() < static_cast<size_t>(db->players.count))
-        store.by_slot.resize(static_cast<size_t>(db->players.count));
-    return &store.by_slot[static_cast<size_t>(player.id - 1)];
-}
-
-// The bits of the latest season's totals (seasons back 0).
-constexpr uint32_t LATEST_SEASON_BITS = level_total_bit(1, 0) - 1;
-
 // Every season and level total of one split from a single backward walk. The walk for
 // one year stops at the first line of an earlier year, so a line counts for its year
 // only when no line after it is of an earlier year; each total receives its lines in
@@ -280,45 +213,7 @@ void total_by_level(PLAYER& player, const PTRARRAY& list, int32_t latest_year, i
                 clear_total(&out->at[j][k]);
     out->filled = 0;
     int32_t earliest_seen = INT32_MAX;
-    int32_t i = list.count - 1;
-    EARLIER_LEVELS<TOTAL>* kept = nullptr;
-    if (is_season_performance_day_held() && db != nullptr && get_first_open_season_year() >= latest_year)
-        kept = earlier_levels_of<TOTAL>(player);
-    if (kept != nullptr)
-    {
-        // The latest season's part, from the newest line back to the first of an earlier
-        // year: every line of the latest year there counts (nothing after it is earlier),
-        // and the walk goes on from that line as from the list's end, as no year seen so
-        // far is below the latest. Lines of the latest year further back never count.
-        for (; i >= 0; --i)
-        {
-            const auto* line = static_cast<const LINE*>(list.items[i]);
-            if (line == nullptr)
-                continue;
-            if (line->year < latest_year)
-                break;
-            if (line->year == latest_year && line->level_id >= 1 && line->level_id <= LEVEL_TOTAL_LEVELS &&
-                (line->split_id == split || line->split_id == 0))
-            {
-                out->at[0][line->level_id].add_basic(line);
-                out->filled |= level_total_bit(0, line->level_id);
-            }
-        }
-        if (kept->player == &player && kept->latest_year == latest_year && kept->split == split &&
-            kept->line_count == list.count && kept->latest_from == i + 1 &&
-            season_line_clock().layout_changed_at(player.id) <= kept->made_at)
-        {
-            size_t next = 0;
-            for (int32_t j = 1; j < LEVEL_TOTAL_SEASONS; ++j)
-                for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
-                    if ((kept->filled & level_total_bit(j, k)) != 0)
-                        out->at[j][k] = kept->totals[next++];
-            out->filled |= kept->filled;
-            return;
-        }
-    }
-    const int32_t latest_from = i + 1;
-    for (; i >= 0; --i)
+    for (int32_t i = list.count - 1; i >= 0; --i)
     {
         const auto* line = static_cast<const LINE*>(list.items[i]);
         if (line == nullptr)
@@ -334,20 +229,6 @@ void total_by_level(PLAYER& player, const PTRARRAY& list, int32_t latest_year, i
         if (earliest_seen < oldest)
             break;
     }
-    if (kept == nullptr)
-        return;
-    kept->player = &player;
-    kept->latest_year = latest_year;
-    kept->split = split;
-    kept->made_at = season_line_clock().now();
-    kept->line_count = list.count;
-    kept->latest_from = latest_from;
-    kept->filled = out->filled & ~LATEST_SEASON_BITS;
-    kept->totals.clear();
-    for (int32_t j = 1; j < LEVEL_TOTAL_SEASONS; ++j)
-        for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
-            if ((kept->filled & level_total_bit(j, k)) != 0)
-                kept->totals.push_back(out->at[j][k]);
 }
 
 // This season's filter: the league's season year; a team without a league names its

@@ -233,11 +233,6 @@ SEASON_PERFORMANCE_DAY::~SEASON_PERFORMANCE_DAY()
     player_values_impl::season_performance_keeping().held = false;
 }
 
-bool is_season_performance_day_held()
-{
-    return player_values_impl::season_performance_keeping().held;
-}
-
 SEASON_PERFORMANCE_COUNTS get_season_performance_counts()
 {
     return player_values_impl::season_performance_keeping().counts;

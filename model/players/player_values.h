@@ -132,8 +132,6 @@ class SEASON_PERFORMANCE_DAY
     SEASON_PERFORMANCE_DAY(const SEASON_PERFORMANCE_DAY&) = delete;
     SEASON_PERFORMANCE_DAY& operator=(const SEASON_PERFORMANCE_DAY&) = delete;
 };
-// Whether the players' day holds one now.
-bool is_season_performance_day_held();
 
 // How many season performances were handed out again and how many worked out since the
 // program started (the benchmarks, the tests).

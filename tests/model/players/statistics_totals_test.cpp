@@ -10,8 +10,6 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_level_totals.h"
-#include "model/players/player_values.h"
-#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/league.h"
@@ -309,92 +307,6 @@ TEST_F(StatisticsTotals, LevelTotalsOfOneWalkEqualTheSingleTotals)
     }
     // The cases reach lines of every kind, not only empty totals.
     EXPECT_GT(lines_counted, 300);
-}
-
-// The earlier seasons' level totals kept through the players' day from one refresh to the
-// next: after each way a player's lines change between two refreshes, every total is the
-// single total's own, over random record lists as above.
-TEST_F(StatisticsTotals, KeptEarlierSeasonLevelTotalsFollowEveryChange)
-{
-    static_cast<LEAGUE*>(db->world->leagues.items[1])->season_year = YEAR; // no league behind
-    std::mt19937 draw(53);
-    const auto pick = [&](int32_t low, int32_t high)
-    { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
-    const SEASON_PERFORMANCE_DAY day;
-    int32_t earlier_lines = 0;
-    for (int32_t trial = 0; trial < 300; ++trial)
-    {
-        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
-            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
-        player->yearly_batting_records.count = 0;
-        const int32_t lines = pick(0, 12);
-        for (int32_t i = 0; i < lines; ++i)
-        {
-            BASIC_BATTING_STATS* b = bat(static_cast<int16_t>(YEAR - pick(-1, 3)), 1, MAJORS,
-                                         static_cast<int16_t>(pick(0, 60)), static_cast<uint8_t>(pick(0, 2)),
-                                         static_cast<uint8_t>(pick(1, 3)));
-            b->pa = static_cast<int16_t>(b->ab + pick(0, 8));
-            b->vorp = pick(-300, 300) / 7.0;
-        }
-        if (trial % 4 != 0)
-            sort_by_year<BASIC_BATTING_STATS>(&player->yearly_batting_records);
-        season_line_clock().note_change(player->id); // the lists were made anew
-        static BATTING_LEVEL_TOTALS batting;
-        total_batting_lines_by_level(*player, YEAR, 1, &batting);
-        // One change between the two refreshes, told as its writer tells it.
-        const PTRARRAY& list = player->yearly_batting_records;
-        auto* any = list.count > 0 ? static_cast<BASIC_BATTING_STATS*>(list.items[pick(0, list.count - 1)]) : nullptr;
-        switch (trial % 5)
-        {
-        case 0: break;
-        case 1: // a game's counts in a line of the season
-            if (any != nullptr && any->year >= YEAR)
-            {
-                any->ab = static_cast<int16_t>(any->ab + 4);
-                any->pa = static_cast<int16_t>(any->pa + 4);
-                season_line_clock().note_counts_added(player->id);
-            }
-            break;
-        case 2: // an earlier season's line edited
-            if (any != nullptr)
-            {
-                any->ab = static_cast<int16_t>(any->ab + 7);
-                any->pa = static_cast<int16_t>(any->pa + 7);
-                season_line_clock().note_change(player->id);
-            }
-            break;
-        case 3: // a line of last season added at the end
-            bat(YEAR - 1, 2, MAJORS, 33, 1, static_cast<uint8_t>(pick(1, 3)))->pa = 35;
-            season_line_clock().note_change(player->id);
-            break;
-        default: // a line of this season added
-            bat(YEAR, 2, MAJORS, 21, 1, static_cast<uint8_t>(pick(1, 3)))->pa = 22;
-            season_line_clock().note_change(player->id);
-            break;
-        }
-        total_batting_lines_by_level(*player, YEAR, 1, &batting);
-        for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS; ++j)
-            for (int32_t k = 1; k <= LEVEL_TOTAL_LEVELS; ++k)
-            {
-                SCOPED_TRACE(testing::Message() << "trial " << trial << " season " << j << " level " << k);
-                player->total_batting_stats_for_year(YEAR - j, 0, 0, 1, -1, k);
-                const BATTING_STATS& b = batting.at[j][k];
-                const BATTING_STATS& want = player->batting_stats;
-                EXPECT_EQ(b.year, want.year);
-                EXPECT_EQ(b.level_id, want.level_id);
-                EXPECT_EQ(b.g, want.g);
-                EXPECT_EQ(b.ab, want.ab);
-                EXPECT_EQ(b.pa, want.pa);
-                EXPECT_EQ(b.ops, want.ops);
-                EXPECT_EQ(b.vorp, want.vorp);
-                EXPECT_EQ((batting.filled & level_total_bit(j, k)) == 0, want.pa == 0 && want.g == 0);
-                if (j > 0)
-                    earlier_lines += want.g;
-            }
-        if (HasFailure())
-            break;
-    }
-    EXPECT_GT(earlier_lines, 200);
 }
 
 // Refreshing both statistics parts at once gives what the two forced parts give one
