@@ -21,6 +21,7 @@
 #include "model/teams/team_roster_shape.h"
 #include "model/teams/team_roster_slots.h"
 #include "model/world/city.h"
+#include "model/world/hall_of_fame_totals_scope.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -288,6 +289,9 @@ void run_computer_managers(bool respect_settings)
     if (db == nullptr)
         return;
     const MANAGER_SWEEP sweep;
+    // No game is played in a sweep: a veteran's career, weighed in every club's roster
+    // walk, is totalled again only when his lines changed.
+    const HALL_OF_FAME_TOTALS_SCOPE careers;
     const int32_t count = db->teams.count;
     for (int32_t id = 1; id <= count; ++id)
     {

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/season_player_index.h"
+#include "model/world/open_season_year.h"
 
 namespace hall_of_fame_totals_scope_impl
 {
@@ -34,12 +37,39 @@ struct MADE_UNDER
     bool operator==(const MADE_UNDER&) const = default;
 };
 
+// A career's lines of the seasons before every league's present one, totalled once: no
+// game writes into them, so they stay as they were from one day to the next (a game's end
+// forgets only the whole careers above), and a veteran's daily walks go over this
+// season's lines alone. Each list's part is its leading lines of those earlier years; the
+// walk goes on from the state it left, line by line as the whole walk would.
+struct PAST
+{
+    const PLAYER* player = nullptr;
+    int32_t league_id = 0;
+    int32_t before_year = 0;
+    uint64_t made_at = 0;
+    int32_t batting_lines = 0;
+    const void* last_batting = nullptr;
+    BATTING_STATS batting;
+    bool batting_taken = false;
+    int32_t pitching_lines = 0;
+    const void* last_pitching = nullptr;
+    PITCHING_STATS pitching;
+    bool pitching_taken = false;
+    int32_t first_year = 0; // of the pitching lines taken, as the pitching walk notes them
+    int32_t last_year = 0;
+};
+
 struct STORE
 {
     int32_t depth = 0;
     MADE_UNDER made_under;
     std::unordered_map<int32_t, size_t> by_player;
     std::vector<KEPT> kept;
+    // Kept through the games: what they were made under apart from the clock's reading.
+    MADE_UNDER past_made_under;
+    std::unordered_map<int32_t, size_t> past_by_player;
+    std::vector<PAST> past;
 };
 
 STORE& store()
@@ -65,6 +95,12 @@ bool ready(STORE& s)
     MADE_UNDER then = s.made_under;
     if (then.clock <= clock)
         then.clock = clock;
+    else
+    {
+        // A clock set back belongs to another game: the earlier seasons' parts go too.
+        s.past_by_player.clear();
+        s.past.clear();
+    }
     if (!(then == now))
         forget(s);
     s.made_under = now;
@@ -75,6 +111,132 @@ void walk(PLAYER& player, int32_t league_id)
 {
     player.total_career_batting_stats(league_id, 1, 0, 0);
     player.total_career_pitching_stats(league_id, 1, 0);
+}
+
+// The lines the career walk takes: the league's (every league's for 0) of the regular
+// season or of no split, as total_career_batting_stats(league, 1, 0, 0) and
+// total_career_pitching_stats(league, 1, 0) filter them.
+template <typename LINE> bool career_line_passes(const LINE& line, int32_t league_id)
+{
+    return (league_id == 0 || line.league_id == league_id) && (line.split_id == 1 || line.split_id == 0);
+}
+
+// The walk of list's lines from `from` on, carried on from the total and the years the
+// lines before it left (taken: a line was taken), each line as the whole walk adds it.
+template <typename LINE, typename TOTAL>
+void walk_on(const PTRARRAY& list, int32_t from, int32_t to, int32_t league_id, TOTAL& total, bool& taken,
+             int32_t& first_year, int32_t& last_year)
+{
+    for (int32_t i = from; i < to; ++i)
+    {
+        const auto* line = static_cast<const LINE*>(list.items[i]);
+        if (line == nullptr || !career_line_passes(*line, league_id))
+            continue;
+        if (!taken)
+            first_year = line->year;
+        if (!taken || line->year > last_year)
+            last_year = line->year;
+        taken = true;
+        total.add_basic(line);
+    }
+}
+
+// How many of the list's leading lines are of years before before_year.
+template <typename LINE> int32_t count_past_lines(const PTRARRAY& list, int32_t before_year)
+{
+    int32_t count = 0;
+    while (count < list.count)
+    {
+        const auto* line = static_cast<const LINE*>(list.items[count]);
+        if (line != nullptr && line->year >= before_year)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+bool past_holds(const PAST& past, const PLAYER& player, int32_t league_id, int32_t before_year)
+{
+    const PTRARRAY& batting = player.yearly_batting_records;
+    const PTRARRAY& pitching = player.yearly_pitching_records;
+    return past.player == &player && past.league_id == league_id && past.before_year == before_year &&
+           season_line_clock().layout_changed_at(player.id) <= past.made_at && past.batting_lines <= batting.count &&
+           past.pitching_lines <= pitching.count &&
+           (past.batting_lines == 0 || batting.items[past.batting_lines - 1] == past.last_batting) &&
+           (past.pitching_lines == 0 || pitching.items[past.pitching_lines - 1] == past.last_pitching);
+}
+
+void take_past(PAST& past, PLAYER& player, int32_t league_id, int32_t before_year)
+{
+    const PTRARRAY& batting = player.yearly_batting_records;
+    const PTRARRAY& pitching = player.yearly_pitching_records;
+    past = PAST{};
+    past.player = &player;
+    past.league_id = league_id;
+    past.before_year = before_year;
+    past.made_at = season_line_clock().now();
+    past.batting_lines = count_past_lines<BASIC_BATTING_STATS>(batting, before_year);
+    past.last_batting = past.batting_lines > 0 ? batting.items[past.batting_lines - 1] : nullptr;
+    past.pitching_lines = count_past_lines<BASIC_PITCHING_STATS>(pitching, before_year);
+    past.last_pitching = past.pitching_lines > 0 ? pitching.items[past.pitching_lines - 1] : nullptr;
+    int32_t unused_first = 0;
+    int32_t unused_last = 0;
+    walk_on<BASIC_BATTING_STATS>(batting, 0, past.batting_lines, league_id, past.batting, past.batting_taken,
+                                 unused_first, unused_last);
+    walk_on<BASIC_PITCHING_STATS>(pitching, 0, past.pitching_lines, league_id, past.pitching,
+                                  past.pitching_taken, past.first_year, past.last_year);
+}
+
+// The whole career's walk, its earlier seasons' part kept across days; walked whole
+// where there are no earlier seasons to keep.
+void walk_from_past(STORE& s, PLAYER& player, int32_t league_id)
+{
+    const int32_t before_year = get_first_open_season_year();
+    if (before_year <= 0)
+    {
+        walk(player, league_id);
+        return;
+    }
+    player.load_records_if_needed();
+    const MADE_UNDER now{db->instance_serial, get_stats_records_generation(), get_yearly_records_order_generation(),
+                         0};
+    if (!(now == s.past_made_under))
+    {
+        s.past_by_player.clear();
+        s.past.clear();
+        s.past_made_under = now;
+    }
+    const auto found = s.past_by_player.find(player.id);
+    PAST* past = nullptr;
+    if (found == s.past_by_player.end())
+    {
+        s.past_by_player.emplace(player.id, s.past.size());
+        past = &s.past.emplace_back();
+        take_past(*past, player, league_id, before_year);
+    }
+    else
+    {
+        past = &s.past[found->second];
+        if (!past_holds(*past, player, league_id, before_year))
+            take_past(*past, player, league_id, before_year);
+    }
+    const PTRARRAY& batting = player.yearly_batting_records;
+    const PTRARRAY& pitching = player.yearly_pitching_records;
+    player.batting_stats = past->batting;
+    bool taken = past->batting_taken;
+    int32_t first_year = 0;
+    int32_t last_year = 0;
+    walk_on<BASIC_BATTING_STATS>(batting, past->batting_lines, batting.count, league_id, player.batting_stats,
+                                 taken, first_year, last_year);
+    // The pitching walk clears the years the batting walk noted and notes its own.
+    player.pitching_stats = past->pitching;
+    taken = past->pitching_taken;
+    first_year = past->first_year;
+    last_year = past->last_year;
+    walk_on<BASIC_PITCHING_STATS>(pitching, past->pitching_lines, pitching.count, league_id, player.pitching_stats,
+                                  taken, first_year, last_year);
+    player.working_first_year = taken ? first_year : 0;
+    player.working_last_year = taken ? last_year : 0;
 }
 
 void keep(KEPT& kept, const PLAYER& player, int32_t league_id)
@@ -111,7 +273,7 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id)
     const auto found = s.by_player.find(player.id);
     if (found == s.by_player.end())
     {
-        walk(player, league_id);
+        walk_from_past(s, player, league_id);
         s.by_player.emplace(player.id, s.kept.size());
         keep(s.kept.emplace_back(), player, league_id);
         return;
@@ -120,7 +282,7 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id)
     if (kept.player != &player || kept.league_id != league_id ||
         season_line_clock().changed_at(player.id) > kept.made_at)
     {
-        walk(player, league_id);
+        walk_from_past(s, player, league_id);
         keep(kept, player, league_id);
         return;
     }

@@ -25,5 +25,6 @@ class HALL_OF_FAME_TOTALS_SCOPE
 void total_hall_of_fame_career(PLAYER& player, int32_t league_id);
 
 // Every kept total is walked again: a game's end writes its values into every active
-// player's season line, played or not, without telling the clock.
+// player's season line, played or not, without telling the clock. The totals of the
+// seasons before every league's present one stay: no game writes into those lines.
 void forget_hall_of_fame_totals();

@@ -107,8 +107,27 @@ LEAGUE_LISTS& league_lists()
     return lists;
 }
 
-// The players now in the league, in the database's order: from the open run's lists,
-// listing every league's players when it has none yet; null outside a run.
+// The players who may win anything, neither deleted nor retired, in the database's order.
+// The active list holds every such player (the retired, more each year, are not read);
+// it stands in id order but for a player given a freed slot, who comes last, and the
+// database's order is the id order (a player's id names his slot).
+std::vector<PLAYER*> active_in_database_order()
+{
+    std::vector<PLAYER*> players;
+    players.reserve(static_cast<size_t>(db->active_players.count));
+    for (int32_t i = 0; i < db->active_players.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
+            player != nullptr && !player->is_deleted() && player->retired == 0)
+            players.push_back(player);
+    const auto by_id = [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; };
+    if (!std::is_sorted(players.begin(), players.end(), by_id))
+        std::sort(players.begin(), players.end(), by_id);
+    players.erase(std::unique(players.begin(), players.end()), players.end());
+    return players;
+}
+
+// The players now in the league who may win, in the database's order: from the open
+// run's lists, listing every league's players when it has none yet; null outside a run.
 const std::vector<PLAYER*>* players_of_league(int32_t league_id)
 {
     LEAGUE_LISTS& lists = league_lists();
@@ -118,9 +137,8 @@ const std::vector<PLAYER*>* players_of_league(int32_t league_id)
         lists.players_count != db->players.count)
     {
         lists.by_league.clear();
-        for (int32_t i = 0; i < db->players.count; ++i)
-            if (PLAYER* player = static_cast<PLAYER*>(db->players.items[i]); player != nullptr)
-                lists.by_league[player->league_id].push_back(player);
+        for (PLAYER* player : active_in_database_order())
+            lists.by_league[player->league_id].push_back(player);
         lists.made = true;
         lists.database_serial = db->instance_serial;
         lists.players_count = db->players.count;
@@ -132,9 +150,9 @@ const std::vector<PLAYER*>* players_of_league(int32_t league_id)
 }
 
 // The players of the database's list that may win: not deleted, not retired, eligible.
-// An award of the players now in one league names it (0: none), so that the walk over
-// every player reads no more of the others than their league, or, in a run of awards,
-// only the league's own players.
+// An award of the players now in one league names it (0: none), so that the walk reads
+// no more of the others than their league, or, in a run of awards, only the league's
+// own players.
 std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible, int32_t only_league_id = 0)
 {
     std::vector<PLAYER*> candidates;
@@ -148,20 +166,23 @@ std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible, int32_t only_le
 #ifndef NDEBUG
         std::vector<PLAYER*> in_league;
         for (int32_t i = 0; i < db->players.count; ++i)
-            if (PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
-                player != nullptr && player->league_id == only_league_id)
+            if (PLAYER* player = static_cast<PLAYER*>(db->players.items[i]); player != nullptr &&
+                player->league_id == only_league_id && !player->is_deleted() && player->retired == 0)
                 in_league.push_back(player);
-        assert(in_league == *listed && "a player moved during a run of awards");
+        std::vector<PLAYER*> still_listed;
+        for (PLAYER* player : *listed)
+            if (!player->is_deleted() && player->retired == 0)
+                still_listed.push_back(player);
+        assert(in_league == still_listed && "a player moved during a run of awards");
 #endif
         for (PLAYER* player : *listed)
             if (may_win(*player))
                 candidates.push_back(player);
         return candidates;
     }
-    for (int32_t i = 0; i < db->players.count; ++i)
+    for (PLAYER* player : active_in_database_order())
     {
-        PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
-        if (player == nullptr || (only_league_id != 0 && player->league_id != only_league_id))
+        if (only_league_id != 0 && player->league_id != only_league_id)
             continue;
         if (may_win(*player))
             candidates.push_back(player);

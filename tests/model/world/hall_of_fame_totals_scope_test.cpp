@@ -154,4 +154,96 @@ TEST_F(HallOfFameTotalsScope, AKeptCareerLeavesTheWalksTotals)
         EXPECT_EQ(player.working_last_year, last_year) << ask;
     }
 }
+// The earlier seasons' part of a career is kept across days, through the games' ends:
+// after each way the program changes a career, the answer within a scope is the walk's
+// own (the same totals and years as a walk without one).
+TEST_F(HallOfFameTotalsScope, AKeptEarlierSeasonsPartFollowsEveryChange)
+{
+    auto* open = new LEAGUE();
+    open->league_id = LEAGUE_ID;
+    open->season_year = 2009; // 2000-2008 are earlier seasons, 2009 is being played
+    db->world->leagues.add(open);
+    const auto line_of = [](PLAYER& p, int32_t year) -> BASIC_BATTING_STATS&
+    { return *static_cast<BASIC_BATTING_STATS*>(p.yearly_batting_records.items[year - 2000]); };
+    struct CASE
+    {
+        const char* name;
+        std::function<void(PLAYER&)> change;
+    };
+    const CASE cases[] = {
+        {"this season's counts, the clock told",
+         [&](PLAYER& p)
+         {
+             line_of(p, 2009).h += 600;
+             season_line_clock().note_counts_added(p.id);
+         }},
+        {"this season's values, the kept careers forgotten",
+         [&](PLAYER& p)
+         {
+             line_of(p, 2009).h += 600;
+             forget_hall_of_fame_totals();
+         }},
+        {"an earlier season's line, the clock told",
+         [&](PLAYER& p)
+         {
+             line_of(p, 2003).h += 600;
+             season_line_clock().note_change(p.id);
+         }},
+        {"an earlier season's line put before this season's, the clock told",
+         [&](PLAYER& p)
+         {
+             auto* current = &line_of(p, 2009);
+             auto* line = new BASIC_BATTING_STATS(line_of(p, 2008));
+             line->h = 600;
+             p.yearly_batting_records.remove_at(9);
+             p.yearly_batting_records.add(line);
+             p.yearly_batting_records.add(current);
+             season_line_clock().note_change(p.id);
+         }},
+        {"the next season opened, its line added",
+         [&](PLAYER& p)
+         {
+             open->season_year = 2010;
+             auto* line = new BASIC_BATTING_STATS(line_of(p, 2009));
+             line->year = 2010;
+             line->h = 600;
+             p.yearly_batting_records.add(line);
+             season_line_clock().note_change(p.id);
+         }},
+    };
+    for (const CASE& c : cases)
+    {
+        open->season_year = 2009;
+        for (int32_t i = player.yearly_batting_records.count - 1; i >= 0; --i)
+            delete static_cast<BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
+        player.yearly_batting_records.clear();
+        add_career(player);
+        season_line_clock().note_change(player.id);
+        {
+            const HALL_OF_FAME_TOTALS_SCOPE scope;
+            EXPECT_FALSE(league.meets_hall_of_fame_standards(&player)) << c.name;
+        }
+        // A day's games end between the two days' questions.
+        forget_hall_of_fame_totals();
+        c.change(player);
+        BATTING_STATS kept;
+        int32_t first_year = 0;
+        int32_t last_year = 0;
+        {
+            const HALL_OF_FAME_TOTALS_SCOPE scope;
+            EXPECT_TRUE(league.meets_hall_of_fame_standards(&player)) << c.name;
+            kept = player.batting_stats;
+            first_year = player.working_first_year;
+            last_year = player.working_last_year;
+        }
+        EXPECT_TRUE(league.meets_hall_of_fame_standards(&player)) << c.name;
+        EXPECT_EQ(kept.h, 3100) << c.name;
+        EXPECT_EQ(kept.h, player.batting_stats.h) << c.name;
+        EXPECT_EQ(kept.ab, player.batting_stats.ab) << c.name;
+        EXPECT_EQ(kept.avg, player.batting_stats.avg) << c.name;
+        EXPECT_EQ(kept.year, player.batting_stats.year) << c.name;
+        EXPECT_EQ(first_year, player.working_first_year) << c.name;
+        EXPECT_EQ(last_year, player.working_last_year) << c.name;
+    }
+}
 } // namespace hall_of_fame_totals_scope_test

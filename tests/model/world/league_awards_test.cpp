@@ -242,6 +242,33 @@ TEST_F(LeagueAwards, EqualHitterScoresGoToTheLaterPlayerAndEachSubLeagueGetsOne)
     EXPECT_EQ(news.posted[1].sub_league, 1);
 }
 
+// A player given a freed slot stands last in the active list but at his slot in the
+// database's list: a tie still goes to the later player of the database's list, and the
+// retired, however many, never win.
+TEST_F(LeagueAwards, TiesFollowTheDatabasesOrderWhenAFreedSlotIsReused)
+{
+    PLAYER* leaving = add_player(0, false);
+    PLAYER* second = add_player(0, false);
+    PLAYER* retired = add_player(0, false);
+    add_batting(second, 0, 400, 120, 20, 80);
+    add_batting(retired, 0, 400, 200, 40, 150);
+    retired->retired = 1;
+    db->delete_player(leaving);
+    auto* reused = new PLAYER();
+    reused->team_id = clubs[0]->team_id;
+    reused->league_id = LEAGUE_ID;
+    reused->position = 3;
+    reused->mlb_service_days = 5000;
+    db->add_player(reused); // no rebuild: he is appended to the active list
+    ASSERT_LT(reused->id, second->id);
+    ASSERT_EQ(db->active_players.items[db->active_players.count - 1], reused);
+    add_batting(reused, 0, 400, 120, 20, 80);
+    league->select_hitter_award();
+    EXPECT_EQ(awards_of(second, 5), 1);
+    EXPECT_EQ(awards_of(reused, 5), 0);
+    EXPECT_EQ(awards_of(retired, 5), 0);
+}
+
 TEST_F(LeagueAwards, PlayoffClubOutscoresAnEqualHitterOnlyWithItsBonus)
 {
     PLAYER* playoff = add_player(0, false);
