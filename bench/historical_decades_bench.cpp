@@ -1212,9 +1212,13 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                               club != nullptr ? club->historical_id.c_str() : "-", club != nullptr ? club->league_id : 0,
                               league != nullptr ? league->league_state : -1,
                               club != nullptr && club->is_on_active_roster(p->id) ? 1 : 0, static_cast<int>(p->injury_left));
+                // With the values he is judged by (his own and as his club's coach sees him).
                 if (last != state)
-                    std::fprintf(stderr, "%s %d-%02d-%02d %s\n", watched.c_str(), db->world->date.get_year(),
-                                 db->world->date.get_month(), db->world->date.get_day(), state);
+                    std::fprintf(stderr, "%s %d-%02d-%02d %s overall %d/%d vsR %d/%d offence %d/%d\n", watched.c_str(),
+                                 db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
+                                 state, p->values.overall_value, p->team_values.overall_value,
+                                 p->values.overall_value_vsr, p->team_values.overall_value_vsr,
+                                 p->values.offensive_value, p->team_values.offensive_value);
                 last = state;
             }
     };

@@ -448,22 +448,27 @@ int16_t utility_starts(const CHART_BUILD& b, const PLAYER* player, const PLAYER*
     const int16_t none = first ? 1 : 0;
     if (starter == nullptr || starter->values.overall_value <= 0)
         return none;
+    // Measured by the values the chart ranked them by: a league on real statistics has
+    // weighed each man's by his real season, and a man the chart put behind the starter
+    // is not to start every second game on the values before that weighing.
+    const PLAYER_VALUES& mine_values = player->team_values;
+    const PLAYER_VALUES& their_values = starter->team_values;
     double mine = 0.0;
     double theirs = 0.0;
     if (b.affiliate)
     {
-        mine = player->values.talent_value;
-        theirs = starter->values.talent_value;
+        mine = mine_values.talent_value;
+        theirs = their_values.talent_value;
     }
     else if (b.chart == 1 || b.chart == 3)
     {
-        mine = player->values.overall_value_vsl;
-        theirs = starter->values.overall_value_vsl;
+        mine = mine_values.overall_value_vsl;
+        theirs = their_values.overall_value_vsl;
     }
     else
     {
-        mine = player->values.overall_value_vsr;
-        theirs = starter->values.overall_value_vsr;
+        mine = mine_values.overall_value_vsr;
+        theirs = their_values.overall_value_vsr;
     }
     const double ratio = theirs != 0.0 ? mine / theirs : 0.0;
     if (ratio <= 0.0)

@@ -619,6 +619,11 @@ TEST_F(LineupTest, AHistoricalLeagueOnRealStatisticsStartsTheSeasonsRegulars)
     EXPECT_EQ(starter(0, 4), list[4]->id);
     EXPECT_NE(starter(0, 6), bench->id);
     EXPECT_NE(starter(0, 4), absent->id);
+    // Behind the regular he starts only when the regular tires: he is measured against
+    // the starter by the values weighed by their real seasons that ranked them, not
+    // (540 against 500) every second game by the values before that weighing.
+    EXPECT_EQ(club->depth_charts[0][6].utility1.player_id, bench->id);
+    EXPECT_EQ(club->depth_charts[0][6].utility1.starts, 1);
 
     // The same club in a league of the computer's own judgement starts the better-rated.
     league->rules_roles_from_real_stats = false;
