@@ -138,21 +138,30 @@ DATABANK_FIELDS = ("G", "AB", "H", "2B", "3B", "HR", "BB", "HBP", "SO", "R", "SB
                    "E", "WP", "BK", "PB", "OUTS", "PO", "A")
 
 
+def databank_rows(folder, name, years):
+    """(year, row) for each American and National League row of the years in a databank CSV file."""
+    import csv
+    with open(os.path.join(folder, name), newline="") as f:
+        for row in csv.DictReader(f):
+            year = int(row["yearID"])
+            if year in years and row["lgID"] in ("AL", "NL"):
+                yield year, row
+
+
+def databank_count(row, column):
+    """A counted column of a databank row; an empty one counts 0."""
+    return 0 if row[column] in ("", "NA") else int(row[column])
+
+
 def databank_totals(folder):
     """The DATABANK table's rows, summed from a databank folder's CSV files."""
-    import csv
     from collections import Counter, defaultdict
     totals = defaultdict(Counter)
 
     def rows(name):
-        with open(os.path.join(folder, name), newline="") as f:
-            for row in csv.DictReader(f):
-                year = int(row["yearID"])
-                if year in SEASONS and row["lgID"] in ("AL", "NL"):
-                    yield year, row
+        return databank_rows(folder, name, SEASONS)
 
-    def count(row, column):
-        return int(row[column]) if row[column] not in ("", "NA") else 0
+    count = databank_count
 
     for year, row in rows("Teams.csv"):
         for field, column in (("G", "G"), ("AB", "AB"), ("H", "H"), ("2B", "2B"), ("3B", "3B"), ("HR", "HR"),
@@ -303,7 +312,6 @@ LAST_DATABANK_SEASON = 2024
 
 def other_seasons(folder):
     """The OTHER_SEASONS table's rows, summed from a databank folder's CSV files."""
-    import csv
     from collections import Counter, defaultdict
     years = [y for y in range(FIRST_COUNTED_STEALS, LAST_DATABANK_SEASON + 1) if y not in SEASONS]
     wanted = set(years)
@@ -314,17 +322,12 @@ def other_seasons(folder):
     lines_missing = defaultdict(set)  # by (year, league): columns some batting line left empty
 
     def rows(name):
-        with open(os.path.join(folder, name), newline="") as f:
-            for row in csv.DictReader(f):
-                year = int(row["yearID"])
-                if year in wanted and row["lgID"] in ("AL", "NL"):
-                    yield year, row
+        return databank_rows(folder, name, wanted)
 
     def empty(row, column):
         return row[column] in ("", "NA")
 
-    def count(row, column):
-        return 0 if empty(row, column) else int(row[column])
+    count = databank_count
 
     for year, row in rows("Teams.csv"):
         t = club[year]
