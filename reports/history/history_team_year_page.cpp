@@ -432,13 +432,8 @@ bool has_season_record(const TEAM& team, const LEAGUE& league, int32_t year)
 {
     if (year == league.season_year)
         return team.deleted == 0 && team.allstar_team == 0;
-    for (int32_t i = 0; i < team.team_histories.count; ++i)
-    {
-        const auto* season = static_cast<const TEAM_HISTORY*>(team.team_histories.items[i]);
-        if (season != nullptr && season->year == year)
-            return true;
-    }
-    return false;
+    bool has_year = false;
+    return find_history_season(team.team_histories, team.team_id, year, &has_year) != nullptr || has_year;
 }
 
 void write_header(DATA_FILE* file, TEAM* team, const LEAGUE& league, int32_t year, bool has_players)
