@@ -208,6 +208,10 @@ TEST_F(HistoricalLeagueProgram, ASeasonWithShippedFiguresIsListedWithoutANote)
         << "no league listed";
     usleep(500000);
     picture(peer, window, "c1_league_listed.png");
+    // Nor a box over the page: the middle of the screen is no dark title bar over a light body.
+    const RGB middle = pixel_at(peer, window, 500, 281);
+    EXPECT_FALSE(middle.b > middle.r + 40 && middle.r < 80 && pixel_at(peer, window, 500, 350).r > 220)
+        << "a box stands over the page";
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
