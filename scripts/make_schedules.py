@@ -13,6 +13,10 @@ that sub-league when the division counts differ); a balanced schedule meets ever
 opponent equally often. Home games are kept as near half of each team's games as the
 series allow. Two sub-leagues of three divisions of five with interleague play and 162
 games get that shape's own season (fifteen_club_series), every club at home for 81.
+The other shapes of two sub-leagues of three divisions with interleague play and 162
+games (the big leagues of 1997 and of 1998-2012) play their interleague games as those
+seasons did, one series against each club of the paired division (big_league_series);
+each club is at home for 81 and has an off day at least every 21 days.
 
 Usage: scripts/make_schedules.py CODE [CODE ...]   (or --from FILE, one code a line,
 "#" starts a comment line; --out FOLDER writes elsewhere). The preset leagues' codes are
@@ -31,7 +35,7 @@ OUT = os.path.join(ROOT, "data", "schedules")
 
 INTERLEAGUE_SHARE = 0.12  # of a team's games, when the league plays interleague games
 DIVISION_WEIGHT = 3       # an unbalanced schedule's division rival against another opponent
-MOST_DAYS_IN_A_ROW = 20   # game days before an off day, in the fifteen-club shape
+MOST_DAYS_IN_A_ROW = 20   # game days before an off day, in the big leagues' shapes
 
 
 class Structure:
@@ -94,6 +98,8 @@ def ideal_games(s):
     n = len(s.teams)
     has_inter = s.inter_league and len({t[0] for t in s.teams}) > 1
     ideal = {(a, b): 0.0 for a in range(n) for b in range(a + 1, n)}
+    if big_league_sides(s):
+        return big_league_ideal(s)
     for a in range(n):
         if s.balanced:
             # Balanced: every opponent the league lets a team meet, equally often.
@@ -134,12 +140,18 @@ def targets(s):
         pair = key(a, b)
         return ideal[pair] - whole[pair] if ideal[pair] > 0 else -1000.0
 
+    # The big leagues' interleague games are fixed; only games within a sub-league fill.
+    fixed_inter = big_league_sides(s)
+
+    def open_pair(a, b):
+        return not (fixed_inter and pair_class(s, a, b) == 2)
+
     while True:
         short = [t for t in range(n) if count[t] < s.games]
         if not short:
             break
         a = min(short, key=lambda t: (count[t] - s.games, t))
-        partners = [b for b in short if b != a]
+        partners = [b for b in short if b != a and open_pair(a, b)]
         if partners:
             b = max(partners, key=lambda b: (want(a, b), -b))
             whole[key(a, b)] += 1
@@ -150,7 +162,8 @@ def targets(s):
             break  # an odd number of team games in all: one team stays a game short
         # Alone short by two or more: take a game between two others and give each of
         # them a game against this team instead.
-        donors = [(b, c) for (b, c), g in whole.items() if g > 0 and a not in (b, c)]
+        donors = [(b, c) for (b, c), g in whole.items()
+                  if g > 0 and a not in (b, c) and open_pair(b, c) and open_pair(a, b) and open_pair(a, c)]
         if not donors:
             break
         b, c = max(donors, key=lambda p: (want(a, p[0]) + want(a, p[1]) - want(p[0], p[1]), -p[0], -p[1]))
@@ -182,6 +195,72 @@ def balance_homes(s, series):
                 improved = True
 
 
+def even_homes(s, series, rng):
+    """After balance_homes, turns series round until every team is at home for exactly
+    half its games. balance_homes stops where no single series brings two teams
+    closer; here a chain of series turns round whenever that leaves the teams no farther
+    from half in all, so that the search walks across such level ground until it finds
+    the schedule where every team is at
+    half."""
+    n = len(s.teams)
+    if s.games % 2:
+        return
+    half = s.games // 2
+    home = [0] * n
+    for h, _, length in series:
+        home[h] += length
+    of_team = [[] for _ in range(n)]
+    for item in series:
+        of_team[item[0]].append(item)
+        of_team[item[1]].append(item)
+
+    def turned(items):
+        change = {}
+        for h, a, length in items:
+            change[h] = change.get(h, 0) - length
+            change[a] = change.get(a, 0) + length
+        return change
+
+    def gain(change):
+        return sum((home[t] + d - half) ** 2 - (home[t] - half) ** 2 for t, d in change.items())
+
+    for _ in range(400000):
+        if all(h == half for h in home):
+            return
+        # A chain of one to four series: each next one belongs to the far team of the
+        # one before, which hosts one of the two and visits in the other, so its home
+        # games move by the difference of their lengths only.
+        team = rng.randrange(n)
+        items = [rng.choice(of_team[team])]
+        for _ in range(rng.randrange(4)):
+            last = items[-1]
+            far = last[1] if last[0] == team else last[0]
+            hosting = last[0] == far
+            others = [x for x in of_team[far] if (x[0] == far) != hosting and x not in items]
+            if not others:
+                break
+            items.append(rng.choice(others))
+            team = far
+        change = turned(items)
+        if gain(change) <= 0:
+            for item in items:
+                item[0], item[1] = item[1], item[0]
+            for t, d in change.items():
+                home[t] += d
+    raise ValueError("cannot put every team at home for half its games: " + s.code)
+
+
+def big_league_series_lengths(games):
+    """series_lengths, but a meeting of only three-game series (six, nine, ... games)
+    plays one series of four and one of two in place of two of them: a club of the big
+    leagues' shape whose series were all of three could only be at home for a multiple of
+    three, and one home game more or less could then never move to it or from it."""
+    out = series_lengths(games)
+    if len(out) >= 2 and set(out) == {3}:
+        out[-2:] = [4, 2]
+    return out
+
+
 def series_lengths(games):
     out = []
     while games > 4:
@@ -192,6 +271,52 @@ def series_lengths(games):
     elif games:
         out.append(games)
     return out
+
+
+def big_league_sides(s):
+    """True for two sub-leagues of three divisions each with interleague play and 162
+    games, unbalanced: the big leagues' shape since they first played interleague games."""
+    if not s.inter_league or s.balanced or s.games != 162:
+        return False
+    return sorted(set(s.teams)) == [(sub, div) for sub in (0, 1) for div in (0, 1, 2)]
+
+
+def paired_division_games(s, a, b):
+    """Games between two clubs of paired divisions in the big leagues' shape: one series,
+    of four (two of two) when both divisions have four clubs, else of three. A club then
+    plays 12 to 18 interleague games, as the seasons 1997-2012 gave their clubs."""
+    size = lambda team: sum(1 for t in s.teams if t == s.teams[team])
+    return 4 if size(a) == 4 and size(b) == 4 else 3
+
+
+def big_league_ideal(s):
+    """The big leagues' shape: the interleague games fixed by paired_division_games, the
+    rest of a club's season within its sub-league, a division rival DIVISION_WEIGHT
+    times as often as another club. A sub-league's clubs can fill their seasons among
+    themselves only when the interleague games are even in number, and each sub-league
+    can host half of them only when not all are three-game series: when they are odd,
+    the first clubs of the two smallest paired divisions meet four times, in two series
+    of two."""
+    n = len(s.teams)
+    ideal = {(a, b): 0.0 for a in range(n) for b in range(a + 1, n)}
+    for a in range(n):
+        for b in range(a + 1, n):
+            if pair_class(s, a, b) == 2 and s.teams[a][1] == s.teams[b][1]:
+                ideal[(a, b)] = paired_division_games(s, a, b)
+    if sum(ideal.values()) % 2:
+        size = lambda team: sum(1 for t in s.teams if t == s.teams[team])
+        a, b = min((pair for pair, g in ideal.items() if g > 0),
+                   key=lambda p: (size(p[0]) * size(p[1]), p[0], p[1]))
+        ideal[(a, b)] += 1
+    fixed = dict(ideal)
+    for a in range(n):
+        inter = sum(g for (b, c), g in fixed.items() if a in (b, c))
+        same = [b for b in range(n) if b != a and pair_class(s, a, b) < 2]
+        weights = {b: (DIVISION_WEIGHT if pair_class(s, a, b) == 0 else 1) for b in same}
+        total = sum(weights.values())
+        for b in same:
+            ideal[(min(a, b), max(a, b))] += (s.games - inter) * weights[b] / total / 2
+    return ideal
 
 
 def fifteen_club_sides(s):
@@ -258,14 +383,17 @@ def schedule(s):
     if fifteen_club_sides(s):
         series = fifteen_club_series(s)
     else:
+        split = big_league_series_lengths if big_league_sides(s) else series_lengths
         for (a, b), g in sorted(targets(s).items()):
-            for i, length in enumerate(series_lengths(g)):
+            for i, length in enumerate(split(g)):
                 home, away = (a, b) if i % 2 == 0 else (b, a)
                 series.append([home, away, length])
         balance_homes(s, series)
-    # That shape's season also keeps its calendar's rule of an off day at least every 21
-    # days; the files of the other shapes were made without it.
-    longest_run = MOST_DAYS_IN_A_ROW if fifteen_club_sides(s) else None
+        if big_league_sides(s):
+            even_homes(s, series, rng)
+    # The big leagues' seasons also keep their calendar's rule of an off day at least
+    # every 21 days; the files of the other shapes were made without it.
+    longest_run = MOST_DAYS_IN_A_ROW if big_league_sides(s) else None
     rng.shuffle(series)
     n = len(s.teams)
     remaining = [0] * n

@@ -1160,13 +1160,16 @@ TEST_F(HistoricalImport, ImportsRealSeasonsWithTheirRealNamesAndLines)
 }
 void ignore_season_events(LEAGUE*, bool, bool) {}
 
-// Two leagues of fifteen (every season from 2013 on) cannot be filled by the generator,
-// which leaves one club of an odd sub-league idle each round; the shipped file gives each
-// club its full season, at home for half, never twice on a day, in that shape's pattern:
-// 19 games against a division rival, 6 or 7 against another club of its sub-league, 4
-// against each club of the other sub-league's division of its number; and an off day at
-// least every 21 days.
-TEST_F(HistoricalImport, SeasonsOfTwoLeaguesOfFifteenPlayTheirFullSchedule)
+// The generator schedules each sub-league alone (no interleague games, and a sub-league
+// of an odd number of clubs leaves one idle every round), so every imported season with
+// interleague play takes a shipped file of its shape: each club plays its full season, at
+// home for half, never twice on a day, an off day at least every 21 days, its division
+// rivals more often than any other club of its sub-league, and its interleague games
+// against the other sub-league's division of its own number, as many as the real
+// seasons of that shape gave a club. Two leagues of fifteen (2013 on) have that shape's
+// own pattern: 19 games against a division rival, 6 or 7 against another club of its
+// sub-league, 4 against each club of the paired division.
+TEST_F(HistoricalImport, SeasonsWithInterleaguePlayPlayTheirFullSchedule)
 {
     std::string from = real_databank_folder();
     if (const char* set = std::getenv("KWEL_BASEBALL_DATABANK"))
@@ -1184,20 +1187,37 @@ TEST_F(HistoricalImport, SeasonsOfTwoLeaguesOfFifteenPlayTheirFullSchedule)
             db = saved;
         }
     } open;
-    for (const int32_t year : {2013, 2024})
+    struct SHAPE
     {
-        SCOPED_TRACE(year);
+        int32_t year;
+        size_t clubs;
+        const char* file;
+        int32_t fewest_interleague, most_interleague; // a club's, in the real seasons of the shape
+        bool fifteen;
+    };
+    const SHAPE shapes[] = {
+        // 1997: three divisions of 5, 5 and 4 in each league; 15 or 16 interleague games.
+        {1997, 28, "ily_bgn_g162_sl1_d1_t5_d2_t5_d3_t4_sl2_d1_t5_d2_t5_d3_t4_c_.lsdl", 15, 16, false},
+        // 1998-2012: 5, 5, 4 against 5, 6, 5; from 12 (a club of the National's West) to 18.
+        {2005, 30, "ily_bgn_g162_sl1_d1_t5_d2_t5_d3_t4_sl2_d1_t5_d2_t6_d3_t5_c_.lsdl", 12, 18, false},
+        {2013, 30, "ily_bgn_g162_sl1_d1_t5_d2_t5_d3_t5_sl2_d1_t5_d2_t5_d3_t5_c_.lsdl", 20, 20, true},
+        {2024, 30, "ily_bgn_g162_sl1_d1_t5_d2_t5_d3_t5_sl2_d1_t5_d2_t5_d3_t5_c_.lsdl", 20, 20, true},
+    };
+    for (const SHAPE& shape : shapes)
+    {
+        SCOPED_TRACE(shape.year);
         db = open.saved;
         reset_databases();
         create_blank_game();
-        ASSERT_TRUE(import(from, year)) << error;
+        ASSERT_TRUE(import(from, shape.year)) << error;
         db = db_new;
         LEAGUE* l = league();
         ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->rules_schedule_inter_league);
         ASSERT_TRUE(db->world->generate_schedule(l->league_id, l->rules_schedule_games_per_team, l->start_date,
                                                  l->rules_schedule_typical_series, l->rules_schedule_balanced,
                                                  l->rules_schedule_inter_league, 0, false));
-        EXPECT_STREQ(l->schedule_file_1.c_str(), "ily_bgn_g162_sl1_d1_t5_d2_t5_d3_t5_sl2_d1_t5_d2_t5_d3_t5_c_.lsdl");
+        EXPECT_STREQ(l->schedule_file_1.c_str(), shape.file);
 
         std::map<int32_t, int32_t> games, home;
         std::map<std::pair<int32_t, int32_t>, int32_t> met;
@@ -1229,18 +1249,37 @@ TEST_F(HistoricalImport, SeasonsOfTwoLeaguesOfFifteenPlayTheirFullSchedule)
             EXPECT_LE(longest, 20) << "club " << team << " days in a row";
         }
         const std::vector<SCHEDULE_TEAM_ENTRY> clubs = list_schedule_teams(l, -1);
-        ASSERT_EQ(clubs.size(), 30u);
+        ASSERT_EQ(clubs.size(), shape.clubs);
         EXPECT_EQ(games.size(), clubs.size());
+        auto meetings = [&met](int32_t a, int32_t b)
+        {
+            const auto it = met.find({std::min(a, b), std::max(a, b)});
+            return it != met.end() ? it->second : 0;
+        };
         for (const SCHEDULE_TEAM_ENTRY& a : clubs)
         {
             EXPECT_EQ(games[a.team_id], 162) << "club " << a.team_id;
             EXPECT_EQ(home[a.team_id], 81) << "club " << a.team_id;
+            int32_t interleague = 0, fewest_rival = 1 << 30, most_other = 0;
             for (const SCHEDULE_TEAM_ENTRY& b : clubs)
             {
-                if (a.team_id >= b.team_id)
+                if (a.team_id == b.team_id)
                     continue;
-                const auto it = met.find({a.team_id, b.team_id});
-                const int32_t n = it != met.end() ? it->second : 0;
+                const int32_t n = meetings(a.team_id, b.team_id);
+                if (a.sub_league != b.sub_league)
+                {
+                    interleague += n;
+                    if (a.division != b.division)
+                    {
+                        EXPECT_EQ(n, 0) << a.team_id << " v " << b.team_id;
+                    }
+                }
+                else if (a.division == b.division)
+                    fewest_rival = std::min(fewest_rival, n);
+                else
+                    most_other = std::max(most_other, n);
+                if (!shape.fifteen || a.team_id > b.team_id)
+                    continue;
                 if (a.sub_league == b.sub_league && a.division == b.division)
                     EXPECT_EQ(n, 19) << a.team_id << " v " << b.team_id;
                 else if (a.sub_league == b.sub_league)
@@ -1248,6 +1287,9 @@ TEST_F(HistoricalImport, SeasonsOfTwoLeaguesOfFifteenPlayTheirFullSchedule)
                 else
                     EXPECT_EQ(n, a.division == b.division ? 4 : 0) << a.team_id << " v " << b.team_id;
             }
+            EXPECT_GT(fewest_rival, most_other) << "club " << a.team_id;
+            EXPECT_GE(interleague, shape.fewest_interleague) << "club " << a.team_id;
+            EXPECT_LE(interleague, shape.most_interleague) << "club " << a.team_id;
         }
     }
 }
