@@ -15,7 +15,7 @@ series allow. Two sub-leagues of three divisions of five with interleague play a
 games get that shape's own season (fifteen_club_series), every club at home for 81.
 The other shapes of two sub-leagues of three divisions with interleague play and 162
 games (the big leagues of 1997 and of 1998-2012) play their interleague games as those
-seasons did, one series against each club of the paired division (big_league_series);
+seasons did, one series against each club of the paired division (big_league_ideal);
 each club is at home for 81 and has an off day at least every 21 days.
 
 Usage: scripts/make_schedules.py CODE [CODE ...]   (or --from FILE, one code a line,
@@ -36,6 +36,8 @@ OUT = os.path.join(ROOT, "data", "schedules")
 INTERLEAGUE_SHARE = 0.12  # of a team's games, when the league plays interleague games
 DIVISION_WEIGHT = 3       # an unbalanced schedule's division rival against another opponent
 MOST_DAYS_IN_A_ROW = 20   # game days before an off day, in the big leagues' shapes
+LAYOUT_TRIES = 3000       # layouts of such a season, of which the shortest is kept
+LAYOUT_JITTER = 3         # games left, by which the layout's order of claims is shaken
 
 
 class Structure:
@@ -199,9 +201,8 @@ def even_homes(s, series, rng):
     """After balance_homes, turns series round until every team is at home for exactly
     half its games. balance_homes stops where no single series brings two teams
     closer; here a chain of series turns round whenever that leaves the teams no farther
-    from half in all, so that the search walks across such level ground until it finds
-    the schedule where every team is at
-    half."""
+    from half in all, so that the search walks across such level ground until every team
+    is at half."""
     n = len(s.teams)
     if s.games % 2:
         return
@@ -394,6 +395,28 @@ def schedule(s):
     # The big leagues' seasons also keep their calendar's rule of an off day at least
     # every 21 days; the files of the other shapes were made without it.
     longest_run = MOST_DAYS_IN_A_ROW if big_league_sides(s) else None
+    if not big_league_sides(s) or fifteen_club_sides(s):
+        return games_of(lay_out(s, series, rng, longest_run))
+    # Off days lengthen the season: of many layouts, each with the order of the teams'
+    # claims a little shaken, the shortest, so that the season and its playoffs end in
+    # their weeks (a season of the major-league preset has 176 days).
+    best = None
+    for _ in range(LAYOUT_TRIES):
+        placed = lay_out(s, [list(item) for item in series], rng, longest_run, LAYOUT_JITTER)
+        days = max(start + length - 1 for start, _, _, length in placed)
+        if best is None or days < best[0]:
+            best = (days, placed)
+    return games_of(best[1])
+
+
+def games_of(placed):
+    return [(start + d, home + 1, away + 1) for start, home, away, length in placed for d in range(length)]
+
+
+def lay_out(s, series, rng, longest_run, jitter=0):
+    """The series in calendar order from day 1: each day every team free and rested
+    starts its next series, teams with the most games left first (their games left
+    shaken by up to jitter). Gives each series as (first day, home, away, length)."""
     rng.shuffle(series)
     n = len(s.teams)
     remaining = [0] * n
@@ -402,7 +425,7 @@ def schedule(s):
         remaining[away] += length
     busy_until = [0] * n
     run_start = [1] * n  # first day of each team's current run of game days
-    games = []
+    placed = []  # (first day, home, away, length) of each series
     day = 0
 
     def rested(team, length):
@@ -414,7 +437,10 @@ def schedule(s):
     while series:
         day += 1
         # Teams with the most games left go first, so that all finish together.
-        series.sort(key=lambda x: -(remaining[x[0]] + remaining[x[1]]))
+        if jitter:
+            series.sort(key=lambda x: rng.random() * jitter - (remaining[x[0]] + remaining[x[1]]))
+        else:
+            series.sort(key=lambda x: -(remaining[x[0]] + remaining[x[1]]))
         kept = []
         for item in series:
             home, away, length = item
@@ -422,15 +448,14 @@ def schedule(s):
                 for team in (home, away):
                     if busy_until[team] != day - 1:
                         run_start[team] = day
-                for d in range(length):
-                    games.append((day + d, home + 1, away + 1))
+                placed.append((day, home, away, length))
                 busy_until[home] = busy_until[away] = day + length - 1
                 remaining[home] -= length
                 remaining[away] -= length
             else:
                 kept.append(item)
         series = kept
-    return games
+    return placed
 
 
 def write(s, folder):
