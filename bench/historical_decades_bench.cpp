@@ -496,13 +496,18 @@ void print_clubs(const std::string& databank, int32_t year, int32_t league_id, i
 // of the active roster has as his position, the men of the active rosters without a real
 // line that year (gone from the league in the real season), and how much of each club's
 // real season (its men's real at-bats and batters faced for it) the men of its
-// organisation hold, and the men of any club of the league. One line a world and opening day, to standard error.
+// organisation hold, the men of any club of the league, and the men of the club each
+// worked for most the real year before. One line a world and opening day, to standard error.
+// Each man's club as the last regular season ended, by player id.
+std::map<int32_t, int32_t> clubs_at_season_end;
+
 void print_roster_health(int32_t imported_year, int32_t world)
 {
     const int32_t year = db->world->date.get_year();
     int32_t clubs = 0, short_clubs = 0, fewest = 1 << 30, most = 0, hurt_active = 0, hurt_all = 0, holes = 0,
             no_line = 0, active_men = 0;
-    double held = 0, in_league = 0, real_total = 0;
+    double held = 0, in_league = 0, real_total = 0, stayed = 0, moved_work = 0, kept_at_old = 0;
+    int32_t changed_club = 0, left_without_club = 0;
     int32_t regulars = 0, regulars_without_club = 0, regulars_off = 0;
     auto real_work = [year](const PLAYER& p, int32_t club)
     {
@@ -564,6 +569,47 @@ void print_roster_health(int32_t imported_year, int32_t world)
         const TEAM* club = db->get_team(p->team_id);
         if (club != nullptr && p->injury_left > 0)
             ++hurt_all;
+        // Since the last regular season ended: the men now with another club, or none.
+        if (const auto found = clubs_at_season_end.find(p->id); found != clubs_at_season_end.end() && found->second != 0)
+        {
+            const bool moved = found->second != p->team_id;
+            if (moved)
+                ++(club == nullptr ? left_without_club : changed_club);
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    moved_work += moved ? l->ab : 0, kept_at_old += l->team_id == found->second ? l->ab : 0;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    moved_work += moved ? l->bf : 0, kept_at_old += l->team_id == found->second ? l->bf : 0;
+        }
+        // The club of his most work the real year before: what a league whose men all
+        // stayed where they were would hold of this year.
+        {
+            std::map<int32_t, double> before;
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year - 1)
+                    before[l->team_id] += l->ab;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year - 1)
+                    before[l->team_id] += l->bf;
+            int32_t last_club = 0;
+            double most = 0;
+            for (const auto& [club_id, work] : before)
+                if (work > most)
+                    most = work, last_club = club_id;
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    stayed += l->team_id == last_club ? l->ab : 0;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    stayed += l->team_id == last_club ? l->bf : 0;
+        }
         // The year's real regulars (400 real at-bats) without a club, or off its active
         // roster unhurt.
         double real_ab = 0;
@@ -590,10 +636,13 @@ void print_roster_health(int32_t imported_year, int32_t world)
     std::fprintf(stderr,
                  "%d w%d rosters %d: clubs %d active %d..%d short %d hurt active %d all %d empty positions %d "
                  "active without a real line %d of %d; real work held by its club %.3f, by the league's clubs %.3f; "
-                 "real regulars %d, without a club %d, off the active roster unhurt %d\n",
+                 "real regulars %d, without a club %d, off the active roster unhurt %d; by the club of his most work "
+                 "the real year before %.3f; since the last season ended %d changed clubs and %d left theirs (their "
+                 "real work %.3f; had every man stayed %.3f)\n",
                  imported_year, world, year, clubs, fewest, most, short_clubs, hurt_active, hurt_all, holes, no_line,
                  active_men, real_total > 0 ? held / real_total : 0.0, real_total > 0 ? in_league / real_total : 0.0, regulars, regulars_without_club,
-                 regulars_off);
+                 regulars_off, real_total > 0 ? stayed / real_total : 0.0, changed_club, left_without_club,
+                 real_total > 0 ? moved_work / real_total : 0.0, real_total > 0 ? kept_at_old / real_total : 0.0);
 }
 
 // KWEL_DECADE_CHARTS=1 (evidence): on opening day of world 1, each club's position
@@ -1341,6 +1390,10 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         // played in it, and whether their real careers had begun.
         if (!now_in_season && in_season && !env_text("KWEL_DECADE_ROSTERS").empty())
         {
+            clubs_at_season_end.clear();
+            for (int32_t k = 0; k < db->players.count; ++k)
+                if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr && !p->is_deleted())
+                    clubs_at_season_end[p->id] = p->team_id;
             const int32_t season = db->world->date.get_year();
             double drafted_work = 0, all_work = 0;
             int32_t drafted = 0, drafted_playing = 0, before_debut = 0;
