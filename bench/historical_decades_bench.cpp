@@ -41,7 +41,8 @@
 // season and its roster's real one to standard error, with the games each club had in
 // the schedule and played, how its played at-bats and innings weighed at the men's
 // real and played rates follow its runs, and how far apart the men's rates are, played
-// and real; KWEL_DECADE_CHARTS=1 adds world 1's opening-day rosters, depth charts and
+// and real (a second season against the rosters its clubs opened it with);
+// KWEL_DECADE_CHARTS=1 adds world 1's opening-day rosters, depth charts and
 // pitching staffs beside the men's real lines. KWEL_DECADE_TRADES=0 plays with the
 // leagues' trading off, KWEL_DECADE_SPLITS=0 imports without the random L/R splits,
 // KWEL_DECADE_SCOUTING ("off", or an accuracy -2 .. 2) changes the world's scouting, all
@@ -507,7 +508,7 @@ void print_roster_health(int32_t imported_year, int32_t world)
     int32_t clubs = 0, short_clubs = 0, fewest = 1 << 30, most = 0, hurt_active = 0, hurt_all = 0, holes = 0,
             no_line = 0, active_men = 0;
     double held = 0, in_league = 0, real_total = 0, stayed = 0, moved_work = 0, kept_at_old = 0;
-    int32_t changed_club = 0, left_without_club = 0;
+    int32_t changed_club = 0, left_without_club = 0, last_year_contracts = 0, service_six = 0;
     int32_t regulars = 0, regulars_without_club = 0, regulars_off = 0;
     auto real_work = [year](const PLAYER& p, int32_t club)
     {
@@ -540,6 +541,8 @@ void print_roster_health(int32_t imported_year, int32_t world)
                 if (p->position >= 1 && p->position <= 9)
                     covered[p->position] = true;
                 no_line += real_work(*p, 0) > 0 ? 0 : 1;
+                last_year_contracts += p->contract.years - p->contract.current_year <= 1 ? 1 : 0;
+                service_six += p->mlb_service_years >= 6 ? 1 : 0;
                 // KWEL_DECADE_ROSTERS=2 names each of them, with his real seasons.
                 if (real_work(*p, 0) <= 0 && env_text("KWEL_DECADE_ROSTERS") == "2" && world == 1)
                 {
@@ -638,11 +641,13 @@ void print_roster_health(int32_t imported_year, int32_t world)
                  "active without a real line %d of %d; real work held by its club %.3f, by the league's clubs %.3f; "
                  "real regulars %d, without a club %d, off the active roster unhurt %d; by the club of his most work "
                  "the real year before %.3f; since the last season ended %d changed clubs and %d left theirs (their "
-                 "real work %.3f; had every man stayed %.3f)\n",
+                 "real work %.3f; had every man stayed %.3f); active men in the last year of their contracts %d, of six "
+                 "or more years of service %d\n",
                  imported_year, world, year, clubs, fewest, most, short_clubs, hurt_active, hurt_all, holes, no_line,
                  active_men, real_total > 0 ? held / real_total : 0.0, real_total > 0 ? in_league / real_total : 0.0, regulars, regulars_without_club,
                  regulars_off, real_total > 0 ? stayed / real_total : 0.0, changed_club, left_without_club,
-                 real_total > 0 ? moved_work / real_total : 0.0, real_total > 0 ? kept_at_old / real_total : 0.0);
+                 real_total > 0 ? moved_work / real_total : 0.0, real_total > 0 ? kept_at_old / real_total : 0.0,
+                 last_year_contracts, service_six);
 }
 
 // KWEL_DECADE_CHARTS=1 (evidence): on opening day of world 1, each club's position
@@ -1386,6 +1391,10 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                                    static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_state == 2;
         if (now_in_season && !in_season && !env_text("KWEL_DECADE_ROSTERS").empty())
             print_roster_health(year, world);
+        // A second season's clubs are measured against the rosters they open it with.
+        static int32_t openings = 0;
+        if (now_in_season && !in_season && ++openings > 1 && env_text("KWEL_DECADE_CLUBS") == "1")
+            remember_start_rosters(db->world->date.get_year());
         // As the regular season ends: the men the league drafted that year, what they
         // played in it, and whether their real careers had begun.
         if (!now_in_season && in_season && !env_text("KWEL_DECADE_ROSTERS").empty())
