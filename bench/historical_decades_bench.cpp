@@ -1404,7 +1404,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                 if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr && !p->is_deleted())
                     clubs_at_season_end[p->id] = p->team_id;
             const int32_t season = db->world->date.get_year();
-            double drafted_work = 0, all_work = 0;
+            double drafted_work = 0, all_work = 0, drafted_ab = 0, all_ab = 0;
             int32_t drafted = 0, drafted_playing = 0, before_debut = 0;
             for (int32_t k = 0; k < db->players.count; ++k)
             {
@@ -1416,6 +1416,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                     if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
                         l->year == season && l->split_id == 1)
                         work += l->ab;
+                const double at_bats = work;
+                all_ab += at_bats;
                 for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
                     if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
                         l->year == season && l->split_id == 1)
@@ -1432,14 +1434,15 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                 {
                     ++drafted_playing;
                     drafted_work += work;
+                    drafted_ab += at_bats;
                     before_debut += debut > season ? 1 : 0;
                 }
             }
             std::fprintf(stderr,
                          "%d w%d season %d ends: drafted that year %d, of whom played %d (%d before their real "
-                         "debut), their share of the at-bats and batters faced %.4f\n",
+                         "debut), their share of the at-bats and batters faced %.4f (of the at-bats %.4f)\n",
                          year, world, season, drafted, drafted_playing, before_debut,
-                         all_work > 0 ? drafted_work / all_work : 0.0);
+                         all_work > 0 ? drafted_work / all_work : 0.0, all_ab > 0 ? drafted_ab / all_ab : 0.0);
         }
         in_season = now_in_season;
         // On opening day (evidence, KWEL_DECADE_CLUBS=1): the regulars of 400 or more real
