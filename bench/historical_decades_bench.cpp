@@ -1602,12 +1602,22 @@ void BM_HistoricalDecades(benchmark::State& state)
         for (int k = 0; k < 3; ++k)
         {
             const double mean = sum[k] / n;
-            const double off = real_figures[k] > 0 ? mean / real_figures[k] - 1 : 0;
+            // A season past the databank's last has no real year to be measured against.
+            if (real_figures[k] <= 0)
+            {
+                std::printf(" %6.3f %6s %6s  ", mean, "-", "-");
+                continue;
+            }
+            const double off = mean / real_figures[k] - 1;
             std::printf(" %6.3f %6.3f %+5.1f%%%s", mean, real_figures[k], off * 100,
                         std::fabs(off) > band[k] ? "<<" : "  ");
         }
         const double corr = sum[3] / n;
-        std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ", databank_season::luck_ceiling(databank, year + seasons - 1));
+        if (real.runs > 0)
+            std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ",
+                        databank_season::luck_ceiling(databank, year + seasons - 1));
+        else
+            std::printf(" %5s   %4s", "-", "-");
         // The share of steals that made it, where the year counted those caught.
         auto share = [](double sb, double cs) { return sb + cs > 0 ? sb / (sb + cs) : 0.0; };
         const double mine = share(sum[2], sum[4]);
