@@ -41,7 +41,8 @@
 // season and its roster's real one to standard error, with the games each club had in
 // the schedule and played, how its played at-bats and innings weighed at the men's
 // real and played rates follow its runs, and how far apart the men's rates are, played
-// and real; KWEL_DECADE_CHARTS=1 adds world 1's opening-day rosters, depth charts and
+// and real (a second season against the rosters its clubs opened it with);
+// KWEL_DECADE_CHARTS=1 adds world 1's opening-day rosters, depth charts and
 // pitching staffs beside the men's real lines. KWEL_DECADE_TRADES=0 plays with the
 // leagues' trading off, KWEL_DECADE_SPLITS=0 imports without the random L/R splits,
 // KWEL_DECADE_SCOUTING ("off", or an accuracy -2 .. 2) changes the world's scouting, all
@@ -61,7 +62,17 @@
 // KWEL_DECADE_POSITIONS=1 prints world 1's men who played 20 or more games at a position
 // they had no real game at that year, how many of the games at such positions were
 // starts, and the clubs' positions that no man of their opening-day active roster had a
-// real game at.
+// real game at. KWEL_DECADE_ROSTERS=1 prints, on every opening day of every world, the
+// clubs' active rosters, injured men, empty positions, men without a real line that year
+// and the share of the clubs' real season their own men hold (print_roster_health), and
+// as each regular season ends the men drafted that year who played in it.
+// KWEL_DECADE_DEVELOPMENT=0 (evidence only) plays with the world's player development off.
+// KWEL_DECADE_RETIRE=1 (evidence only) switches on the league's "Retire players according
+// to history", which the import leaves off.
+// KWEL_DECADE_TURN (evidence only, with KWEL_DECADE_SEASONS=2) prints the modifiers the
+// league's era step at the turn of the year leaves; "keep" puts back the first season's
+// modifiers after the step, "totals" also takes the new year's reference totals (a league
+// that adjusts its modifiers keeps the imported year's); "print" changes nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -478,6 +489,165 @@ void print_clubs(const std::string& databank, int32_t year, int32_t league_id, i
     std::fprintf(stderr, "%d w%d corr start roster-real RS %.2f RA %.2f; played-start RS %.2f RA %.2f\n", year, world,
                  databank_season::correlation(start_rs, real_rs), databank_season::correlation(start_ra, real_ra),
                  databank_season::correlation(played_rs, start_rs), databank_season::correlation(played_ra, start_ra));
+}
+
+// KWEL_DECADE_ROSTERS=1 (evidence): on every opening day, how the clubs open the season
+// they play against its real year: their active rosters against the league's limit, the
+// men hurt on the active roster and in the organisation, the positions 2 to 9 that no man
+// of the active roster has as his position, the men of the active rosters without a real
+// line that year (gone from the league in the real season), and how much of each club's
+// real season (its men's real at-bats and batters faced for it) the men of its
+// organisation hold, the men of any club of the league, and the men of the club each
+// worked for most the real year before. One line a world and opening day, to standard error.
+// Each man's club as the last regular season ended, by player id.
+std::map<int32_t, int32_t> clubs_at_season_end;
+
+void print_roster_health(int32_t imported_year, int32_t world)
+{
+    const int32_t year = db->world->date.get_year();
+    int32_t clubs = 0, short_clubs = 0, fewest = 1 << 30, most = 0, hurt_active = 0, hurt_all = 0, holes = 0,
+            no_line = 0, active_men = 0;
+    double held = 0, in_league = 0, real_total = 0, stayed = 0, moved_work = 0, kept_at_old = 0;
+    int32_t changed_club = 0, left_without_club = 0, last_year_contracts = 0, service_six = 0;
+    int32_t regulars = 0, regulars_without_club = 0, regulars_off = 0;
+    auto real_work = [year](const PLAYER& p, int32_t club)
+    {
+        double work = 0;
+        for (int32_t j = 0; j < p.real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p.real_batting_records.items[j]);
+                l->year == year && (club == 0 || l->team_id == club))
+                work += l->ab;
+        for (int32_t j = 0; j < p.real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p.real_pitching_records.items[j]);
+                l->year == year && (club == 0 || l->team_id == club))
+                work += l->bf;
+        return work;
+    };
+    for (int32_t id = 1; id <= db->teams.count; ++id)
+    {
+        const TEAM* team = db->get_team(id);
+        const LEAGUE* league =
+            team != nullptr && !team->deleted && team->allstar_team == 0 ? db->get_league(team->league_id) : nullptr;
+        if (league == nullptr || !league->historical_league)
+            continue;
+        ++clubs;
+        int32_t active = 0;
+        bool covered[10] = {};
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            if (const PLAYER* p = db->get_player(team->active_roster[i]))
+            {
+                ++active;
+                hurt_active += p->injury_left > 0 ? 1 : 0;
+                if (p->position >= 1 && p->position <= 9)
+                    covered[p->position] = true;
+                no_line += real_work(*p, 0) > 0 ? 0 : 1;
+                last_year_contracts += p->contract.years - p->contract.current_year <= 1 ? 1 : 0;
+                service_six += p->mlb_service_years >= 6 ? 1 : 0;
+                // KWEL_DECADE_ROSTERS=2 names each of them, with his real seasons.
+                if (real_work(*p, 0) <= 0 && env_text("KWEL_DECADE_ROSTERS") == "2" && world == 1)
+                {
+                    int32_t first = 0, last = 0;
+                    for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                        if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]))
+                            first = first == 0 ? l->year : std::min<int32_t>(first, l->year),
+                            last = std::max<int32_t>(last, l->year);
+                    std::fprintf(stderr, "%d w1 %d no real line: %s %s (%s) position %d age %d real seasons %d-%d\n",
+                                 imported_year, year, team->historical_id.c_str(), p->get_last_name(),
+                                 p->historical_id.c_str(), p->position, p->age, first, last);
+                }
+            }
+        active_men += active;
+        const int32_t limit = league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
+        short_clubs += active < limit ? 1 : 0;
+        fewest = std::min(fewest, active);
+        most = std::max(most, active);
+        for (int32_t pos = 2; pos <= 9; ++pos)
+            holes += covered[pos] ? 0 : 1;
+    }
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->is_deleted())
+            continue;
+        const TEAM* club = db->get_team(p->team_id);
+        if (club != nullptr && p->injury_left > 0)
+            ++hurt_all;
+        // Since the last regular season ended: the men now with another club, or none.
+        if (const auto found = clubs_at_season_end.find(p->id); found != clubs_at_season_end.end() && found->second != 0)
+        {
+            const bool moved = found->second != p->team_id;
+            if (moved)
+                ++(club == nullptr ? left_without_club : changed_club);
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    moved_work += moved ? l->ab : 0, kept_at_old += l->team_id == found->second ? l->ab : 0;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    moved_work += moved ? l->bf : 0, kept_at_old += l->team_id == found->second ? l->bf : 0;
+        }
+        // The club of his most work the real year before: what a league whose men all
+        // stayed where they were would hold of this year.
+        {
+            std::map<int32_t, double> before;
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year - 1)
+                    before[l->team_id] += l->ab;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year - 1)
+                    before[l->team_id] += l->bf;
+            int32_t last_club = 0;
+            double most = 0;
+            for (const auto& [club_id, work] : before)
+                if (work > most)
+                    most = work, last_club = club_id;
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    stayed += l->team_id == last_club ? l->ab : 0;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year && db->get_team(l->team_id) != nullptr)
+                    stayed += l->team_id == last_club ? l->bf : 0;
+        }
+        // The year's real regulars (400 real at-bats) without a club, or off its active
+        // roster unhurt.
+        double real_ab = 0;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]); l->year == year)
+                real_ab += l->ab;
+        if (real_ab >= 400 && !p->retired)
+        {
+            ++regulars;
+            regulars_without_club += club == nullptr ? 1 : 0;
+            regulars_off += club != nullptr && !club->is_on_active_roster(p->id) && p->injury_left == 0 ? 1 : 0;
+        }
+        // Every real line of the year of a club of the league, and the part of it whose
+        // man is in that club's organisation now.
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year && db->get_team(l->team_id) != nullptr)
+                real_total += l->ab, held += l->team_id == p->team_id ? l->ab : 0, in_league += club != nullptr ? l->ab : 0;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                l->year == year && db->get_team(l->team_id) != nullptr)
+                real_total += l->bf, held += l->team_id == p->team_id ? l->bf : 0, in_league += club != nullptr ? l->bf : 0;
+    }
+    std::fprintf(stderr,
+                 "%d w%d rosters %d: clubs %d active %d..%d short %d hurt active %d all %d empty positions %d "
+                 "active without a real line %d of %d; real work held by its club %.3f, by the league's clubs %.3f; "
+                 "real regulars %d, without a club %d, off the active roster unhurt %d; by the club of his most work "
+                 "the real year before %.3f; since the last season ended %d changed clubs and %d left theirs (their "
+                 "real work %.3f; had every man stayed %.3f); active men in the last year of their contracts %d, of six "
+                 "or more years of service %d\n",
+                 imported_year, world, year, clubs, fewest, most, short_clubs, hurt_active, hurt_all, holes, no_line,
+                 active_men, real_total > 0 ? held / real_total : 0.0, real_total > 0 ? in_league / real_total : 0.0, regulars, regulars_without_club,
+                 regulars_off, real_total > 0 ? stayed / real_total : 0.0, changed_club, left_without_club,
+                 real_total > 0 ? moved_work / real_total : 0.0, real_total > 0 ? kept_at_old / real_total : 0.0,
+                 last_year_contracts, service_six);
 }
 
 // KWEL_DECADE_CHARTS=1 (evidence): on opening day of world 1, each club's position
@@ -1085,6 +1255,14 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         if (env_text("KWEL_DECADE_TRADES") == "0")
             for (int32_t l = 0; l < db->world->leagues.count; ++l)
                 static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_trading = false;
+        // KWEL_DECADE_DEVELOPMENT=0 (evidence only): the world's player development off.
+        if (env_text("KWEL_DECADE_DEVELOPMENT") == "0")
+            db->world->player_development_disabled = 1;
+        // KWEL_DECADE_RETIRE=1 (evidence only): the league retires its men as they retired
+        // in history (a league option the import leaves off).
+        if (env_text("KWEL_DECADE_RETIRE") == "1")
+            for (int32_t l = 0; l < db->world->leagues.count; ++l)
+                static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_retire_by_history = true;
         // KWEL_DECADE_SCOUTING (evidence only): "off" plays without the complete scouting
         // system, a number sets the world's scouting accuracy (-2 .. 2).
         if (const std::string scouting = env_text("KWEL_DECADE_SCOUTING"); scouting == "off")
@@ -1166,6 +1344,107 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             std::fprintf(stderr, "%d w1 opening day: %d of %d clubs' positions have no man with real games there\n", year,
                          holes, clubs * 8);
         }
+        // The turn of the year (evidence, KWEL_DECADE_TURN): the modifiers the preseason's
+        // era step leaves, and what the second season plays with when the step is changed.
+        static std::vector<double> modifiers_before;
+        static uint8_t state_before = 255;
+        if (const std::string turn = env_text("KWEL_DECADE_TURN"); !turn.empty() && db->world->leagues.count > 0)
+        {
+            LEAGUE* league = static_cast<LEAGUE*>(db->world->leagues.items[0]);
+            double LEAGUE::* const fields[] = {
+                &LEAGUE::league_totals_mod_h,           &LEAGUE::league_totals_mod_d,
+                &LEAGUE::league_totals_mod_t,           &LEAGUE::league_totals_mod_hr,
+                &LEAGUE::league_totals_mod_bb,          &LEAGUE::league_totals_mod_hp,
+                &LEAGUE::league_totals_mod_k,           &LEAGUE::league_totals_mod_babip,
+                &LEAGUE::league_totals_mod_errors,      &LEAGUE::league_totals_mod_sp_endurance,
+                &LEAGUE::league_totals_mod_rp_endurance, &LEAGUE::league_totals_mod_groundballs,
+                &LEAGUE::league_totals_mod_wild_pitches, &LEAGUE::league_totals_mod_passed_balls,
+                &LEAGUE::league_totals_mod_balks,       &LEAGUE::league_totals_mod_sac_bunts,
+                &LEAGUE::league_totals_mod_sac_flies,   &LEAGUE::league_totals_mod_sb_attempts,
+                &LEAGUE::league_totals_mod_sb_success,  &LEAGUE::league_totals_mod_double_plays};
+            if (league->league_state == 0 && state_before == 4)
+            {
+                // "keep": the modifiers of the first season; "totals": the new year's
+                // reference totals beside the adjusted modifiers.
+                if (turn == "keep")
+                    for (size_t i = 0; i < modifiers_before.size(); ++i)
+                        league->*fields[i] = modifiers_before[i];
+                else if (turn == "totals")
+                    league->import_historical_totals();
+                std::fprintf(stderr,
+                             "%d w%d turn %s: year %d totals AB %d HR %d mods h %.3f d %.3f hr %.3f bb %.3f k %.3f "
+                             "errors %.3f sb-att %.3f sb-pct %.3f dp %.3f\n",
+                             year, world, turn.c_str(), league->historical_year, league->league_totals_ab,
+                             league->league_totals_hr, league->league_totals_mod_h, league->league_totals_mod_d,
+                             league->league_totals_mod_hr, league->league_totals_mod_bb, league->league_totals_mod_k,
+                             league->league_totals_mod_errors, league->league_totals_mod_sb_attempts,
+                             league->league_totals_mod_sb_success, league->league_totals_mod_double_plays);
+            }
+            modifiers_before.clear();
+            for (double LEAGUE::* field : fields)
+                modifiers_before.push_back(league->*field);
+            state_before = league->league_state;
+        }
+        // Every opening day (evidence, KWEL_DECADE_ROSTERS=1): the clubs' rosters.
+        static bool in_season = false;
+        const bool now_in_season = db->world->leagues.count > 0 &&
+                                   static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_state == 2;
+        if (now_in_season && !in_season && !env_text("KWEL_DECADE_ROSTERS").empty())
+            print_roster_health(year, world);
+        // A second season's clubs are measured against the rosters they open it with.
+        static int32_t openings = 0;
+        if (now_in_season && !in_season && ++openings > 1 && env_text("KWEL_DECADE_CLUBS") == "1")
+            remember_start_rosters(db->world->date.get_year());
+        // As the regular season ends: the men the league drafted that year, what they
+        // played in it, and whether their real careers had begun.
+        if (!now_in_season && in_season && !env_text("KWEL_DECADE_ROSTERS").empty())
+        {
+            clubs_at_season_end.clear();
+            for (int32_t k = 0; k < db->players.count; ++k)
+                if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr && !p->is_deleted())
+                    clubs_at_season_end[p->id] = p->team_id;
+            const int32_t season = db->world->date.get_year();
+            double drafted_work = 0, all_work = 0, drafted_ab = 0, all_ab = 0;
+            int32_t drafted = 0, drafted_playing = 0, before_debut = 0;
+            for (int32_t k = 0; k < db->players.count; ++k)
+            {
+                const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+                if (p == nullptr || p->is_deleted())
+                    continue;
+                double work = 0;
+                for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                        l->year == season && l->split_id == 1)
+                        work += l->ab;
+                const double at_bats = work;
+                all_ab += at_bats;
+                for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                        l->year == season && l->split_id == 1)
+                        work += l->bf;
+                all_work += work;
+                if (p->draft_year != season)
+                    continue;
+                ++drafted;
+                int32_t debut = 0;
+                for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]))
+                        debut = debut == 0 ? l->year : std::min<int32_t>(debut, l->year);
+                if (work > 0)
+                {
+                    ++drafted_playing;
+                    drafted_work += work;
+                    drafted_ab += at_bats;
+                    before_debut += debut > season ? 1 : 0;
+                }
+            }
+            std::fprintf(stderr,
+                         "%d w%d season %d ends: drafted that year %d, of whom played %d (%d before their real "
+                         "debut), their share of the at-bats and batters faced %.4f (of the at-bats %.4f)\n",
+                         year, world, season, drafted, drafted_playing, before_debut,
+                         all_work > 0 ? drafted_work / all_work : 0.0, all_ab > 0 ? drafted_ab / all_ab : 0.0);
+        }
+        in_season = now_in_season;
         // On opening day (evidence, KWEL_DECADE_CLUBS=1): the regulars of 400 or more real
         // at-bats the clubs left off their active rosters, hurt or not.
         static bool opened = false;
@@ -1323,12 +1602,22 @@ void BM_HistoricalDecades(benchmark::State& state)
         for (int k = 0; k < 3; ++k)
         {
             const double mean = sum[k] / n;
-            const double off = real_figures[k] > 0 ? mean / real_figures[k] - 1 : 0;
+            // A season past the databank's last has no real year to be measured against.
+            if (real_figures[k] <= 0)
+            {
+                std::printf(" %6.3f %6s %6s  ", mean, "-", "-");
+                continue;
+            }
+            const double off = mean / real_figures[k] - 1;
             std::printf(" %6.3f %6.3f %+5.1f%%%s", mean, real_figures[k], off * 100,
                         std::fabs(off) > band[k] ? "<<" : "  ");
         }
         const double corr = sum[3] / n;
-        std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ", databank_season::luck_ceiling(databank, year + seasons - 1));
+        if (real.runs > 0)
+            std::printf(" %5.2f%s %4.2f", corr, corr < 0.6 ? "<<" : "  ",
+                        databank_season::luck_ceiling(databank, year + seasons - 1));
+        else
+            std::printf(" %5s   %4s", "-", "-");
         // The share of steals that made it, where the year counted those caught.
         auto share = [](double sb, double cs) { return sb + cs > 0 ? sb / (sb + cs) : 0.0; };
         const double mine = share(sum[2], sum[4]);
