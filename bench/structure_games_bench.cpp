@@ -11,7 +11,7 @@
 // log and news, its end) and games per processor second, the figure the engine is judged
 // by; the day's other routines beside them. The world's creation is not timed.
 // KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season, or
-// with KWEL_BENCH_KEEP_WORLD set for comparing two builds' box scores and logs);
+// with KWEL_BENCH_KEEP_WORLD set for comparing two builds' box scores, logs and saves);
 // KWEL_BENCH_PROFILE_YEAR (below) lets a profiler record the same days of two years (of
 // the season here, its 31st to 45th days when the list holds 1), or with
 // KWEL_BENCH_PROFILE_WHOLE_YEAR set each listed year of the ten whole.
@@ -158,6 +158,10 @@ void BM_StructureSeasonGames(benchmark::State& state)
         std::printf("\n");
         print_breakdown("regular season of the structure", timed.shares, whole, &timed.saves);
         const SEASON_PERFORMANCE_COUNTS performances = get_season_performance_counts();
+        // A kept world is also saved, untimed, so that two builds' saves of the same days
+        // can be compared beside their box scores and logs.
+        if (std::getenv("KWEL_BENCH_KEEP_WORLD") != nullptr && !db->save_database(false))
+            std::printf("  the kept world did not save\n");
         std::printf("  season performances of the players' days: %lld kept, %lld worked out (the season "
                     "before of %lld from its kept parts)\n",
                     static_cast<long long>(performances.reused - performances_before.reused),

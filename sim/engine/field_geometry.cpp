@@ -1,6 +1,7 @@
 #include "sim/engine/field_geometry.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "model/world/park.h"
 #include "sim/engine/hit_location_vocabulary.h"
@@ -286,18 +287,22 @@ void compute_park_landing_boxes(const PARK& park, PARK_LANDING_BOXES* boxes)
 
 namespace field_geometry_impl
 {
-// The boxes worked out in the parks played in lately, with the points they were worked
-// out from: a game in one of them starts with the boxes of the games before it there,
-// as long as the park's points are still the ones they came from.
+// The boxes worked out in the parks played in, with the points they were worked out
+// from: a game in one of them starts with the boxes of the games before it there, as
+// long as the park's points are still the ones they came from. Every park of the world
+// keeps its own: a day of the whole structure plays in a hundred parks and more, and
+// boxes kept for a few dozen of them only would be dropped before their park's next
+// game, which would then work every box out again.
 struct KEPT_PARK_BOXES
 {
     int16_t points_x[PARK_BALL_LOCATION_SLOTS] = {};
     int16_t points_y[PARK_BALL_LOCATION_SLOTS] = {};
     PARK_LANDING_BOXES boxes;
 };
-constexpr int32_t KEPT_PARKS = 40; // a league's parks and a few more
-thread_local KEPT_PARK_BOXES kept_park_boxes[KEPT_PARKS];
-thread_local int32_t next_kept_park = 0;
+// Parks freed and made anew (other games opened in a long session) leave their boxes
+// behind under addresses nobody plays at: past this many the kept boxes start over.
+constexpr size_t MOST_KEPT_PARKS = 4096;
+thread_local std::unordered_map<const PARK*, KEPT_PARK_BOXES> kept_park_boxes;
 
 bool has_points_of(const KEPT_PARK_BOXES& kept, const PARK& park)
 {
@@ -307,32 +312,27 @@ bool has_points_of(const KEPT_PARK_BOXES& kept, const PARK& park)
 
 KEPT_PARK_BOXES* find_kept_park_boxes(const PARK& park)
 {
-    for (KEPT_PARK_BOXES& kept : kept_park_boxes)
-        if (kept.boxes.park == &park)
-            return &kept;
-    return nullptr;
+    const auto found = kept_park_boxes.find(&park);
+    return found != kept_park_boxes.end() ? &found->second : nullptr;
 }
 
 // A game's first ball in a park: its boxes start as those kept for the park, or empty
-// when none are kept or the park's points moved since (the slot then starts over).
+// when none are kept or the park's points moved since (the park's boxes then start
+// over).
 [[gnu::noinline]] void start_park_boxes(const PARK& park, PARK_LANDING_BOXES* boxes)
 {
-    KEPT_PARK_BOXES* kept = find_kept_park_boxes(park);
-    if (kept == nullptr)
+    if (kept_park_boxes.size() >= MOST_KEPT_PARKS && kept_park_boxes.find(&park) == kept_park_boxes.end())
+        kept_park_boxes.clear();
+    KEPT_PARK_BOXES& kept = kept_park_boxes[&park];
+    if (kept.boxes.park != &park || !has_points_of(kept, park))
     {
-        kept = &kept_park_boxes[next_kept_park];
-        next_kept_park = (next_kept_park + 1) % KEPT_PARKS;
-        kept->boxes.park = nullptr;
+        std::memcpy(kept.points_x, park.ball_location_x, sizeof kept.points_x);
+        std::memcpy(kept.points_y, park.ball_location_y, sizeof kept.points_y);
+        kept.boxes.park = &park;
+        kept.boxes.known[0] = 0;
+        kept.boxes.known[1] = 0;
     }
-    if (kept->boxes.park != &park || !has_points_of(*kept, park))
-    {
-        std::memcpy(kept->points_x, park.ball_location_x, sizeof kept->points_x);
-        std::memcpy(kept->points_y, park.ball_location_y, sizeof kept->points_y);
-        kept->boxes.park = &park;
-        kept->boxes.known[0] = 0;
-        kept->boxes.known[1] = 0;
-    }
-    *boxes = kept->boxes;
+    *boxes = kept.boxes;
 }
 
 // A box worked out during a game goes to the park's kept boxes as well.
@@ -349,10 +349,7 @@ KEPT_PARK_BOXES* find_kept_park_boxes(const PARK& park)
 
 void forget_kept_park_boxes()
 {
-    using namespace field_geometry_impl;
-    for (KEPT_PARK_BOXES& kept : kept_park_boxes)
-        kept.boxes.park = nullptr;
-    next_kept_park = 0;
+    field_geometry_impl::kept_park_boxes.clear();
 }
 
 bool place_batted_ball(const PARK& park, int32_t code, BALL_FLIGHT* flight, PARK_LANDING_BOXES* boxes)

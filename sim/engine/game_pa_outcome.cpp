@@ -157,8 +157,11 @@ struct KEPT_LINE_SETTING
     uint64_t words[WORDS] = {};
     uint32_t epoch = 0; // 0: no reading kept here
 };
-constexpr uint32_t KEPT_LINE_SETTINGS = 64;
-constexpr int32_t KEPT_SETTING_SHIFT = 58; // the slot is the top six bits of the mixed reading
+// A world of many leagues plays in a couple of hundred parks: with a slot for fewer
+// readings than parks, a park's reading was pushed out before its next game, which then
+// took a new epoch and worked every line out again.
+constexpr uint32_t KEPT_LINE_SETTINGS = 1024;
+constexpr int32_t KEPT_SETTING_SHIFT = 54; // the slot is the top ten bits of the mixed reading
 static_assert(KEPT_LINE_SETTINGS == uint64_t{1} << (64 - KEPT_SETTING_SHIFT));
 thread_local KEPT_LINE_SETTING kept_line_settings[KEPT_LINE_SETTINGS];
 

@@ -227,10 +227,36 @@ const PLAYER* player_in_slot(int32_t id)
     return static_cast<const PLAYER*>(db->players.items[id - 1]);
 }
 
+// The places read of a total only its counts and one rate each: the batting average
+// and the earned run average. Adding a line's counts and working out that rate as the
+// totals' own derivation does after every line (the rest of the rates are never read
+// here) leaves both as adding the whole line would: each rate stays as it was where
+// its denominator is not above 0, as the derivation leaves it.
+void add_line_for_places(BATTING_STATS& total, const BASIC_BATTING_STATS* line)
+{
+    total.add_basic_counts(line);
+    if (total.ab > 0)
+    {
+        const double ab = total.ab;
+        total.avg = total.h / ab;
+    }
+}
+
+void add_line_for_places(PITCHING_STATS& total, const BASIC_PITCHING_STATS* line)
+{
+    total.add_basic_counts(line);
+    if (int64_t{total.ip} + total.ipf > 0)
+    {
+        const double ip_decimal = total.ip + total.ipf * 0.333;
+        total.era = 9.0 * total.er / ip_decimal;
+    }
+}
+
 // Adds the player's records of the year and league (any club, the season split) to
 // the totals of the sub-league each record's club played in that year, and all of them
 // to slot 0 when the whole league is asked for, newest first and in the order a year's
-// total of one sub-league takes them.
+// total of one sub-league takes them. Only the counts and the rates the places read are
+// kept in them (add_line_for_places).
 template <typename LINE, typename TOTAL>
 void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, int32_t league_id, int32_t year,
                          bool whole_league)
@@ -252,13 +278,13 @@ void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, in
         if (line->split_id != 1 && line->split_id != 0)
             continue;
         if (whole_league)
-            totals[0].add_basic(line);
+            add_line_for_places(totals[0], line);
         const TEAM* club = db->get_team(line->team_id);
         if (club == nullptr)
             continue;
         const int32_t slot = club->get_history_sub_league_id(year != 0 ? year : line->year) + 1;
         if (slot > 0 && slot < slots)
-            totals[static_cast<size_t>(slot)].add_basic(line);
+            add_line_for_places(totals[static_cast<size_t>(slot)], line);
     }
 }
 } // namespace leader_rank_cache_impl

@@ -379,7 +379,10 @@ struct alignas(64) SHARED_LINK
     char tail[38] = {}; // the initial, ". ", the plain last name and "</a>"
 };
 static_assert(sizeof(SHARED_LINK) == 64);
-constexpr uint32_t SHARED_LINK_SLOTS = 2048;
+// A slot for every id of a world of the whole structure grown for years (some fifteen
+// thousand players): with fewer, players of the same slot who play most days took it
+// from each other, and most links were built anew.
+constexpr uint32_t SHARED_LINK_SLOTS = 16384;
 constexpr char shared_link_opening[] = "<a href=\"../players/player_";
 constexpr char shared_link_closing[] = ".html\">";
 constexpr char shared_link_end[] = "</a>";

@@ -2,6 +2,7 @@
 // small classifiers of a ball's code.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -184,6 +185,31 @@ TEST_F(FieldGeometry, KeptLandingBoxesFollowTheParksPoints)
         park.ball_location_y[code] = static_cast<int16_t>(park.ball_location_y[code] - 30);
     }
     play_game(500);
+}
+
+// Every park keeps its boxes, however many others are played in between (a day of the
+// whole structure plays in more than a hundred): a park's next game starts with the
+// boxes its last game worked out.
+TEST_F(FieldGeometry, EveryParkOfAWholeStructureKeepsItsBoxes)
+{
+    forget_kept_park_boxes();
+    std::vector<std::unique_ptr<PARK>> parks;
+    for (int32_t i = 0; i < 250; ++i)
+    {
+        parks.push_back(std::make_unique<PARK>());
+        parks.back()->set_default_geometry(false);
+        PARK_LANDING_BOXES game; // one game in the park, a ball of code 1 in it
+        BALL_FLIGHT flight;
+        place_batted_ball(*parks.back(), 1, &flight, &game);
+    }
+    for (const std::unique_ptr<PARK>& park : parks)
+    {
+        PARK_LANDING_BOXES next; // the park's next game: a ball of code 0 first
+        BALL_FLIGHT flight;
+        place_batted_ball(*park, 0, &flight, &next);
+        EXPECT_NE(find_known_landing_box(*park, 1, next), nullptr);
+    }
+    forget_kept_park_boxes();
 }
 
 // The boxes are kept in 16 bits: a box reaching past them (a point near the picture's

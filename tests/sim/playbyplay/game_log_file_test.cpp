@@ -18,6 +18,7 @@
 #include "tests/util/fake_open_game.h"
 #include "util/kept_game_file.h"
 #include "platform/folder.h"
+#include "platform/text_file.h"
 
 namespace game_log_file_test
 {
@@ -105,6 +106,31 @@ TEST_F(GameFiles, GameLogIsWrittenWholeAndTheSameTwice)
     game->write_game_log();
     EXPECT_EQ(read_log(), first);
     EXPECT_EQ(game->scoring_log.get_line_count(), 3); // the lines stay for the game's own write
+}
+
+// A log with one character past ASCII, or one escape of a run, anywhere in it (the
+// first bytes, the ends of the wide steps the log is read in, the last bytes) is written
+// in its UTF-8 form; a log of ASCII alone as it stands.
+TEST_F(GameFiles, GameLogWithAnyCharacterPastAsciiIsWrittenAsUtf8)
+{
+    std::unique_ptr<GAME> game = make_game();
+    const std::string ascii(150, 'a');
+    add_lines(*game, {ascii});
+    game->write_game_log();
+    EXPECT_EQ(read_log(), ascii + "\n");
+    for (const char marker : {static_cast<char>(0xE9), TEXT_ESCAPE_RUN})
+        for (const size_t at : {0, 63, 64, 127, 128, 143, 144, 149})
+        {
+            SCOPED_TRACE(std::to_string(static_cast<unsigned char>(marker)) + " at " + std::to_string(at));
+            std::string line = ascii;
+            line[at] = marker;
+            const std::string utf8 = convert_internal_to_utf8((line + "\n").c_str());
+            ASSERT_NE(utf8, line + "\n");
+            game->scoring_log.delete_all();
+            add_lines(*game, {line});
+            game->write_game_log();
+            EXPECT_EQ(read_log(), utf8);
+        }
 }
 
 TEST_F(GameFiles, NoGameLogWithoutAnOpenGame)
