@@ -41,7 +41,11 @@
 // season and its roster's real one to standard error, with the games each club had in
 // the schedule and played, how its played at-bats and innings weighed at the men's
 // real and played rates follow its runs, and how far apart the men's rates are, played
-// and real (a second season against the rosters its clubs opened it with);
+// and real (a second season against the rosters its clubs opened it with); and the parts
+// of the runs, at bat (RS) and against (RA): the clubs' and the
+// regular men's walks, strikeouts and home runs a plate appearance and hits a ball in
+// play, played against real, with their spreads, and what the pitchers' fitted ratings
+// promise on balls in play and in home runs beside what they gave (print_line_parts);
 // KWEL_DECADE_CHARTS=1 adds world 1's opening-day rosters, depth charts and
 // pitching staffs beside the men's real lines. KWEL_DECADE_TRADES=0 plays with the
 // leagues' trading off, KWEL_DECADE_SPLITS=0 imports without the random L/R splits,
@@ -270,12 +274,169 @@ void for_each_club_and_its_real(const DATABASE* db, int32_t league_id,
     }
 }
 
+// The parts of the clubs' runs, played against real: each club's walks, strikeouts and
+// home runs per plate appearance and its hits per ball in play, at bat (RS side) and
+// against its pitchers (RA side), summed from the men's lines of the year; the
+// correlation of the played with the real and the spread of each. The same for the men
+// of 300 or more at-bats (or at-bats against, some 80 innings) played and real: which
+// part of a line the replay keeps and which it loses.
+struct LINE_PARTS
+{
+    double pa = 0, bb = 0, k = 0, hr = 0, h = 0, ab = 0;
+    bool some() const { return pa > 0; }
+    double part(int32_t which) const
+    {
+        const double in_play = ab - k - hr;
+        switch (which)
+        {
+        case 0: return bb / pa;
+        case 1: return k / pa;
+        case 2: return hr / pa;
+        default: return in_play > 0 ? (h - hr) / in_play : 0.0;
+        }
+    }
+};
+
+void add_batting(LINE_PARTS* parts, const BASIC_BATTING_STATS& l)
+{
+    parts->pa += l.ab + l.bb + l.hp, parts->bb += l.bb + l.hp, parts->k += l.k, parts->hr += l.hr;
+    parts->h += l.h, parts->ab += l.ab;
+}
+
+void add_pitching(LINE_PARTS* parts, const BASIC_PITCHING_STATS& l)
+{
+    parts->pa += l.ab + l.bb + l.hp, parts->bb += l.bb + l.hp, parts->k += l.k, parts->hr += l.hra;
+    parts->h += l.ha, parts->ab += l.ab;
+}
+
+// The home runs a rating set gives him per 550 at-bats, before his tendency's steps.
+double fitted_home_runs_of(const PLAYER& p, const PITCHING_RATINGS& ratings)
+{
+    PITCHING_RATES rates;
+    p.pitching_ratings_to_rates(&rates, &ratings, 0.0, 550, false);
+    return rates.home_runs;
+}
+
+void print_line_parts(int32_t year, int32_t league_id, int32_t world)
+{
+    static const char* names[4] = {"BB", "K", "HR", "BABIP"};
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        std::map<int32_t, LINE_PARTS> club_played, club_real;
+        std::vector<std::pair<LINE_PARTS, LINE_PARTS>> men;
+        std::vector<double> fitted, fitted_played, fitted_real;
+        std::vector<double> fitted_hr, split_hr, hr_played, hr_real;
+        std::map<int32_t, std::pair<double, double>> club_fitted;
+        int32_t above_200 = 0, at_end = 0;
+        for (int32_t k = 0; k < db->players.count; ++k)
+        {
+            const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+            if (p == nullptr || (side == 0) == (p->position == 1))
+                continue;
+            LINE_PARTS played, real;
+            if (side == 0)
+            {
+                for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                        l->year == year && l->league_id == league_id && l->split_id == 1)
+                        add_batting(&played, *l), add_batting(&club_played[l->team_id], *l);
+                for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                        l->year == year)
+                        add_batting(&real, *l), add_batting(&club_real[l->team_id], *l);
+            }
+            else
+            {
+                for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                        l->year == year && l->league_id == league_id && l->split_id == 1)
+                    {
+                        add_pitching(&played, *l), add_pitching(&club_played[l->team_id], *l);
+                        const double balls = std::max(0, l->ab - l->k - l->hra);
+                        club_fitted[l->team_id].first += balls * fitted_babip(*p);
+                        club_fitted[l->team_id].second += balls;
+                    }
+                for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                        l->year == year)
+                        add_pitching(&real, *l), add_pitching(&club_real[l->team_id], *l);
+            }
+            if (played.ab >= 300 && real.ab >= 300)
+            {
+                men.emplace_back(played, real);
+                if (side == 1)
+                {
+                    // What his ratings promise on balls in play (the conversion's own term
+                    // from 0) and in home runs, and where his ratings and tendency stand.
+                    fitted.push_back(fitted_babip(*p));
+                    PITCHING_FIT_LEAGUE fit;
+                    if (const LEAGUE* league = db->get_league(league_id); league != nullptr && league->league_totals_ab > 0)
+                        fit.home_runs_per_at_bat = static_cast<double>(league->league_totals_hr) / league->league_totals_ab;
+                    fitted_hr.push_back(fitted_home_runs(*p, fit));
+                    // As the game plays him: his two platoon sets, each with his tendency's steps.
+                    const double steps = fitted_home_runs(*p, fit) - fitted_home_runs_of(*p, p->pitching_ratings_overall);
+                    split_hr.push_back((fitted_home_runs_of(*p, p->pitching_ratings_vsr) +
+                                        fitted_home_runs_of(*p, p->pitching_ratings_vsl)) / 2 + steps);
+                    hr_played.push_back(played.part(2)), hr_real.push_back(real.part(2));
+                    fitted_played.push_back(played.part(3)), fitted_real.push_back(real.part(3));
+                    const PITCHING_RATINGS& r = p->pitching_ratings_overall;
+                    above_200 += r.control + r.movement >= 200 ? 1 : 0;
+                    const int32_t gf = p->pitching_ratings_misc.ground_fly;
+                    at_end += gf <= FIT_GROUND_FLY_LOWEST || gf >= FIT_GROUND_FLY_HIGHEST ? 1 : 0;
+                }
+            }
+        }
+        std::string text;
+        char buffer[160];
+        for (int32_t which = 0; which < 4; ++which)
+        {
+            std::vector<double> a, b, ma, mb;
+            for (const auto& [team, parts] : club_played)
+                if (const auto real = club_real.find(team); parts.some() && real != club_real.end() && real->second.some())
+                    a.push_back(parts.part(which)), b.push_back(real->second.part(which));
+            for (const auto& [played, real] : men)
+                ma.push_back(played.part(which)), mb.push_back(real.part(which));
+            std::snprintf(buffer, sizeof buffer, " %s clubs %.2f (sd %.4f real %.4f) men %.2f (sd %.4f real %.4f);", names[which],
+                          databank_season::correlation(a, b), spread_of(a), spread_of(b),
+                          databank_season::correlation(ma, mb), spread_of(ma), spread_of(mb));
+            text += buffer;
+        }
+        std::fprintf(stderr, "%d w%d parts %s played-real:%s (%zu men)\n", year, world, side == 0 ? "RS" : "RA", text.c_str(),
+                     men.size());
+        if (side == 1)
+        {
+            std::vector<double> a, b, c;
+            for (const auto& [team, parts] : club_played)
+                if (const auto real = club_real.find(team);
+                    parts.some() && real != club_real.end() && real->second.some() && club_fitted[team].second > 0)
+                    a.push_back(club_fitted[team].first / club_fitted[team].second), b.push_back(real->second.part(3)),
+                        c.push_back(parts.part(3));
+            std::fprintf(stderr,
+                         "%d w%d parts RA fitted HR: with real %.2f with played %.2f; platoon sets' with real %.2f "
+                         "with played %.2f; the two %.2f\n",
+                         year, world, databank_season::correlation(fitted_hr, hr_real),
+                         databank_season::correlation(fitted_hr, hr_played), databank_season::correlation(split_hr, hr_real),
+                         databank_season::correlation(split_hr, hr_played), databank_season::correlation(fitted_hr, split_hr));
+            std::fprintf(stderr, "%d w%d parts RA clubs' fitted BABIP term: with real %.2f with played %.2f (sd %.4f)\n",
+                         year, world, databank_season::correlation(a, b), databank_season::correlation(a, c),
+                         spread_of(a));
+            std::fprintf(stderr,
+                         "%d w%d parts RA fitted BABIP term: with real %.2f with played %.2f (sd %.4f); control + "
+                         "movement 200 or more %d, ground-ball tendency at an end %d of %zu\n",
+                         year, world, databank_season::correlation(fitted, fitted_real),
+                         databank_season::correlation(fitted, fitted_played), spread_of(fitted), above_200, at_end,
+                         fitted.size());
+        }
+    }
+}
+
 void print_clubs(const std::string& databank, int32_t year, int32_t league_id, int32_t world)
 {
     std::vector<double> start_rs, start_ra;
     if (env_text("KWEL_DECADE_CLUBS") != "1")
         return;
     const std::vector<databank_season::REAL_CLUB> real = databank_season::real_clubs(databank, year);
+    print_line_parts(year, league_id, world);
     std::vector<double> played_rs, real_rs, roster_rs, played_ra, real_ra, roster_ra;
     if (const LEAGUE* league = db->get_league(league_id))
     {

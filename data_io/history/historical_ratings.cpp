@@ -177,14 +177,9 @@ PITCHING_SUM select_pitching(const std::vector<const BASIC_PITCHING_STATS*>& lin
     return peak.ab > 0 ? peak : all;
 }
 
-// The share of a player's own hits his batting line counts: 4 % less where the fielders
-// still turn balls into hits, 3 % less in a league that replays its real statistics (its
-// ratings rebuilt from them each season), where the defence hardly changes a result, as
-// the rebuild counts them.
-double hits_share_of(const LEAGUE* league)
-{
-    return league != nullptr && league->rules_recalc_ratings ? 0.97 : 0.96;
-}
+// The share of a player's own hits his imported batting line counts, in every league
+// (the rebuild of a league replaying its statistics counts them all).
+constexpr double HITS_SHARE = 0.96;
 
 // Lowered to the upper bound when above it, then raised to the lower bound when below.
 double bound(double value, double low, double high)
@@ -356,7 +351,6 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
     const hri::BATTING_SUM sum = hri::select_batting(batting_lines, o.potential_basis, year);
     const double ab = sum.ab;
     const double walks = sum.bb - sum.ibb;
-    const double hits_share = hri::hits_share_of(database->get_league(o.league_id));
     BATTING_RATES rates;
     if (ab <= 0 || (ab < o.hitters_adjust_limit && pitcher))
     {
@@ -382,7 +376,7 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
     else if (ab >= o.hitters_adjust_limit)
     {
         const double q = 550.0 / ab;
-        rates.hits = round_to_long(sum.h * q * hits_share);
+        rates.hits = round_to_long(sum.h * q * hri::HITS_SHARE);
         rates.doubles = round_to_long(sum.d * q);
         rates.triples = round_to_long(sum.t * q);
         rates.home_runs = round_to_long(sum.hr * q);
@@ -399,7 +393,7 @@ void HISTORICAL_IMPORTER::calculate_potential_ratings(PLAYER* player)
         const double high = hri::rnd(100) / 1000.0 + 1.0;
         auto adjusted = [&](double value, double league_value)
         { return hri::bound(round_to_long(value * q), league_value * low, league_value * high); };
-        rates.hits = hri::bound(round_to_long(sum.h * q * hits_share), lg.h * low, lg.h * high);
+        rates.hits = hri::bound(round_to_long(sum.h * q * hri::HITS_SHARE), lg.h * low, lg.h * high);
         rates.doubles = adjusted(sum.d, lg.d);
         rates.triples = adjusted(sum.t, lg.t);
         rates.home_runs = adjusted(sum.hr, lg.hr);
@@ -466,7 +460,6 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
     }
     const double ab = sum.ab;
     const double walks = sum.bb - sum.ibb;
-    const double hits_share = hri::hits_share_of(league);
     const int32_t weaken = o.hitters_weaken_limit;
     BATTING_RATES rates;
     if (ab <= 0 || (ab < weaken / 5 && pitcher))
@@ -497,7 +490,7 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
         const double high = hri::rnd(100) / 1000.0 + 1.2;
         auto adjusted = [&](double value, double league_value, double top)
         { return hri::bound(round_to_long(value * q), league_value * low, league_value * top); };
-        rates.hits = hri::bound(round_to_long(sum.h * q * hits_share), lg.h * low, lg.h * (high - 0.2));
+        rates.hits = hri::bound(round_to_long(sum.h * q * hri::HITS_SHARE), lg.h * low, lg.h * (high - 0.2));
         rates.doubles = adjusted(sum.d, lg.d, high);
         rates.triples = adjusted(sum.t, lg.t, high);
         rates.home_runs = std::min<double>(round_to_long(sum.hr * q), lg.hr * (high - 0.2));
@@ -510,7 +503,7 @@ void HISTORICAL_IMPORTER::calculate_current_ratings(PLAYER* player)
     else
     {
         const double q = 550.0 / ab;
-        rates.hits = round_to_long(sum.h * q * hits_share);
+        rates.hits = round_to_long(sum.h * q * hri::HITS_SHARE);
         rates.doubles = round_to_long(sum.d * q);
         rates.triples = round_to_long(sum.t * q);
         rates.home_runs = round_to_long(sum.hr * q);

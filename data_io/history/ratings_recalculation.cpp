@@ -27,14 +27,6 @@ double fielding_range_benchmarks[10][3] = {};
 
 namespace ratings_recalculation_impl
 {
-// A player's own hits count 3 % less, as the import counts them for a league that replays
-// its statistics, so a rebuilt player keeps the contact the import gave him. The 4 % the
-// import takes off where the fielders still turn balls into hits mostly never came back
-// where the defence hardly changes a result: with steals at their real level, rebuilt
-// seasons hit about .010 short (the 1998 sample .256 against .266); counting every hit
-// put the seasons of many home runs over (1927 +6 %, 1976 +10 % runs).
-constexpr double HIT_SCALE = 0.97;
-
 int32_t rnd(int32_t n)
 {
     return get_random_number(n);
@@ -389,8 +381,6 @@ void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const
     }
 }
 
-using ratings_recalculation_impl::HIT_SCALE;
-
 BATTING_RATES potential_batting_line(const BATTING_STATS& total, bool pitcher, const BATTING_STATS& league,
                                      const RATINGS_RECALCULATION_RULES& rules)
 {
@@ -420,7 +410,7 @@ BATTING_RATES potential_batting_line(const BATTING_STATS& total, bool pitcher, c
     else if (ab >= rules.min_ab_for_full_stats)
     {
         const double s = 550.0 / ab;
-        line.hits = round_to_long(total.h * s * HIT_SCALE);
+        line.hits = round_to_long(total.h * s);
         line.doubles = round_to_long(total.d * s);
         line.triples = round_to_long(total.t * s);
         line.home_runs = round_to_long(total.hr * s);
@@ -436,7 +426,7 @@ BATTING_RATES potential_batting_line(const BATTING_STATS& total, bool pitcher, c
         const double lo = rri::rnd(100) / 1000.0 + 0.7;
         const double hi = rri::rnd(100) / 1000.0 + 1.0;
         auto banded = [&](double own, double lg) { return rri::bound(round_to_long(own * s), lo * lg, hi * lg); };
-        line.hits = banded(total.h * HIT_SCALE, league.h);
+        line.hits = banded(total.h, league.h);
         line.doubles = banded(total.d, league.d);
         line.triples = banded(total.t, league.t);
         line.home_runs = banded(total.hr, league.hr);
@@ -478,7 +468,7 @@ BATTING_RATES current_batting_line(const BATTING_STATS& total, bool pitcher, con
     else if (ab >= rules.min_ab_for_full_stats)
     {
         const double s = 550.0 / ab;
-        line.hits = round_to_long(total.h * s * HIT_SCALE);
+        line.hits = round_to_long(total.h * s);
         line.doubles = round_to_long(total.d * s);
         line.triples = round_to_long(total.t * s);
         line.home_runs = round_to_long(total.hr * s);
@@ -495,7 +485,7 @@ BATTING_RATES current_batting_line(const BATTING_STATS& total, bool pitcher, con
         const double lo = rri::rnd(100) / 1000.0 + 0.7;
         const double hi = rri::rnd(100) / 1000.0 + 1.2;
         auto banded = [&](double own_count, double lg) { return rri::bound(round_to_long(own_count * s), lo * lg, hi * lg); };
-        line.hits = rri::bound(round_to_long(total.h * s * HIT_SCALE), lo * league.h, (hi - 0.2) * league.h);
+        line.hits = rri::bound(round_to_long(total.h * s), lo * league.h, (hi - 0.2) * league.h);
         line.doubles = banded(total.d, league.d);
         line.triples = banded(total.t, league.t);
         line.home_runs = std::min<double>(round_to_long(total.hr * s), (hi - 0.2) * league.hr);

@@ -991,12 +991,26 @@ TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonAsAnImpor
     EXPECT_EQ(made->batting_ratings_overall.contact, 77);
     EXPECT_EQ(made->batting_ratings_overall.power, 66);
 
+    std::map<std::string, int> recalculated_contact;
+    for (const auto& [id, text] : recalculated)
+        recalculated_contact[id] = player(id.c_str())->batting_ratings_overall.contact;
+
     reset_databases();
     create_blank_game();
     db_new->historical_import_options.random_splits = 0;
     ASSERT_TRUE(import(sample_folder(), 1998)) << error;
+    // The same line either way, but the import counts 96 % of a man's hits and the turn
+    // every one: his contact stands for his imported average over 0.96 (within what the
+    // rounding of the hits and of both ratings leaves).
+    auto without_contact = [](const std::string& text) { return text.substr(text.find(',')); };
+    auto average_of = [](int contact) { return contact <= 100 ? contact / 500.0 + 0.065 : (contact - 100) / 1000.0 + 0.265; };
     for (const auto& [id, text] : recalculated)
-        EXPECT_EQ(text, batting_text(player(id.c_str())->batting_ratings_overall)) << id;
+    {
+        const BATTING_RATINGS& imported = player(id.c_str())->batting_ratings_overall;
+        EXPECT_EQ(without_contact(text), without_contact(batting_text(imported))) << id;
+        EXPECT_GT(recalculated_contact[id], imported.contact) << id;
+        EXPECT_NEAR(average_of(recalculated_contact[id]) * 0.96, average_of(imported.contact), 0.0035) << id;
+    }
 }
 
 TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)

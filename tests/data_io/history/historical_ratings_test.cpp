@@ -147,19 +147,33 @@ class HistoricalRatings : public ::testing::Test
 
 TEST_F(HistoricalRatings, AHitterWithEnoughAtBatsIsRatedOnHisOwnLineScaledTo550)
 {
-    // 500 at-bats: Q = 1.1; H = round(150 x 1.1 x 0.96) = 158, HR = round(30 x 1.1) = 33.
-    PLAYER* p = player(3);
-    bat(p, 1990, 500, 150, 30, 4, 30, 60, 100, 5);
-    field(p, 1990, 3, 140);
-    auto imp = importer();
-    imp->calculate_potential_ratings(p);
-    expect_same(p->batting_ratings_talent, converted(158, 33, 4, 33, 66, 110, 6));
-    EXPECT_EQ(p->batting_talent_target.contact, p->batting_ratings_talent.contact) << "the talent copy";
-    // The current line is the same one with 5 % more strikeouts.
-    imp->calculate_current_ratings(p);
-    const BATTING_RATINGS expected = converted(158, 33, 4, 33, 66, 110 * 1.05, 6);
-    EXPECT_EQ(p->batting_ratings_overall.power, expected.power);
-    EXPECT_EQ(p->batting_ratings_overall.strikeouts, expected.strikeouts);
+    // 500 at-bats: Q = 1.1; H = round(150 x 1.1 x 0.96) = 158, HR = round(30 x 1.1) = 33,
+    // in a league whose ratings are rebuilt from its statistics each season as in any other.
+    for (const bool rebuilt : {false, true})
+    {
+        SCOPED_TRACE(rebuilt ? "league rebuilt from its statistics" : "no league");
+        if (rebuilt)
+        {
+            auto* league = new LEAGUE();
+            league->league_id = 1;
+            league->rules_recalc_ratings = true;
+            db_new->world->leagues.add(league);
+            db_new->historical_import_options.league_id = 1;
+        }
+        PLAYER* p = player(3);
+        bat(p, 1990, 500, 150, 30, 4, 30, 60, 100, 5);
+        field(p, 1990, 3, 140);
+        auto imp = importer();
+        imp->calculate_potential_ratings(p);
+        expect_same(p->batting_ratings_talent, converted(158, 33, 4, 33, 66, 110, 6));
+        EXPECT_EQ(p->batting_talent_target.contact, p->batting_ratings_talent.contact) << "the talent copy";
+        // The current line is the same one with 5 % more strikeouts.
+        imp->calculate_current_ratings(p);
+        const BATTING_RATINGS expected = converted(158, 33, 4, 33, 66, 110 * 1.05, 6);
+        EXPECT_EQ(p->batting_ratings_overall.contact, expected.contact);
+        EXPECT_EQ(p->batting_ratings_overall.power, expected.power);
+        EXPECT_EQ(p->batting_ratings_overall.strikeouts, expected.strikeouts);
+    }
 }
 
 TEST_F(HistoricalRatings, PeakSeasonsNeedMoreThan249AtBatsALine)

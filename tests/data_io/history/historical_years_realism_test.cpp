@@ -63,10 +63,10 @@ class HistoricalYearsRealism : public new_world_fixture::NEW_WORLD_TEST,
 constexpr int32_t WORLDS = 3;
 
 // One world's standard deviation of its runs a team-game as a share of the real year's,
-// measured over the worlds of seeds 1-24 (KWEL_REALISM_WORLDS=24). Their means were
-// 1927 +1.3%, 1976 +5.3% and 2008 -4.5%: 1976 scores above its band on the mean of the
-// 24, and one of their eight disjoint triples (seeds 10-12, +7.8%) fails it with the
-// standard errors too, a fault of the imported season's making still to mend.
+// measured over the worlds of seeds 1-24 (KWEL_REALISM_WORLDS=24). Their means, with the
+// rebuilt players counting every one of their hits, are 1927 +5.2%, 1976 +6.5% and 2008
+// -1.2%: 1927 and 1976 score above their band on the mean of the 24 (both with home runs
+// some 15% above their year's), a fault of the imported seasons' making still to mend.
 double spread_of_year(int32_t year)
 {
     switch (year)

@@ -203,7 +203,8 @@ TEST_F(RatingsRecalculation, RangeBenchmarksQualifyAboveTheInningsLimitAndAverag
 }
 
 // The batting lines of both passes, one row per branch: the default, league, own and
-// banded lines, the strikeout cut and the current pass's 5 % more strikeouts.
+// banded lines (a man's own hits each counted, as his real season had them), the
+// strikeout cut and the current pass's 5 % more strikeouts.
 TEST_F(RatingsRecalculation, BattingLinesByBranch)
 {
     const BATTING_STATS lg = league_line();
@@ -218,14 +219,14 @@ TEST_F(RatingsRecalculation, BattingLinesByBranch)
         {"potential pitcher 249 at-bats: default", false, true, 249, 60, 80, 0, {10, 20, 3, 5, 1, 2, 1, 3}, 80, 1, 220, 20},
         {"potential 49 at-bats: league line", false, false, 49, 10, 10, 0, {50, 100}, 98, 8 / 1.5, 200, 25},
         {"potential no at-bats: default", false, false, 0, 0, 0, 0, {10, 20, 3, 5, 2, 2, 2, 3}, 80, 0, 220, 20},
-        {"potential 250 at-bats: own, hits as the import counts them, strikeouts cut", false, false, 250, 75, 80, 5, {}, 160, 11, 150, 0},
-        {"potential pitcher 250 at-bats: not cut", false, true, 250, 75, 80, 5, {}, 160, 11, 176, 0},
+        {"potential 250 at-bats: own, every hit counted, strikeouts cut", false, false, 250, 75, 80, 5, {}, 165, 11, 150, 0},
+        {"potential pitcher 250 at-bats: not cut", false, true, 250, 75, 80, 5, {}, 165, 11, 176, 0},
         {"potential 50 at-bats: banded", false, false, 50, 20, 2, 0, {1, 100, 100, 100}, 154, 0.701 * 16, 70.1, 50 * 0.701},
-        {"current 550 at-bats: own, cut, then 5 % more", true, false, 550, 150, 160, 20, {}, 146, 20, 157.5, 0},
+        {"current 550 at-bats: own, every hit counted, cut, then 5 % more", true, false, 550, 150, 160, 20, {}, 150, 20, 157.5, 0},
         {"current pitcher 9 at-bats: default", true, true, 9, 1, 5, 0, {1, 20, 1, 5, 2, 2, 2, 6}, 71, 0, 200, 20},
         {"current pitcher 10 at-bats: league line, 1 home run", true, true, 10, 1, 5, 0, {50, 100}, 98, 1, 200, 25},
         {"current pitcher 24 at-bats: league line", true, true, 24, 1, 5, 0, {50, 100}, 98, 1, 200, 25},
-        {"current pitcher 25 at-bats: banded, no home runs raised", true, true, 25, 5, 5, 0, {1, 100, 100, 100}, 107, 0, 110, 50 * 0.701},
+        {"current pitcher 25 at-bats: banded, every hit counted, no home runs raised", true, true, 25, 5, 5, 0, {1, 100, 100, 100}, 110, 0, 110, 50 * 0.701},
     };
     for (const auto& c : cases)
     {
