@@ -214,7 +214,8 @@ WM_SCRIPT* MANAGER_HOME_PAGE::create_last_game_panel(SCHEDULED_GAME* game)
     mhlgi::add_cell(panel, 0, 0, 270, 16, "VERDANA_BLACK", title)->label_flags = WM_LABEL_LEFT;
 
     // The inning window: the last nine innings; a shorter game shows its innings from 1.
-    const int32_t n = std::min<int32_t>(game->innings, SCHEDULED_GAME_LINE_SCORE_SIZE);
+    // The line score is indexed by the inning's number and ends with the 39th.
+    const int32_t n = std::min<int32_t>(game->innings, SCHEDULED_GAME_LINE_SCORE_SIZE - 1);
     const int32_t first = std::max(1, n - 8);
     std::vector<int16_t> columns;
     int16_t x = 130;
@@ -264,9 +265,9 @@ WM_SCRIPT* MANAGER_HOME_PAGE::create_last_game_panel(SCHEDULED_GAME* game)
             for (size_t i = 0; i < columns.size(); ++i)
             {
                 const int32_t inning = first + static_cast<int32_t>(i);
-                std::string runs = std::to_string(line[inning - 1]);
+                std::string runs = std::to_string(line[inning]);
                 // A home side that won without batting in the last inning.
-                if (side == 1 && inning == n && line[inning - 1] == 0 && game->runs1 > game->runs0)
+                if (side == 1 && inning == n && line[inning] == 0 && game->runs1 > game->runs0)
                     runs = "X";
                 cell(columns[i], top, static_cast<int16_t>(top + 12), "VERDANA_BLACK_SMALL", runs);
             }

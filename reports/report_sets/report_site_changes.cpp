@@ -34,6 +34,18 @@ int32_t day_number(const CALENDAR_DATE& date)
     return day_number(date.get_year(), date.get_month(), date.get_day());
 }
 
+// What a run saw of a game. A played game the schedule dropped stays one the site lists
+// (the game that decides a series early drops with the series' unplayed games, before
+// its own end marks it played): the update writes its log as a full run does, once.
+constexpr uint8_t PLAYED_NOT = 0, PLAYED_LISTED = 1, PLAYED_DROPPED = 2;
+
+uint8_t played_state(const SCHEDULED_GAME& game)
+{
+    if (!game.played)
+        return PLAYED_NOT;
+    return game.deleted ? PLAYED_DROPPED : PLAYED_LISTED;
+}
+
 // The id in a history file's name: "league_3_news.txt" gives ("league", 3).
 bool parse_text_file_name(const std::string& name, std::string* kind, int32_t* id)
 {
@@ -288,7 +300,7 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
             {
                 if (played.size() < static_cast<size_t>(game->game_id))
                     played.resize(static_cast<size_t>(game->game_id));
-                played[static_cast<size_t>(game->game_id - 1)] = game->played && !game->deleted;
+                played[static_cast<size_t>(game->game_id - 1)] = report_site_changes_impl::played_state(*game);
             }
         world_day = day_number(database.world->date);
     }
@@ -320,14 +332,14 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
             if (game == nullptr || game->game_id <= 0)
                 continue;
             const auto slot = static_cast<size_t>(game->game_id - 1);
-            const bool now = game->played && !game->deleted;
-            const bool before = slot < played.size() && played[slot];
+            const uint8_t now = played_state(*game);
+            const uint8_t before = slot < played.size() ? played[slot] : PLAYED_NOT;
             if (now == before)
                 continue;
             changes.leagues.insert(game->league_id);
             mark_team(changes, database, game->home_team);
             mark_team(changes, database, game->away_team);
-            if (now)
+            if (now != PLAYED_NOT && before == PLAYED_NOT)
                 changes.games.push_back(game->game_id);
             const int32_t day = day_number(game->year, game->month, game->day);
             auto [at, added] = changes.first_changed_day.emplace(game->league_id, day);

@@ -64,7 +64,7 @@ class REPORT_SITE_SNAPSHOT
 
     uint64_t database_serial = 0;
     bool taken = false;
-    std::vector<uint8_t> played; // by game id - 1
+    std::vector<uint8_t> played; // by game id - 1: not played, played, played and dropped
     std::map<std::string, FILE_STATE> text_files;
     // The listing compare() read last, with the game and the count of history writes it
     // was read at; take() uses it only while both are unchanged. Anything that writes a

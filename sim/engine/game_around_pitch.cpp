@@ -438,7 +438,8 @@ void announce_newcomers(GAME& game, const INTRODUCTION_FLAGS& flags, GAME::NEWCO
         for (int32_t base = 0; base < 3; ++base)
             if (first_time(game.runner_on[base], flags.as_batter))
                 tell(GAME_EVENT_PLAYER_ENTERS, base + 1);
-    // The commentary introduces the batter at every plate appearance, the log once.
+    // The commentary introduces the batter at every plate appearance; so does the log,
+    // whose flag the next batter's coming up clears.
     if (flags.every_plate_appearance ? game.take_batter_introduction() : first_time(game.current_batter, flags.as_batter))
         tell(GAME_EVENT_PLAYER_ENTERS, 0);
 }

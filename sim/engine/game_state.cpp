@@ -71,8 +71,10 @@ void GAME::next_batter()
             error_msgbox("NO BATTER");
         else
         {
-            // A new plate appearance: an error that once kept him alive no longer counts.
+            // A new plate appearance: an error that once kept him alive no longer counts,
+            // and the scoring log heads his time up with his name again.
             current_batter->game.reached_on_error = 0;
+            current_batter->game.game_logged_as_batter = 0;
             current_batter->game.game_responsible_pitcher = current_pitcher;
             std::fill(std::begin(current_batter->game.game_pa_flags),
                       std::end(current_batter->game.game_pa_flags), 0);

@@ -573,6 +573,8 @@ void GAME::end_half_inning()
         current_batter->game.game_responsible_pitcher = current_pitcher;
         for (uint8_t& flag : current_batter->game.game_pa_flags)
             flag = 0;
+        // The half's first time up is headed by its batter in the scoring log too.
+        current_batter->game.game_logged_as_batter = 0;
     }
     add_pbp_event(GAME_EVENT_HALF_INNING_STARTS);
 

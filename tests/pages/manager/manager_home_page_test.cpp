@@ -55,7 +55,8 @@ class ManagerHomeTest : public ManagerPagesTest
                 return child;
         return nullptr;
     }
-    // A played game with its line score.
+    // A played game with its line score, the runs of inning 1 first (the record keeps
+    // them by the inning's number, as the engine writes them).
     SCHEDULED_GAME* played(TEAM* away, TEAM* home, int day, int innings, std::vector<int> away_runs,
                            std::vector<int> home_runs)
     {
@@ -63,12 +64,12 @@ class ManagerHomeTest : public ManagerPagesTest
         int a = 0, h = 0;
         for (size_t i = 0; i < away_runs.size(); ++i)
         {
-            g->line_score0[i] = static_cast<uint8_t>(away_runs[i]);
+            g->line_score0[i + 1] = static_cast<uint8_t>(away_runs[i]);
             a += away_runs[i];
         }
         for (size_t i = 0; i < home_runs.size(); ++i)
         {
-            g->line_score1[i] = static_cast<uint8_t>(home_runs[i]);
+            g->line_score1[i + 1] = static_cast<uint8_t>(home_runs[i]);
             h += home_runs[i];
         }
         g->runs0 = static_cast<uint8_t>(a);
@@ -323,6 +324,51 @@ TEST_F(ManagerHomeTest, LastGamePanelWindowsCellsAndDoubleHeader)
     EXPECT_TRUE(contains(button_captions(panel), "Box "));
     EXPECT_TRUE(contains(button_captions(panel), "Log "));
     delete panel;
+}
+
+// Each inning's cell shows that inning's runs: a home win by three in the 8th, the last
+// bottom half not needed, and a 12-inning game's window of innings 4 to 12.
+TEST_F(ManagerHomeTest, LastGamePanelShowsEachInningsRunsUnderItsNumber)
+{
+    struct CASE
+    {
+        int innings;
+        std::vector<int> away, home;
+        std::vector<std::string> header, away_cells, home_cells;
+    };
+    const CASE cases[] = {
+        {9,
+         {5, 0, 0, 0, 1, 0, 0, 0, 4},
+         {4, 1, 1, 0, 3, 0, 0, 3},
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+         {"5", "0", "0", "0", "1", "0", "0", "0", "4", "10"},
+         {"4", "1", "1", "0", "3", "0", "0", "3", "X", "12"}},
+        {12,
+         {1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 1},
+         {"4", "5", "6", "7", "8", "9", "10", "11", "12"},
+         {"2", "0", "0", "0", "0", "0", "0", "0", "0", "3"},
+         {"0", "0", "3", "0", "0", "0", "0", "0", "1", "4"}},
+    };
+    MANAGER_HOME_PAGE* page = show_home(1);
+    int day = 10;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.innings << " innings");
+        SCHEDULED_GAME* g = played(rival, club, day++, c.innings, c.away, c.home);
+        WM_SCRIPT* panel = page->create_last_game_panel(g);
+        // The cells in the order they are laid out: the header row's innings, R, H and E,
+        // then each side's innings followed by its runs, hits and errors.
+        const std::vector<std::string> cells = label_texts(panel);
+        const auto header = std::find(cells.begin(), cells.end(), c.header.front());
+        ASSERT_GE(cells.end() - header, 9 + 3 + 2 * 12);
+        EXPECT_EQ(std::vector<std::string>(header, header + 9), c.header);
+        const auto away_row = header + 12;
+        EXPECT_EQ(std::vector<std::string>(away_row, away_row + 10), c.away_cells);
+        const auto home_row = away_row + 12;
+        EXPECT_EQ(std::vector<std::string>(home_row, home_row + 10), c.home_cells);
+        delete panel;
+    }
 }
 
 TEST_F(ManagerHomeTest, LastGameTextWithPitchersHomeRunsAndSeries)

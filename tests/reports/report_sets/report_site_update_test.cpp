@@ -2,6 +2,7 @@
 // after every day; the site is then the same, file for file, as one full run writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -224,6 +225,44 @@ TEST_F(ReportSiteUpdateTest, BooksStaffAndStartingTimesMarkWhatTheyMove)
     game->time = static_cast<int16_t>(game->time == 1905 ? 1305 : 1905);
     EXPECT_EQ(snapshot.compare(*db).schedules.count(top), 1u);
 }
+// The game that decides a series early is dropped with the series' unplayed games before
+// its own end marks it played: played and dropped at once, it is still a game the site
+// lists, so the day's update writes its log (once), as a full run does. A listed game
+// dropped later is a change of its day, not a new game.
+TEST_F(ReportSiteUpdateTest, AGamePlayedAndDroppedTheSameDayIsANewGameOfTheUpdate)
+{
+    make_league_on_opening_day(2);
+    std::vector<SCHEDULED_GAME*> games;
+    for (int32_t i = 0; i < db->world->scheduled_games.count && games.size() < 2; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            g != nullptr && g->league_id == top && !g->played && !g->deleted)
+            games.push_back(g);
+    ASSERT_EQ(games.size(), 2u);
+    SCHEDULED_GAME& deciding = *games[0];
+    SCHEDULED_GAME& listed = *games[1];
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+
+    deciding.played = 1;
+    deciding.deleted = 1;
+    listed.played = 1;
+    REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+    std::sort(changes.games.begin(), changes.games.end());
+    std::vector<int32_t> expected = {deciding.game_id, listed.game_id};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(changes.games, expected);
+    EXPECT_EQ(changes.leagues.count(top), 1u);
+    EXPECT_EQ(changes.teams.count(deciding.home_team), 1u);
+
+    // The next day finds nothing new of either; the listed one dropped now marks its day.
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).games.empty());
+    listed.deleted = 1;
+    changes = snapshot.compare(*db);
+    EXPECT_TRUE(changes.games.empty());
+    EXPECT_EQ(changes.leagues.count(top), 1u);
+}
+
 // A history file edited, added or removed outside the game marks the pages that show it;
 // a folder among the files is no history file, and an untouched listing marks nothing.
 TEST_F(ReportSiteUpdateTest, HistoryFilesChangedOutsideTheGameMarkTheirOwners)

@@ -986,6 +986,43 @@ struct REFERENCE_LOOK
     }
 };
 
+// The scoring log heads every plate appearance with its batter, the second time through
+// the order as the first and the first man up of each half-inning: a log that named each
+// man once read the later innings as one run of pitches under nobody.
+TEST_F(PitchStep, TheScoringLogNamesTheBatterAtEveryPlateAppearance)
+{
+    RECORDING_OUTLETS outlets;
+    GAME_EVENT_OUTLETS* before = watch_newcomer_looks(outlets);
+    game->outs = 0;
+    std::vector<PLAYER*> batters;
+    // Three men up a half-inning, ten halves: each side's order comes round.
+    for (int32_t appearance = 0; appearance < 30; ++appearance)
+    {
+        if (appearance > 0 && appearance % 3 == 0)
+        {
+            game->outs = 3;
+            game->next_batter();
+            game->end_half_inning();
+            game->outs = 0;
+        }
+        else if (appearance > 0)
+            game->next_batter();
+        ASSERT_NE(game->current_batter, nullptr);
+        batters.push_back(game->current_batter);
+        outlets.logged.clear();
+        game->write_at_bat_header();
+        // Asked again before the next pitch of the same time up, he is not named twice.
+        game->write_at_bat_header();
+        const auto named = std::count(outlets.logged.begin(), outlets.logged.end(),
+                                      std::make_pair(int32_t{GAME_EVENT_PLAYER_ENTERS}, int32_t{0}));
+        EXPECT_EQ(named, 1) << "plate appearance " << appearance + 1;
+    }
+    // The orders came round: the first men of each side batted again.
+    EXPECT_NE(std::find(batters.begin() + 1, batters.end(), batters[0]), batters.end());
+    EXPECT_NE(std::find(batters.begin() + 4, batters.end(), batters[3]), batters.end());
+    install_game_event_outlets(before);
+}
+
 // Over random game states (runners coming, going and moving up, fielders swapping, bench
 // players and relievers coming in new, the sides changing over, the batter changing), the
 // look that asks only the parts that changed tells the scoring log the same newcomers in

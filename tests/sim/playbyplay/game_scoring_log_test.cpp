@@ -926,10 +926,12 @@ TEST_F(ScoringLog, LinesWrittenInPlaceLogWhatLinesCopiedInLogged)
         size_t length;
         uint64_t digest;
     };
-    // Written by the games before their lines went straight into the log.
-    const LOGGED before[] = {{7, 0, 35887, 0xe4f605ea5a586ba1ULL},  {7, 1, 53967, 0x3281a70a55652652ULL},
-                             {11, 0, 33733, 0xafdd80b5d5dac389ULL}, {11, 1, 34553, 0xae34cd908a0f0274ULL},
-                             {13, 0, 46348, 0x1107f2a1d75109aULL},  {13, 1, 36117, 0x89f8414d2989442dULL}};
+    // Written by the games before their lines went straight into the log (taken again
+    // when every plate appearance came to be headed by its batter: those header lines
+    // were all that changed).
+    const LOGGED before[] = {{7, 0, 61346, 0x3940a470d35e2cd8ULL},  {7, 1, 82264, 0x288131e742313f8bULL},
+                             {11, 0, 54215, 0x5b484bbb312c2ddaULL}, {11, 1, 55099, 0x7314721727ec0873ULL},
+                             {13, 0, 72042, 0x291b33edf2f0beb4ULL}, {13, 1, 62461, 0xa8484a8b5efbd30aULL}};
     for (const LOGGED& expected : before)
     {
         unplay_scheduled_game();
