@@ -25,6 +25,8 @@
 // resident memory at the year's end. KWEL_BENCH_YEARS plays that many years (2 to 10)
 // instead, and KWEL_BENCH_KEEP_WORLD keeps its folders too, so that two builds' worlds
 // of the same years (saves, box scores, logs, news) can be compared file by file.
+// KWEL_BENCH_REOPEN_YEAR saves the world and opens it again before that year, for
+// comparing a year of a world kept open with the same year of one opened from its save.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -214,6 +216,25 @@ double resident_megabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The open world saved, closed and opened again from its folder.
+bool save_and_reopen(std::string* error)
+{
+    const std::string name = db->game_name.c_str();
+    if (!db->save_database(false))
+    {
+        *error = "the world was not saved before reopening";
+        return false;
+    }
+    reset_databases();
+    db = new DATABASE(name.c_str());
+    if (!db->open_database())
+    {
+        *error = "the saved world did not open";
+        return false;
+    }
+    return true;
+}
+
 struct YEAR
 {
     SPAN whole;
@@ -267,8 +288,19 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             }
         }
         YEAR years[MOST_YEARS];
+        const char* reopen = std::getenv("KWEL_BENCH_REOPEN_YEAR");
+        const int32_t reopen_year = reopen != nullptr ? std::atoi(reopen) : 0;
         for (int32_t year = 0; year < year_count; ++year)
         {
+            // KWEL_BENCH_REOPEN_YEAR: the world is saved and opened again before that
+            // year (untimed), as a user who closed the game would have it: its records
+            // then lie as a load lays them, each player's together.
+            if (year + 1 == reopen_year && !save_and_reopen(&error))
+            {
+                install_day_step_routines(nullptr);
+                state.SkipWithError(error.c_str());
+                return;
+            }
             const SHARES before = timed.shares;
             const size_t saves_before = timed.saves.size();
             const KERNEL_SPLIT split_before = kernel_split();
