@@ -22,12 +22,17 @@
 // 10's wall and processor seconds, their daily routines apart, and how much longer year
 // 10 took: the history a world gathers (retired players, records, past seasons) must not
 // slow the days of its later years. Its table gives every year with the process's
-// resident memory at the year's end.
+// resident memory at the year's end. KWEL_BENCH_YEARS plays that many years (2 to 10)
+// instead, and KWEL_BENCH_KEEP_WORLD keeps its folders too, so that two builds' worlds
+// of the same years (saves, box scores, logs, news) can be compared file by file.
+// KWEL_BENCH_REOPEN_YEAR saves the world and opens it again before that year, for
+// comparing a year of a world kept open with the same year of one opened from its save.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -215,6 +220,25 @@ double resident_megabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The open world saved, closed and opened again from its folder.
+bool save_and_reopen(std::string* error)
+{
+    const std::string name = db->game_name.c_str();
+    if (!db->save_database(false))
+    {
+        *error = "the world was not saved before reopening";
+        return false;
+    }
+    reset_databases();
+    db = new DATABASE(name.c_str());
+    if (!db->open_database())
+    {
+        *error = "the saved world did not open";
+        return false;
+    }
+    return true;
+}
+
 struct YEAR
 {
     SPAN whole;
@@ -231,7 +255,10 @@ struct YEAR
 
 void BM_StructureYearOneAndYearTen(benchmark::State& state)
 {
-    constexpr int32_t YEARS = 10;
+    constexpr int32_t MOST_YEARS = 10;
+    int32_t year_count = MOST_YEARS;
+    if (const char* years = std::getenv("KWEL_BENCH_YEARS"); years != nullptr && std::atoi(years) >= 2)
+        year_count = std::min(MOST_YEARS, std::atoi(years));
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -264,9 +291,20 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                 return;
             }
         }
-        YEAR years[YEARS];
-        for (int32_t year = 0; year < YEARS; ++year)
+        YEAR years[MOST_YEARS];
+        const char* reopen = std::getenv("KWEL_BENCH_REOPEN_YEAR");
+        const int32_t reopen_year = reopen != nullptr ? std::atoi(reopen) : 0;
+        for (int32_t year = 0; year < year_count; ++year)
         {
+            // KWEL_BENCH_REOPEN_YEAR: the world is saved and opened again before that
+            // year (untimed), as a user who closed the game would have it: its records
+            // then lie as a load lays them, each player's together.
+            if (year + 1 == reopen_year && !save_and_reopen(&error))
+            {
+                install_day_step_routines(nullptr);
+                state.SkipWithError(error.c_str());
+                return;
+            }
             const SHARES before = timed.shares;
             const size_t saves_before = timed.saves.size();
             const KERNEL_SPLIT split_before = kernel_split();
@@ -330,7 +368,7 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         install_day_step_routines(nullptr);
         state.PauseTiming();
         const YEAR& first = years[0];
-        const YEAR& last = years[YEARS - 1];
+        const YEAR& last = years[year_count - 1];
         state.counters["year1_s"] = first.whole.wall;
         state.counters["year1_cpu_s"] = first.whole.cpu;
         state.counters["year10_s"] = last.whole.wall;
@@ -347,12 +385,12 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         std::printf("\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
                     "cpu s; players, of them active; games of the schedule; the world's own saves; resident MB "
                     "at the year's end):\n");
-        for (int32_t year = 0; year < YEARS; ++year)
+        for (int32_t year = 0; year < year_count; ++year)
             std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d %7d %7d %3d %7.0f\n", year + 1,
                         years[year].whole.wall, years[year].whole.cpu, years[year].split.system,
                         years[year].games.cpu, years[year].daily.cpu, years[year].players, years[year].active,
                         years[year].scheduled, years[year].saves, years[year].resident_mb);
-        std::printf("  processor seconds of each share in year 1 and year %d:\n", YEARS);
+        std::printf("  processor seconds of each share in year 1 and year %d:\n", year_count);
         for (int32_t share = 0; share < SHARE_COUNT; ++share)
             std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,
                         last.shares[static_cast<size_t>(share)].cpu);
@@ -360,7 +398,8 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         reset_databases();
         clear_templates();
         reset_text_engine();
-        bench_user_services::remove_user_world("kwel_structure_years_bench");
+        if (std::getenv("KWEL_BENCH_KEEP_WORLD") == nullptr)
+            bench_user_services::remove_user_world("kwel_structure_years_bench");
         state.ResumeTiming();
     }
 }

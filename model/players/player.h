@@ -566,7 +566,9 @@ class PLAYER : public PERSON
     // appearance finds its record without visiting every record (memory only). It
     // stands for the list it was built from (its slots and their count); code that
     // changes the list other than by record_batting_vs_pitcher's additions calls
-    // forget_vs_pitcher_ids().
+    // forget_vs_pitcher_ids(). A veteran's list holds every pitcher he ever faced, more
+    // each season: vs_pitcher_places (the record's last field) finds an id's newest slot
+    // without reading the others.
     std::vector<int32_t> vs_pitcher_ids;
     void* const* vs_pitcher_ids_slots = nullptr;
     void forget_vs_pitcher_ids();
@@ -642,6 +644,10 @@ class PLAYER : public PERSON
     // links cleared): what the engine counts for the fielders holds while it stands.
     static uint64_t fielding_link_changes;
     uint8_t best_streak_running = 0; // set by get_best_streak
+    // The places of vs_pitcher_ids by opponent id (open addressing, slot + 1 in each used
+    // place, a power of two of places; memory only). Last of the record: a field added
+    // among the others moves those after it across cache lines the daily walks read.
+    std::vector<int32_t> vs_pitcher_places;
 
     // --- park factors, league and team questions, remapping, team files ---
     // Park factors on an expected line in a game (hits, doubles, triples, home runs of

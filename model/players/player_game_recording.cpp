@@ -238,6 +238,56 @@ RECORD* make_game_line(PTRARRAY& list, RECORD*& spare, const RECORD_KEY& key, co
     }
     return line;
 }
+
+// The first place an opponent id's search looks at; the places are a power of two.
+size_t first_vs_pitcher_place(int32_t pitcher_id, size_t places)
+{
+    // Ids of one world run in order: a multiplier spreads neighbours over the places.
+    return static_cast<size_t>((static_cast<uint32_t>(pitcher_id) * 0x9E3779B1u) >> 7) & (places - 1);
+}
+
+// Puts the slot in the id's place: a later slot of the same id takes the earlier one's,
+// so each id's place holds its newest slot, the one a search from the end finds.
+void place_vs_pitcher_slot(const std::vector<int32_t>& ids, std::vector<int32_t>& places, int32_t slot)
+{
+    const int32_t id = ids[static_cast<size_t>(slot)];
+    for (size_t at = first_vs_pitcher_place(id, places.size());; at = (at + 1) & (places.size() - 1))
+    {
+        int32_t& place = places[at];
+        if (place == 0 || ids[static_cast<size_t>(place - 1)] == id)
+        {
+            place = slot + 1;
+            return;
+        }
+    }
+}
+
+// Every slot placed again, in list order, in at least twice as many places as ids.
+void place_vs_pitcher_slots(const std::vector<int32_t>& ids, std::vector<int32_t>& places)
+{
+    size_t count = 16;
+    while (count < ids.size() * 2)
+        count *= 2;
+    places.assign(count, 0);
+    for (size_t slot = 0; slot < ids.size(); ++slot)
+        place_vs_pitcher_slot(ids, places, static_cast<int32_t>(slot));
+}
+
+// The newest slot holding the opponent id, -1 when none does.
+int32_t find_vs_pitcher_slot(const std::vector<int32_t>& ids, const std::vector<int32_t>& places,
+                             int32_t pitcher_id)
+{
+    if (places.empty())
+        return -1;
+    for (size_t at = first_vs_pitcher_place(pitcher_id, places.size());; at = (at + 1) & (places.size() - 1))
+    {
+        const int32_t place = places[at];
+        if (place == 0)
+            return -1;
+        if (ids[static_cast<size_t>(place - 1)] == pitcher_id)
+            return place - 1;
+    }
+}
 } // namespace player_game_recording_impl
 
 void PLAYER::enter_game_as_batter(const SCHEDULED_GAME* scheduled, bool started)
@@ -550,6 +600,8 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
     }
     if (!at_bat)
         return;
+    using player_game_recording_impl::find_vs_pitcher_slot;
+    using player_game_recording_impl::place_vs_pitcher_slots;
     // The ids stand for the list only while its slots and count are the ones they were
     // taken from; otherwise they are taken again, one visit of each record.
     PTRARRAY& list = batter_vs_pitcher_records;
@@ -560,15 +612,12 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
             vs_pitcher_ids[static_cast<size_t>(i)] =
                 static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[i])->opponent_id;
         vs_pitcher_ids_slots = list.items;
+        place_vs_pitcher_slots(vs_pitcher_ids, vs_pitcher_places);
     }
     // The newest record of the pitcher, as a search from the end finds it.
-    INDIVIDUAL_BATTING_STATS* record = nullptr;
-    for (int32_t i = list.count - 1; i >= 0; i--)
-        if (vs_pitcher_ids[static_cast<size_t>(i)] == pitcher_id)
-        {
-            record = static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[i]);
-            break;
-        }
+    const int32_t slot = find_vs_pitcher_slot(vs_pitcher_ids, vs_pitcher_places, pitcher_id);
+    INDIVIDUAL_BATTING_STATS* record =
+        slot >= 0 ? static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[slot]) : nullptr;
     if (!record)
     {
         record = new (std::nothrow) INDIVIDUAL_BATTING_STATS();
@@ -582,6 +631,12 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
         }
         vs_pitcher_ids.push_back(pitcher_id);
         vs_pitcher_ids_slots = list.items;
+        // Kept at most half full: a search then meets a free place within a few steps.
+        if (vs_pitcher_ids.size() * 2 > vs_pitcher_places.size())
+            place_vs_pitcher_slots(vs_pitcher_ids, vs_pitcher_places);
+        else
+            player_game_recording_impl::place_vs_pitcher_slot(vs_pitcher_ids, vs_pitcher_places,
+                                                              list.count - 1);
     }
     player_game_recording_impl::count_one(record->ab);
     if (hit)
@@ -593,6 +648,7 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
 void PLAYER::forget_vs_pitcher_ids()
 {
     vs_pitcher_ids.clear();
+    vs_pitcher_places.clear();
     vs_pitcher_ids_slots = nullptr;
 }
 

@@ -445,7 +445,8 @@ TEST_F(GameRecording, OnlyRealAtBatsCountAgainstAPitcher)
 // Against the search through every record it replaced, over random plate appearances
 // against 60 pitchers, the records hold the same counts in the same order; the ids are
 // taken again after the pitcher ids are remapped, after the season's clearing, and
-// after the list is replaced by another of the same length (as a load swaps it in).
+// after the list is replaced by another of the same length (as a load swaps it in);
+// where the list holds a pitcher twice, the newer record counts.
 TEST_F(GameRecording, VersusPitcherRecordsMatchTheSearchOfEveryRecord)
 {
     const SCHEDULED_GAME* game = add_game(1, 0);
@@ -537,6 +538,23 @@ TEST_F(GameRecording, VersusPitcherRecordsMatchTheSearchOfEveryRecord)
     reference.clear();
     play(300, 5000);
     expect_same("cleared");
+
+    // A list read with two records against each pitcher: the newer of the two takes the
+    // plate appearances.
+    for (int32_t i = 0; i < batter.batter_vs_pitcher_records.count; ++i)
+        delete static_cast<INDIVIDUAL_BATTING_STATS*>(batter.batter_vs_pitcher_records.items[i]);
+    batter.batter_vs_pitcher_records.count = 0;
+    batter.forget_vs_pitcher_ids();
+    reference.clear();
+    for (int32_t i = 0; i < 120; ++i)
+    {
+        auto record = new INDIVIDUAL_BATTING_STATS();
+        record->opponent_id = 7000 + i % 60;
+        batter.batter_vs_pitcher_records.add(record);
+        reference.push_back({record->opponent_id, 0, 0, 0});
+    }
+    play(500, 7000);
+    expect_same("doubled");
 }
 
 TEST_F(GameRecording, UnkeptLinesAndPinchHits)
