@@ -5,7 +5,8 @@
 // format) under their name with ".gz" added; the callers name them by their plain name.
 // A file kept plain (a box score, or a log of a game saved before) is read as it is.
 //
-// Main thread only (the folders' path buffer is shared).
+// Main thread only (the folders' path buffer is shared, and so are the folders the
+// writes hold open).
 #include <cstddef>
 #include <string>
 
