@@ -191,7 +191,14 @@ struct KEPT_FOLDER
     bool listed = false;  // names is the folder's whole listing as of seen
     std::unordered_set<std::string> names;
     uint64_t last_used = 0;
+    uint32_t writes_since_listing = 0;
+    bool ever_listed = false;
 };
+
+// A listing of a folder of thousands of names costs about what some hundreds of questions
+// for absent names cost: a folder that another writer keeps changing is not listed anew
+// for every write, but written to as if unknown until this many writes have passed.
+constexpr uint32_t WRITES_BEFORE_LISTING_AGAIN = 256;
 
 // The day step writes into two folders and a report run into one: a few held open are
 // enough, and a test's many temporary folders are not all held.
@@ -218,12 +225,16 @@ void close_kept_folder(KEPT_FOLDER* kept)
     kept->fine_stamps = false;
     kept->listed = false;
     kept->names.clear();
+    kept->writes_since_listing = 0;
+    kept->ever_listed = false;
 }
 
 bool list_kept_folder(KEPT_FOLDER* kept)
 {
     kept->names.clear();
     kept->listed = false;
+    kept->ever_listed = true;
+    kept->writes_since_listing = 0;
     const int own = ::openat(kept->descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (own < 0)
         return false;
@@ -290,7 +301,10 @@ KEPT_FOLDER* find_kept_folder(const char* path)
     if (!are_same_stamps(kept->seen, now))
         kept->listed = false;
     kept->seen = now;
-    if (!kept->listed && kept->fine_stamps)
+    if (kept->writes_since_listing < WRITES_BEFORE_LISTING_AGAIN)
+        ++kept->writes_since_listing;
+    if (!kept->listed && kept->fine_stamps &&
+        (!kept->ever_listed || kept->writes_since_listing >= WRITES_BEFORE_LISTING_AGAIN))
         list_kept_folder(kept);
     return kept;
 }

@@ -149,6 +149,22 @@ TEST_F(KeptGameFileTest, AnotherWritersChangeBetweenTwoWritesIsSeen)
     }
 }
 
+// A folder another writer changed is known by its names again some writes later: what
+// that writer left is part of what is known.
+TEST_F(KeptGameFileTest, AFolderKnownAgainAfterAnotherWritersChangeHoldsWhatItLeft)
+{
+    ASSERT_TRUE(write_kept_file(folder, "log_1.txt", "a", 1));
+    ASSERT_TRUE(write_kept_file(folder, "log_2.txt", "a", 1));
+    write_file(root + "/log_900.txt", "an older save's log");
+    for (int i = 3; i < 600; ++i)
+        ASSERT_TRUE(write_kept_file(folder, ("log_" + std::to_string(i) + ".txt").c_str(), "b", 1));
+    ASSERT_TRUE(write_kept_file(folder, "log_900.txt", "this one", 8));
+    EXPECT_FALSE(fs::exists(root + "/log_900.txt"));
+    std::string back;
+    ASSERT_TRUE(read_kept_file(folder, "log_900.txt", &back));
+    EXPECT_EQ(back, "this one");
+}
+
 // A file written while a run holds its look-ups is found by the run's next question, in
 // either form, and others may read it as they read any file the program makes.
 TEST_F(KeptGameFileTest, AWrittenFileIsFoundByHeldLookUpsAndReadableAsAnyOther)
