@@ -9,7 +9,8 @@
 // BM_StructureSeasonGames reports the complete games played, their processor and wall
 // seconds (the day step's games share: building each game, its pitches, its box score,
 // log and news, its end) and games per processor second, the figure the engine is judged
-// by; the day's other routines beside them. The world's creation is not timed.
+// by; the day's other routines beside them, and how much of the season's processor time
+// the kernel took. The world's creation is not timed.
 // KWEL_BENCH_DAYS stops after that many days (for profiling a part of the season, or
 // with KWEL_BENCH_KEEP_WORLD set for comparing two builds' box scores, logs and saves);
 // KWEL_BENCH_PROFILE_YEAR (below) lets a profiler record the same days of two years (of
@@ -100,6 +101,23 @@ bool make_user_world(const char* name, std::string* saved, std::string* error)
     return bench_user_services::make_user_world(name, 0, saved, error);
 }
 
+// The process's processor seconds in its own code and in the kernel (the box scores,
+// logs and saves are files): a year that grows in the kernel grows with the files the
+// world keeps, not with its own work.
+struct KERNEL_SPLIT
+{
+    double user = 0.0;
+    double system = 0.0;
+};
+
+KERNEL_SPLIT kernel_split()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return KERNEL_SPLIT{static_cast<double>(usage.ru_utime.tv_sec) + usage.ru_utime.tv_usec / 1e6,
+                        static_cast<double>(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6};
+}
+
 void BM_StructureSeasonGames(benchmark::State& state)
 {
     for (auto _ : state)
@@ -118,6 +136,7 @@ void BM_StructureSeasonGames(benchmark::State& state)
         const SEASON_PERFORMANCE_COUNTS performances_before = get_season_performance_counts();
         const int32_t limit = day_limit(400);
         state.ResumeTiming();
+        const KERNEL_SPLIT split_before = kernel_split();
         const STAMP start = stamp();
         int32_t days = 0;
         bool season_seen = false;
@@ -149,9 +168,11 @@ void BM_StructureSeasonGames(benchmark::State& state)
         }
         SPAN whole;
         whole.add(start, stamp());
+        const KERNEL_SPLIT split_after = kernel_split();
         install_day_step_routines(nullptr);
         state.PauseTiming();
         const int32_t games = played_games() - played_before;
+        const double kernel_s = split_after.system - split_before.system;
         const SPAN& games_span = timed.shares[GAMES];
         state.counters["games"] = games;
         state.counters["days"] = days;
@@ -159,6 +180,7 @@ void BM_StructureSeasonGames(benchmark::State& state)
         state.counters["games_per_s"] = games_span.wall > 0 ? games / games_span.wall : 0.0;
         state.counters["season_s"] = whole.wall;
         state.counters["season_cpu_s"] = whole.cpu;
+        state.counters["season_kernel_s"] = kernel_s;
         add_counters(state, timed);
         std::printf("\n");
         print_breakdown("regular season of the structure", timed.shares, whole, &timed.saves);
@@ -173,6 +195,9 @@ void BM_StructureSeasonGames(benchmark::State& state)
                     static_cast<long long>(performances.worked_out - performances_before.worked_out),
                     static_cast<long long>(performances.season_before_from_parts -
                                            performances_before.season_before_from_parts));
+        std::printf("  of the season's processor seconds %.3f in the kernel (the kept box scores and logs "
+                    "are files)\n",
+                    kernel_s);
         std::printf("  %d games, %.0f a processor second, %.0f a wall second\n", games,
                     games_span.cpu > 0 ? games / games_span.cpu : 0.0,
                     games_span.wall > 0 ? games / games_span.wall : 0.0);
@@ -187,23 +212,6 @@ void BM_StructureSeasonGames(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StructureSeasonGames)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-
-// The process's processor seconds in its own code and in the kernel (the box scores,
-// logs and saves are files): a year that grows in the kernel grows with the files the
-// world keeps, not with its own work.
-struct KERNEL_SPLIT
-{
-    double user = 0.0;
-    double system = 0.0;
-};
-
-KERNEL_SPLIT kernel_split()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return KERNEL_SPLIT{static_cast<double>(usage.ru_utime.tv_sec) + usage.ru_utime.tv_usec / 1e6,
-                        static_cast<double>(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6};
-}
 
 // The process's resident megabytes now: a world whose memory grows with its history
 // walks more of it each day.

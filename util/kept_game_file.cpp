@@ -1,13 +1,18 @@
 #include "util/kept_game_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/file_presence.h"
@@ -135,13 +140,14 @@ bool write_whole(int descriptor, const char* data, size_t length)
 // later file takes the /proc way.
 bool may_name_by_handle = true;
 
-// Gives the file the name path; false with errno set as linkat left it.
-bool give_unnamed_file_name(int descriptor, const char* path)
+// Gives the file the name in the folder open as folder_descriptor; false with errno set
+// as linkat left it.
+bool give_unnamed_file_name(int descriptor, int folder_descriptor, const char* name)
 {
     const bool tried_handle = may_name_by_handle;
     if (tried_handle)
     {
-        if (::linkat(descriptor, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0)
+        if (::linkat(descriptor, "", folder_descriptor, name, AT_EMPTY_PATH) == 0)
             return true;
         // How an older kernel refuses it (or one without the call); any other failure is
         // the name's own.
@@ -150,25 +156,216 @@ bool give_unnamed_file_name(int descriptor, const char* path)
     }
     char handle[64];
     std::snprintf(handle, sizeof handle, "/proc/self/fd/%d", descriptor);
-    if (::linkat(AT_FDCWD, handle, AT_FDCWD, path, AT_SYMLINK_FOLLOW) != 0)
+    if (::linkat(AT_FDCWD, handle, folder_descriptor, name, AT_SYMLINK_FOLLOW) != 0)
         return false;
     if (tried_handle)
         may_name_by_handle = false;
     return true;
 }
+
+bool are_same_stamps(const struct stat& a, const struct stat& b)
+{
+    return a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A folder the kept files are written into, held open and known by its names. Every game
+// of the day writes a box score and a log, each a name in a folder of thousands, and asks
+// to remove the other form of its name, which is mostly not there: a question the file
+// system answers by searching the folder. One listing of the folder answers it instead,
+// and whether the name still holds an earlier season's file.
+//
+// The listing is trusted only while the folder's change stamps are the ones seen just
+// after this module's own last change: any other writer (a league file unpacked, a file
+// removed by hand, the folder made anew) moves them, and the folder is listed again.
+// That holds only where a change after a look at the stamps always gets a later stamp;
+// a file system that stamps by the kernel's coarse clock gives two changes within one
+// tick the same stamp, so the listing is used only once a stamp of this module's own
+// change has been seen finer than that clock.
+struct KEPT_FOLDER
+{
+    std::string path;
+    int descriptor = -1;
+    struct stat seen{};   // the folder's identity and stamps after the last change made here
+    bool fine_stamps = false;
+    bool listed = false;  // names is the folder's whole listing as of seen
+    std::unordered_set<std::string> names;
+    uint64_t last_used = 0;
+    uint32_t writes_since_listing = 0;
+    bool ever_listed = false;
+};
+
+// A listing of a folder of thousands of names costs about what some hundreds of questions
+// for absent names cost: a folder that another writer keeps changing is not listed anew
+// for every write, but written to as if unknown until this many writes have passed.
+constexpr uint32_t WRITES_BEFORE_LISTING_AGAIN = 256;
+
+// The day step writes into two folders and a report run into one: a few held open are
+// enough, and a test's many temporary folders are not all held.
+constexpr size_t KEPT_FOLDERS = 4;
+
+struct KEPT_FOLDERS_STATE
+{
+    KEPT_FOLDER folders[KEPT_FOLDERS];
+    uint64_t uses = 0;
+};
+
+KEPT_FOLDERS_STATE& kept_folders()
+{
+    static KEPT_FOLDERS_STATE state;
+    return state;
+}
+
+void close_kept_folder(KEPT_FOLDER* kept)
+{
+    if (kept->descriptor >= 0)
+        ::close(kept->descriptor);
+    kept->descriptor = -1;
+    kept->path.clear();
+    kept->fine_stamps = false;
+    kept->listed = false;
+    kept->names.clear();
+    kept->writes_since_listing = 0;
+    kept->ever_listed = false;
+}
+
+bool list_kept_folder(KEPT_FOLDER* kept)
+{
+    kept->names.clear();
+    kept->listed = false;
+    kept->ever_listed = true;
+    kept->writes_since_listing = 0;
+    const int own = ::openat(kept->descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (own < 0)
+        return false;
+    DIR* dir = ::fdopendir(own);
+    if (dir == nullptr)
+    {
+        ::close(own);
+        return false;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            kept->names.emplace(entry->d_name);
+    const bool whole = errno == 0;
+    ::closedir(dir);
+    if (!whole)
+    {
+        kept->names.clear();
+        return false;
+    }
+    kept->listed = true;
+    return true;
+}
+
+// The folder at path held open, its listing current where it can be trusted; null when
+// the folder cannot be opened or looked at.
+KEPT_FOLDER* find_kept_folder(const char* path)
+{
+    KEPT_FOLDERS_STATE& state = kept_folders();
+    struct stat now;
+    if (::stat(path, &now) != 0 || !S_ISDIR(now.st_mode))
+        return nullptr;
+    KEPT_FOLDER* kept = nullptr;
+    for (KEPT_FOLDER& held : state.folders)
+        if (held.descriptor >= 0 && held.path == path)
+            kept = &held;
+    // The same path may name another folder now (the old one removed or moved away).
+    if (kept != nullptr && (kept->seen.st_dev != now.st_dev || kept->seen.st_ino != now.st_ino))
+        close_kept_folder(kept);
+    if (kept == nullptr || kept->descriptor < 0)
+    {
+        if (kept == nullptr)
+        {
+            kept = &state.folders[0];
+            for (KEPT_FOLDER& held : state.folders)
+                if (held.descriptor < 0 || held.last_used < kept->last_used)
+                    kept = &held;
+            close_kept_folder(kept);
+        }
+        const int descriptor = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            return nullptr;
+        struct stat opened;
+        if (::fstat(descriptor, &opened) != 0 || opened.st_dev != now.st_dev || opened.st_ino != now.st_ino)
+        {
+            ::close(descriptor);
+            return nullptr;
+        }
+        kept->path = path;
+        kept->descriptor = descriptor;
+        kept->seen = opened;
+    }
+    kept->last_used = ++state.uses;
+    if (!are_same_stamps(kept->seen, now))
+        kept->listed = false;
+    kept->seen = now;
+    if (kept->writes_since_listing < WRITES_BEFORE_LISTING_AGAIN)
+        ++kept->writes_since_listing;
+    if (!kept->listed && kept->fine_stamps &&
+        (!kept->ever_listed || kept->writes_since_listing >= WRITES_BEFORE_LISTING_AGAIN))
+        list_kept_folder(kept);
+    return kept;
+}
+
+// After this module's own change of the folder: the stamps a later look compares with,
+// and whether they show the file system's fine stamps.
+void note_own_change(KEPT_FOLDER* kept)
+{
+    struct stat after;
+    if (::fstat(kept->descriptor, &after) != 0)
+    {
+        kept->listed = false;
+        return;
+    }
+    // A stamp later than the coarse clock read after it was not taken from that clock.
+    timespec coarse{};
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &coarse) == 0 &&
+        (after.st_mtim.tv_sec > coarse.tv_sec ||
+         (after.st_mtim.tv_sec == coarse.tv_sec && after.st_mtim.tv_nsec > coarse.tv_nsec)))
+        kept->fine_stamps = true;
+    kept->seen = after;
+}
+
+// Whether name may stand in the folder: false only when the listing says it does not.
+bool may_hold(const KEPT_FOLDER& kept, const std::string& name)
+{
+    return !kept.listed || kept.names.count(name) != 0;
+}
+
+// Removes name from the folder; true when it was there and is gone.
+bool remove_from_kept_folder(KEPT_FOLDER* kept, const char* folder_path, const std::string& name)
+{
+    if (::unlinkat(kept->descriptor, name.c_str(), 0) != 0)
+    {
+        if (errno != ENOENT)
+            kept->listed = false;
+        return false;
+    }
+    kept->names.erase(name);
+    note_file_removed(folder_path, name.c_str());
+    return true;
+}
 #endif
 
-// The bytes into a file of the folder that has no name until it is whole, when the file
-// system makes such files: every game of the day keeps two files, and a named temporary
-// costs the folder an entry made and another renamed over, two searches of a folder of
-// thousands of files, where the unnamed file is given its name once. A reader never
-// meets a file cut short, as with the temporary.
-UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, size_t length, const char* name)
+// The bytes into a file of the folder that has no name until it is whole, given the name
+// stored, and the other form of the name removed, when the file system makes such files:
+// every game of the day keeps two files, and a named temporary costs the folder an entry
+// made and another renamed over, two searches of a folder of thousands of files, where the
+// unnamed file is given its name once. A reader never meets a file cut short, as with the
+// temporary.
+UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, size_t length,
+                                       const std::string& stored, const std::string& other)
 {
 #ifdef O_TMPFILE
-    if (std::strchr(name, '/') != nullptr)
+    if (stored.find('/') != std::string::npos || other.find('/') != std::string::npos)
         return UNNAMED_WRITE::NOT_WRITTEN;
-    const int descriptor = ::open(folder.path_text(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const std::string folder_path = folder.path_text();
+    KEPT_FOLDER* kept = find_kept_folder(folder_path.c_str());
+    if (kept == nullptr)
+        return UNNAMED_WRITE::NOT_WRITTEN;
+    const int descriptor = ::openat(kept->descriptor, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return UNNAMED_WRITE::NOT_WRITTEN;
     if (!write_whole(descriptor, data, length))
@@ -176,55 +373,75 @@ UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, s
         ::close(descriptor);
         return UNNAMED_WRITE::NOT_WRITTEN;
     }
-    const std::string path = folder.get_path(name);
-    const auto give_name = [descriptor, &path]() { return give_unnamed_file_name(descriptor, path.c_str()); };
-    // The name is given at once, and only a name an earlier season's file still holds
-    // (the link refuses it) is cleared first, as with the temporary: asked for a name it
-    // does not hold, a folder of thousands of files is searched on disk all the same, a
-    // search for every game's file in a world's first season.
-    bool named = give_name();
-    if (!named && errno == EEXIST && folder.delete_file(name))
-        named = give_name();
+    // A name an earlier season's file still holds is cleared first, as with the
+    // temporary; where the folder is not known by its listing, the link tells (it refuses
+    // a name that is held) and a name it does not hold is not searched for twice.
+    if (kept->listed && kept->names.count(stored) != 0)
+        remove_from_kept_folder(kept, folder_path.c_str(), stored);
+    bool named = give_unnamed_file_name(descriptor, kept->descriptor, stored.c_str());
+    if (!named && errno == EEXIST)
+    {
+        kept->listed = false;
+        if (remove_from_kept_folder(kept, folder_path.c_str(), stored))
+            named = give_unnamed_file_name(descriptor, kept->descriptor, stored.c_str());
+    }
     if (!named)
     {
         // Without the process's handles to name the file by (no /proc), the temporary.
         ::close(descriptor);
+        note_own_change(kept);
+        kept->listed = false;
         return UNNAMED_WRITE::NOT_WRITTEN;
     }
-    note_file_created(folder.path_text(), name);
+    kept->names.insert(stored);
+    note_file_created(folder_path.c_str(), stored.c_str());
     if (::close(descriptor) != 0)
     {
         // A file system that tells a failed write only at the close: the file is not whole.
-        folder.delete_file(name);
+        remove_from_kept_folder(kept, folder_path.c_str(), stored);
+        note_own_change(kept);
         return UNNAMED_WRITE::FAILED;
     }
+    // The other form of the name, if an older save left one.
+    if (may_hold(*kept, other))
+        remove_from_kept_folder(kept, folder_path.c_str(), other);
+    note_own_change(kept);
     return UNNAMED_WRITE::DONE;
 #else
     (void)folder;
     (void)data;
     (void)length;
-    (void)name;
+    (void)stored;
+    (void)other;
     return UNNAMED_WRITE::NOT_WRITTEN;
 #endif
 }
 
-// The bytes under name: into a file without a name first, else into the temporary,
-// then renamed; the temporary removed when anything fails.
-bool write_into_place(const FOLDER& folder, const std::string& temporary, const std::string& temporary_path,
-                      const char* data, size_t length, const char* name)
+// The bytes under name, the other form of the name removed: into a file without a name
+// first, else into the temporary, then renamed; the temporary removed when anything
+// fails.
+bool write_into_place(const FOLDER& folder, const char* data, size_t length, const std::string& stored,
+                      const std::string& other, const std::string& temporary)
 {
-    if (const UNNAMED_WRITE unnamed = write_unnamed_into_place(folder, data, length, name);
+    if (const UNNAMED_WRITE unnamed = write_unnamed_into_place(folder, data, length, stored, other);
         unnamed != UNNAMED_WRITE::NOT_WRITTEN)
         return unnamed == UNNAMED_WRITE::DONE;
+    const std::string temporary_path = folder.get_path(temporary.c_str());
     std::FILE* file = std::fopen(temporary_path.c_str(), "wb");
     bool ok = file != nullptr && (length == 0 || std::fwrite(data, 1, length, file) == length);
     if (file != nullptr && std::fclose(file) != 0)
         ok = false;
     if (ok)
-        ok = move_into_place(folder, temporary.c_str(), name);
+        ok = move_into_place(folder, temporary.c_str(), stored.c_str());
     if (!ok)
+    {
         folder.delete_file(temporary.c_str());
-    return ok;
+        return false;
+    }
+    // Mostly none is there: the removal asks the file system once, where a look first
+    // asks twice.
+    folder.delete_file(other.c_str());
+    return true;
 }
 
 // The whole text compressed into gzip form in memory, by one compressor and one buffer
@@ -273,26 +490,25 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
     using namespace kept_game_file_impl;
     if (name == nullptr || *name == '\0' || (data == nullptr && length > 0))
         return false;
+    const std::string plain(name);
     const std::string stored = get_kept_file_stored_name(name);
-    const std::string temporary = std::string(name) + TEMPORARY_SUFFIX;
-    const std::string temporary_path = folder.get_path(temporary.c_str());
+    const std::string temporary = plain + TEMPORARY_SUFFIX;
     if (!compressed)
-    {
-        if (!write_into_place(folder, temporary, temporary_path, data, length, name))
-            return false;
-        // The other form of the name, if an older save left one (mostly none is there:
-        // the removal asks the file system once, where a look first asks twice).
-        folder.delete_file(stored.c_str());
-        return true;
-    }
+        return write_into_place(folder, data, length, plain, stored, temporary);
     const char* packed = nullptr;
     size_t packed_length = 0;
-    if (!compress_to_gzip(data, length, &packed, &packed_length) ||
-        !write_into_place(folder, temporary, temporary_path, packed, packed_length, stored.c_str()))
-        return false;
     // The plain page of an older save is replaced by this one.
-    folder.delete_file(name);
-    return true;
+    return compress_to_gzip(data, length, &packed, &packed_length) &&
+           write_into_place(folder, packed, packed_length, stored, plain, temporary);
+}
+
+void forget_kept_folders()
+{
+#ifdef O_TMPFILE
+    using namespace kept_game_file_impl;
+    for (KEPT_FOLDER& kept : kept_folders().folders)
+        close_kept_folder(&kept);
+#endif
 }
 
 bool read_kept_file(const FOLDER& folder, const char* name, std::string* text, size_t limit)

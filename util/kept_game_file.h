@@ -5,7 +5,8 @@
 // format) under their name with ".gz" added; the callers name them by their plain name.
 // A file kept plain (a box score, or a log of a game saved before) is read as it is.
 //
-// Main thread only (the folders' path buffer is shared).
+// Main thread only (the folders' path buffer is shared, and so are the folders the
+// writes hold open).
 #include <cstddef>
 #include <string>
 
@@ -20,6 +21,9 @@ std::string get_kept_file_stored_name(const char* name);
 // stays plain; the game logs are the program's own texts. False when a write or the
 // rename fails: nothing changed, but for the earlier file when the rename itself failed.
 bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length, bool compressed = true);
+// Lets go of the folders the kept files were last written into (held open, with what
+// they were seen to hold).
+void forget_kept_folders();
 // The whole text of the kept file (the compressed one, else a plain one); false when
 // neither reads whole or the text would pass limit bytes.
 bool read_kept_file(const FOLDER& folder, const char* name, std::string* text, size_t limit = 64u << 20);

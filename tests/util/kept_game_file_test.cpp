@@ -28,6 +28,7 @@ using kwel_test::write_file;
 class KeptGameFileTest : public ::testing::Test
 {
   protected:
+    ~KeptGameFileTest() override { forget_kept_folders(); }
     std::string root = kwel_test::make_temp_folder("kept");
     FOLDER folder = folder_at(root);
     // A box score's size and repetition: about 15 KB of table rows.
@@ -100,6 +101,70 @@ TEST_F(KeptGameFileTest, TheNextSeasonsGameOfAnIdReplacesTheFileOfItsName)
     }
 }
 
+// The folder's names are known from the writes before, but another writer may change it
+// between two: what it did is seen, and the name still stands in one form only, holding
+// the last text written.
+TEST_F(KeptGameFileTest, AnotherWritersChangeBetweenTwoWritesIsSeen)
+{
+    struct CASE
+    {
+        const char* what;
+        bool compressed;
+        const char* placed; // put there by the other writer ("" none)
+        bool folder_made_anew;
+        const char* removed; // taken away by the other writer ("" none)
+    };
+    const CASE cases[] = {
+        {"the other form of the next name placed", true, "game_box_3.html", false, ""},
+        {"the other form of the next plain name placed", false, "game_box_3.html.gz", false, ""},
+        {"the folder made anew with the other form in it", true, "game_box_3.html", true, ""},
+        {"the very name placed", false, "game_box_3.html", false, ""},
+        {"the earlier file of the name removed", true, "", false, "game_box_3.html.gz"},
+        {"the earlier plain file of the name removed", false, "", false, "game_box_3.html"},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        // Enough writes that the folder is known by its names, the name of the case's
+        // write among them.
+        for (const char* name : {"game_box_1.html", "game_box_2.html", "game_box_3.html", "game_box_4.html"})
+            ASSERT_TRUE(write_kept_file(folder, name, "earlier", 7, c.compressed));
+        if (c.folder_made_anew)
+        {
+            fs::remove_all(root);
+            fs::create_directories(root);
+        }
+        if (*c.placed != '\0')
+            write_file(root + "/" + c.placed, "placed by another");
+        if (*c.removed != '\0')
+            fs::remove(root + "/" + c.removed);
+        ASSERT_TRUE(write_kept_file(folder, "game_box_3.html", "this one", 8, c.compressed));
+        EXPECT_EQ(fs::exists(root + "/game_box_3.html.gz"), c.compressed);
+        EXPECT_EQ(fs::exists(root + "/game_box_3.html"), !c.compressed);
+        std::string back;
+        ASSERT_TRUE(read_kept_file(folder, "game_box_3.html", &back));
+        EXPECT_EQ(back, "this one");
+    }
+}
+
+// A folder another writer changed is known by its names again some writes later: what
+// that writer left is part of what is known.
+TEST_F(KeptGameFileTest, AFolderKnownAgainAfterAnotherWritersChangeHoldsWhatItLeft)
+{
+    ASSERT_TRUE(write_kept_file(folder, "log_1.txt", "a", 1));
+    ASSERT_TRUE(write_kept_file(folder, "log_2.txt", "a", 1));
+    write_file(root + "/log_900.txt", "an older save's log");
+    for (int i = 3; i < 600; ++i)
+        ASSERT_TRUE(write_kept_file(folder, ("log_" + std::to_string(i) + ".txt").c_str(), "b", 1));
+    ASSERT_TRUE(write_kept_file(folder, "log_900.txt", "this one", 8));
+    EXPECT_FALSE(fs::exists(root + "/log_900.txt"));
+    std::string back;
+    ASSERT_TRUE(read_kept_file(folder, "log_900.txt", &back));
+    EXPECT_EQ(back, "this one");
+}
+
 // A file written while a run holds its look-ups is found by the run's next question, in
 // either form, and others may read it as they read any file the program makes.
 TEST_F(KeptGameFileTest, AWrittenFileIsFoundByHeldLookUpsAndReadableAsAnyOther)
@@ -111,11 +176,16 @@ TEST_F(KeptGameFileTest, AWrittenFileIsFoundByHeldLookUpsAndReadableAsAnyOther)
         SCOPED_TRACE(compressed ? "compressed" : "plain");
         const std::string name = compressed ? "log_21.txt" : "game_box_21.html";
         const std::string stored = compressed ? name + ".gz" : name;
+        // An older save's file of the other form, which the write replaces.
+        const std::string other = compressed ? name : name + ".gz";
+        write_file(root + "/" + other, "older");
         hold_file_presence(true);
         EXPECT_EQ(find_held_file_presence(folder, stored.c_str()), 0);
+        EXPECT_EQ(find_held_file_presence(folder, other.c_str()), 1);
         const std::string text = page();
         ASSERT_TRUE(write_kept_file(folder, name.c_str(), text.data(), text.size(), compressed));
         EXPECT_EQ(find_held_file_presence(folder, stored.c_str()), 1);
+        EXPECT_EQ(find_held_file_presence(folder, other.c_str()), 0);
         hold_file_presence(false);
         const fs::perms perms = fs::status(root + "/" + stored).permissions();
         EXPECT_EQ(static_cast<mode_t>(perms) & 0777, 0666 & ~mask);
