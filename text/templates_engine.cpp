@@ -192,6 +192,46 @@ inline bool copy_long_plain(char* out, const char* in, int32_t length)
 #endif
 }
 
+// Copies length bytes of a text whose buffer may end with them: up to 16 by two loads
+// that overlap (no call of memcpy for the few bytes of most values), more by memcpy.
+// Answers the end of the copy.
+inline char* copy_exact(char* out, const char* in, int32_t length)
+{
+    if (length > 16)
+    {
+        std::memcpy(out, in, static_cast<size_t>(length));
+        return out + length;
+    }
+    if (length >= 8)
+    {
+        uint64_t head;
+        uint64_t tail;
+        std::memcpy(&head, in, sizeof head);
+        std::memcpy(&tail, in + length - 8, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + length - 8, &tail, sizeof tail);
+    }
+    else if (length >= 4)
+    {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, in, sizeof head);
+        std::memcpy(&tail, in + length - 4, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + length - 4, &tail, sizeof tail);
+    }
+    else if (length > 0)
+    {
+        const char first = in[0];
+        const char middle = in[length / 2];
+        const char last = in[length - 1];
+        out[0] = first;
+        out[length / 2] = middle;
+        out[length - 1] = last;
+    }
+    return out + length;
+}
+
 // Whether a text is one of the last joins' and what it was found to be.
 bool find_joined_text(const char* text, int32_t length, uint8_t* plain)
 {
@@ -1029,6 +1069,48 @@ char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
                                                                   segment_lengths[i]);
     }
     return out;
+}
+
+void TEMPLATES_ENGINE::append_filled(std::string& out, const TEMPLATE_FILL* fills, int32_t count) const
+{
+    using templates_engine_impl::SEGMENT_MOVE;
+    // Fill k + 1 of each placeholder, 0 for an empty one: a slot stands for the first
+    // placeholder of its name, and the value goes to every later one of the name too.
+    uint8_t fill_of[TEMPLATE_MAX_PLACEHOLDERS];
+    std::memset(fill_of, 0, static_cast<size_t>(placeholder_count));
+    for (int32_t k = 0; k < count; ++k)
+    {
+        const TEMPLATE_FILL& fill = fills[k];
+        if (fill.slot <= 0 || fill.slot > placeholder_count || fill.text == nullptr || fill.length < 0)
+            continue;
+        for (int32_t next = fill.slot; next != 0; next = same_name_next[next - 1])
+            fill_of[next - 1] = static_cast<uint8_t>(k + 1);
+    }
+    int64_t length = fixed_length;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+        if (fill_of[i] != 0)
+            length += fills[fill_of[i] - 1].length;
+    if (length <= 0)
+        return;
+    // Room past the text for the segments' fixed moves, given back at the end.
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(length) + SEGMENT_MOVE);
+    char* at = out.data() + start;
+    const char* at_end = at + length + SEGMENT_MOVE;
+    const char* text_end = template_text + template_text_room;
+    if (leading_length > 0)
+        at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, leading_text, text_end, leading_length);
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        if (fill_of[i] != 0)
+        {
+            const TEMPLATE_FILL& fill = fills[fill_of[i] - 1];
+            at = templates_engine_impl::copy_exact(at, fill.text, fill.length);
+        }
+        if (segment_lengths[i] > 0)
+            at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, segments[i], text_end, segment_lengths[i]);
+    }
+    out.resize(start + static_cast<size_t>(length));
 }
 
 void TEMPLATES_ENGINE::rebuild_work_buffer()

@@ -18,6 +18,15 @@
 
 class DATA_FILE;
 
+// One value of a fill written straight at the end of a text: the placeholder name's slot
+// (find_slot; 0 is no placeholder) and length bytes at text, which need no terminator.
+struct TEMPLATE_FILL
+{
+    int32_t slot = 0;
+    const char* text = "";
+    int32_t length = 0;
+};
+
 constexpr int32_t TEMPLATE_MAX_PLACEHOLDERS = 75;
 // The work buffer's size at construction and its growth step.
 constexpr int32_t TEMPLATE_WORK_BUFFER_STEP = 1024;
@@ -75,6 +84,11 @@ class TEMPLATES_ENGINE
     void set_value_at(int32_t slot, const char* text, int32_t length);
     // Every value empty; the buffers stay for the next fill.
     void clear_values();
+    // Appends to out the text the engine joins after clear_values and these values set in
+    // their order (a later one of the same slot wins), without the value buffers or the
+    // work buffer: a table's rows and a page's small pieces are made once each and go
+    // straight into the text they belong to. The engine's own values stay as they are.
+    void append_filled(std::string& out, const TEMPLATE_FILL* fills, int32_t count) const;
 
     // Joins the leading text, values and segments into the work buffer.
     void rebuild_work_buffer();

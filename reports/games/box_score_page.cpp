@@ -1,6 +1,7 @@
 #include "reports/games/box_score_page.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,43 @@ void set_int(TEMPLATES_ENGINE* engine, const char* name, int32_t value)
     engine->set_number(name, value);
 }
 
+// The values of one table row, by the slots of its template's names found once for the
+// table: each row is written straight at the end of the table's text.
+template <int32_t COLUMNS>
+class ROW_FILLS
+{
+  public:
+    // A row sets every column: the template's other placeholders stay empty.
+    ROW_FILLS(TEMPLATES_ENGINE* engine, const char* const (&names)[COLUMNS]) : engine(engine)
+    {
+        for (int32_t c = 0; c < COLUMNS; ++c)
+            fills[c].slot = engine ? engine->find_slot(names[c]) : 0;
+    }
+    void number(int32_t column, int32_t n)
+    {
+        const char* end = write_long_text(digits[column], n);
+        set(column, digits[column], static_cast<int32_t>(end - digits[column]));
+    }
+    // The text stays where it is until the row is written.
+    void set(int32_t column, const char* text, int32_t length)
+    {
+        fills[column].text = text;
+        fills[column].length = length;
+    }
+    void set(int32_t column, const char* text) { set(column, text, static_cast<int32_t>(std::strlen(text))); }
+    void set(int32_t column, const std::string& text) { set(column, text.data(), static_cast<int32_t>(text.size())); }
+    void append_to(std::string& out) const
+    {
+        if (engine)
+            engine->append_filled(out, fills, COLUMNS);
+    }
+
+  private:
+    const TEMPLATES_ENGINE* engine;
+    TEMPLATE_FILL fills[COLUMNS];
+    char digits[COLUMNS][LONG_TEXT_SIZE] = {};
+};
+
 // The line score: inning columns, the team cells (the leading template for a team
 // that won on runs) and runs, hits and errors.
 std::string make_scoreboard(GAME* game)
@@ -118,12 +156,15 @@ std::string make_scoreboard(GAME* game)
 
     std::string titles;
     if (TEMPLATES_ENGINE* title = TEMPLATES_ENGINE::load_template_from_cache(COLUMN_TITLE))
+    {
+        static const char* const names[] = {"TITLE"};
+        ROW_FILLS<1> cell(title, names);
         for (int32_t inning = 1; inning <= innings; ++inning)
         {
-            title->clear_values();
-            set_int(title, "TITLE", inning);
-            titles.append(title->get_work_buffer());
+            cell.number(0, inning);
+            cell.append_to(titles);
         }
+    }
     board->set_value("COLUMNS_TITLES", titles.c_str());
 
     const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
@@ -151,18 +192,21 @@ std::string make_scoreboard(GAME* game)
         std::string columns;
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
                 side == 0 ? COLUMN_VALUE_VISITOR : COLUMN_VALUE_HOME))
+        {
+            static const char* const names[] = {"VALUE"};
+            ROW_FILLS<1> cell(value, names);
             for (int32_t inning = 1; inning <= innings; ++inning)
             {
-                value->clear_values();
                 // The line score keeps innings 1 to 39; later ones cannot be shown.
                 if (inning >= SCHEDULED_GAME_LINE_SCORE_SIZE)
-                    value->set_value("VALUE", "-");
+                    cell.set(0, "-", 1);
                 else if (finished && side == 1 && inning == innings && line_scores[1][inning] == 0 && runs[1] > runs[0])
-                    value->set_value("VALUE", "X");
+                    cell.set(0, "X", 1);
                 else
-                    set_int(value, "VALUE", line_scores[side][inning]);
-                columns.append(value->get_work_buffer());
+                    cell.number(0, line_scores[side][inning]);
+                cell.append_to(columns);
             }
+        }
         board->set_value(("COLUMNS_" + side_word + "_TEAM").c_str(), columns.c_str());
         set_int(board, (side_word + "_R").c_str(), runs[side]);
         set_int(board, (side_word + "_H").c_str(), hits[side]);
@@ -236,19 +280,6 @@ void set_text(TEMPLATES_ENGINE* engine, const char* name, const std::string& tex
     engine->set_value(name, text.data(), static_cast<int32_t>(text.size()));
 }
 
-// A joined piece appended by the length its engine knows.
-void append_joined(std::string& text, TEMPLATES_ENGINE* engine)
-{
-    const char* joined = engine->get_work_buffer();
-    text.append(joined, static_cast<size_t>(engine->get_work_buffer_length()));
-}
-
-void set_player(TEMPLATES_ENGINE* engine, const PLAYER* player)
-{
-    engine->set_value("Player_URL", player->get_html_file_name());
-    set_text(engine, "Player_Name", get_box_score_short_name(player));
-}
-
 // A team's table text, begun with the header template that names the team.
 std::string start_team_table(const GAME* game, int32_t side, int32_t header_number)
 {
@@ -267,6 +298,14 @@ std::string make_batting_lines(GAME* game, int32_t side)
 {
     std::string text = start_team_table(game, side, BATTING_HEADER);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(BATTING_LINE);
+    enum COLUMN : int32_t
+    {
+        SPACER, URL, NAME, POSITION, AB, R, H, RBI, BB, K, LOB, AVG, HR, TRBI, COLUMNS
+    };
+    static const char* const names[COLUMNS] = {"Spacer", "Player_URL", "Player_Name", "Player_Position", "AB",
+                                               "R",      "H",          "RBI",         "BB",              "K",
+                                               "LOB",    "AVG",        "HR",          "TRBI"};
+    ROW_FILLS<COLUMNS> row(line, names);
     BASIC_BATTING_STATS totals;
     int32_t total_lob = 0;
     for (int32_t slot = 0; slot < GAME_LINEUP_SPOTS; ++slot)
@@ -284,23 +323,26 @@ std::string make_batting_lines(GAME* game, int32_t side)
             total_lob += player->game.game_left_on_base;
             if (!line)
                 continue;
-            line->clear_values();
-            set_text(line, "Spacer", get_spacer(player, i == 0));
-            set_player(line, player);
-            set_text(line, "Player_Position", get_positions_text(player));
+            const std::string spacer = get_spacer(player, i == 0);
+            const std::string name = get_box_score_short_name(player);
+            const std::string positions = get_positions_text(player);
+            row.set(SPACER, spacer);
+            row.set(URL, player->get_html_file_name());
+            row.set(NAME, name);
+            row.set(POSITION, positions);
             BASIC_BATTING_STATS none;
             const BASIC_BATTING_STATS& g = game_line ? *game_line : none;
-            set_int(line, "AB", g.ab);
-            set_int(line, "R", g.r);
-            set_int(line, "H", g.h);
-            set_int(line, "RBI", g.rbi);
-            set_int(line, "BB", g.bb);
-            set_int(line, "K", g.k);
-            set_int(line, "LOB", player->game.game_left_on_base);
-            line->set_value("AVG", double_to_string_3_no_lead_zero(player->batting_stats.avg));
-            set_int(line, "HR", player->batting_stats.hr);
-            set_int(line, "TRBI", player->batting_stats.rbi);
-            append_joined(text, line);
+            row.number(AB, g.ab);
+            row.number(R, g.r);
+            row.number(H, g.h);
+            row.number(RBI, g.rbi);
+            row.number(BB, g.bb);
+            row.number(K, g.k);
+            row.number(LOB, player->game.game_left_on_base);
+            row.set(AVG, double_to_string_3_no_lead_zero(player->batting_stats.avg));
+            row.number(HR, player->batting_stats.hr);
+            row.number(TRBI, player->batting_stats.rbi);
+            row.append_to(text);
         }
     }
     if (TEMPLATES_ENGINE* sum = TEMPLATES_ENGINE::load_template_from_cache(BATTING_TOTALS))
@@ -363,6 +405,13 @@ std::string make_pitching_lines(GAME* game, int32_t side)
 {
     std::string text = start_team_table(game, side, PITCHING_HEADER);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_LINE);
+    enum COLUMN : int32_t
+    {
+        URL, NAME, RESULT, IP, H, R, ER, BB, K, HR, PI, PS, ERA, COLUMNS
+    };
+    static const char* const names[COLUMNS] = {"Player_URL", "Player_Name", "Player_Result", "IP", "H",  "R",  "ER",
+                                               "BB",         "K",           "HR",            "PI", "PS", "ERA"};
+    ROW_FILLS<COLUMNS> row(line, names);
     const PTRARRAY& pitchers = game->pitchers_used[side];
     for (int32_t i = 0; line && i < pitchers.count; ++i)
     {
@@ -372,22 +421,27 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         total_box_score_pitching(player, game);
         BASIC_PITCHING_STATS none;
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
-        line->clear_values();
-        set_player(line, player);
-        set_text(line, "Player_Result", get_pitcher_result(player, game));
-        char innings[24];
-        std::snprintf(innings, sizeof innings, "%d.%d", static_cast<int>(g.ip), static_cast<int>(g.ipf));
-        line->set_value("IP", innings);
-        set_int(line, "H", g.ha);
-        set_int(line, "R", g.r);
-        set_int(line, "ER", g.er);
-        set_int(line, "BB", g.bb);
-        set_int(line, "K", g.k);
-        set_int(line, "HR", g.hra);
-        set_int(line, "PI", player->game.game_pitches_thrown);
-        set_int(line, "PS", player->game.game_strikes_thrown);
-        line->set_value("ERA", double_to_string_2(player->pitching_stats.era));
-        append_joined(text, line);
+        const std::string name = get_box_score_short_name(player);
+        const std::string result = get_pitcher_result(player, game);
+        row.set(URL, player->get_html_file_name());
+        row.set(NAME, name);
+        row.set(RESULT, result);
+        // "6.2": whole innings, then the outs of the last.
+        char innings[2 * LONG_TEXT_SIZE];
+        char* point = write_long_text(innings, static_cast<int>(g.ip));
+        *point = '.';
+        const char* end = write_long_text(point + 1, static_cast<int>(g.ipf));
+        row.set(IP, innings, static_cast<int32_t>(end - innings));
+        row.number(H, g.ha);
+        row.number(R, g.r);
+        row.number(ER, g.er);
+        row.number(BB, g.bb);
+        row.number(K, g.k);
+        row.number(HR, g.hra);
+        row.number(PI, player->game.game_pitches_thrown);
+        row.number(PS, player->game.game_strikes_thrown);
+        row.set(ERA, double_to_string_2(player->pitching_stats.era));
+        row.append_to(text);
     }
     if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_FOOTER))
         text.append(footer->get_work_buffer());
