@@ -97,6 +97,8 @@ class ROW_FILLS
     {
         for (int32_t c = 0; c < COLUMNS; ++c)
             fills[c].slot = engine ? engine->find_slot(names[c]) : 0;
+        if (engine)
+            engine->plan_fills(fills, COLUMNS, plan);
     }
     void number(int32_t column, int32_t n)
     {
@@ -114,12 +116,13 @@ class ROW_FILLS
     void append_to(std::string& out) const
     {
         if (engine)
-            engine->append_filled(out, fills, COLUMNS);
+            engine->append_planned(out, fills, plan);
     }
 
   private:
     const TEMPLATES_ENGINE* engine;
     TEMPLATE_FILL fills[COLUMNS];
+    uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS] = {};
     char digits[COLUMNS][LONG_TEXT_SIZE] = {};
 };
 
@@ -132,7 +135,23 @@ std::string make_scoreboard(GAME* game)
     if (!board || !scheduled)
         return std::string();
     board->set_escaped_value("DATE", get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
-    const char* sides[GAME_SIDES] = {"VISITOR", "HOME"};
+    // The board's names of each side as literals: the engine finds a literal's
+    // placeholder again by its address.
+    struct SIDE_NAMES
+    {
+        const char* logo_url;
+        const char* logo;
+        const char* name;
+        const char* columns;
+        const char* runs;
+        const char* hits;
+        const char* errors;
+    };
+    static const SIDE_NAMES side_names[GAME_SIDES] = {
+        {"LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM", "VISITOR_R",
+         "VISITOR_H", "VISITOR_E"},
+        {"LOGO_URL_HOME_TEAM", "LOGO_HOME_TEAM", "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM", "HOME_R", "HOME_H", "HOME_E"},
+    };
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const TEAM* team = game->teams[side];
@@ -141,12 +160,12 @@ std::string make_scoreboard(GAME* game)
         if (team && team->logo_path.length() > 0)
         {
             const std::string logo = std::string("../") + team->logo_path.c_str();
-            board->set_escaped_value((std::string("LOGO_URL_") + sides[side] + "_TEAM").c_str(), logo.c_str());
+            board->set_escaped_value(side_names[side].logo_url, logo.c_str());
             if (TEMPLATES_ENGINE* picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT))
             {
                 picture->clear_values();
                 picture->set_escaped_value("LOGO_URL", logo.c_str());
-                board->set_value((std::string("LOGO_") + sides[side] + "_TEAM").c_str(), picture->get_work_buffer());
+                board->set_value(side_names[side].logo, picture->get_work_buffer());
             }
         }
         set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
@@ -165,7 +184,7 @@ std::string make_scoreboard(GAME* game)
             cell.append_to(titles);
         }
     }
-    board->set_value("COLUMNS_TITLES", titles.c_str());
+    board->set_value("COLUMNS_TITLES", titles.data(), static_cast<int32_t>(titles.size()));
 
     const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
     const int32_t hits[GAME_SIDES] = {scheduled->hits0, scheduled->hits1};
@@ -179,7 +198,6 @@ std::string make_scoreboard(GAME* game)
         const bool leading = runs[side] > runs[1 - side];
         const int32_t cell_number = side == 0 ? (leading ? TEAM_NAME_VISITOR_LEADING : TEAM_NAME_VISITOR)
                                               : (leading ? TEAM_NAME_HOME_LEADING : TEAM_NAME_HOME);
-        const std::string side_word = sides[side];
         if (TEMPLATES_ENGINE* cell = TEMPLATES_ENGINE::load_template_from_cache(cell_number))
         {
             const TEAM* team = game->teams[side];
@@ -187,7 +205,7 @@ std::string make_scoreboard(GAME* game)
             if (team)
                 name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
             cell->set_escaped_value("TEAM_NAME", name.c_str());
-            board->set_value(("NAME_" + side_word + "_TEAM").c_str(), cell->get_work_buffer());
+            board->set_value(side_names[side].name, cell->get_work_buffer());
         }
         std::string columns;
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
@@ -207,10 +225,10 @@ std::string make_scoreboard(GAME* game)
                 cell.append_to(columns);
             }
         }
-        board->set_value(("COLUMNS_" + side_word + "_TEAM").c_str(), columns.c_str());
-        set_int(board, (side_word + "_R").c_str(), runs[side]);
-        set_int(board, (side_word + "_H").c_str(), hits[side]);
-        set_int(board, (side_word + "_E").c_str(), errors[side]);
+        board->set_value(side_names[side].columns, columns.data(), static_cast<int32_t>(columns.size()));
+        set_int(board, side_names[side].runs, runs[side]);
+        set_int(board, side_names[side].hits, hits[side]);
+        set_int(board, side_names[side].errors, errors[side]);
     }
     return board->get_work_buffer();
 }

@@ -504,6 +504,13 @@ TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
         ASSERT_TRUE(by_name.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
         straight.set_value("a", "kept");
         const std::string kept = fill(straight);
+        // A table's plan, made once from the slots alone, serves every row.
+        TEMPLATE_FILL slots[5];
+        const char* slot_names[] = {"A", "b", "missing", "c", "a"};
+        for (int32_t k = 0; k < 5; ++k)
+            slots[k].slot = straight.find_slot(slot_names[k]);
+        uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
+        straight.plan_fills(slots, 5, plan);
         for (const int32_t n : {0, 1, 3, 4, 7, 8, 15, 16, 17, 40})
         {
             // Each value is the first n bytes of a longer text.
@@ -523,6 +530,10 @@ TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
             std::string out = "head:";
             straight.append_filled(out, fills, 5);
             EXPECT_EQ(out, "head:" + fill(by_name)) << name << " " << n;
+            std::string rows = "head:";
+            straight.append_planned(rows, fills, plan);
+            straight.append_planned(rows, fills, plan);
+            EXPECT_EQ(rows, "head:" + fill(by_name) + fill(by_name)) << name << " " << n;
         }
         EXPECT_EQ(fill(straight), kept) << name;
     }
