@@ -457,6 +457,18 @@ std::string get_box_score_short_name(const PLAYER* player)
     };
     if (std::strpbrk(last, ESCAPED) == nullptr)
     {
+        // The usual name is put together in place and made a string once.
+        char text[64];
+        if (last_length + 3 <= sizeof text && (initial == '\0' || std::strchr(ESCAPED, initial) == nullptr))
+        {
+            size_t length = 0;
+            if (initial != '\0')
+                text[length++] = initial;
+            text[length++] = '.';
+            text[length++] = ' ';
+            std::memcpy(text + length, last, last_length);
+            return std::string(text, length + last_length);
+        }
         name.reserve(last_length + 3);
         if (initial != '\0')
             add(initial);
