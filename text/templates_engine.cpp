@@ -1112,7 +1112,8 @@ void TEMPLATES_ENGINE::plan_fills(const TEMPLATE_FILL* fills, int32_t count, uin
 void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
 {
     using templates_engine_impl::SEGMENT_MOVE;
-    const auto length_of = [](const TEMPLATE_FILL& fill) { return fill.text != nullptr && fill.length > 0 ? fill.length : 0; };
+    const auto length_of = [](const TEMPLATE_FILL& fill)
+    { return fill.text != nullptr && fill.length > 0 ? fill.length : 0; };
     int64_t length = fixed_length;
     for (int32_t i = 0; i < placeholder_count; ++i)
         if (plan[i] != 0)
@@ -1126,7 +1127,8 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
     const char* at_end = at + length + SEGMENT_MOVE;
     const char* text_end = template_text + template_text_room;
     if (leading_length > 0)
-        at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, leading_text, text_end, leading_length);
+        at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, leading_text, text_end,
+                                                             leading_length);
     // With the room after the template's text every segment up to SEGMENT_MOVE bytes
     // goes as one fixed move, and the text's own room takes it.
     const bool roomy = template_text_room - template_text_size >= SEGMENT_MOVE;

@@ -112,7 +112,10 @@ class ROW_FILLS
         fills[column].length = length;
     }
     void set(int32_t column, const char* text) { set(column, text, static_cast<int32_t>(std::strlen(text))); }
-    void set(int32_t column, const std::string& text) { set(column, text.data(), static_cast<int32_t>(text.size())); }
+    void set(int32_t column, const std::string& text)
+    {
+        set(column, text.data(), static_cast<int32_t>(text.size()));
+    }
     void append_to(std::string& out) const
     {
         if (engine)
@@ -148,9 +151,10 @@ std::string make_scoreboard(GAME* game)
         const char* errors;
     };
     static const SIDE_NAMES side_names[GAME_SIDES] = {
-        {"LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM", "VISITOR_R",
-         "VISITOR_H", "VISITOR_E"},
-        {"LOGO_URL_HOME_TEAM", "LOGO_HOME_TEAM", "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM", "HOME_R", "HOME_H", "HOME_E"},
+        {"LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM",
+         "VISITOR_R", "VISITOR_H", "VISITOR_E"},
+        {"LOGO_URL_HOME_TEAM", "LOGO_HOME_TEAM", "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM", "HOME_R", "HOME_H",
+         "HOME_E"},
     };
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
@@ -382,40 +386,41 @@ std::string make_batting_lines(GAME* game, int32_t side)
 
 // "W (7-3)", "L (2-5)", "SV (12)", "H (4)", followed directly by "BS (2)" for a blown
 // save, all with his season numbers.
+// "W (7-3)": a word and one or two season numbers, no longer than 95 bytes however
+// long the word's translation.
+std::string get_counted_text(const char* word, int32_t first, const int32_t* second)
+{
+    constexpr size_t MOST = 95;
+    std::string text(word);
+    char digits[LONG_TEXT_SIZE];
+    text.append(" (").append(digits, static_cast<size_t>(write_long_text(digits, first) - digits));
+    if (second != nullptr)
+        text.append("-").append(digits, static_cast<size_t>(write_long_text(digits, *second) - digits));
+    text.append(")");
+    if (text.size() > MOST)
+        text.resize(MOST);
+    return text;
+}
+
+// "W (7-3)", "L (2-5)", "SV (12)", "H (4)", followed directly by "BS (2)" for a blown
+// save, all with his season numbers.
 std::string get_pitcher_result(const PLAYER* player, const GAME* game)
 {
     const SCHEDULED_GAME* scheduled = game->scheduled_game;
     const PITCHING_STATS& season = player->pitching_stats;
     const BASIC_PITCHING_STATS* line = player->game_pitching_line;
-    char text[96];
+    const int32_t losses = season.l;
     std::string result;
     if (scheduled && scheduled->winning_pitcher != 0 && player->id == scheduled->winning_pitcher)
-    {
-        std::snprintf(text, sizeof text, "%s (%d-%d)", translate("W"), static_cast<int>(season.w),
-                      static_cast<int>(season.l));
-        result = text;
-    }
+        result = get_counted_text(translate("W"), season.w, &losses);
     else if (scheduled && scheduled->losing_pitcher != 0 && player->id == scheduled->losing_pitcher)
-    {
-        std::snprintf(text, sizeof text, "%s (%d-%d)", translate("L"), static_cast<int>(season.w),
-                      static_cast<int>(season.l));
-        result = text;
-    }
+        result = get_counted_text(translate("L"), season.w, &losses);
     else if (scheduled && scheduled->save_pitcher != 0 && player->id == scheduled->save_pitcher)
-    {
-        std::snprintf(text, sizeof text, "%s (%d)", translate("SV"), static_cast<int>(season.s));
-        result = text;
-    }
+        result = get_counted_text(translate("SV"), season.s, nullptr);
     else if (line && line->hld)
-    {
-        std::snprintf(text, sizeof text, "%s (%d)", translate("H"), static_cast<int>(season.hld));
-        result = text;
-    }
+        result = get_counted_text(translate("H"), season.hld, nullptr);
     if (line && line->bs)
-    {
-        std::snprintf(text, sizeof text, "%s (%d)", translate("BS"), static_cast<int>(season.bs));
-        result.append(text);
-    }
+        result.append(get_counted_text(translate("BS"), season.bs, nullptr));
     return result;
 }
 
@@ -427,8 +432,9 @@ std::string make_pitching_lines(GAME* game, int32_t side)
     {
         URL, NAME, RESULT, IP, H, R, ER, BB, K, HR, PI, PS, ERA, COLUMNS
     };
-    static const char* const names[COLUMNS] = {"Player_URL", "Player_Name", "Player_Result", "IP", "H",  "R",  "ER",
-                                               "BB",         "K",           "HR",            "PI", "PS", "ERA"};
+    static const char* const names[COLUMNS] = {"Player_URL", "Player_Name", "Player_Result", "IP", "H",
+                                               "R",          "ER",          "BB",            "K",  "HR",
+                                               "PI",         "PS",          "ERA"};
     ROW_FILLS<COLUMNS> row(line, names);
     const PTRARRAY& pitchers = game->pitchers_used[side];
     for (int32_t i = 0; line && i < pitchers.count; ++i)

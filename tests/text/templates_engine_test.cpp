@@ -491,8 +491,8 @@ TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
     text_settings.compress_html = false;
     const std::string seg15(15, 's');
     const std::string seg33(33, 't');
-    const std::string templates[] = {"<[%a]" + seg15 + "[%B]|[%A]" + seg33 + "[%c]>", "[%a][%b]", "[%c]" + seg33,
-                                     "no placeholders"};
+    const std::string templates[] = {"<[%a]" + seg15 + "[%B]|[%A]" + seg33 + "[%c]>", "[%a][%b]",
+                                     "[%c]" + seg33, "no placeholders"};
     int32_t number = 0;
     for (const std::string& text : templates)
     {
