@@ -192,6 +192,46 @@ inline bool copy_long_plain(char* out, const char* in, int32_t length)
 #endif
 }
 
+// Copies length bytes of a text whose buffer may end with them: up to 16 by two loads
+// that overlap (no call of memcpy for the few bytes of most values), more by memcpy.
+// Answers the end of the copy.
+inline char* copy_exact(char* out, const char* in, int32_t length)
+{
+    if (length > 16)
+    {
+        std::memcpy(out, in, static_cast<size_t>(length));
+        return out + length;
+    }
+    if (length >= 8)
+    {
+        uint64_t head;
+        uint64_t tail;
+        std::memcpy(&head, in, sizeof head);
+        std::memcpy(&tail, in + length - 8, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + length - 8, &tail, sizeof tail);
+    }
+    else if (length >= 4)
+    {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, in, sizeof head);
+        std::memcpy(&tail, in + length - 4, sizeof tail);
+        std::memcpy(out, &head, sizeof head);
+        std::memcpy(out + length - 4, &tail, sizeof tail);
+    }
+    else if (length > 0)
+    {
+        const char first = in[0];
+        const char middle = in[length / 2];
+        const char last = in[length - 1];
+        out[0] = first;
+        out[length / 2] = middle;
+        out[length - 1] = last;
+    }
+    return out + length;
+}
+
 // Whether a text is one of the last joins' and what it was found to be.
 bool find_joined_text(const char* text, int32_t length, uint8_t* plain)
 {
@@ -1029,6 +1069,88 @@ char* TEMPLATES_ENGINE::join_parts(char* out, const char* out_end) const
                                                                   segment_lengths[i]);
     }
     return out;
+}
+
+void TEMPLATES_ENGINE::append_filled(std::string& out, const TEMPLATE_FILL* fills, int32_t count) const
+{
+    // A template of one placeholder (a notes' text, caption or title, a line score's
+    // cell) is at most three pieces, each appended as it is.
+    if (placeholder_count <= 1)
+    {
+        const TEMPLATE_FILL* value = nullptr;
+        for (int32_t k = 0; k < count; ++k)
+            if (fills[k].slot == 1 && placeholder_count == 1)
+                value = &fills[k];
+        if (leading_length > 0)
+            out.append(leading_text, static_cast<size_t>(leading_length));
+        if (value != nullptr && value->text != nullptr && value->length > 0)
+            out.append(value->text, static_cast<size_t>(value->length));
+        if (placeholder_count == 1 && segment_lengths[0] > 0)
+            out.append(segments[0], static_cast<size_t>(segment_lengths[0]));
+        return;
+    }
+    uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
+    plan_fills(fills, count, plan);
+    append_planned(out, fills, plan);
+}
+
+void TEMPLATES_ENGINE::plan_fills(const TEMPLATE_FILL* fills, int32_t count, uint8_t* plan) const
+{
+    // A slot stands for the first placeholder of its name, and the value goes to every
+    // later one of the name too.
+    std::memset(plan, 0, TEMPLATE_MAX_PLACEHOLDERS);
+    for (int32_t k = 0; k < count && k < UINT8_MAX; ++k)
+    {
+        const int32_t slot = fills[k].slot;
+        if (slot <= 0 || slot > placeholder_count)
+            continue;
+        for (int32_t next = slot; next != 0; next = same_name_next[next - 1])
+            plan[next - 1] = static_cast<uint8_t>(k + 1);
+    }
+}
+
+void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
+{
+    using templates_engine_impl::SEGMENT_MOVE;
+    const auto length_of = [](const TEMPLATE_FILL& fill)
+    { return fill.text != nullptr && fill.length > 0 ? fill.length : 0; };
+    int64_t length = fixed_length;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+        if (plan[i] != 0)
+            length += length_of(fills[plan[i] - 1]);
+    if (length <= 0)
+        return;
+    // Room past the text for the segments' fixed moves, given back at the end.
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(length) + SEGMENT_MOVE);
+    char* at = out.data() + start;
+    const char* at_end = at + length + SEGMENT_MOVE;
+    const char* text_end = template_text + template_text_room;
+    if (leading_length > 0)
+        at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, leading_text, text_end,
+                                                             leading_length);
+    // With the room after the template's text every segment up to SEGMENT_MOVE bytes
+    // goes as one fixed move, and the text's own room takes it.
+    const bool roomy = template_text_room - template_text_size >= SEGMENT_MOVE;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        if (plan[i] != 0)
+        {
+            const TEMPLATE_FILL& fill = fills[plan[i] - 1];
+            at = templates_engine_impl::copy_exact(at, fill.text, length_of(fill));
+        }
+        const int32_t segment = segment_lengths[i];
+        if (segment <= 0)
+            continue;
+        if (roomy && segment <= SEGMENT_MOVE)
+        {
+            std::memcpy(at, segments[i], SEGMENT_MOVE);
+            at += segment;
+        }
+        else
+            at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, segments[i], text_end, segment);
+    }
+    out.resize(start + static_cast<size_t>(length));
 }
 
 void TEMPLATES_ENGINE::rebuild_work_buffer()

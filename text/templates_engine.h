@@ -18,6 +18,15 @@
 
 class DATA_FILE;
 
+// One value of a fill written straight at the end of a text: the placeholder name's slot
+// (find_slot; 0 is no placeholder) and length bytes at text, which need no terminator.
+struct TEMPLATE_FILL
+{
+    int32_t slot = 0;
+    const char* text = "";
+    int32_t length = 0;
+};
+
 constexpr int32_t TEMPLATE_MAX_PLACEHOLDERS = 75;
 // The work buffer's size at construction and its growth step.
 constexpr int32_t TEMPLATE_WORK_BUFFER_STEP = 1024;
@@ -75,6 +84,19 @@ class TEMPLATES_ENGINE
     void set_value_at(int32_t slot, const char* text, int32_t length);
     // Every value empty; the buffers stay for the next fill.
     void clear_values();
+    // Appends to out the text the engine joins after clear_values and these values set
+    // in their order (a later one of the same slot wins; one without text is an empty
+    // value), without the value buffers or the work buffer: a table's rows and a page's
+    // small pieces are made once each and go straight into the text they belong to. The
+    // engine's own values stay as they are.
+    void append_filled(std::string& out, const TEMPLATE_FILL* fills, int32_t count) const;
+    // The same in two steps for a table, whose rows give their values by the same slots
+    // row after row: which fill each placeholder takes (k + 1, 0 for none; at least
+    // TEMPLATE_MAX_PLACEHOLDERS bytes at plan), worked out once from the slots alone, and
+    // each row's text by it. A fill without text is an empty value. A plan holds while
+    // the engine keeps the template it was made for.
+    void plan_fills(const TEMPLATE_FILL* fills, int32_t count, uint8_t* plan) const;
+    void append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const;
 
     // Joins the leading text, values and segments into the work buffer.
     void rebuild_work_buffer();

@@ -101,14 +101,15 @@ void total_spring_training_lines(const PTRARRAY& lines, TOTAL& total, const GAME
 class PLAYER_NOTE
 {
   public:
+    // The caption is made only once a player qualifies: most notes name nobody.
     PLAYER_NOTE(BOX_SCORE_NOTES& notes, const char* english, bool separated)
-        : notes(notes), caption_text(caption(english)), separated(separated)
+        : notes(notes), english(english), separated(separated)
     {
     }
     void add(const PLAYER* player, const std::string& text)
     {
         if (count == 0)
-            notes.add_caption(caption_text.c_str());
+            notes.add_caption(caption(english).c_str());
         else if (separated)
             notes.add_text(", ");
         notes.add_player(player);
@@ -119,7 +120,7 @@ class PLAYER_NOTE
 
   private:
     BOX_SCORE_NOTES& notes;
-    std::string caption_text;
+    const char* english;
     bool separated;
     int32_t count = 0;
 };
@@ -371,30 +372,37 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
                                  TEMPLATES_ENGINE* player, TEMPLATES_ENGINE* caption)
     : output(output), title_template(title), text_template(text), player_template(player), caption_template(caption)
 {
+    if (title_template)
+        title_slot = title_template->find_slot("Title");
+    if (text_template)
+        text_slot = text_template->find_slot("Text");
+    if (player_template)
+    {
+        player_name_slot = player_template->find_slot("Player_Name");
+        player_url_slot = player_template->find_slot("Player_URL");
+    }
+    if (caption_template)
+        caption_slot = caption_template->find_slot("Caption");
 }
 
-void BOX_SCORE_NOTES::append(TEMPLATES_ENGINE* engine)
+void BOX_SCORE_NOTES::append(const TEMPLATES_ENGINE* engine, int32_t slot, const char* text)
 {
-    // The engine knows the length of what it joined: no second walk for it.
-    const char* text = engine->get_work_buffer();
-    output.append(text, static_cast<size_t>(engine->get_work_buffer_length()));
-    engine->clear_values();
+    const TEMPLATE_FILL fill{slot, text, static_cast<int32_t>(std::strlen(text))};
+    engine->append_filled(output, &fill, 1);
 }
 
 void BOX_SCORE_NOTES::add_title(const char* english)
 {
     if (!title_template)
         return;
-    title_template->set_value("Title", translate(english));
-    append(title_template);
+    append(title_template, title_slot, translate(english));
 }
 
 void BOX_SCORE_NOTES::add_text(const char* html)
 {
     if (!text_template)
         return;
-    text_template->set_value("Text", html);
-    append(text_template);
+    append(text_template, text_slot, html);
 }
 
 void BOX_SCORE_NOTES::add_player(const PLAYER* player)
@@ -408,19 +416,19 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
             return;
         }
     const std::string name = get_box_score_short_name(player);
-    player_template->set_value("Player_Name", name.data(), static_cast<int32_t>(name.size()));
-    player_template->set_value("Player_URL", player->get_html_file_name());
-    const char* link = player_template->get_work_buffer();
-    player_links.emplace_back(player, std::string(link, static_cast<size_t>(player_template->get_work_buffer_length())));
-    append(player_template);
+    const char* url = player->get_html_file_name();
+    const TEMPLATE_FILL fills[] = {{player_name_slot, name.data(), static_cast<int32_t>(name.size())},
+                                   {player_url_slot, url, static_cast<int32_t>(std::strlen(url))}};
+    const size_t start = output.size();
+    player_template->append_filled(output, fills, 2);
+    player_links.emplace_back(player, output.substr(start));
 }
 
 void BOX_SCORE_NOTES::add_caption(const char* text)
 {
     if (!caption_template)
         return;
-    caption_template->set_value("Caption", text);
-    append(caption_template);
+    append(caption_template, caption_slot, text);
 }
 
 std::string get_box_score_short_name(const PLAYER* player)
@@ -449,6 +457,18 @@ std::string get_box_score_short_name(const PLAYER* player)
     };
     if (std::strpbrk(last, ESCAPED) == nullptr)
     {
+        // The usual name is put together in place and made a string once.
+        char text[64];
+        if (last_length + 3 <= sizeof text && (initial == '\0' || std::strchr(ESCAPED, initial) == nullptr))
+        {
+            size_t length = 0;
+            if (initial != '\0')
+                text[length++] = initial;
+            text[length++] = '.';
+            text[length++] = ' ';
+            std::memcpy(text + length, last, last_length);
+            return std::string(text, length + last_length);
+        }
         name.reserve(last_length + 3);
         if (initial != '\0')
             add(initial);

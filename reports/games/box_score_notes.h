@@ -11,8 +11,9 @@ class GAME;
 class PLAYER;
 class TEMPLATES_ENGINE;
 
-// The four templates of one notes section and the text they are appended to. Each
-// template is emptied after use, so no value carries over to the next piece.
+// The four templates of one notes section and the text they are appended to. Each piece
+// is written straight at the end of the text, filled by its name's slot found once for
+// the section; no value carries over to the next piece.
 class BOX_SCORE_NOTES
 {
   public:
@@ -29,12 +30,17 @@ class BOX_SCORE_NOTES
     void add_caption(const char* caption);
 
   private:
-    void append(TEMPLATES_ENGINE* engine);
+    void append(const TEMPLATES_ENGINE* engine, int32_t slot, const char* text);
     std::string& output;
     TEMPLATES_ENGINE* title_template;
     TEMPLATES_ENGINE* text_template;
     TEMPLATES_ENGINE* player_template;
     TEMPLATES_ENGINE* caption_template;
+    int32_t title_slot = 0;
+    int32_t text_slot = 0;
+    int32_t player_name_slot = 0;
+    int32_t player_url_slot = 0;
+    int32_t caption_slot = 0;
     // The linked names made so far: a section names its players several times (a
     // batter's hits, bases, runs batted in), and the template makes the same text for
     // each.

@@ -1,6 +1,7 @@
 #include "reports/games/box_score_page.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,49 @@ void set_int(TEMPLATES_ENGINE* engine, const char* name, int32_t value)
     engine->set_number(name, value);
 }
 
+// The values of one table row, by the slots of its template's names found once for the
+// table: each row is written straight at the end of the table's text.
+template <int32_t COLUMNS>
+class ROW_FILLS
+{
+  public:
+    // A row sets every column: the template's other placeholders stay empty.
+    ROW_FILLS(TEMPLATES_ENGINE* engine, const char* const (&names)[COLUMNS]) : engine(engine)
+    {
+        for (int32_t c = 0; c < COLUMNS; ++c)
+            fills[c].slot = engine ? engine->find_slot(names[c]) : 0;
+        if (engine)
+            engine->plan_fills(fills, COLUMNS, plan);
+    }
+    void number(int32_t column, int32_t n)
+    {
+        const char* end = write_long_text(digits[column], n);
+        set(column, digits[column], static_cast<int32_t>(end - digits[column]));
+    }
+    // The text stays where it is until the row is written.
+    void set(int32_t column, const char* text, int32_t length)
+    {
+        fills[column].text = text;
+        fills[column].length = length;
+    }
+    void set(int32_t column, const char* text) { set(column, text, static_cast<int32_t>(std::strlen(text))); }
+    void set(int32_t column, const std::string& text)
+    {
+        set(column, text.data(), static_cast<int32_t>(text.size()));
+    }
+    void append_to(std::string& out) const
+    {
+        if (engine)
+            engine->append_planned(out, fills, plan);
+    }
+
+  private:
+    const TEMPLATES_ENGINE* engine;
+    TEMPLATE_FILL fills[COLUMNS];
+    uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    char digits[COLUMNS][LONG_TEXT_SIZE] = {};
+};
+
 // The line score: inning columns, the team cells (the leading template for a team
 // that won on runs) and runs, hits and errors.
 std::string make_scoreboard(GAME* game)
@@ -94,7 +138,24 @@ std::string make_scoreboard(GAME* game)
     if (!board || !scheduled)
         return std::string();
     board->set_escaped_value("DATE", get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
-    const char* sides[GAME_SIDES] = {"VISITOR", "HOME"};
+    // The board's names of each side as literals: the engine finds a literal's
+    // placeholder again by its address.
+    struct SIDE_NAMES
+    {
+        const char* logo_url;
+        const char* logo;
+        const char* name;
+        const char* columns;
+        const char* runs;
+        const char* hits;
+        const char* errors;
+    };
+    static const SIDE_NAMES side_names[GAME_SIDES] = {
+        {"LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM",
+         "VISITOR_R", "VISITOR_H", "VISITOR_E"},
+        {"LOGO_URL_HOME_TEAM", "LOGO_HOME_TEAM", "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM", "HOME_R", "HOME_H",
+         "HOME_E"},
+    };
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const TEAM* team = game->teams[side];
@@ -103,12 +164,12 @@ std::string make_scoreboard(GAME* game)
         if (team && team->logo_path.length() > 0)
         {
             const std::string logo = std::string("../") + team->logo_path.c_str();
-            board->set_escaped_value((std::string("LOGO_URL_") + sides[side] + "_TEAM").c_str(), logo.c_str());
+            board->set_escaped_value(side_names[side].logo_url, logo.c_str());
             if (TEMPLATES_ENGINE* picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT))
             {
                 picture->clear_values();
                 picture->set_escaped_value("LOGO_URL", logo.c_str());
-                board->set_value((std::string("LOGO_") + sides[side] + "_TEAM").c_str(), picture->get_work_buffer());
+                board->set_value(side_names[side].logo, picture->get_work_buffer());
             }
         }
         set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
@@ -118,13 +179,16 @@ std::string make_scoreboard(GAME* game)
 
     std::string titles;
     if (TEMPLATES_ENGINE* title = TEMPLATES_ENGINE::load_template_from_cache(COLUMN_TITLE))
+    {
+        static const char* const names[] = {"TITLE"};
+        ROW_FILLS<1> cell(title, names);
         for (int32_t inning = 1; inning <= innings; ++inning)
         {
-            title->clear_values();
-            set_int(title, "TITLE", inning);
-            titles.append(title->get_work_buffer());
+            cell.number(0, inning);
+            cell.append_to(titles);
         }
-    board->set_value("COLUMNS_TITLES", titles.c_str());
+    }
+    board->set_value("COLUMNS_TITLES", titles.data(), static_cast<int32_t>(titles.size()));
 
     const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
     const int32_t hits[GAME_SIDES] = {scheduled->hits0, scheduled->hits1};
@@ -138,7 +202,6 @@ std::string make_scoreboard(GAME* game)
         const bool leading = runs[side] > runs[1 - side];
         const int32_t cell_number = side == 0 ? (leading ? TEAM_NAME_VISITOR_LEADING : TEAM_NAME_VISITOR)
                                               : (leading ? TEAM_NAME_HOME_LEADING : TEAM_NAME_HOME);
-        const std::string side_word = sides[side];
         if (TEMPLATES_ENGINE* cell = TEMPLATES_ENGINE::load_template_from_cache(cell_number))
         {
             const TEAM* team = game->teams[side];
@@ -146,27 +209,30 @@ std::string make_scoreboard(GAME* game)
             if (team)
                 name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
             cell->set_escaped_value("TEAM_NAME", name.c_str());
-            board->set_value(("NAME_" + side_word + "_TEAM").c_str(), cell->get_work_buffer());
+            board->set_value(side_names[side].name, cell->get_work_buffer());
         }
         std::string columns;
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
                 side == 0 ? COLUMN_VALUE_VISITOR : COLUMN_VALUE_HOME))
+        {
+            static const char* const names[] = {"VALUE"};
+            ROW_FILLS<1> cell(value, names);
             for (int32_t inning = 1; inning <= innings; ++inning)
             {
-                value->clear_values();
                 // The line score keeps innings 1 to 39; later ones cannot be shown.
                 if (inning >= SCHEDULED_GAME_LINE_SCORE_SIZE)
-                    value->set_value("VALUE", "-");
+                    cell.set(0, "-", 1);
                 else if (finished && side == 1 && inning == innings && line_scores[1][inning] == 0 && runs[1] > runs[0])
-                    value->set_value("VALUE", "X");
+                    cell.set(0, "X", 1);
                 else
-                    set_int(value, "VALUE", line_scores[side][inning]);
-                columns.append(value->get_work_buffer());
+                    cell.number(0, line_scores[side][inning]);
+                cell.append_to(columns);
             }
-        board->set_value(("COLUMNS_" + side_word + "_TEAM").c_str(), columns.c_str());
-        set_int(board, (side_word + "_R").c_str(), runs[side]);
-        set_int(board, (side_word + "_H").c_str(), hits[side]);
-        set_int(board, (side_word + "_E").c_str(), errors[side]);
+        }
+        board->set_value(side_names[side].columns, columns.data(), static_cast<int32_t>(columns.size()));
+        set_int(board, side_names[side].runs, runs[side]);
+        set_int(board, side_names[side].hits, hits[side]);
+        set_int(board, side_names[side].errors, errors[side]);
     }
     return board->get_work_buffer();
 }
@@ -236,19 +302,6 @@ void set_text(TEMPLATES_ENGINE* engine, const char* name, const std::string& tex
     engine->set_value(name, text.data(), static_cast<int32_t>(text.size()));
 }
 
-// A joined piece appended by the length its engine knows.
-void append_joined(std::string& text, TEMPLATES_ENGINE* engine)
-{
-    const char* joined = engine->get_work_buffer();
-    text.append(joined, static_cast<size_t>(engine->get_work_buffer_length()));
-}
-
-void set_player(TEMPLATES_ENGINE* engine, const PLAYER* player)
-{
-    engine->set_value("Player_URL", player->get_html_file_name());
-    set_text(engine, "Player_Name", get_box_score_short_name(player));
-}
-
 // A team's table text, begun with the header template that names the team.
 std::string start_team_table(const GAME* game, int32_t side, int32_t header_number)
 {
@@ -267,6 +320,14 @@ std::string make_batting_lines(GAME* game, int32_t side)
 {
     std::string text = start_team_table(game, side, BATTING_HEADER);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(BATTING_LINE);
+    enum COLUMN : int32_t
+    {
+        SPACER, URL, NAME, POSITION, AB, R, H, RBI, BB, K, LOB, AVG, HR, TRBI, COLUMNS
+    };
+    static const char* const names[COLUMNS] = {"Spacer", "Player_URL", "Player_Name", "Player_Position", "AB",
+                                               "R",      "H",          "RBI",         "BB",              "K",
+                                               "LOB",    "AVG",        "HR",          "TRBI"};
+    ROW_FILLS<COLUMNS> row(line, names);
     BASIC_BATTING_STATS totals;
     int32_t total_lob = 0;
     for (int32_t slot = 0; slot < GAME_LINEUP_SPOTS; ++slot)
@@ -284,23 +345,26 @@ std::string make_batting_lines(GAME* game, int32_t side)
             total_lob += player->game.game_left_on_base;
             if (!line)
                 continue;
-            line->clear_values();
-            set_text(line, "Spacer", get_spacer(player, i == 0));
-            set_player(line, player);
-            set_text(line, "Player_Position", get_positions_text(player));
+            const std::string spacer = get_spacer(player, i == 0);
+            const std::string name = get_box_score_short_name(player);
+            const std::string positions = get_positions_text(player);
+            row.set(SPACER, spacer);
+            row.set(URL, player->get_html_file_name());
+            row.set(NAME, name);
+            row.set(POSITION, positions);
             BASIC_BATTING_STATS none;
             const BASIC_BATTING_STATS& g = game_line ? *game_line : none;
-            set_int(line, "AB", g.ab);
-            set_int(line, "R", g.r);
-            set_int(line, "H", g.h);
-            set_int(line, "RBI", g.rbi);
-            set_int(line, "BB", g.bb);
-            set_int(line, "K", g.k);
-            set_int(line, "LOB", player->game.game_left_on_base);
-            line->set_value("AVG", double_to_string_3_no_lead_zero(player->batting_stats.avg));
-            set_int(line, "HR", player->batting_stats.hr);
-            set_int(line, "TRBI", player->batting_stats.rbi);
-            append_joined(text, line);
+            row.number(AB, g.ab);
+            row.number(R, g.r);
+            row.number(H, g.h);
+            row.number(RBI, g.rbi);
+            row.number(BB, g.bb);
+            row.number(K, g.k);
+            row.number(LOB, player->game.game_left_on_base);
+            row.set(AVG, double_to_string_3_no_lead_zero(player->batting_stats.avg));
+            row.number(HR, player->batting_stats.hr);
+            row.number(TRBI, player->batting_stats.rbi);
+            row.append_to(text);
         }
     }
     if (TEMPLATES_ENGINE* sum = TEMPLATES_ENGINE::load_template_from_cache(BATTING_TOTALS))
@@ -322,40 +386,41 @@ std::string make_batting_lines(GAME* game, int32_t side)
 
 // "W (7-3)", "L (2-5)", "SV (12)", "H (4)", followed directly by "BS (2)" for a blown
 // save, all with his season numbers.
+// "W (7-3)": a word and one or two season numbers, no longer than 95 bytes however
+// long the word's translation.
+std::string get_counted_text(const char* word, int32_t first, const int32_t* second)
+{
+    constexpr size_t MOST = 95;
+    std::string text(word);
+    char digits[LONG_TEXT_SIZE];
+    text.append(" (").append(digits, static_cast<size_t>(write_long_text(digits, first) - digits));
+    if (second != nullptr)
+        text.append("-").append(digits, static_cast<size_t>(write_long_text(digits, *second) - digits));
+    text.append(")");
+    if (text.size() > MOST)
+        text.resize(MOST);
+    return text;
+}
+
+// "W (7-3)", "L (2-5)", "SV (12)", "H (4)", followed directly by "BS (2)" for a blown
+// save, all with his season numbers.
 std::string get_pitcher_result(const PLAYER* player, const GAME* game)
 {
     const SCHEDULED_GAME* scheduled = game->scheduled_game;
     const PITCHING_STATS& season = player->pitching_stats;
     const BASIC_PITCHING_STATS* line = player->game_pitching_line;
-    char text[96];
+    const int32_t losses = season.l;
     std::string result;
     if (scheduled && scheduled->winning_pitcher != 0 && player->id == scheduled->winning_pitcher)
-    {
-        std::snprintf(text, sizeof text, "%s (%d-%d)", translate("W"), static_cast<int>(season.w),
-                      static_cast<int>(season.l));
-        result = text;
-    }
+        result = get_counted_text(translate("W"), season.w, &losses);
     else if (scheduled && scheduled->losing_pitcher != 0 && player->id == scheduled->losing_pitcher)
-    {
-        std::snprintf(text, sizeof text, "%s (%d-%d)", translate("L"), static_cast<int>(season.w),
-                      static_cast<int>(season.l));
-        result = text;
-    }
+        result = get_counted_text(translate("L"), season.w, &losses);
     else if (scheduled && scheduled->save_pitcher != 0 && player->id == scheduled->save_pitcher)
-    {
-        std::snprintf(text, sizeof text, "%s (%d)", translate("SV"), static_cast<int>(season.s));
-        result = text;
-    }
+        result = get_counted_text(translate("SV"), season.s, nullptr);
     else if (line && line->hld)
-    {
-        std::snprintf(text, sizeof text, "%s (%d)", translate("H"), static_cast<int>(season.hld));
-        result = text;
-    }
+        result = get_counted_text(translate("H"), season.hld, nullptr);
     if (line && line->bs)
-    {
-        std::snprintf(text, sizeof text, "%s (%d)", translate("BS"), static_cast<int>(season.bs));
-        result.append(text);
-    }
+        result.append(get_counted_text(translate("BS"), season.bs, nullptr));
     return result;
 }
 
@@ -363,6 +428,14 @@ std::string make_pitching_lines(GAME* game, int32_t side)
 {
     std::string text = start_team_table(game, side, PITCHING_HEADER);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_LINE);
+    enum COLUMN : int32_t
+    {
+        URL, NAME, RESULT, IP, H, R, ER, BB, K, HR, PI, PS, ERA, COLUMNS
+    };
+    static const char* const names[COLUMNS] = {"Player_URL", "Player_Name", "Player_Result", "IP", "H",
+                                               "R",          "ER",          "BB",            "K",  "HR",
+                                               "PI",         "PS",          "ERA"};
+    ROW_FILLS<COLUMNS> row(line, names);
     const PTRARRAY& pitchers = game->pitchers_used[side];
     for (int32_t i = 0; line && i < pitchers.count; ++i)
     {
@@ -372,22 +445,27 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         total_box_score_pitching(player, game);
         BASIC_PITCHING_STATS none;
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
-        line->clear_values();
-        set_player(line, player);
-        set_text(line, "Player_Result", get_pitcher_result(player, game));
-        char innings[24];
-        std::snprintf(innings, sizeof innings, "%d.%d", static_cast<int>(g.ip), static_cast<int>(g.ipf));
-        line->set_value("IP", innings);
-        set_int(line, "H", g.ha);
-        set_int(line, "R", g.r);
-        set_int(line, "ER", g.er);
-        set_int(line, "BB", g.bb);
-        set_int(line, "K", g.k);
-        set_int(line, "HR", g.hra);
-        set_int(line, "PI", player->game.game_pitches_thrown);
-        set_int(line, "PS", player->game.game_strikes_thrown);
-        line->set_value("ERA", double_to_string_2(player->pitching_stats.era));
-        append_joined(text, line);
+        const std::string name = get_box_score_short_name(player);
+        const std::string result = get_pitcher_result(player, game);
+        row.set(URL, player->get_html_file_name());
+        row.set(NAME, name);
+        row.set(RESULT, result);
+        // "6.2": whole innings, then the outs of the last.
+        char innings[2 * LONG_TEXT_SIZE];
+        char* point = write_long_text(innings, static_cast<int>(g.ip));
+        *point = '.';
+        const char* end = write_long_text(point + 1, static_cast<int>(g.ipf));
+        row.set(IP, innings, static_cast<int32_t>(end - innings));
+        row.number(H, g.ha);
+        row.number(R, g.r);
+        row.number(ER, g.er);
+        row.number(BB, g.bb);
+        row.number(K, g.k);
+        row.number(HR, g.hra);
+        row.number(PI, player->game.game_pitches_thrown);
+        row.number(PS, player->game.game_strikes_thrown);
+        row.set(ERA, double_to_string_2(player->pitching_stats.era));
+        row.append_to(text);
     }
     if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_FOOTER))
         text.append(footer->get_work_buffer());

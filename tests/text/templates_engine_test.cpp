@@ -481,6 +481,64 @@ TEST_F(TemplatesEngineTest, SlotsSetWhatTheirNamesSet)
     EXPECT_EQ(kwel_test::read_file(custom + "/out/slots.html"), "<\xc3\xa9|3|\xc3\xa9>");
 }
 
+// A fill written straight at the end of a text holds the bytes the engine joins for the
+// same values set by name: every place of a name, any case, a later value of a name
+// winning, a slot of no placeholder ignored, values of every short length and ones not
+// ended where their length ends, segments up to and past the join's fixed moves. The
+// text before it and the engine's own values stay.
+TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
+{
+    text_settings.compress_html = false;
+    const std::string seg15(15, 's');
+    const std::string seg33(33, 't');
+    const std::string templates[] = {"<[%a]" + seg15 + "[%B]|[%A]" + seg33 + "[%c]>", "[%a][%b]",
+                                     "[%c]" + seg33, "no placeholders"};
+    int32_t number = 0;
+    for (const std::string& text : templates)
+    {
+        const std::string name = "straight" + std::to_string(number++) + ".tpl";
+        write_template(name, text);
+        TEMPLATES_ENGINE straight;
+        TEMPLATES_ENGINE by_name;
+        ASSERT_TRUE(straight.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        ASSERT_TRUE(by_name.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        straight.set_value("a", "kept");
+        const std::string kept = fill(straight);
+        // A table's plan, made once from the slots alone, serves every row.
+        TEMPLATE_FILL slots[5];
+        const char* slot_names[] = {"A", "b", "missing", "c", "a"};
+        for (int32_t k = 0; k < 5; ++k)
+            slots[k].slot = straight.find_slot(slot_names[k]);
+        uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
+        straight.plan_fills(slots, 5, plan);
+        for (const int32_t n : {0, 1, 3, 4, 7, 8, 15, 16, 17, 40})
+        {
+            // Each value is the first n bytes of a longer text.
+            const std::string a = std::string(static_cast<size_t>(n), 'a') + "#tail";
+            const std::string b = std::string(static_cast<size_t>(n / 2), 'b') + "#";
+            const std::string c = std::string(static_cast<size_t>(n + 1), 'c');
+            const TEMPLATE_FILL fills[] = {{straight.find_slot("A"), "first", 5},
+                                           {straight.find_slot("b"), b.data(), n / 2},
+                                           {straight.find_slot("missing"), "zz", 2},
+                                           {straight.find_slot("c"), c.data(), n + 1},
+                                           {straight.find_slot("a"), a.data(), n}};
+            by_name.clear_values();
+            by_name.set_value("A", "first", 5);
+            by_name.set_value("b", b.data(), n / 2);
+            by_name.set_value("c", c.data(), n + 1);
+            by_name.set_value("a", a.data(), n);
+            std::string out = "head:";
+            straight.append_filled(out, fills, 5);
+            EXPECT_EQ(out, "head:" + fill(by_name)) << name << " " << n;
+            std::string rows = "head:";
+            straight.append_planned(rows, fills, plan);
+            straight.append_planned(rows, fills, plan);
+            EXPECT_EQ(rows, "head:" + fill(by_name) + fill(by_name)) << name << " " << n;
+        }
+        EXPECT_EQ(fill(straight), kept) << name;
+    }
+}
+
 // A page rewritten in place reaches its file at the close: a close the file refuses is
 // the page's failure, not a success.
 TEST_F(TemplatesEngineTest, ARefusedCloseOfAPageIsItsFailure)

@@ -202,6 +202,34 @@ TEST_F(BoxScorePageTest, TheEngineWritesThePageThroughTheInstalledHook)
     EXPECT_NE(read_page(OPEN_GAME_FOLDER_HTML_BOX_SCORES, "game_box_1.html").find("W (7-3)BS (2)"), std::string::npos);
 }
 
+// The short name is the first name's initial and the last name, each escaped: the
+// usual name and the ones that are not (an initial or a last name that needs escaping,
+// no first name, a last name longer than a short buffer holds).
+TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
+{
+    const std::string long_last(80, 'x');
+    const struct
+    {
+        const char* first;
+        std::string last;
+        std::string expected;
+    } cases[] = {
+        {"Henry", "Aaron", "H. Aaron"},
+        {"Henry", "O'Neil", "H. O&#039;Neil"},
+        {"&Co", "Smith", "&amp;. Smith"},
+        {"", "Smith", ". Smith"},
+        {"Jo", long_last, "J. " + long_last},
+        {"Jo", long_last + "<", "J. " + long_last + "&#060;"},
+    };
+    PLAYER* player = hitter(0, RIGHT_FIELD);
+    for (const auto& c : cases)
+    {
+        player->set_first_name(c.first, database);
+        player->set_last_name(c.last.c_str(), database);
+        EXPECT_EQ(get_box_score_short_name(player), c.expected) << c.first << " " << c.last;
+    }
+}
+
 TEST(BoxScoreGameScore, WorkedExamples)
 {
     EXPECT_EQ(get_pitching_game_score(2, 0, 3, 2, 1, 1, 1), 46);
