@@ -414,7 +414,7 @@ SEQ.append(['box_info_line_team_link.tpl'])
 def home(ph, bar, boxes):
     s = doc_open(ph) + bar + '[%PAGE_HEADER_WIDE]\n'
     s += '<table class="home" width="100%" cellspacing="4" cellpadding="0"><tr>\n<td width="70%" valign="top">\n[%BREAKING_NEWS_START]\n[%BREAKING_NEWS]\n[%BREAKING_NEWS_END]\n'
-    s += '<table class="leaders" width="100%" cellspacing="4"><tr><td width="33%">[%LEADER1]</td><td width="33%">[%LEADER2]</td><td width="33%">[%LEADER3]</td></tr>\n<tr><td>[%LEADER4]</td><td>[%LEADER5]</td><td>[%LEADER6]</td></tr></table>\n'
+    s += '<table class="leaders" width="100%" cellspacing="4"><tr><td width="33%">[%LEADER1]</td><td width="33%">[%LEADER2]</td><td width="33%">[%LEADER3]</td></tr>\n<tr><td width="33%">[%LEADER4]</td><td width="33%">[%LEADER5]</td><td width="33%">[%LEADER6]</td></tr></table>\n'
     for x in ['YESTERDAYS_GAMES', 'TODAYS_GAMES', 'INJURIES', 'LINEUPS_OVERVIEW', 'PITCHING_STAFF']:
         if x in ph: s += f'[%{x}]\n'
     s += '</td>\n<td width="30%" valign="top">\n' + ''.join(f'[%BOX_{i}]\n' for i in range(1, boxes + 1)) + '</td>\n</tr></table>\n'
