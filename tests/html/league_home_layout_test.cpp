@@ -13,6 +13,7 @@
 #include "common/test_support.h"
 #include "platform/folder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,34 @@
 
 namespace
 {
-class LeagueHomeLayout : public kwel_test::HEADLESS_GUI, public ::testing::WithParamInterface<const char*>
+class PageLayout : public kwel_test::HEADLESS_GUI
+{
+  protected:
+    // The page home.html of the folder laid out in a view of the width; its body.
+    HTML_ELEMENT_NODE* lay_out(BROWSER* browser, const std::string& folder_path, int32_t view)
+    {
+        free_html_style_cache();
+        FOLDER folder;
+        folder.set_from_absolute_path(folder_path.c_str());
+        browser->set_view_width(view);
+        if (!browser->parse_file(folder, "home.html"))
+            return nullptr;
+        auto* content = new WM_SCREEN_OBJECT(true);
+        content->width = static_cast<int16_t>(view + 20);
+        content->height = 600;
+        manager->get_area_container(2)->add_object(content, false);
+        content->move_to(0, 0);
+        browser->layout_page(content, 560);
+        return browser->get_parser()->get_body();
+    }
+    void TearDown() override
+    {
+        free_html_style_cache();
+        kwel_test::HEADLESS_GUI::TearDown();
+    }
+};
+
+class LeagueHomeLayout : public PageLayout, public ::testing::WithParamInterface<const char*>
 {
 };
 
@@ -36,8 +64,8 @@ std::string read_template(const std::string& name)
     return text.str();
 }
 
-// Every "[%NAME]" of the text replaced by its value, or by nothing when it has none.
-std::string fill(std::string text, const std::map<std::string, std::string>& values)
+// Every "[%NAME]" of the text replaced by its value, or by the stand-in when it has none.
+std::string fill(std::string text, const std::map<std::string, std::string>& values, const std::string& stand_in = "")
 {
     std::string out;
     size_t at = 0;
@@ -48,8 +76,7 @@ std::string fill(std::string text, const std::map<std::string, std::string>& val
             break;
         out += text.substr(at, open - at);
         const auto hit = values.find(text.substr(open + 2, close - open - 2));
-        if (hit != values.end())
-            out += hit->second;
+        out += hit != values.end() ? hit->second : stand_in;
         at = close + 1;
     }
     return out + text.substr(at);
@@ -80,13 +107,19 @@ std::string links_box()
     return fill(read_template("box_links.tpl"), {{"TITLE", "Links"}, {"LINES_LINKS", lines}});
 }
 
-// The page of the template, with six leader boxes and two side boxes, written into a
-// site folder beside the shipped sheet; returns the pages' folder.
-std::string write_page(const std::string& page_template)
+// The page written into a site folder beside the shipped sheet; returns the pages' folder.
+std::string write_site(const std::string& page)
 {
     const std::string root = kwel_test::make_temp_folder("home_layout");
     std::filesystem::create_directories(root + "/pages");
     std::filesystem::copy_file(kwel_test::source_folder() + "/data/templates/styles.css", root + "/styles.css");
+    std::ofstream(root + "/pages/home.html", std::ios::binary) << page;
+    return root + "/pages";
+}
+
+// The page of the template, with six leader boxes and two side boxes.
+std::string write_page(const std::string& page_template)
+{
     std::map<std::string, std::string> values{
         {"HEAD_BITS", read_template("head_bits.tpl")},
         {"TITLE", "Home"},
@@ -99,8 +132,7 @@ std::string write_page(const std::string& page_template)
         {"BOX_2", links_box()}};
     for (int32_t n = 1; n <= 6; ++n)
         values["LEADER" + std::to_string(n)] = leader_box(n);
-    std::ofstream(root + "/pages/home.html", std::ios::binary) << fill(read_template(page_template), values);
-    return root + "/pages";
+    return write_site(fill(read_template(page_template), values));
 }
 
 void collect_tables(HTML_ELEMENT_NODE* node, const char* class_name, std::vector<HTML_ELEMENT_NODE*>* out)
@@ -126,19 +158,9 @@ TEST_P(LeagueHomeLayout, LeaderBoxesStandThreeToARowAndTheSideColumnInsideTheVie
     {
         SCOPED_TRACE("view " + std::to_string(view));
         RECORDING_HOOKS hooks;
-        free_html_style_cache();
-        FOLDER folder;
-        folder.set_from_absolute_path(folder_path.c_str());
         BROWSER browser;
-        browser.set_view_width(view);
-        ASSERT_TRUE(browser.parse_file(folder, "home.html"));
-        auto* content = new WM_SCREEN_OBJECT(true);
-        content->width = static_cast<int16_t>(view + 20);
-        content->height = 600;
-        manager->get_area_container(2)->add_object(content, false);
-        content->move_to(0, 0);
-        browser.layout_page(content, 560);
-        HTML_ELEMENT_NODE* body = browser.get_parser()->get_body();
+        HTML_ELEMENT_NODE* body = lay_out(&browser, folder_path, view);
+        ASSERT_NE(body, nullptr);
         std::vector<HTML_ELEMENT_NODE*> boxes;
         collect_tables(body, "box", &boxes);
         ASSERT_EQ(boxes.size(), 8u) << "six leader boxes and two side boxes";
@@ -175,7 +197,6 @@ TEST_P(LeagueHomeLayout, LeaderBoxesStandThreeToARowAndTheSideColumnInsideTheVie
         else
             EXPECT_GT(side->screen_y, boxes[5]->screen_y + boxes[5]->height - 1);
         EXPECT_GT(boxes[7]->screen_y, side->screen_y);
-        free_html_style_cache();
     }
 }
 
@@ -184,3 +205,69 @@ INSTANTIATE_TEST_SUITE_P(HomePages, LeagueHomeLayout,
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find('.'));
                          });
+
+// A team's financial report: its four tables stand two to a row, each in its half of
+// the view, in the second row as in the first.
+TEST_F(PageLayout, TeamFinancesStandTwoToARowInsideTheView)
+{
+    const std::string content = fill(read_template("team_financial_report_content.tpl"),
+                                     {{"TEAM_NAME", "Los Angeles (A) Angels of Anaheim"}, {"TITLE", "Financial Report"},
+                                      {"DATE", "09-12-2008"}, {"TEAM_BG_COLOR", "#15203E"}, {"TEAM_FG_COLOR", "#FFFFFF"},
+                                      {"TEAM_LOGO", "../images/pixel.gif"}, {"TEAM_ID", "11"}, {"Focus", "Win now"}},
+                                     "$123,456,789");
+    const std::string folder_path = write_site(fill(
+        read_template("team_financial_report_page.tpl"),
+        {{"HEAD_BITS", read_template("head_bits.tpl")}, {"TITLE", "Financial Report"}, {"CONTENT", content}}));
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    const int32_t view = 910;
+    HTML_ELEMENT_NODE* body = lay_out(&browser, folder_path, view);
+    ASSERT_NE(body, nullptr);
+    std::vector<HTML_ELEMENT_NODE*> tables;
+    collect_tables(body, "data", &tables);
+    ASSERT_EQ(tables.size(), 4u);
+    for (HTML_ELEMENT_NODE* table : tables)
+        EXPECT_LE(table->screen_x + table->width, view) << "a table runs past the view";
+    for (int32_t row = 0; row < 2; ++row)
+    {
+        EXPECT_EQ(tables[2 * row]->screen_y, tables[2 * row + 1]->screen_y);
+        EXPECT_LE(tables[2 * row]->screen_x + tables[2 * row]->width, tables[2 * row + 1]->screen_x);
+    }
+    EXPECT_GT(tables[2]->screen_y, tables[0]->screen_y);
+}
+
+// The league's financial report: the second row of boxes keeps the first row's width
+// instead of each box taking the whole page.
+TEST_F(PageLayout, LeagueFinanceBoxesOfTheSecondRowKeepTheirThird)
+{
+    std::map<std::string, std::string> values{{"HEAD_BITS", read_template("head_bits.tpl")},
+                                              {"TITLE", "League Financial Report"}};
+    for (int32_t n = 1; n <= 6; ++n)
+    {
+        std::string box = fill(read_template("league_financial_report_box_start.tpl"),
+                               {{"TITLE", "Payroll " + std::to_string(n)}, {"SORTCODE", "u"}});
+        for (int32_t rank = 1; rank <= 5; ++rank)
+            box += fill(read_template("league_financial_report_box_line.tpl"),
+                        {{"CLASS", rank % 2 ? "g" : ""}, {"RANK", std::to_string(rank)}, {"TEAM_ID", "11"},
+                         {"TEAM_NAME", "Los Angeles (A) Angels of Anaheim"}, {"VALUE", "$123,456,789"}});
+        values["BOX" + std::to_string(n)] = box + read_template("league_financial_report_box_end.tpl");
+    }
+    const std::string folder_path =
+        write_site(fill(read_template("league_financial_report_start.tpl"), values) +
+                   fill(read_template("league_financial_report_end.tpl"), {}));
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    HTML_ELEMENT_NODE* body = lay_out(&browser, folder_path, 910);
+    ASSERT_NE(body, nullptr);
+    std::vector<HTML_ELEMENT_NODE*> boxes;
+    collect_tables(body, "box sortable", &boxes);
+    ASSERT_EQ(boxes.size(), 6u);
+    int32_t widest_first = 0;
+    for (int32_t i = 0; i < 3; ++i)
+        widest_first = std::max<int32_t>(widest_first, boxes[i]->width);
+    for (int32_t i = 3; i < 6; ++i)
+    {
+        EXPECT_LE(boxes[i]->width, widest_first) << "box " << i + 1;
+        EXPECT_EQ(boxes[i]->screen_x, boxes[i - 3]->screen_x) << "box " << i + 1 << " under the one above it";
+    }
+}
