@@ -11,6 +11,6 @@
 <h1>[%TITLE]</h1>
 <table class="block" width="100%" cellspacing="4">
 <tr><td width="33%" valign="top">[%BOX1]</td><td width="33%" valign="top">[%BOX2]</td><td width="33%" valign="top">[%BOX3]</td></tr>
-<tr><td valign="top">[%BOX4]</td><td valign="top">[%BOX5]</td><td valign="top">[%BOX6]</td></tr>
+<tr><td width="33%" valign="top">[%BOX4]</td><td width="33%" valign="top">[%BOX5]</td><td width="33%" valign="top">[%BOX6]</td></tr>
 </table>
 [%PLAYERS]

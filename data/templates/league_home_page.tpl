@@ -14,7 +14,7 @@
 [%BREAKING_NEWS]
 [%BREAKING_NEWS_END]
 <table class="leaders" width="100%" cellspacing="4"><tr><td width="33%">[%LEADER1]</td><td width="33%">[%LEADER2]</td><td width="33%">[%LEADER3]</td></tr>
-<tr><td>[%LEADER4]</td><td>[%LEADER5]</td><td>[%LEADER6]</td></tr></table>
+<tr><td width="33%">[%LEADER4]</td><td width="33%">[%LEADER5]</td><td width="33%">[%LEADER6]</td></tr></table>
 [%YESTERDAYS_GAMES]
 [%TODAYS_GAMES]
 </td>

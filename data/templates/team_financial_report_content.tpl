@@ -20,7 +20,7 @@
 <tr><td class="l">[%HighestPaidPlayerName5]</td><td>[%HighestPaidPlayerSalary5]</td></tr>
 </table>
 </td></tr>
-<tr><td valign="top">
+<tr><td width="50%" valign="top">
 <table class="data" width="100%" cellspacing="0" cellpadding="2">
 <tr class="hd"><td class="l" colspan="2">This season</td></tr>
 <tr><td class="l">Attendance</td><td>[%AttendanceCurr]</td></tr>
@@ -35,7 +35,7 @@
 <tr><td class="l">Staff expenses</td><td>[%StaffExpensesCurr]</td></tr>
 <tr><td class="l">Balance</td><td style="color:[%BALANCECurrColor]">[%BALANCECurr]</td></tr>
 </table>
-</td><td valign="top">
+</td><td width="50%" valign="top">
 <table class="data" width="100%" cellspacing="0" cellpadding="2">
 <tr class="hd"><td class="l" colspan="2">Last season</td></tr>
 <tr><td class="l">Attendance</td><td>[%AttendanceLastSeason]</td></tr>

@@ -414,7 +414,7 @@ SEQ.append(['box_info_line_team_link.tpl'])
 def home(ph, bar, boxes):
     s = doc_open(ph) + bar + '[%PAGE_HEADER_WIDE]\n'
     s += '<table class="home" width="100%" cellspacing="4" cellpadding="0"><tr>\n<td width="70%" valign="top">\n[%BREAKING_NEWS_START]\n[%BREAKING_NEWS]\n[%BREAKING_NEWS_END]\n'
-    s += '<table class="leaders" width="100%" cellspacing="4"><tr><td width="33%">[%LEADER1]</td><td width="33%">[%LEADER2]</td><td width="33%">[%LEADER3]</td></tr>\n<tr><td>[%LEADER4]</td><td>[%LEADER5]</td><td>[%LEADER6]</td></tr></table>\n'
+    s += '<table class="leaders" width="100%" cellspacing="4"><tr><td width="33%">[%LEADER1]</td><td width="33%">[%LEADER2]</td><td width="33%">[%LEADER3]</td></tr>\n<tr><td width="33%">[%LEADER4]</td><td width="33%">[%LEADER5]</td><td width="33%">[%LEADER6]</td></tr></table>\n'
     for x in ['YESTERDAYS_GAMES', 'TODAYS_GAMES', 'INJURIES', 'LINEUPS_OVERVIEW', 'PITCHING_STAFF']:
         if x in ph: s += f'[%{x}]\n'
     s += '</td>\n<td width="30%" valign="top">\n' + ''.join(f'[%BOX_{i}]\n' for i in range(1, boxes + 1)) + '</td>\n</tr></table>\n'
@@ -788,8 +788,8 @@ fin = ('<table class="box" width="100%" cellspacing="0" cellpadding="2">\n'
 for k in range(1, 6):
     # The maker links each player, only for a player there is.
     fin += f'<tr><td class="l">[%HighestPaidPlayerName{k}]</td><td>[%HighestPaidPlayerSalary{k}]</td></tr>\n'
-fin += ('</table>\n</td></tr>\n<tr><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">This season</td></tr>\n'
-        + money_rows(SEASON, 'Curr') + '</table>\n</td><td valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Last season</td></tr>\n'
+fin += ('</table>\n</td></tr>\n<tr><td width="50%" valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">This season</td></tr>\n'
+        + money_rows(SEASON, 'Curr') + '</table>\n</td><td width="50%" valign="top">\n<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd"><td class="l" colspan="2">Last season</td></tr>\n'
         + money_rows(SEASON, 'LastSeason') + '</table>\n</td></tr>\n</table>\n')
 w('team_financial_report_content.tpl', fin)
 ph = PH['team_financial_report_page.tpl']
@@ -798,7 +798,7 @@ ROWS2.append(('team_financial_report_page.tpl', 'CONTENT', 'team_financial_repor
 ph = PH['league_financial_report_start.tpl']
 w('league_financial_report_start.tpl', page_top(ph) + '<h1>[%TITLE]</h1>\n<table class="block" width="100%" cellspacing="4">\n'
   '<tr><td width="33%" valign="top">[%BOX1]</td><td width="33%" valign="top">[%BOX2]</td><td width="33%" valign="top">[%BOX3]</td></tr>\n'
-  '<tr><td valign="top">[%BOX4]</td><td valign="top">[%BOX5]</td><td valign="top">[%BOX6]</td></tr>\n</table>\n[%PLAYERS]\n')
+  '<tr><td width="33%" valign="top">[%BOX4]</td><td width="33%" valign="top">[%BOX5]</td><td width="33%" valign="top">[%BOX6]</td></tr>\n</table>\n[%PLAYERS]\n')
 # The value column sorts by the kind the maker names: hsn for counts, hsu for money.
 w('league_financial_report_box_start.tpl', '<table class="box sortable" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="3">[%TITLE]</td></tr>\n'
   '<tr class="hd"><td class="hsn">#</td><td class="hsc">Team</td><td class="hs[%SORTCODE]">Value</td></tr>\n')
