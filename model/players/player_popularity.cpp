@@ -3,6 +3,7 @@
 // and his years and awards with his present club. Each player's two fixed hidden
 // values give him quirks that stay the same from one week to the next.
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
@@ -13,9 +14,11 @@
 #include "model/database/league_value.h"
 #include "model/world/park.h"
 #include "model/players/contract_support.h"
+#include "model/players/past_season_lines.h"
 #include "model/players/player.h"
 #include "model/database/player_award.h"
 #include "model/teams/team.h"
+#include "model/world/open_season_year.h"
 #include "util/random_numbers.h"
 
 namespace player_popularity_impl
@@ -74,27 +77,70 @@ bool is_major_league_level(int32_t level)
     return level == 1 || level == 7;
 }
 
+// What the popularity asks of a career, over the yearly lines of his kind (pitching for a
+// pitcher): the regular season's top-level wins and saves (hits and home runs), its
+// seasons with his present club, and whether he played a major-league game.
+struct CAREER_COUNTS
+{
+    int32_t first = 0;
+    int32_t second = 0;
+    int32_t seasons_with_team = 0;
+    bool major_league_games = false;
+};
+
+template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE& line, int32_t team_id)
+{
+    if (!is_regular_season(line.split_id))
+        return;
+    if (line.level_id == 1)
+    {
+        if constexpr (std::is_same_v<LINE, BASIC_PITCHING_STATS>)
+        {
+            counts.first += line.w;
+            counts.second += line.s;
+        }
+        else
+        {
+            counts.first += line.h;
+            counts.second += line.hr;
+        }
+    }
+    if (line.team_id == team_id)
+        ++counts.seasons_with_team;
+    if (is_major_league_level(line.level_id) && line.g > 0)
+        counts.major_league_games = true;
+}
+
+template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list)
+{
+    // The lines of seasons no game writes into any more are kept counted; this season's
+    // are read. The club is the kept counts' key: a player who moved is counted again.
+    static PAST_LINES_KEEPER<CAREER_COUNTS> keeper;
+    const int32_t team_id = player.team_id;
+    const auto add = [team_id](CAREER_COUNTS& counts, const LINE& line) { add_career_line(counts, line, team_id); };
+    CAREER_COUNTS counts;
+    int32_t from = 0;
+    if (const int32_t before_year = get_first_open_season_year(); before_year > 0)
+    {
+        const auto part = keeper.template get<LINE>(player, player.id, list, team_id, before_year, add);
+        counts = part.sums;
+        from = part.lines;
+    }
+    for (int32_t i = from; i < list.count; ++i)
+        if (const auto* line = static_cast<const LINE*>(list.items[i]); line != nullptr)
+            add(counts, *line);
+    return counts;
+}
+
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher)
+{
+    return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records)
+                      : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records);
+}
+
 bool has_major_league_games(const PLAYER& player, bool as_pitcher)
 {
-    if (as_pitcher)
-    {
-        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
-        {
-            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-            if (record != nullptr && is_regular_season(record->split_id) && is_major_league_level(record->level_id) &&
-                record->g > 0)
-                return true;
-        }
-        return false;
-    }
-    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
-        if (record != nullptr && is_regular_season(record->split_id) && is_major_league_level(record->level_id) &&
-            record->g > 0)
-            return true;
-    }
-    return false;
+    return count_career(player, as_pitcher).major_league_games;
 }
 
 // A prospect without major-league time is known by where he was drafted.
@@ -133,31 +179,10 @@ constexpr MILESTONE HOME_RUN_MILESTONES[] = {{600, 1.5}, {500, 1.0}, {400, 0.5},
 
 double get_career_bonus(const PLAYER& player, bool as_pitcher)
 {
-    int32_t first = 0;
-    int32_t second = 0;
+    const CAREER_COUNTS counts = count_career(player, as_pitcher);
     if (as_pitcher)
-    {
-        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
-        {
-            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-            if (record != nullptr && is_regular_season(record->split_id) && record->level_id == 1)
-            {
-                first += record->w;
-                second += record->s;
-            }
-        }
-        return get_milestone_bonus(first, WIN_MILESTONES) + get_milestone_bonus(second, SAVE_MILESTONES);
-    }
-    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
-        if (record != nullptr && is_regular_season(record->split_id) && record->level_id == 1)
-        {
-            first += record->h;
-            second += record->hr;
-        }
-    }
-    return get_milestone_bonus(first, HIT_MILESTONES) + get_milestone_bonus(second, HOME_RUN_MILESTONES);
+        return get_milestone_bonus(counts.first, WIN_MILESTONES) + get_milestone_bonus(counts.second, SAVE_MILESTONES);
+    return get_milestone_bonus(counts.first, HIT_MILESTONES) + get_milestone_bonus(counts.second, HOME_RUN_MILESTONES);
 }
 
 double get_national_award_bonus(const PLAYER& player)
@@ -220,24 +245,7 @@ double get_local_award_bonus(const PLAYER& player)
 
 int32_t count_seasons_with_team(const PLAYER& player)
 {
-    int32_t seasons = 0;
-    if (player.position == POP_POSITION_PITCHER)
-    {
-        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
-        {
-            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-            if (record != nullptr && is_regular_season(record->split_id) && record->team_id == player.team_id)
-                ++seasons;
-        }
-        return seasons;
-    }
-    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
-        if (record != nullptr && is_regular_season(record->split_id) && record->team_id == player.team_id)
-            ++seasons;
-    }
-    return seasons;
+    return count_career(player, player.position == POP_POSITION_PITCHER).seasons_with_team;
 }
 
 bool is_odd(int32_t value)

@@ -1,10 +1,8 @@
 #pragma once
 // The positive counts of the milestones summed over a player's lines of the seasons
-// before every league's present one: no game writes into those lines, so the sum stays
-// as it was from one game to the next, and a veteran's bounds after each game read only
-// this season's lines. Kept per player while the lines are as they were: the player's
-// lines came, went or moved since (the clock of record changes), a list freed or sorted
-// (the record generations), another game, or the clock set back, and it is summed again.
+// before every league's present one, kept from one game to the next by the rules of
+// model/players/past_season_lines.h: a veteran's bounds after each game read only this
+// season's lines.
 #include <cstdint>
 
 #include "model/players/basic_batting_stats.h"
