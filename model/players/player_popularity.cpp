@@ -138,10 +138,26 @@ CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher)
                       : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records);
 }
 
-bool has_major_league_games(const PLAYER& player, bool as_pitcher)
+// The career's counts of one update, counted on its first question.
+class CAREER_QUESTIONS
 {
-    return count_career(player, as_pitcher).major_league_games;
-}
+  public:
+    explicit CAREER_QUESTIONS(const PLAYER& player) : player(player) {}
+    const CAREER_COUNTS& get()
+    {
+        if (!counted)
+        {
+            counts = count_career(player, player.position == POP_POSITION_PITCHER);
+            counted = true;
+        }
+        return counts;
+    }
+
+  private:
+    const PLAYER& player;
+    bool counted = false;
+    CAREER_COUNTS counts;
+};
 
 // A prospect without major-league time is known by where he was drafted.
 int32_t get_draft_popularity(const PLAYER& player)
@@ -177,9 +193,8 @@ constexpr MILESTONE SAVE_MILESTONES[] = {{600, 1.5}, {500, 1.0}, {400, 0.5}};
 constexpr MILESTONE HIT_MILESTONES[] = {{3000, 1.0}, {2500, 0.5}, {2000, 0.3}};
 constexpr MILESTONE HOME_RUN_MILESTONES[] = {{600, 1.5}, {500, 1.0}, {400, 0.5}, {300, 0.3}};
 
-double get_career_bonus(const PLAYER& player, bool as_pitcher)
+double get_career_bonus(const CAREER_COUNTS& counts, bool as_pitcher)
 {
-    const CAREER_COUNTS counts = count_career(player, as_pitcher);
     if (as_pitcher)
         return get_milestone_bonus(counts.first, WIN_MILESTONES) + get_milestone_bonus(counts.second, SAVE_MILESTONES);
     return get_milestone_bonus(counts.first, HIT_MILESTONES) + get_milestone_bonus(counts.second, HOME_RUN_MILESTONES);
@@ -241,11 +256,6 @@ double get_local_award_bonus(const PLAYER& player)
         }
     }
     return bonus;
-}
-
-int32_t count_seasons_with_team(const PLAYER& player)
-{
-    return count_career(player, player.position == POP_POSITION_PITCHER).seasons_with_team;
 }
 
 bool is_odd(int32_t value)
@@ -485,44 +495,52 @@ double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_P
     return sum.result();
 }
 
-void PLAYER::update_national_popularity()
+namespace player_popularity_impl
 {
-    using namespace player_popularity_impl;
-    if (popularity_locked != 0)
+void update_national(PLAYER& player, CAREER_QUESTIONS& career)
+{
+    if (player.popularity_locked != 0)
         return;
-    if (games_suspended != 0)
+    if (player.games_suspended != 0)
     {
-        national_pop = POP_POPULARITY_DISLIKED;
+        player.national_pop = POP_POPULARITY_DISLIKED;
         return;
     }
     const LEAGUE* league = db != nullptr ? db->get_primary_league() : nullptr;
     if (league == nullptr)
         return;
-    const bool as_pitcher = position == POP_POSITION_PITCHER;
-    if (mlb_service_days == 0 && !has_major_league_games(*this, as_pitcher))
+    const bool as_pitcher = player.position == POP_POSITION_PITCHER;
+    if (player.mlb_service_days == 0 && !career.get().major_league_games)
     {
-        national_pop = static_cast<uint8_t>(get_draft_popularity(*this));
+        player.national_pop = static_cast<uint8_t>(get_draft_popularity(player));
         return;
     }
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
-    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(*this, *league) : get_hitter_code(*this, league->season_year);
-    const PLAYER_GRADE grade = value_to_league_grade(values.overall_value, code, league->league_id);
+    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(player, *league) : get_hitter_code(player, league->season_year);
+    const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
-    if (code == POP_CODE_STARTER && hidden_value_1 % 4 != 3)
+    if (code == POP_CODE_STARTER && player.hidden_value_1 % 4 != 3)
         p -= 1.5;
-    else if (code == POP_CODE_CLOSER && hidden_value_1 % 4 != 3)
+    else if (code == POP_CODE_CLOSER && player.hidden_value_1 % 4 != 3)
         p -= 1.0;
-    else if (code == POP_CODE_RELIEVER && hidden_value_1 % 11 != 2)
+    else if (code == POP_CODE_RELIEVER && player.hidden_value_1 % 11 != 2)
         p -= 1.5;
-    p -= 1.5 + (is_odd(hidden_value_2) ? 0.5 : 0.0);
-    if (grade.whole > 5 && is_odd(hidden_value_1))
+    p -= 1.5 + (is_odd(player.hidden_value_2) ? 0.5 : 0.0);
+    if (grade.whole > 5 && is_odd(player.hidden_value_1))
         p += 1.0;
-    p += (personality_work_ethic - 100) / 100.0 + (personality_intelligence - 100) / 300.0 +
-         (personality_leader - 100) / 300.0 - (personality_greed - 100) / 200.0;
-    p += get_career_bonus(*this, as_pitcher);
-    p += get_national_award_bonus(*this);
-    national_pop = static_cast<uint8_t>(round_to_long(clamp_popularity(p)));
+    p += (player.personality_work_ethic - 100) / 100.0 + (player.personality_intelligence - 100) / 300.0 +
+         (player.personality_leader - 100) / 300.0 - (player.personality_greed - 100) / 200.0;
+    p += get_career_bonus(career.get(), as_pitcher);
+    p += get_national_award_bonus(player);
+    player.national_pop = static_cast<uint8_t>(round_to_long(clamp_popularity(p)));
+}
+} // namespace player_popularity_impl
+
+void PLAYER::update_national_popularity()
+{
+    player_popularity_impl::CAREER_QUESTIONS career(*this);
+    player_popularity_impl::update_national(*this, career);
 }
 
 void PLAYER::update_popularity()
@@ -530,7 +548,8 @@ void PLAYER::update_popularity()
     using namespace player_popularity_impl;
     if (popularity_locked != 0)
         return;
-    update_national_popularity();
+    CAREER_QUESTIONS career(*this);
+    update_national(*this, career);
     const TEAM* team = db != nullptr && team_id > 0 ? db->get_team(team_id) : nullptr;
     if (team == nullptr || games_suspended != 0)
     {
@@ -561,7 +580,7 @@ void PLAYER::update_popularity()
         p += 3.5;
     if (!is_odd(h2))
         p -= 0.5;
-    p += 0.1 * count_seasons_with_team(*this);
+    p += 0.1 * career.get().seasons_with_team;
     p += get_local_award_bonus(*this);
 
     const int32_t local = round_to_long(clamp_popularity(p));
