@@ -3,6 +3,7 @@
 // and his years and awards with his present club. Each player's two fixed hidden
 // values give him quirks that stay the same from one week to the next.
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
@@ -13,9 +14,11 @@
 #include "model/database/league_value.h"
 #include "model/world/park.h"
 #include "model/players/contract_support.h"
+#include "model/players/past_season_lines.h"
 #include "model/players/player.h"
 #include "model/database/player_award.h"
 #include "model/teams/team.h"
+#include "model/world/open_season_year.h"
 #include "util/random_numbers.h"
 
 namespace player_popularity_impl
@@ -74,28 +77,87 @@ bool is_major_league_level(int32_t level)
     return level == 1 || level == 7;
 }
 
-bool has_major_league_games(const PLAYER& player, bool as_pitcher)
+// What the popularity asks of a career, over the yearly lines of his kind (pitching for a
+// pitcher): the regular season's top-level wins and saves (hits and home runs), its
+// seasons with his present club, and whether he played a major-league game.
+struct CAREER_COUNTS
 {
-    if (as_pitcher)
+    int32_t first = 0;
+    int32_t second = 0;
+    int32_t seasons_with_team = 0;
+    bool major_league_games = false;
+};
+
+template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE& line, int32_t team_id)
+{
+    if (!is_regular_season(line.split_id))
+        return;
+    if (line.level_id == 1)
     {
-        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+        if constexpr (std::is_same_v<LINE, BASIC_PITCHING_STATS>)
         {
-            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-            if (record != nullptr && is_regular_season(record->split_id) && is_major_league_level(record->level_id) &&
-                record->g > 0)
-                return true;
+            counts.first += line.w;
+            counts.second += line.s;
         }
-        return false;
+        else
+        {
+            counts.first += line.h;
+            counts.second += line.hr;
+        }
     }
-    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
-        if (record != nullptr && is_regular_season(record->split_id) && is_major_league_level(record->level_id) &&
-            record->g > 0)
-            return true;
-    }
-    return false;
+    if (line.team_id == team_id)
+        ++counts.seasons_with_team;
+    if (is_major_league_level(line.level_id) && line.g > 0)
+        counts.major_league_games = true;
 }
+
+template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list)
+{
+    // The lines of seasons no game writes into any more are kept counted; this season's
+    // are read. The club is the kept counts' key: a player who moved is counted again.
+    static PAST_LINES_KEEPER<CAREER_COUNTS> keeper;
+    const int32_t team_id = player.team_id;
+    const auto add = [team_id](CAREER_COUNTS& counts, const LINE& line) { add_career_line(counts, line, team_id); };
+    CAREER_COUNTS counts;
+    int32_t from = 0;
+    if (const int32_t before_year = get_first_open_season_year(); before_year > 0)
+    {
+        const auto part = keeper.template get<LINE>(player, player.id, list, team_id, before_year, add);
+        counts = part.sums;
+        from = part.lines;
+    }
+    for (int32_t i = from; i < list.count; ++i)
+        if (const auto* line = static_cast<const LINE*>(list.items[i]); line != nullptr)
+            add(counts, *line);
+    return counts;
+}
+
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher)
+{
+    return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records)
+                      : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records);
+}
+
+// The career's counts of one update, counted on its first question.
+class CAREER_QUESTIONS
+{
+  public:
+    explicit CAREER_QUESTIONS(const PLAYER& player) : player(player) {}
+    const CAREER_COUNTS& get()
+    {
+        if (!counted)
+        {
+            counts = count_career(player, player.position == POP_POSITION_PITCHER);
+            counted = true;
+        }
+        return counts;
+    }
+
+  private:
+    const PLAYER& player;
+    bool counted = false;
+    CAREER_COUNTS counts;
+};
 
 // A prospect without major-league time is known by where he was drafted.
 int32_t get_draft_popularity(const PLAYER& player)
@@ -131,33 +193,11 @@ constexpr MILESTONE SAVE_MILESTONES[] = {{600, 1.5}, {500, 1.0}, {400, 0.5}};
 constexpr MILESTONE HIT_MILESTONES[] = {{3000, 1.0}, {2500, 0.5}, {2000, 0.3}};
 constexpr MILESTONE HOME_RUN_MILESTONES[] = {{600, 1.5}, {500, 1.0}, {400, 0.5}, {300, 0.3}};
 
-double get_career_bonus(const PLAYER& player, bool as_pitcher)
+double get_career_bonus(const CAREER_COUNTS& counts, bool as_pitcher)
 {
-    int32_t first = 0;
-    int32_t second = 0;
     if (as_pitcher)
-    {
-        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
-        {
-            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-            if (record != nullptr && is_regular_season(record->split_id) && record->level_id == 1)
-            {
-                first += record->w;
-                second += record->s;
-            }
-        }
-        return get_milestone_bonus(first, WIN_MILESTONES) + get_milestone_bonus(second, SAVE_MILESTONES);
-    }
-    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
-        if (record != nullptr && is_regular_season(record->split_id) && record->level_id == 1)
-        {
-            first += record->h;
-            second += record->hr;
-        }
-    }
-    return get_milestone_bonus(first, HIT_MILESTONES) + get_milestone_bonus(second, HOME_RUN_MILESTONES);
+        return get_milestone_bonus(counts.first, WIN_MILESTONES) + get_milestone_bonus(counts.second, SAVE_MILESTONES);
+    return get_milestone_bonus(counts.first, HIT_MILESTONES) + get_milestone_bonus(counts.second, HOME_RUN_MILESTONES);
 }
 
 double get_national_award_bonus(const PLAYER& player)
@@ -216,28 +256,6 @@ double get_local_award_bonus(const PLAYER& player)
         }
     }
     return bonus;
-}
-
-int32_t count_seasons_with_team(const PLAYER& player)
-{
-    int32_t seasons = 0;
-    if (player.position == POP_POSITION_PITCHER)
-    {
-        for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
-        {
-            const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-            if (record != nullptr && is_regular_season(record->split_id) && record->team_id == player.team_id)
-                ++seasons;
-        }
-        return seasons;
-    }
-    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
-    {
-        const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
-        if (record != nullptr && is_regular_season(record->split_id) && record->team_id == player.team_id)
-            ++seasons;
-    }
-    return seasons;
 }
 
 bool is_odd(int32_t value)
@@ -477,44 +495,52 @@ double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_P
     return sum.result();
 }
 
-void PLAYER::update_national_popularity()
+namespace player_popularity_impl
 {
-    using namespace player_popularity_impl;
-    if (popularity_locked != 0)
+void update_national(PLAYER& player, CAREER_QUESTIONS& career)
+{
+    if (player.popularity_locked != 0)
         return;
-    if (games_suspended != 0)
+    if (player.games_suspended != 0)
     {
-        national_pop = POP_POPULARITY_DISLIKED;
+        player.national_pop = POP_POPULARITY_DISLIKED;
         return;
     }
     const LEAGUE* league = db != nullptr ? db->get_primary_league() : nullptr;
     if (league == nullptr)
         return;
-    const bool as_pitcher = position == POP_POSITION_PITCHER;
-    if (mlb_service_days == 0 && !has_major_league_games(*this, as_pitcher))
+    const bool as_pitcher = player.position == POP_POSITION_PITCHER;
+    if (player.mlb_service_days == 0 && !career.get().major_league_games)
     {
-        national_pop = static_cast<uint8_t>(get_draft_popularity(*this));
+        player.national_pop = static_cast<uint8_t>(get_draft_popularity(player));
         return;
     }
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
-    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(*this, *league) : get_hitter_code(*this, league->season_year);
-    const PLAYER_GRADE grade = value_to_league_grade(values.overall_value, code, league->league_id);
+    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(player, *league) : get_hitter_code(player, league->season_year);
+    const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
-    if (code == POP_CODE_STARTER && hidden_value_1 % 4 != 3)
+    if (code == POP_CODE_STARTER && player.hidden_value_1 % 4 != 3)
         p -= 1.5;
-    else if (code == POP_CODE_CLOSER && hidden_value_1 % 4 != 3)
+    else if (code == POP_CODE_CLOSER && player.hidden_value_1 % 4 != 3)
         p -= 1.0;
-    else if (code == POP_CODE_RELIEVER && hidden_value_1 % 11 != 2)
+    else if (code == POP_CODE_RELIEVER && player.hidden_value_1 % 11 != 2)
         p -= 1.5;
-    p -= 1.5 + (is_odd(hidden_value_2) ? 0.5 : 0.0);
-    if (grade.whole > 5 && is_odd(hidden_value_1))
+    p -= 1.5 + (is_odd(player.hidden_value_2) ? 0.5 : 0.0);
+    if (grade.whole > 5 && is_odd(player.hidden_value_1))
         p += 1.0;
-    p += (personality_work_ethic - 100) / 100.0 + (personality_intelligence - 100) / 300.0 +
-         (personality_leader - 100) / 300.0 - (personality_greed - 100) / 200.0;
-    p += get_career_bonus(*this, as_pitcher);
-    p += get_national_award_bonus(*this);
-    national_pop = static_cast<uint8_t>(round_to_long(clamp_popularity(p)));
+    p += (player.personality_work_ethic - 100) / 100.0 + (player.personality_intelligence - 100) / 300.0 +
+         (player.personality_leader - 100) / 300.0 - (player.personality_greed - 100) / 200.0;
+    p += get_career_bonus(career.get(), as_pitcher);
+    p += get_national_award_bonus(player);
+    player.national_pop = static_cast<uint8_t>(round_to_long(clamp_popularity(p)));
+}
+} // namespace player_popularity_impl
+
+void PLAYER::update_national_popularity()
+{
+    player_popularity_impl::CAREER_QUESTIONS career(*this);
+    player_popularity_impl::update_national(*this, career);
 }
 
 void PLAYER::update_popularity()
@@ -522,7 +548,8 @@ void PLAYER::update_popularity()
     using namespace player_popularity_impl;
     if (popularity_locked != 0)
         return;
-    update_national_popularity();
+    CAREER_QUESTIONS career(*this);
+    update_national(*this, career);
     const TEAM* team = db != nullptr && team_id > 0 ? db->get_team(team_id) : nullptr;
     if (team == nullptr || games_suspended != 0)
     {
@@ -553,7 +580,7 @@ void PLAYER::update_popularity()
         p += 3.5;
     if (!is_odd(h2))
         p -= 0.5;
-    p += 0.1 * count_seasons_with_team(*this);
+    p += 0.1 * career.get().seasons_with_team;
     p += get_local_award_bonus(*this);
 
     const int32_t local = round_to_long(clamp_popularity(p));

@@ -20,6 +20,7 @@
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_news_hooks.h"
+#include "sim/playbyplay/past_career_bounds.h"
 
 namespace game_post_game_news_impl
 {
@@ -162,48 +163,32 @@ const PITCHING_STATS& career_pitching(POST_GAME_STEP& step, PLAYER* player)
     return player->pitching_stats;
 }
 
-// Whether a career total of the games that count may take the yearly line: it takes only
-// the league's lines of the regular-season split or of none (and passes over some of
-// those besides).
-template <typename LINE> bool may_count_toward_career(const LINE* line, int32_t league_id)
-{
-    return line != nullptr && (league_id == 0 || line->league_id == league_id) &&
-           (line->split_id == SPLIT_REGULAR_SEASON || line->split_id == 0);
-}
-
 // What a career total of the games that count can at most hold of one count: its positive
 // values summed over every yearly line such a total may take (the total stops at its
 // type's limits). Nearly every player's career lies far below the milestones'
 // thresholds: the bound shows it from the few counts it reads, where the total adds
-// every count of every line into his working totals.
-template <typename LINE, typename COUNT>
-int64_t career_bound(const PTRARRAY& list, int32_t league_id, COUNT LINE::*count)
+// every count of every line into his working totals. The lines of seasons before every
+// league's present one come summed as they were kept; this season's are read.
+int64_t career_pitching_bound(const PLAYER& player, int32_t league_id, PAST_PITCHING_COUNT count)
 {
-    int64_t sum = 0;
-    for (int32_t i = 0; i < list.count; ++i)
-        if (const auto* line = static_cast<const LINE*>(list.items[i]);
-            may_count_toward_career(line, league_id) && line->*count > 0)
-            sum += line->*count;
-    return sum;
-}
-
-// Whether the career count may reach the milestone: a retired player kept as a summary has
-// no lines to bound it with until the total reads them.
-template <typename LINE, typename COUNT>
-bool may_reach(const MILESTONE& milestone, const PLAYER& player, const PTRARRAY& list, int32_t league_id,
-               COUNT LINE::*count)
-{
-    return player.records_loaded == 0 || career_bound(list, league_id, count) >= milestone.threshold;
+    const PTRARRAY& list = player.yearly_pitching_records;
+    const PAST_CAREER_PART past = get_past_pitching_part(player, league_id);
+    int64_t sums[4] = {};
+    for (int32_t i = past.lines; i < list.count; ++i)
+        if (const auto* line = static_cast<const BASIC_PITCHING_STATS*>(list.items[i]);
+            may_count_toward_career(line, league_id))
+            add_positive_counts(sums, *line);
+    return past.sums[count] + sums[count];
 }
 
 // The career count of a pitching milestone, this game included; 0 where it cannot reach
-// the threshold, where find_milestone answers 0 for the true count as well. The working
-// totals and the waiting season totals are left as they are then.
-template <typename COUNT>
+// the threshold, where find_milestone answers 0 for the true count as well (a retired
+// player kept as a summary has no lines to bound it with until the total reads them). The
+// working totals and the waiting season totals are left as they are then.
 int32_t career_pitching_count(POST_GAME_STEP& step, const MILESTONE& milestone, PLAYER* player,
-                              COUNT BASIC_PITCHING_STATS::*line_count, int32_t PITCHING_STATS::*total_count)
+                              PAST_PITCHING_COUNT count, int32_t PITCHING_STATS::*total_count)
 {
-    if (!may_reach(milestone, *player, player->yearly_pitching_records, step.league_id, line_count))
+    if (player->records_loaded != 0 && career_pitching_bound(*player, step.league_id, count) < milestone.threshold)
         return 0;
     return career_pitching(step, player).*total_count;
 }
@@ -249,7 +234,7 @@ void rate_and_record_pitching(POST_GAME_STEP& step, PLAYER* player, TEAM* team, 
         if (!step.regular || is_game_filler(player) || line->k <= 0)
             return;
         const int32_t career_k = career_pitching_count(step, STRIKEOUTS_MILESTONE, player,
-                                                       &BASIC_PITCHING_STATS::k, &PITCHING_STATS::k);
+                                                       PAST_PITCHING_STRIKEOUTS, &PITCHING_STATS::k);
         check_milestone(step, STRIKEOUTS_MILESTONE, player, career_k, line->k, team, opponent, false);
         if (line->k >= STRIKEOUT_GAME && step.game.league != nullptr)
             step.game.league->add_accomplishment(FEAT_STRIKEOUT_GAME, player->id, team->team_id,
@@ -347,27 +332,24 @@ uint8_t keep_streak(PLAYER& player, PLAYER_STREAK* running, uint8_t kind, int32_
 
 // Whether any batting milestone the game's line asks about may be reached; when none may,
 // the checks below would all find none, and the career is not totalled. The four counts
-// are bounded in one pass over his lines, as career_bound bounds each.
+// are bounded together, each as career_pitching_bound bounds its count.
 bool may_reach_batting_milestone(const POST_GAME_STEP& step, const PLAYER& player,
                                  const BASIC_BATTING_STATS& line)
 {
     if (player.records_loaded == 0)
         return true;
     const PTRARRAY& list = player.yearly_batting_records;
-    int64_t hits = 0, home_runs = 0, rbi = 0, runs = 0;
-    for (int32_t i = 0; i < list.count; ++i)
-        if (const auto* past = static_cast<const BASIC_BATTING_STATS*>(list.items[i]);
-            may_count_toward_career(past, step.league_id))
-        {
-            hits += past->h > 0 ? past->h : 0;
-            home_runs += past->hr > 0 ? past->hr : 0;
-            rbi += past->rbi > 0 ? past->rbi : 0;
-            runs += past->r > 0 ? past->r : 0;
-        }
-    return (line.h > 0 && hits >= HITS_MILESTONE.threshold) ||
-           (line.h > 0 && line.hr > 0 && home_runs >= HOME_RUNS_MILESTONE.threshold) ||
-           (line.rbi > 0 && rbi >= RBI_MILESTONE.threshold) ||
-           (line.r > 0 && runs >= RUNS_MILESTONE.threshold);
+    const PAST_CAREER_PART past = get_past_batting_part(player, step.league_id);
+    int64_t sums[4] = {};
+    for (int32_t i = past.lines; i < list.count; ++i)
+        if (const auto* season = static_cast<const BASIC_BATTING_STATS*>(list.items[i]);
+            may_count_toward_career(season, step.league_id))
+            add_positive_counts(sums, *season);
+    const auto total = [&](PAST_BATTING_COUNT count) { return past.sums[count] + sums[count]; };
+    return (line.h > 0 && total(PAST_BATTING_HITS) >= HITS_MILESTONE.threshold) ||
+           (line.h > 0 && line.hr > 0 && total(PAST_BATTING_HOME_RUNS) >= HOME_RUNS_MILESTONE.threshold) ||
+           (line.rbi > 0 && total(PAST_BATTING_RBI) >= RBI_MILESTONE.threshold) ||
+           (line.r > 0 && total(PAST_BATTING_RUNS) >= RUNS_MILESTONE.threshold);
 }
 
 // Career milestones and the batting streaks of a regular-season game.
@@ -509,7 +491,7 @@ void GAME::create_post_game_news()
     if (credit_win() && step.regular)
         check_milestone(step, WINS_MILESTONE, winning_pitcher_candidate,
                         career_pitching_count(step, WINS_MILESTONE, winning_pitcher_candidate,
-                                              &BASIC_PITCHING_STATS::w, &PITCHING_STATS::w),
+                                              PAST_PITCHING_WINS, &PITCHING_STATS::w),
                         winning_pitcher_candidate->game_pitching_line->w, winners, losers, true);
 
     // Fifteen strikeouts by a winner who did not finish.
@@ -531,7 +513,7 @@ void GAME::create_post_game_news()
         PLAYER* saver = credit_games_finished_and_save(side);
         if (saver != nullptr && step.regular && !is_game_filler(saver))
             check_milestone(step, SAVES_MILESTONE, saver,
-                            career_pitching_count(step, SAVES_MILESTONE, saver, &BASIC_PITCHING_STATS::s,
+                            career_pitching_count(step, SAVES_MILESTONE, saver, PAST_PITCHING_SAVES,
                                                   &PITCHING_STATS::s),
                             saver->game_pitching_line->s, team, opponent, false);
         settle_pitchers_of_side(side);

@@ -9,6 +9,7 @@
 #include "model/world/league.h"
 #include "model/database/league_value.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/database/player_award.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
@@ -418,5 +419,55 @@ TEST_F(PopularityTest, LocalPopularity)
     player->hidden_value_1 = 4;
     player->update_popularity();
     EXPECT_EQ(player->local_pop, 5) << "locked";
+}
+// The seasons with his club are counted from what was kept of his earlier seasons: a
+// move to another club, or an earlier line that changed, is counted again. National 2;
+// local 1 - 0.5 - 0.5 + 0.1 a season with the club, left below national (first value 51).
+TEST_F(PopularityTest, KeptSeasonsWithTheClubFollowAMoveAndAChangedLine)
+{
+    TEAM* other = new TEAM("Away");
+    other->league_id = LEAGUE_ID;
+    db->add_team(other, false);
+    struct
+    {
+        const char* what;
+        void (*change)(PLAYER*, PopularityTest*, TEAM*);
+        int32_t expected;
+    } cases[] = {
+        {"unchanged", [](PLAYER*, PopularityTest*, TEAM*) {}, 3},
+        {"moved to another club",
+         [](PLAYER* p, PopularityTest* t, TEAM* to)
+         {
+             p->team_id = to->team_id;
+             t->season->team_id = to->team_id;
+         },
+         1},
+        {"earlier seasons given to another club, the clock told",
+         [](PLAYER* p, PopularityTest*, TEAM* to)
+         {
+             for (int32_t i = 0; i < 5; ++i)
+                 static_cast<BASIC_BATTING_STATS*>(p->yearly_batting_records.items[i])->team_id = to->team_id;
+             season_line_clock().note_change(p->id);
+         },
+         2},
+    };
+    for (const auto& c : cases)
+    {
+        make_star();
+        player->hidden_value_1 = 51;
+        player->team_id = team->team_id;
+        season->team_id = team->team_id;
+        player->yearly_batting_records.clear();
+        for (int16_t year = YEAR - 15; year < YEAR; ++year)
+            add_batting(player, LEAGUE_ID, team->team_id, year, 1, 100);
+        player->yearly_batting_records.add(season);
+        season_line_clock().note_change(player->id);
+        player->update_popularity();
+        ASSERT_EQ(player->local_pop, 3) << c.what;
+        c.change(player, this, other);
+        player->update_popularity();
+        EXPECT_EQ(player->national_pop, 2) << c.what;
+        EXPECT_EQ(player->local_pop, c.expected) << c.what;
+    }
 }
 } // namespace league_players_test
