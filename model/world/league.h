@@ -27,6 +27,7 @@ class SQL_COLUMN_SETTER;
 class DATABASE;
 class PLAYER;
 class PLAYOFF_FIXTURE;
+class SCHEDULED_GAME;
 class SUB_LEAGUE;
 
 // The league data version this program writes (the 16th entry of world.dat's list).
@@ -591,10 +592,11 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // The first series between the two teams, in either order; null when none.
     PLAYOFF_FIXTURE* find_team_relation(int32_t team_a, int32_t team_b) const;
     // When one side has won more than half of best_of: marks the series finished with
-    // its winner, drops its unplayed games and answers true.
-    bool check_series_decided(PLAYOFF_FIXTURE* fixture);
-    // Deletes this league's unplayed playoff games between the two teams.
-    void delete_unplayed_series_games(int32_t team_a, int32_t team_b);
+    // its winner, drops its unplayed games and answers true. The game whose result is
+    // being counted (deciding, not yet marked played) stays in the schedule.
+    bool check_series_decided(PLAYOFF_FIXTURE* fixture, const SCHEDULED_GAME* deciding_game = nullptr);
+    // Deletes this league's unplayed playoff games between the two teams, but `keep`.
+    void delete_unplayed_series_games(int32_t team_a, int32_t team_b, const SCHEDULED_GAME* keep = nullptr);
 
     // --- the start of the playoffs (league_start_playoffs.cpp) ---
     // Once the regular season has no game left: tie-breakers first (false, the call

@@ -441,7 +441,7 @@ PLAYOFF_FIXTURE* LEAGUE::find_team_relation(int32_t team_a, int32_t team_b) cons
     return nullptr;
 }
 
-bool LEAGUE::check_series_decided(PLAYOFF_FIXTURE* fixture)
+bool LEAGUE::check_series_decided(PLAYOFF_FIXTURE* fixture, const SCHEDULED_GAME* deciding_game)
 {
     if (fixture == nullptr)
         return false;
@@ -455,11 +455,12 @@ bool LEAGUE::check_series_decided(PLAYOFF_FIXTURE* fixture)
         return false;
     fixture->finished = true;
     fixture->winner = winner_id;
-    delete_unplayed_series_games(static_cast<int32_t>(fixture->team_id0), static_cast<int32_t>(fixture->team_id1));
+    delete_unplayed_series_games(static_cast<int32_t>(fixture->team_id0), static_cast<int32_t>(fixture->team_id1),
+                                 deciding_game);
     return true;
 }
 
-void LEAGUE::delete_unplayed_series_games(int32_t team_a, int32_t team_b)
+void LEAGUE::delete_unplayed_series_games(int32_t team_a, int32_t team_b, const SCHEDULED_GAME* keep)
 {
     if (db == nullptr || db->world == nullptr)
         return;
@@ -467,7 +468,8 @@ void LEAGUE::delete_unplayed_series_games(int32_t team_a, int32_t team_b)
     for (int32_t i = 0; i < games.count; ++i)
     {
         SCHEDULED_GAME* game = static_cast<SCHEDULED_GAME*>(games.items[i]);
-        if (game == nullptr || game->deleted || game->league_id != league_id || game->game_type != 3 || game->played)
+        if (game == nullptr || game == keep || game->deleted || game->league_id != league_id || game->game_type != 3 ||
+            game->played)
             continue;
         bool pair = (game->home_team == team_a && game->away_team == team_b) ||
                     (game->home_team == team_b && game->away_team == team_a);

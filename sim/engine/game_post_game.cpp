@@ -197,8 +197,9 @@ void GAME::apply_post_game_effects()
     winner_wins = static_cast<uint8_t>(winner_wins + 1);
     series_sweep_pending = other_wins == 0 ? 1 : 0;
     series_counted_flag(scheduled) = 1;
-    // A series that was over before this game has crowned its winner already.
-    if (league->check_series_decided(series) && !decided_before &&
+    // A series that was over before this game has crowned its winner already. This game
+    // is marked played only when it finishes, so it is named to stay in the schedule.
+    if (league->check_series_decided(series, &scheduled) && !decided_before &&
         league->playoffs.round + 1 == league->playoffs.max_round)
         post_championship_message(league, series);
 }

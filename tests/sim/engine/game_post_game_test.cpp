@@ -359,6 +359,27 @@ TEST_F(GamePostGame, PlayoffSeries)
     }
 }
 
+TEST_F(GamePostGame, TheGameThatDecidesASeriesStaysInTheSchedule)
+{
+    // The series' fifth game, unplayed, goes with the decision; the fourth, which decides
+    // it and is marked played only when it finishes, stays for the exports and the pages.
+    league->playoffs.round = 0;
+    league->playoffs.max_round = 1;
+    add_series(7, 0, 3);
+    auto* fifth = new SCHEDULED_GAME();
+    fifth->league_id = scheduled->league_id;
+    fifth->away_team = scheduled->away_team;
+    fifth->home_team = scheduled->home_team;
+    fifth->game_type = GAME_TYPE_PLAYOFF;
+    database->world->scheduled_games.add(fifth);
+    fifth->game_id = database->world->scheduled_games.count;
+    std::unique_ptr<GAME> game = finished_game(GAME_TYPE_PLAYOFF, 1, 3);
+    ASSERT_EQ(scheduled->played, 0);
+    game->apply_post_game_effects();
+    EXPECT_EQ(scheduled->deleted, 0);
+    EXPECT_EQ(fifth->deleted, 1);
+}
+
 TEST_F(GamePostGame, APlayoffGameCountsInItsSeriesOnce)
 {
     league->playoffs.round = 0;
