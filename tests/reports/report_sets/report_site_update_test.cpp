@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/player_league_leader.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -96,15 +97,20 @@ std::string live_folder()
 class ReportSiteUpdateTest : public simulated_league::SimulatedLeagueTest
 {
   protected:
-    // A month of play with the site kept current daily by the set as configure leaves
-    // it; then the site, file for file, against one full run of the same set.
-    void expect_daily_updates_equal_a_full_run(const std::function<void(REPORTS_SET&)>& configure);
+    // A month of play (or `days`) with the site kept current daily by the set as
+    // configure leaves it; then the site, file for file, against one full run of the
+    // same set.
+    // `compared` leaves out pages the comparison does not hold to (all pages by default).
+    void expect_daily_updates_equal_a_full_run(
+        const std::function<void(REPORTS_SET&)>& configure, int32_t days = 30, bool with_triple_a = false,
+        const std::function<bool(const std::string&)>& compared = [](const std::string&) { return true; });
 };
 
 void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
-    const std::function<void(REPORTS_SET&)>& configure)
+    const std::function<void(REPORTS_SET&)>& configure, int32_t days, bool with_triple_a,
+    const std::function<bool(const std::string&)>& compared)
 {
-    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, with_triple_a));
     // The user keeps the site current daily: the day step updates it after each day.
     REPORTS_SET set;
     ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
@@ -113,7 +119,7 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
     ASSERT_TRUE(set.save());
     app_config_hooks().write_app_config_string("report_site_daily_update", "1");
     install_report_set_service(true);
-    ASSERT_NO_FATAL_FAILURE(play_days(30));
+    ASSERT_NO_FATAL_FAILURE(play_days(days));
     // The first update was a full run; the others wrote no upload list of their own.
     const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
                              "/reports_set_online_league_files.txt";
@@ -136,6 +142,8 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
     int32_t differing = 0;
     for (const auto& [name, page] : full)
     {
+        if (!compared(name))
+            continue;
         auto at = updated.find(name);
         if (at == updated.end() || at->second != page)
         {
@@ -166,6 +174,18 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
 TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
 {
     expect_daily_updates_equal_a_full_run([](REPORTS_SET&) {});
+}
+
+// Two leagues to the end of their seasons and on into the offseason: days when one
+// plays and the other does not, the playoffs' few games, days of none, the awards. The
+// daily scores pages of days long past are left out: a full run after the season's
+// archive writes them from what is left of the season, while each day wrote its own.
+TEST_F(ReportSiteUpdateTest, DailyUpdatesIntoTheOffseasonEqualOneFullRun)
+{
+    expect_daily_updates_equal_a_full_run([](REPORTS_SET&) {}, 75, true,
+                                          [](const std::string& name)
+                                          { return name.find("_scores_") == std::string::npos; });
+    EXPECT_EQ(db->get_league(top)->league_state, 4) << "the season did not end";
 }
 
 // Every report key and league switch on, at the complete level: every statistics set and
@@ -225,6 +245,77 @@ TEST_F(ReportSiteUpdateTest, BooksStaffAndStartingTimesMarkWhatTheyMove)
     game->time = static_cast<int16_t>(game->time == 1905 ? 1305 : 1905);
     EXPECT_EQ(snapshot.compare(*db).schedules.count(top), 1u);
 }
+// A player's page is made again when what it shows moved: his own ratings, his rank on
+// a leader board, his club's name, or a game of his club. A man who only shares a league
+// or a club with a changed one keeps his page as it stands.
+TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
+{
+    make_league_on_opening_day(2);
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    std::vector<PLAYER*> men, others;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->league_id == top)
+            (p->team_id == club->team_id ? men : others).push_back(p);
+    ASSERT_GE(men.size(), 2u);
+    ASSERT_FALSE(others.empty());
+    PLAYER* changed = men[0];
+    PLAYER* teammate = men[1];
+    auto* leader = new PLAYER_LEAGUE_LEADER();
+    leader->league_id = top;
+    leader->year = static_cast<int16_t>(db->get_league(top)->season_year);
+    leader->place = 3;
+    changed->league_leaders.add(leader);
+    SCHEDULED_GAME* game = nullptr;
+    for (int32_t i = 0; i < db->world->scheduled_games.count && game == nullptr; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            g != nullptr && g->league_id == top && !g->played &&
+            (g->home_team == club->team_id || g->away_team == club->team_id))
+            game = g;
+    ASSERT_NE(game, nullptr);
+    // A man of a club outside that game.
+    const PLAYER* idle = nullptr;
+    for (const PLAYER* p : others)
+        if (p->team_id != game->home_team && p->team_id != game->away_team)
+            idle = p;
+    ASSERT_NE(idle, nullptr);
+    const KWEL_STRING club_name = club->name;
+    const struct
+    {
+        const char* what;
+        std::function<void(bool)> change; // true to make it, false to undo it
+        std::vector<const PLAYER*> made, left;
+    } cases[] = {
+        {"his contact",
+         [&](bool on) { changed->batting_ratings_overall.contact += on ? 5 : -5; },
+         {changed},
+         {teammate, idle}},
+        {"his rank", [&](bool on) { leader->place = on ? 1 : 3; }, {changed}, {teammate, idle}},
+        {"his club's name",
+         [&](bool on) { club->name = on ? "Renamed" : club_name; },
+         {changed, teammate},
+         {idle}},
+        {"a game of his club", [&](bool on) { game->played = on ? 1 : 0; }, {changed, teammate}, {idle}},
+    };
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change(true);
+        const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+        for (const PLAYER* p : c.made)
+            EXPECT_EQ(changes.players.count(p->id), 1u) << p->id;
+        for (const PLAYER* p : c.left)
+            EXPECT_EQ(changes.players.count(p->id), 0u) << p->id;
+        c.change(false);
+        EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    }
+}
+
 // The game that decides a series early is dropped with the series' unplayed games before
 // its own end marks it played: played and dropped at once, it is still a game the site
 // lists, so the day's update writes its log (once), as a full run does. A listed game
