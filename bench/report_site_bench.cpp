@@ -31,6 +31,7 @@
 #include <ctime>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -677,16 +678,16 @@ bool make_new_game_world(const char* name, std::string* saved, std::string* erro
 }
 
 // The world a user's new game has, built as Start Game builds the major-league preset
-// structure, played by the day step to the middle of its top league's regular season;
-// then each iteration steps a day untimed and times the online set's update as the day
+// structure, played by the day step to a point of its first season (`play_to`); then
+// each iteration steps a day untimed and times the online set's update as the day
 // step's report service makes it: the set loaded afresh from the game's settings (a new
 // game has no stored selection, so every league of the world at its default switches,
 // every report key on but retired players, days back left at 7), then updated. The
 // first update after the world is opened is a full run and stays out of the figures.
 // Registered last: the world installs its own data and saved-games folders.
-void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
+template <typename PLAY_TO>
+void time_new_game_daily_updates(benchmark::State& state, const char* NAME, PLAY_TO play_to)
 {
-    constexpr const char* NAME = "report_site_bench_new_game";
     std::string saved, error;
     if (!make_new_game_world(NAME, &saved, &error))
     {
@@ -705,7 +706,7 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
         if (const auto* league = static_cast<const LEAGUE*>(db->world->leagues.items[i]);
             league != nullptr && !league->deleted)
             ++leagues;
-    if (!bench_new_world::play_regular_season_days(90, &error))
+    if (!play_to(&error))
     {
         state.SkipWithError(error.c_str());
         return;
@@ -729,6 +730,7 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
     // program's own.
     double seconds = 0.0, load_seconds = 0.0, kernel_seconds = 0.0, user_seconds = 0.0;
     int32_t days = 0;
+    std::vector<double> each_day;
     // The files the last update wrote are those changed since it began: an unchanged
     // page is left untouched on disk.
     std::filesystem::file_time_type last_start;
@@ -750,13 +752,19 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
         online.update_reports(title);
         bench_profiler_control::tell_profiler("disable");
         REPORT_SITE_BENCH_COUNT_OFF();
-        seconds += std::chrono::duration<double>(clock_type::now() - start).count();
+        each_day.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        seconds += each_day.back();
         getrusage(RUSAGE_SELF, &after);
         kernel_seconds += seconds_between(before.ru_stime, after.ru_stime);
         user_seconds += seconds_between(before.ru_utime, after.ru_utime);
         ++days;
     }
     state.counters["update_s"] = seconds / days;
+    // The days differ (games, news, a new week): their spread, not only their mean.
+    std::sort(each_day.begin(), each_day.end());
+    state.counters["update_min_s"] = each_day.front();
+    state.counters["update_median_s"] = each_day[each_day.size() / 2];
+    state.counters["update_max_s"] = each_day.back();
     state.counters["kernel_s"] = kernel_seconds / days;
     state.counters["user_s"] = user_seconds / days;
     state.counters["load_s"] = load_seconds / days;
@@ -776,7 +784,47 @@ void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
     reset_report_site_snapshots();
     reset_report_makers();
 }
+void BM_NewGameDailyUpdateInMidSeason(benchmark::State& state)
+{
+    time_new_game_daily_updates(state, "report_site_bench_new_game",
+                                [](std::string* error)
+                                { return bench_new_world::play_regular_season_days(90, error); });
+}
 BENCHMARK(BM_NewGameDailyUpdateInMidSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Late in the regular season (its 150th day, late August): every club's page carries a
+// season's lines, and the days that follow are the season's fullest.
+void BM_NewGameDailyUpdateLateInTheSeason(benchmark::State& state)
+{
+    time_new_game_daily_updates(state, "report_site_bench_new_game_late",
+                                [](std::string* error)
+                                { return bench_new_world::play_regular_season_days(150, error); });
+}
+BENCHMARK(BM_NewGameDailyUpdateLateInTheSeason)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From the top league's first playoff day on: days of few games or none, then the
+// offseason's first days.
+void BM_NewGameDailyUpdateInThePlayoffs(benchmark::State& state)
+{
+    time_new_game_daily_updates(state, "report_site_bench_new_game_playoffs",
+                                [](std::string* error)
+                                {
+                                    constexpr uint8_t STATE_PLAYOFFS = 3;
+                                    if (!bench_new_world::play_regular_season_days(1, error))
+                                        return false;
+                                    for (int32_t day = 0; day < 400; ++day)
+                                    {
+                                        const LEAGUE* top = bench_new_world::first_top_league();
+                                        if (top != nullptr && top->league_state == STATE_PLAYOFFS)
+                                            return true;
+                                        if (!db->world->simulate_day(false))
+                                            break;
+                                    }
+                                    *error = "the top league's playoffs did not come";
+                                    return false;
+                                });
+}
+BENCHMARK(BM_NewGameDailyUpdateInThePlayoffs)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The same world played by the day step through its whole first season (every league's
 // regular season and playoffs, to the top league's offseason); then the online set is

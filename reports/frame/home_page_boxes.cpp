@@ -31,6 +31,20 @@ std::string box_name(int32_t box)
 {
     return "BOX_" + std::to_string(box);
 }
+
+// The league whose folder holds the message's article page: the page's own league when
+// the message names it, else the league the message names. An article is written only
+// under the leagues the message names, while a club's list holds every message naming
+// the club: an award of a player's former league names his new club, not its league.
+int32_t article_league(const MAIL_MESSAGE* message, int32_t page_league_id)
+{
+    const int32_t first = message->league_ids[0], second = message->league_ids[1];
+    if (page_league_id == first || page_league_id == second)
+        return page_league_id;
+    if (first != 0)
+        return first;
+    return second != 0 ? second : page_league_id;
+}
 } // namespace home_page_boxes_impl
 
 int32_t set_breaking_news(TEMPLATES_ENGINE* page, const PTRARRAY& messages)
@@ -104,7 +118,7 @@ int32_t set_headlines_box(TEMPLATES_ENGINE* page, const PTRARRAY& messages, int3
             continue;
         line->clear_values();
         line->set_value("DATE", get_date_string(message->date, DATE_FORM_NUMERIC).c_str());
-        line->set_value("LEAGUE_ID", long_to_string(league_id));
+        line->set_value("LEAGUE_ID", long_to_string(article_league(message, league_id)));
         line->set_value("NEWS_ID", long_to_string(message->message_id));
         line->set_value("TITLE", message->get_subject_html().c_str());
         text.append(line->get_work_buffer());

@@ -30,7 +30,8 @@ int32_t set_breaking_news(TEMPLATES_ENGINE* page, const PTRARRAY& messages);
 // ERA and K.
 void set_leader_slots(TEMPLATES_ENGINE* page, bool league_box, int32_t id);
 // The headlines box into BOX_<box> when more messages are left than the articles shown;
-// its lines link to the league's article pages. Answers the next box number.
+// its lines link to the article pages, each under the page's league when the message
+// names it, else under the message's own league. Answers the next box number.
 int32_t set_headlines_box(TEMPLATES_ENGINE* page, const PTRARRAY& messages, int32_t articles,
                           int32_t league_id, int32_t box);
 // The links box into BOX_<box>; answers the next box number.

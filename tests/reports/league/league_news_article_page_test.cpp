@@ -6,6 +6,8 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/world/league.h"
+#include "model/world/world.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_news_article_page.h"
 #include "reports/team/team_report_page.h"
@@ -112,6 +114,45 @@ TEST_F(LeagueNewsArticlePageTest, TheHomePagesShowAndLinkOnlyMessagesWithAnArtic
         for (std::sregex_iterator m(html.begin(), html.end(), link), end; m != end; ++m, ++links)
             EXPECT_TRUE(written(std::stoi((*m)[1].str()))) << "headline " << (*m)[1].str() << " has no page";
         EXPECT_GT(links, 0) << "no headline links";
+    }
+}
+
+// A club's list holds every message naming the club, among them one of another league
+// (an award of a league the player has left): its headline links the article under the
+// league that names it, the only league whose folder holds it.
+TEST_F(LeagueNewsArticlePageTest, AClubsHeadlineOfAnotherLeaguesMessageLinksWhereTheArticleIsWritten)
+{
+    auto* other = new LEAGUE();
+    other->league_id = league->league_id + 1;
+    other->name = "Other";
+    database->world->leagues.add(other);
+    database->clear_league_cache();
+    TEAM* club = teams[0];
+    std::vector<MAIL_MESSAGE*> stories;
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        // Newest first: three articles, then the other league's message among the headlines.
+        const bool foreign = i == 3;
+        MAIL_MESSAGE* m = add(0, foreign ? other->league_id : league->league_id,
+                              ("Story " + std::to_string(i)).c_str(), "Public.");
+        m->team_ids[0] = club->team_id;
+        m->date.set_date(static_cast<int8_t>(20 - i), 4, 2007);
+        stories.push_back(m);
+    }
+    const std::string html = kwel_test::read_file(folder_path(OPEN_GAME_FOLDER_HTML_TEAMS) + "/" +
+                                                  make_team_report(club->team_id).c_str());
+    const struct
+    {
+        int32_t story;
+        int32_t league_id;
+    } cases[] = {{3, other->league_id}, {4, league->league_id}, {5, league->league_id}};
+    for (const auto& c : cases)
+    {
+        const std::string name = "league_" + std::to_string(c.league_id) + "_news_" +
+                                 std::to_string(stories[static_cast<size_t>(c.story)]->message_id) + ".html";
+        EXPECT_NE(html.find("../leagues/" + name), std::string::npos) << name;
+        make_league_news_article_page(c.league_id, stories[static_cast<size_t>(c.story)]->message_id);
+        EXPECT_TRUE(std::filesystem::exists(folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/" + name)) << name;
     }
 }
 

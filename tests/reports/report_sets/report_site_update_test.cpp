@@ -96,15 +96,20 @@ std::string live_folder()
 class ReportSiteUpdateTest : public simulated_league::SimulatedLeagueTest
 {
   protected:
-    // A month of play with the site kept current daily by the set as configure leaves
-    // it; then the site, file for file, against one full run of the same set.
-    void expect_daily_updates_equal_a_full_run(const std::function<void(REPORTS_SET&)>& configure);
+    // A month of play (or `days`) with the site kept current daily by the set as
+    // configure leaves it; then the site, file for file, against one full run of the
+    // same set.
+    // `compared` leaves out pages the comparison does not hold to (all pages by default).
+    void expect_daily_updates_equal_a_full_run(
+        const std::function<void(REPORTS_SET&)>& configure, int32_t days = 30, bool with_triple_a = false,
+        const std::function<bool(const std::string&)>& compared = [](const std::string&) { return true; });
 };
 
 void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
-    const std::function<void(REPORTS_SET&)>& configure)
+    const std::function<void(REPORTS_SET&)>& configure, int32_t days, bool with_triple_a,
+    const std::function<bool(const std::string&)>& compared)
 {
-    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, with_triple_a));
     // The user keeps the site current daily: the day step updates it after each day.
     REPORTS_SET set;
     ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
@@ -113,7 +118,7 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
     ASSERT_TRUE(set.save());
     app_config_hooks().write_app_config_string("report_site_daily_update", "1");
     install_report_set_service(true);
-    ASSERT_NO_FATAL_FAILURE(play_days(30));
+    ASSERT_NO_FATAL_FAILURE(play_days(days));
     // The first update was a full run; the others wrote no upload list of their own.
     const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
                              "/reports_set_online_league_files.txt";
@@ -136,6 +141,8 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
     int32_t differing = 0;
     for (const auto& [name, page] : full)
     {
+        if (!compared(name))
+            continue;
         auto at = updated.find(name);
         if (at == updated.end() || at->second != page)
         {
@@ -166,6 +173,18 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
 TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
 {
     expect_daily_updates_equal_a_full_run([](REPORTS_SET&) {});
+}
+
+// Two leagues to the end of their seasons and on into the offseason: days when one
+// plays and the other does not, the playoffs' few games, days of none, the awards. The
+// daily scores pages of days long past are left out: a full run after the season's
+// archive writes them from what is left of the season, while each day wrote its own.
+TEST_F(ReportSiteUpdateTest, DailyUpdatesIntoTheOffseasonEqualOneFullRun)
+{
+    expect_daily_updates_equal_a_full_run([](REPORTS_SET&) {}, 75, true,
+                                          [](const std::string& name)
+                                          { return name.find("_scores_") == std::string::npos; });
+    EXPECT_EQ(db->get_league(top)->league_state, 4) << "the season did not end";
 }
 
 // Every report key and league switch on, at the complete level: every statistics set and
