@@ -12,6 +12,7 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
@@ -111,6 +112,10 @@ struct HOME_RUN_INDEX
     const DATABASE* database = nullptr;
     int32_t games = -1;
     int32_t played = -1;
+    // The entries point into the players' game lines, which a new season clears and a
+    // save may free while the games' counts stay as they were.
+    uint64_t lines_clock = 0;
+    uint32_t records_generation = 0;
     std::unordered_map<int32_t, std::vector<HOME_RUN_ENTRY>> by_game;
     // While a run holds the schedule no game is played: the index found current at the
     // run's first look stays so, and the count of played games is not walked again.
@@ -143,12 +148,17 @@ const std::vector<HOME_RUN_ENTRY>* get_home_runs_of_game(int32_t game_id)
     const int32_t games = checked ? index.games : db->world->scheduled_games.count;
     const int32_t played = checked ? index.played : count_played_games();
     index.current_in_hold = index.held;
-    if (index.database != db || index.games != games || index.played != played)
+    const uint64_t lines_clock = season_line_clock().now();
+    const uint32_t records_generation = get_stats_records_generation();
+    if (index.database != db || index.games != games || index.played != played ||
+        index.lines_clock != lines_clock || index.records_generation != records_generation)
     {
         index.by_game.clear();
         index.database = db;
         index.games = games;
         index.played = played;
+        index.lines_clock = lines_clock;
+        index.records_generation = records_generation;
         for (int32_t i = 0; i < db->players.count; ++i)
         {
             PLAYER* player = static_cast<PLAYER*>(db->players.items[i]);
