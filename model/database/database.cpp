@@ -25,6 +25,7 @@
 #include "model/database/weather.h"
 #include "model/world/world.h"
 #include "platform/data_file.h"
+#include "util/kept_game_file.h"
 #include "util/safe_file_name.h"
 
 DATABASE* db = nullptr;
@@ -127,6 +128,9 @@ FOLDER** DATABASE::get_sub_folder_slot(int32_t index)
 void DATABASE::close_database()
 {
     forget_database_side_files(this);
+    // The kept files' folders of this game are held open: a closed game's folder may be
+    // removed or moved, and its handle would keep it.
+    forget_kept_folders();
     // Faces are freed through faces; nobody may keep pointing at them.
     for (int32_t i = 0; i < players.count; ++i)
         if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
