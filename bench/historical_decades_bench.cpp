@@ -103,6 +103,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "pages/new_game/new_game_setup.h"
 #include "season/engine/league_player_values.h"
@@ -1389,6 +1390,203 @@ void write_positions(int32_t year, int32_t league_id, const std::string& file, i
 // One world: the year imported from seed `world`, its regular season played; writes
 // "R/G HR/G SB/G correlation CS/G scored-correlation allowed-correlation" to the world's
 // result file, then "errors unearned-runs part-timers real-part-timers".
+// KWEL_DECADE_EXPAND=N (2, 4, .. 10) expands the imported league by N clubs before its
+// first day, as "Expand League & Expansion Draft" does with "Schedule Expansion Draft"
+// ticked (the league's own expansion call, the dialog's), after switching off the
+// league's "Automatically expand league" as a user must before the wizard opens. The
+// clubs go into the last division of the sub-league KWEL_DECADE_EXPAND_SUB (the one
+// abbreviated "AL" when unset, else the first). The new clubs have no real season and
+// stay out of the correlations.
+std::map<int32_t, int32_t> clubs_before_expansion;
+std::vector<int32_t> expansion_club_ids;
+
+void expand_by_knob(int32_t league_id)
+{
+    const int32_t count = bench_world_processes::env_int("KWEL_DECADE_EXPAND", 0);
+    LEAGUE* league = db->get_league(league_id);
+    if (count <= 0 || league == nullptr)
+        return;
+    league->rules_auto_expand = false;
+    int32_t sub = -1;
+    if (const std::string named = env_text("KWEL_DECADE_EXPAND_SUB"); !named.empty())
+        sub = std::atoi(named.c_str());
+    for (int32_t s = 0; sub < 0 && s < league->sub_leagues.count; ++s)
+        if (const auto* sl = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[s]);
+            sl != nullptr && std::string(sl->abbr.c_str() != nullptr ? sl->abbr.c_str() : "") == "AL")
+            sub = s;
+    sub = std::max(sub, 0);
+    const SUB_LEAGUE* sl = league->get_sub_league(sub);
+    if (sl == nullptr || sl->divisions.count == 0)
+        return;
+    static const char* const NAMES[][3] = {{"Portland", "Beavers", "POR"},   {"San Antonio", "Missions", "SAM"},
+                                           {"Charlotte", "Knights", "CHK"},  {"Las Vegas", "Aces", "LVA"},
+                                           {"Nashville", "Sounds", "NAS"},   {"Sacramento", "Rivercats", "SAC"},
+                                           {"Indianapolis", "Indians", "IND"}, {"Louisville", "Bats", "LOU"},
+                                           {"Columbus", "Clippers", "COL2"}, {"Omaha", "Storm", "OMA"}};
+    std::vector<EXPANSION_TEAM_ENTRY> entries;
+    for (int32_t i = 0; i < std::min(count, 10); ++i)
+    {
+        EXPANSION_TEAM_ENTRY entry;
+        entry.name = NAMES[i][0];
+        entry.nickname = NAMES[i][1];
+        entry.abbreviation = NAMES[i][2];
+        entry.target_division = sub * 100 + (sl->divisions.count - 1);
+        entries.push_back(entry);
+    }
+    clubs_before_expansion.clear();
+    for (int32_t k = 0; k < db->players.count; ++k)
+        if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr && p->team_id > 0)
+            clubs_before_expansion[p->id] = p->team_id;
+    const std::vector<TEAM*> made = league->expand_with_clubs(entries, true);
+    for (const TEAM* team : made)
+        expansion_club_ids.push_back(team->team_id);
+    std::fprintf(stderr, "expansion: %zu clubs made in sub-league %d division %d, %d protected a club\n", made.size(),
+                 sub, sl->divisions.count - 1, league->rules_protected_players);
+}
+
+// With KWEL_DECADE_EXPAND: each new club's season and the real runs of the men it ended
+// with, and the men each club of the league lost to the new clubs (counted as the
+// season ends, by the club each man was with before the expansion), with their real
+// runs scored and allowed that year, to standard error (the new clubs are known by the
+// ids the expansion gave them: the draft's end clears their expansion mark).
+void print_expansion_clubs(int32_t year, int32_t league_id, int32_t world)
+{
+    if (clubs_before_expansion.empty())
+        return;
+    std::map<int32_t, std::vector<const PLAYER*>> lost;
+    for (int32_t id : expansion_club_ids)
+    {
+        const TEAM* team = db->get_team(id);
+        if (team == nullptr || team->deleted || team->league_id != league_id)
+            continue;
+        double scored = 0, allowed = 0;
+        roster_real_runs(year, id, &scored, &allowed);
+        int32_t men = 0;
+        for (int32_t k = 0; k < db->players.count; ++k)
+            if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr && p->team_id == id)
+            {
+                ++men;
+                if (const auto at = clubs_before_expansion.find(p->id); at != clubs_before_expansion.end())
+                    lost[at->second].push_back(p);
+            }
+        std::fprintf(stderr, "%d w%d expansion club %-4s played %3d-%3d %4d %4d, %d men, their real runs %4.0f %4.0f\n",
+                     year, world, team->abbr.c_str(), team->record.w, team->record.l, team->batting_stats.r,
+                     team->pitching_stats[0].r, men, scored, allowed);
+    }
+    for (const auto& [club_id, men] : lost)
+    {
+        const TEAM* club = db->get_team(club_id);
+        double scored = 0, allowed = 0;
+        std::string names;
+        for (const PLAYER* p : men)
+        {
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year)
+                    scored += l->r;
+            for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                    l->year == year)
+                    allowed += l->r;
+            names += std::string(" ") + p->historical_id.c_str();
+        }
+        std::fprintf(stderr, "%d w%d lost to expansion %-4s (league %d) %zu men, real runs %4.0f %4.0f:%s\n", year, world,
+                     club != nullptr ? club->historical_id.c_str() : "-", club != nullptr ? club->league_id : 0,
+                     men.size(), scored, allowed, names.c_str());
+    }
+}
+
+// KWEL_DECADE_REOPEN=N saves the game after its N-th day and opens it again, as a user
+// who quits and comes back ("Continue Game") has it.
+bool reopen_by_knob()
+{
+    static int32_t days = 0;
+    const int32_t after = bench_world_processes::env_int("KWEL_DECADE_REOPEN", 0);
+    if (after <= 0 || ++days != after)
+        return true;
+    const std::string name = db->game_name.c_str();
+    auto managers = [](const char* when)
+    {
+        for (int32_t m = 0; m < db->human_managers.count; ++m)
+            if (const auto* h = static_cast<const HUMAN_MANAGER*>(db->human_managers.items[m]))
+            {
+                std::string control;
+                for (int32_t a = 0; a < HUMAN_MANAGER_CONTROL_ASPECTS; ++a)
+                    control += std::to_string(h->computer_control[a]) + std::to_string(h->vacation_computer_control[a]) + " ";
+                const TEAM* club = db->get_team(h->team_id);
+                std::fprintf(stderr, "%s: manager %d club %d (human %d) vacation %d current %d control %s\n", when, h->id,
+                             h->team_id, club != nullptr ? club->human_id : -1, h->on_vacation,
+                             db->current_manager == h ? 1 : 0, control.c_str());
+            }
+    };
+    managers("before the save");
+    if (!db->save_database(false))
+        return false;
+    reset_databases();
+    db = new DATABASE(name.c_str());
+    const bool opened = db->open_database();
+    managers("opened again");
+    std::fprintf(stderr, "saved after day %d and opened again: %s, %d players\n", days, opened ? "yes" : "no",
+                 db->players.count);
+    return opened;
+}
+
+// KWEL_DECADE_LEADERS=N (evidence): each world's N best batters by average (at least
+// 3.1 plate appearances a scheduled game) and by home runs, played beside their real year
+// (at-bats, average, home runs), to standard error.
+void print_leaders(int32_t year, int32_t league_id, int32_t world)
+{
+    const int32_t n = bench_world_processes::env_int("KWEL_DECADE_LEADERS", 0);
+    const LEAGUE* league = db->get_league(league_id);
+    if (n <= 0 || league == nullptr)
+        return;
+    struct ROW
+    {
+        const PLAYER* p;
+        double ab, h, hr, pa, real_ab, real_h, real_hr;
+        std::string club;
+    };
+    std::vector<ROW> rows;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->is_deleted())
+            continue;
+        ROW row{p, 0, 0, 0, 0, 0, 0, 0, ""};
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+            {
+                row.ab += l->ab, row.h += l->h, row.hr += l->hr, row.pa += l->ab + l->bb + l->hp + l->sf + l->sh;
+                if (const TEAM* t = db->get_team(l->team_id))
+                    row.club += std::string(row.club.empty() ? "" : "/") + t->abbr.c_str();
+            }
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year)
+                row.real_ab += l->ab, row.real_h += l->h, row.real_hr += l->hr;
+        if (row.ab > 0)
+            rows.push_back(row);
+    }
+    auto print = [&](const char* what, const ROW& r)
+    {
+        std::fprintf(stderr, "%d w%d leader %s %-10s %-22s %-8s AB %3.0f AVG %.3f HR %2.0f  real AB %3.0f AVG %.3f HR %2.0f\n",
+                     year, world, what, r.p->historical_id.c_str(), r.p->get_full_name(false).c_str(), r.club.c_str(),
+                     r.ab, r.h / r.ab, r.hr, r.real_ab, r.real_ab > 0 ? r.real_h / r.real_ab : 0.0, r.real_hr);
+    };
+    const double qualified = 3.1 * league->rules_schedule_games_per_team;
+    std::vector<ROW> by_average;
+    for (const ROW& r : rows)
+        if (r.pa >= qualified)
+            by_average.push_back(r);
+    std::sort(by_average.begin(), by_average.end(), [](const ROW& a, const ROW& b) { return a.h / a.ab > b.h / b.ab; });
+    for (int32_t i = 0; i < n && i < static_cast<int32_t>(by_average.size()); ++i)
+        print("AVG", by_average[static_cast<size_t>(i)]);
+    std::sort(rows.begin(), rows.end(), [](const ROW& a, const ROW& b) { return a.hr > b.hr; });
+    for (int32_t i = 0; i < n && i < static_cast<int32_t>(rows.size()); ++i)
+        print("HR ", rows[static_cast<size_t>(i)]);
+}
+
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -1454,6 +1652,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             }
         }
         finish_first_day();
+        expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
             remember_start_fielding();
         if (env_text("KWEL_DECADE_CLUBS") == "1")
@@ -1470,6 +1669,11 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     // his place on its active roster or the league's state changes is printed.
     auto after_day = [world, year]
     {
+        if (!reopen_by_knob())
+        {
+            std::fprintf(stderr, "%d w%d: the game was not saved and opened again\n", year, world);
+            std::exit(1);
+        }
         // On opening day (evidence, KWEL_DECADE_POSITIONS=1, world 1): each club's positions
         // that no man of its active roster had a real game at that year.
         static bool positions_opened = false;
@@ -1690,6 +1894,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     print_clubs(databank, year + seasons - 1, line.league_id, world);
     print_defence(databank, year + seasons - 1, line.league_id, world);
     print_stealers(year + seasons - 1, line.league_id, world);
+    print_leaders(year + seasons - 1, line.league_id, world);
+    print_expansion_clubs(year + seasons - 1, line.league_id, world);
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;

@@ -339,23 +339,9 @@ bool EXPANSION_DIALOG::expand_league()
             return false;
     }
     expanded = true;
-    std::vector<TEAM*> teams;
-    std::vector<EXPANSION_TEAM_ENTRY> placed;
-    for (int32_t i = 0; i < team_count && i < MAX_TEAMS; ++i)
-    {
-        const EXPANSION_TEAM_ENTRY& entry = new_teams[static_cast<size_t>(i)];
-        if (TEAM* team = league->add_expansion_team(entry))
-        {
-            teams.push_back(team);
-            placed.push_back(entry);
-        }
-    }
-    league->regenerate_schedules(teams, placed, true);
-    db->world->generate_schedule(league->league_id, league->rules_schedule_games_per_team, league->start_date,
-                                 league->rules_schedule_typical_series, league->rules_schedule_balanced,
-                                 league->rules_schedule_inter_league, 0, false);
-    if (hold_draft)
-        league->start_expansion_draft();
+    const std::vector<EXPANSION_TEAM_ENTRY> entries(new_teams.begin(),
+                                                    new_teams.begin() + std::clamp(team_count, 0, MAX_TEAMS));
+    const std::vector<TEAM*> teams = league->expand_with_clubs(entries, hold_draft);
     if (expand_button != nullptr)
         expand_button->set_enabled(false);
     show_report(teams);

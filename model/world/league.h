@@ -920,6 +920,10 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // child leagues again now or at their next season.
     void regenerate_schedules(const std::vector<class TEAM*>& new_teams,
                               const std::vector<EXPANSION_TEAM_ENTRY>& placements, bool regenerate_now);
+    // "Expand League": the entries' clubs made in their divisions with their affiliates,
+    // the league's schedule made again (played games stay) and, when asked, the expansion
+    // draft posted; the clubs made, in the entries' order (the caller checked the plan).
+    std::vector<class TEAM*> expand_with_clubs(const std::vector<EXPANSION_TEAM_ENTRY>& entries, bool hold_draft);
     // Every staff member of the team (every team when null) gets the contract he asks
     // for; extensions are cleared. Same leagues as compute_team_finances.
     void set_staff_contracts(class TEAM* team);

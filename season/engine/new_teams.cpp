@@ -156,6 +156,26 @@ TEAM* LEAGUE::add_expansion_team(const EXPANSION_TEAM_ENTRY& entry)
     return team;
 }
 
+std::vector<TEAM*> LEAGUE::expand_with_clubs(const std::vector<EXPANSION_TEAM_ENTRY>& entries, bool hold_draft)
+{
+    std::vector<TEAM*> teams;
+    if (db == nullptr || db->world == nullptr)
+        return teams;
+    std::vector<EXPANSION_TEAM_ENTRY> placed;
+    for (const EXPANSION_TEAM_ENTRY& entry : entries)
+        if (TEAM* team = add_expansion_team(entry))
+        {
+            teams.push_back(team);
+            placed.push_back(entry);
+        }
+    regenerate_schedules(teams, placed, true);
+    db->world->generate_schedule(league_id, rules_schedule_games_per_team, start_date, rules_schedule_typical_series,
+                                 rules_schedule_balanced, rules_schedule_inter_league, 0, false);
+    if (hold_draft)
+        start_expansion_draft();
+    return teams;
+}
+
 void LEAGUE::set_up_new_team_finances(TEAM* team, NEW_TEAM_FINANCES kind)
 {
     using namespace team_finances;

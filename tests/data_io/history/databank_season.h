@@ -390,7 +390,6 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         return false;
     if (before_play)
         before_play();
-    const LEAGUE* league = db->get_league(league_id);
     int32_t ended = 0;
     bool in_season_before = false;
     for (int32_t day = 0; day < 400 * seasons && ended < seasons; ++day)
@@ -402,6 +401,13 @@ inline bool play_imported_season(const std::string& databank, int32_t year, SEAS
         }
         if (after_day)
             after_day();
+        // Looked up each day: a caller's day may save the game and open it again.
+        const LEAGUE* league = db->get_league(league_id);
+        if (league == nullptr)
+        {
+            *error = "the league is gone";
+            return false;
+        }
         const bool in_season = league->league_state == STATE_REGULAR_SEASON;
         if (in_season_before && !in_season)
             ++ended;
