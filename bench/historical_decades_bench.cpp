@@ -95,6 +95,7 @@
 #include "bench/bench_new_world.h"
 #include "bench/bench_world_processes.h"
 #include "data_io/history/historical_era_line.h"
+#include "dialogs/league/expansion_dialog.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_pitching_fit.h"
 #include "model/database/database.h"
@@ -1407,6 +1408,12 @@ void expand_by_knob(int32_t league_id)
     if (count <= 0 || league == nullptr)
         return;
     league->rules_auto_expand = false;
+    // The menu's own gate: the league must be out of its season, its inaugural draft held.
+    if (const char* refusal = get_expansion_refusal(league_id); refusal != nullptr)
+    {
+        std::fprintf(stderr, "expansion refused: %s\n", refusal[0] != 0 ? refusal : "(no reason given)");
+        return;
+    }
     int32_t sub = -1;
     if (const std::string named = env_text("KWEL_DECADE_EXPAND_SUB"); !named.empty())
         sub = std::atoi(named.c_str());
