@@ -409,10 +409,10 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
 {
     if (!player_template || !player)
         return;
-    for (const auto& [named, link] : player_links)
-        if (named == player)
+    for (const PLAYER_LINK& link : player_links)
+        if (link.player == player && link.start + link.length <= output.size())
         {
-            output.append(link);
+            output.append(output, link.start, link.length);
             return;
         }
     const std::string name = get_box_score_short_name(player);
@@ -421,7 +421,7 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
                                    {player_url_slot, url, static_cast<int32_t>(std::strlen(url))}};
     const size_t start = output.size();
     player_template->append_filled(output, fills, 2);
-    player_links.emplace_back(player, output.substr(start));
+    player_links.push_back(PLAYER_LINK{player, start, output.size() - start});
 }
 
 void BOX_SCORE_NOTES::add_caption(const char* text)

@@ -41,10 +41,17 @@ class BOX_SCORE_NOTES
     int32_t player_name_slot = 0;
     int32_t player_url_slot = 0;
     int32_t caption_slot = 0;
-    // The linked names made so far: a section names its players several times (a
-    // batter's hits, bases, runs batted in), and the template makes the same text for
-    // each.
-    std::vector<std::pair<const PLAYER*, std::string>> player_links;
+    // The linked names made so far, where they stand in the text: a section names its
+    // players several times (a batter's hits, bases, runs batted in), and the template
+    // makes the same text for each. The text is only ever added to, so a link once
+    // written stays where it was.
+    struct PLAYER_LINK
+    {
+        const PLAYER* player;
+        size_t start;
+        size_t length;
+    };
+    std::vector<PLAYER_LINK> player_links;
 };
 
 // The escaped short name ("J. Smith") of a player; empty for null.

@@ -130,14 +130,14 @@ class ROW_FILLS
 };
 
 // The line score: inning columns, the team cells (the leading template for a team
-// that won on runs) and runs, hits and errors.
-std::string make_scoreboard(GAME* game)
+// that won on runs) and runs, hits and errors, under the page's date.
+std::string make_scoreboard(GAME* game, const char* date)
 {
     const SCHEDULED_GAME* scheduled = game->scheduled_game;
     TEMPLATES_ENGINE* board = TEMPLATES_ENGINE::load_template_from_cache(SCOREBOARD);
     if (!board || !scheduled)
         return std::string();
-    board->set_escaped_value("DATE", get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
+    board->set_escaped_value("DATE", date);
     // The board's names of each side as literals: the engine finds a literal's
     // placeholder again by its address.
     struct SIDE_NAMES
@@ -498,6 +498,8 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             const SCHEDULED_GAME* scheduled = game->scheduled_game;
             const LEAGUE* league = game->league;
             page->set_escaped_value("VERSION", get_report_version_line().c_str());
+            // One date form on the whole page, the long one, made once.
+            const KWEL_STRING date = get_world_date_text(DATE_FORM_WEEKDAY_LONG);
             if (league)
             {
                 set_int(page, "LEAGUE_ID", league->league_id);
@@ -505,7 +507,7 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             }
             std::string subtitle = translate("Game ID: ");
             subtitle.append(long_to_string(scheduled->game_id)).append(" - ");
-            subtitle.append(get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
+            subtitle.append(date.c_str());
             page->set_escaped_value("Subtitle", subtitle.c_str());
             set_int(page, "GAME_ID", scheduled->game_id);
             const std::string matchup = get_matchup_text(game);
@@ -513,12 +515,11 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             {
                 std::string title = league->name.c_str();
                 title.append(" Box Scores, ").append(matchup).append(", ");
-                // One date form on the whole page: the long one of its line score.
-                title.append(get_world_date_text(DATE_FORM_WEEKDAY_LONG).c_str());
+                title.append(date.c_str());
                 page->set_escaped_value("Title", title.c_str());
                 page->set_value("LEAGUE_TITLE_BAR", make_league_title_bar(league, "Box Scores", matchup.c_str()).c_str());
             }
-            page->set_value("Scoreboard", make_scoreboard(game).c_str());
+            page->set_value("Scoreboard", make_scoreboard(game, date.c_str()).c_str());
             page->set_value("RECAP", make_recap(game).c_str());
             const char* batting[GAME_SIDES] = {"Linescores_Batting_Visiting_Team", "Linescores_Batting_Home_Team"};
             const char* batting_notes[GAME_SIDES] = {"Summary_Batting_Visiting_Team", "Summary_Batting_Home_Team"};

@@ -442,70 +442,31 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         kind_categories[kind][kind_count[kind]++] = category;
     }
 
-    // The listed players' values, then the best five distinct values of each category:
-    // equal values share a place and places count distinct values, as a sorted list
-    // walked from the top gives them.
-    std::vector<LISTED>* listed = listed_scratch;
-    for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
-        listed[category].clear();
-    const size_t slot = static_cast<size_t>(sub_league + 1);
-    for (size_t at = 0; at < kept.players.size(); ++at)
-    {
-        SEASON_TOTALS& totals = kept.players[at];
-        const int32_t id = totals.id;
-        const PLAYER* in_slot = player_in_slot(id);
-        if (in_slot == nullptr)
-            continue;
-        const bool stale = !totals.valid || totals.player != in_slot || clock.changed_at(id) > totals.made_at;
-        if (stale || totals.left)
-        {
-            // As the league's lists take a season's players: not deleted, not retired.
-            PLAYER* player = db->get_player(id);
-            if (player == nullptr || player->is_deleted() || player->retired)
-            {
-                totals.left = true;
-                continue;
-            }
-            totals.left = false;
-            totals.seen_in_build = builds;
-            if (stale)
-                total_player(league, *player, kept, at);
-        }
-        const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
-        if (!sub.played)
-            continue;
-        // A player is listed in his pitching categories only with a pitching game, in
-        // his batting ones only with a batting game, and one qualifying minimum (plate
-        // appearances, or innings) answers for each kind.
-        int32_t games = -1;
-        const int32_t kind_games[2] = {sub.pitching_games, sub.batting_games};
-        for (int32_t kind = 0; kind < 2; ++kind)
-        {
-            if (kind_games[kind] == 0)
-                continue;
-            int8_t meets = -1;
-            for (int32_t k = 0; k < kind_count[kind]; ++k)
-            {
-                const int32_t category = kind_categories[kind][k];
-                if (qualified[category])
-                {
-                    if (meets < 0)
-                    {
-                        if (games < 0)
-                            games = games_for(league, totals.club_id);
-                        meets = kind == 1 ? sub.plate_appearances >= round_to_long(3.1 * games)
-                                          : sub.innings >= round_to_long(games * 1.0);
-                    }
-                    if (meets == 0)
-                        continue;
-                }
-                listed[category].push_back(LISTED{static_cast<int32_t>(at), sub.values[category]});
-            }
-        }
-    }
-
+    // The best five distinct values of each category: equal values share a place and
+    // places count distinct values, as a sorted list walked from the top gives them. They
+    // are taken while the players are listed, in the order of the lists.
     double best[LEADER_CATEGORY_COUNT][LEADER_PLACES];
     int32_t distinct[LEADER_CATEGORY_COUNT];
+    const auto hold_value = [&best, &distinct](int32_t category, double value)
+    {
+        const LEADER_CATEGORY& kind = leader_categories[category];
+        double* top = best[category];
+        const int32_t count = distinct[category];
+        if (count == LEADER_PLACES && better(kind, top[LEADER_PLACES - 1], value))
+            return; // below the five values held
+        int32_t at = 0;
+        while (at < count && better(kind, top[at], value))
+            ++at;
+        if (at < count && !better(kind, value, top[at]))
+            return; // a value already held
+        if (at >= LEADER_PLACES)
+            return;
+        const int32_t last = std::min(count, LEADER_PLACES - 1);
+        for (int32_t k = last; k > at; --k)
+            top[k] = top[k - 1];
+        top[at] = value;
+        distinct[category] = std::min(count + 1, LEADER_PLACES);
+    };
     // The place of the value within the category's best, 0 when outside them.
     const auto place_of = [&best, &distinct](int32_t category, double value) -> int32_t
     {
@@ -522,32 +483,84 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         }
         return 0;
     };
-    for (;;)
+
+    // The listed players' values. A value already below five better ones held can never
+    // come within the places (the values held only get better), so it is left off the
+    // list while every leader still stands; once one has left, the places are counted
+    // again without him from the whole lists, made afresh.
+    std::vector<LISTED>* listed = listed_scratch;
+    const size_t slot = static_cast<size_t>(sub_league + 1);
+    const auto list_players = [&](bool only_within_reach)
     {
         for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
         {
-            const LEADER_CATEGORY& kind = leader_categories[category];
-            double* top = best[category];
-            int32_t count = 0;
-            for (const LISTED& entry : listed[category])
-            {
-                if (count == LEADER_PLACES && better(kind, top[LEADER_PLACES - 1], entry.value))
-                    continue; // below the five values held
-                int32_t at = 0;
-                while (at < count && better(kind, top[at], entry.value))
-                    ++at;
-                if (at < count && !better(kind, entry.value, top[at]))
-                    continue; // a value already held
-                if (at >= LEADER_PLACES)
-                    continue;
-                const int32_t last = std::min(count, LEADER_PLACES - 1);
-                for (int32_t k = last; k > at; --k)
-                    top[k] = top[k - 1];
-                top[at] = entry.value;
-                count = std::min(count + 1, LEADER_PLACES);
-            }
-            distinct[category] = count;
+            listed[category].clear();
+            distinct[category] = 0;
         }
+        for (size_t at = 0; at < kept.players.size(); ++at)
+        {
+            SEASON_TOTALS& totals = kept.players[at];
+            const int32_t id = totals.id;
+            const PLAYER* in_slot = player_in_slot(id);
+            if (in_slot == nullptr)
+                continue;
+            const bool stale = !totals.valid || totals.player != in_slot || clock.changed_at(id) > totals.made_at;
+            if (stale || totals.left)
+            {
+                // As the league's lists take a season's players: not deleted, not retired.
+                PLAYER* player = db->get_player(id);
+                if (player == nullptr || player->is_deleted() || player->retired)
+                {
+                    totals.left = true;
+                    continue;
+                }
+                totals.left = false;
+                totals.seen_in_build = builds;
+                if (stale)
+                    total_player(league, *player, kept, at);
+            }
+            const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
+            if (!sub.played)
+                continue;
+            // A player is listed in his pitching categories only with a pitching game, in
+            // his batting ones only with a batting game, and one qualifying minimum (plate
+            // appearances, or innings) answers for each kind.
+            int32_t games = -1;
+            const int32_t kind_games[2] = {sub.pitching_games, sub.batting_games};
+            for (int32_t kind = 0; kind < 2; ++kind)
+            {
+                if (kind_games[kind] == 0)
+                    continue;
+                int8_t meets = -1;
+                for (int32_t k = 0; k < kind_count[kind]; ++k)
+                {
+                    const int32_t category = kind_categories[kind][k];
+                    if (qualified[category])
+                    {
+                        if (meets < 0)
+                        {
+                            if (games < 0)
+                                games = games_for(league, totals.club_id);
+                            meets = kind == 1 ? sub.plate_appearances >= round_to_long(3.1 * games)
+                                              : sub.innings >= round_to_long(games * 1.0);
+                        }
+                        if (meets == 0)
+                            continue;
+                    }
+                    const double value = sub.values[category];
+                    if (only_within_reach && distinct[category] == LEADER_PLACES &&
+                        better(leader_categories[category], best[category][LEADER_PLACES - 1], value))
+                        continue;
+                    listed[category].push_back(LISTED{static_cast<int32_t>(at), value});
+                    hold_value(category, value);
+                }
+            }
+        }
+    };
+    list_players(true);
+    bool whole_lists = false;
+    for (;;)
+    {
         // Everyone within the places is read now: a leader deleted or retired since he
         // was last read leaves the lists, and the places are counted again without him.
         bool someone_left = false;
@@ -568,9 +581,21 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             }
         if (!someone_left)
             break;
+        if (!whole_lists)
+        {
+            // Those who left are left off again (their totals say so).
+            list_players(false);
+            whole_lists = true;
+            continue;
+        }
         for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+        {
             std::erase_if(listed[category], [&kept](const LISTED& entry)
                           { return kept.players[static_cast<size_t>(entry.at)].left; });
+            distinct[category] = 0;
+            for (const LISTED& entry : listed[category])
+                hold_value(category, entry.value);
+        }
     }
     SUB_LEAGUE_PLACES& made = places[places_key(league.league_id, sub_league)];
     made.marks.clear();
