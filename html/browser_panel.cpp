@@ -487,11 +487,16 @@ WM_RESULT_CODE BROWSER_PANEL::monitor()
         release_left_page();
     if (reload_requested)
     {
+        const std::string shown_title = title.c_str();
         destroy_browser();
         build_browser();
         if (!navigating_history)
             record_page();
         reload_requested = false;
+        navigating_history = false;
+        // The host's heading named the page that went; it now names the one shown.
+        if (title_follower != nullptr && shown_title != title.c_str())
+            title_follower(this, title_follower_data);
     }
     navigating_history = false;
     // F1 over a report page asks for that page's own help.

@@ -15,6 +15,7 @@
 #include "platform/kwel_string.h"
 
 class BROWSER;
+class BROWSER_PANEL;
 class BROWSER_HISTORY;
 class PAGE_LINK;
 class PANEL_FRAME;
@@ -35,6 +36,10 @@ enum : int32_t
 // The link of the page being shown, for the entries an ordinary panel adds to the
 // application history (the application installs it; without one the link is empty).
 typedef bool (*BROWSER_PANEL_PAGE_LINK_SOURCE)(PAGE_LINK* link);
+
+// Told when a followed link, Back or Forward put a page of another title in the panel,
+// for a host whose heading names the page it shows (user data: the host's own word).
+typedef void (*BROWSER_PANEL_TITLE_FOLLOWER)(BROWSER_PANEL* panel, intptr_t user_data);
 
 class BROWSER_PANEL : public WM_SCREEN_OBJECT
 {
@@ -59,6 +64,12 @@ class BROWSER_PANEL : public WM_SCREEN_OBJECT
     BROWSER* get_browser() const { return browser; }
     WM_GRID* get_grid() const { return grid; }
     const KWEL_STRING& get_title() const { return title; }
+    // The host to tell when the shown page's title changes (null: nobody).
+    void set_title_follower(BROWSER_PANEL_TITLE_FOLLOWER follower, intptr_t user_data)
+    {
+        title_follower = follower;
+        title_follower_data = user_data;
+    }
     // The private history the panel records into, or null.
     BROWSER_HISTORY* get_private_history() const;
     // The grid's scroll position (pixels above the view), 0 without a page.
@@ -114,6 +125,8 @@ class BROWSER_PANEL : public WM_SCREEN_OBJECT
     void add_buttons();
 
     KWEL_STRING title;
+    BROWSER_PANEL_TITLE_FOLLOWER title_follower = nullptr;
+    intptr_t title_follower_data = 0;
     int16_t left = 0, top = 0, right = 0, bottom = 0;
     PANEL_FRAME* frame = nullptr;
     BROWSER* browser = nullptr;

@@ -2,7 +2,7 @@
 <html>
 <head>
 [%HEAD_BITS]
-<title>[%TEAM_NAME] - [%TITLE]</title>
+<title>[%TITLE]</title>
 </head>
 <body>
 <a name="top"></a>

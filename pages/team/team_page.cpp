@@ -800,6 +800,14 @@ bool TEAM_PAGE::set_team_title()
                      background, images);
 }
 
+void TEAM_PAGE::follow_view_sub_title(const char* title)
+{
+    if (team == nullptr || panel_frame == nullptr || title == nullptr || *title == 0)
+        return;
+    view_sub_title = title;
+    set_team_title();
+}
+
 void TEAM_PAGE::create_page()
 {
     // The ratings menus' captions and the lists below read the scout chosen for the user.

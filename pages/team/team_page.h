@@ -251,6 +251,9 @@ class TEAM_PAGE : public PAGE_BASE, public DROP_PAGE
     // Set by a tab that shows a report page: the title's sub title (the page's own
     // caption) and link title in place of the tab's; empty keeps the tab's.
     std::string view_sub_title, view_link_title;
+    // A report view's page moved on (a month link of the schedule): the heading names the
+    // page now shown.
+    void follow_view_sub_title(const char* title);
 
   private:
     void init_fields();

@@ -62,7 +62,15 @@ void show_report(TEAM_PAGE* page, OPEN_GAME_FOLDER which, const KWEL_STRING& fil
         return;
     }
     if (page_caption)
+    {
         page->view_sub_title = panel->get_title().c_str();
+        // The page's links lead to pages of their own (the schedule's other months):
+        // the heading follows the page shown.
+        panel->set_title_follower(
+            [](BROWSER_PANEL* shown, intptr_t owner)
+            { reinterpret_cast<TEAM_PAGE*>(owner)->follow_view_sub_title(shown->get_title().c_str()); },
+            reinterpret_cast<intptr_t>(page));
+    }
     frame->add_object(panel, true);
 }
 

@@ -98,8 +98,8 @@ def own_bar(ph):
                 + ('<td class="date">[%DATE]</td>\n' if 'DATE' in ph else '') + '</tr></table>\n')
     return ''
 
-def page_top(ph):
-    s = doc_open(ph)
+def page_top(ph, title=None):
+    s = doc_open(ph, title)
     if 'LEAGUE_TITLE_BAR' in ph: s += '[%LEAGUE_TITLE_BAR]\n'
     else: s += own_bar(ph)
     if 'PAGE_HEADER_WIDE' in ph: s += '[%PAGE_HEADER_WIDE]\n'
@@ -583,8 +583,8 @@ def cols_start(cols, title=None, cls='data sortable'):
     return s + cols_head(cols)
 def cols_head(cols): return '<tr class="hd">' + ''.join(f'<td class="{k}">{l}</td>' for l, k, _ in cols) + '</tr>\n'
 def cols_row(cols, kind): return ROW_TR[kind] + ''.join(c for _, _, c in cols) + '</tr>\n'
-def team_page(ph, body, script=''):
-    top = page_top(ph)
+def team_page(ph, body, script='', title=None):
+    top = page_top(ph, title)
     if script: top = top.replace('</head>', script + '</head>')
     return top + '<h1>[%TITLE]</h1>\n' + body + page_bottom(ph)
 PLAYER_LINK = '../players/[%PLAYER_URL]'
@@ -827,9 +827,10 @@ ROWS2.append(('team_player_salary_page.tpl', 'CONTENT', 'team_player_salary_line
 
 # team schedule pages
 ph = PH['team_scheduler_page.tpl']
+# Its title names the club, the month and the year already: the document's title is it alone.
 w('team_scheduler_page.tpl', team_page(ph, '<table class="menu" width="100%"><tr><td>[%LINKS]</td></tr></table>\n'
   '<table class="calendar" width="100%" cellspacing="0" cellpadding="2">\n<tr class="hd">' + ''.join(f'<td width="14%">{d}</td>' for d in ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat']) + '</tr>\n'
-  + ''.join(f'[%LINE_{i}]\n' for i in range(1, 7)) + '</table>\n'))
+  + ''.join(f'[%LINE_{i}]\n' for i in range(1, 7)) + '</table>\n', title='[%TITLE]'))
 w('team_scheduler_page_line.tpl', '<tr>' + ''.join(f'[%DAY_{k}]' for k in range(1, 8)) + '</tr>\n')
 w('team_scheduler_page_link_current.tpl', '<span class="b">[%MONTH_STRING]</span>')
 w('team_scheduler_page_link_other.tpl', '<a href="../teams/team_[%TEAM_ID]_schedule_[%MONTH].html">[%MONTH_STRING]</a>')

@@ -13,15 +13,19 @@
 #include "gui/widgets/wm_menu.h"
 #include "app/framework/page_base.h"
 #include "model/people/coach.h"
+#include "model/database/database.h"
 #include "model/world/league.h"
+#include "model/world/world.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "pages/team/team_page_settings.h"
 #include "html/browser.h"
 #include "html/browser_panel.h"
 #include "pages/team/team_page_commands.h"
+#include "reports/report_sets/report_makers.h"
 #include "tests/pages/team/team_page_fixture.h"
 #include "tests/reports/report_page_fixture.h"
 #include "text/template_cache.h"
+#include "util/baseball_code_texts.h"
 #include "util/open_game.h"
 
 using namespace team_page_fixture;
@@ -232,5 +236,37 @@ TEST_F(TeamReportViewsTest, TheViewsTitleThePageByItsCaption)
                                                      : std::string(top->abbr.c_str()) + " " + tab_caption)
             << where;
     }
+}
+
+// A month link of the schedule opens that month's page in the same view: the heading
+// names the month shown, and the tab stays the one entry of the recent pages.
+TEST_F(TeamReportViewsTest, TheScheduleHeadingFollowsTheMonthLinkOpened)
+{
+    TEAM_PAGE* page = show(top, team_page::TAB_SCHEDULE);
+    ASSERT_NE(page, nullptr);
+    BROWSER_PANEL* browser = browser_of(page);
+    ASSERT_NE(browser, nullptr);
+    const int32_t current = db->world->date.get_month();
+    const int32_t other = current % 12 + 1;
+    const std::string year = " " + std::to_string(db->world->date.get_year());
+    const auto month_title = [&](int32_t month)
+    {
+        return std::string(top->get_name(true).c_str()) + " Schedule " +
+               get_month_string(static_cast<uint8_t>(month), true).c_str() + year;
+    };
+    EXPECT_EQ(page->get_sub_title(), month_title(current));
+    const std::string link_before = last_link_title;
+
+    // The program's makers write the linked page, as the running program's do.
+    install_built_report_makers();
+    KWEL_STRING link(("../teams/team_" + std::to_string(top->team_id) + "_schedule_" + std::to_string(other) + ".html")
+                         .c_str());
+    BROWSER_PANEL::open_report_link(link);
+    EXPECT_TRUE(BROWSER_PANEL::reload_requested);
+    browser->monitor();
+    reset_report_makers();
+    EXPECT_EQ(std::string(browser->get_title().c_str()), month_title(other));
+    EXPECT_EQ(page->get_sub_title(), month_title(other));
+    EXPECT_EQ(last_link_title, link_before);
 }
 } // namespace

@@ -2,7 +2,8 @@
 // continuing a small game a few days into its season: his club on the manager's home
 // opens the team page; "Reports" shows the club's batting report under its "Select
 // Report" menu, and choosing "Player Ratings" there writes the ratings report on the
-// spot and shows it; "Team History" writes the club's history index and shows it.
+// spot and shows it; "Team History" writes the club's history index and shows it; a
+// month link of "Schedule" shows that month under a heading that names it.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -34,9 +35,13 @@
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_menu.h"
+#include "html/browser.h"
+#include "html/browser_panel.h"
+#include "html/html_link.h"
 #include "model/people/coach.h"
 #include "model/people/scouting_report.h"
 #include "model/players/game_recording_lookup.h"
+#include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
@@ -57,6 +62,8 @@
 #include "tests/common/program_screen_here.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
+#include "tests/reports/report_page_fixture.h"
+#include "util/open_game.h"
 #include "util/page_link.h"
 #include "util/rating_scales.h"
 
@@ -410,6 +417,98 @@ TEST_F(TeamHistoryTabProgram, TheTeamHistoryTabShowsTheClubsHistoryIndex)
         written =
             written || entry.path().filename() == "team_" + std::to_string(human->team_id) + "_index.html";
     EXPECT_TRUE(written) << "no history index of the club was written";
+    stop_program();
+    pid = -1;
+}
+
+// The same game: the "Schedule" tab shows the current month, and a month link opens
+// that month in the same view; the heading above the page follows it.
+class TeamScheduleTabProgram : public TeamReportsTabProgram
+{
+  protected:
+    // The tab and the next month's link, as the same page built headless places them.
+    void compute_schedule_points()
+    {
+        const auto all_of = [&](WM_SCREEN_OBJECT* root)
+        {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(root, all);
+            return all;
+        };
+        new TEAM_PAGE(human->team_id, 1, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        auto* page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(page, nullptr);
+        for (WM_SCREEN_OBJECT* o : all_of(page->panel_frame))
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o);
+                b != nullptr && b->visible && b->width > 0 && b->user_data_2 == team_page::TAB_SCHEDULE)
+                schedule_point = centre_of(b);
+        ASSERT_GT(schedule_point.y, 0) << "the team page shows no Schedule tab";
+        // The page headless is written, as the program writes it, into the game's
+        // report folders from the templates the program ships.
+        report_page_fixture::copy_shipped_templates(paths.custom);
+        database->copy_templates_and_images(true);
+        free_html_style_cache();
+        OPEN_GAME_HOOKS* hooks_before = install_open_game_hooks(nullptr);
+        install_database_open_game_hooks();
+        new TEAM_PAGE(human->team_id, team_page::TAB_SCHEDULE, 0);
+        manager->show_area(AREA_CONTENT);
+        frame();
+        page = dynamic_cast<TEAM_PAGE*>(content_page());
+        ASSERT_NE(page, nullptr);
+        const int32_t next = database->world->date.get_month() % 12 + 1;
+        const std::string target = "_schedule_" + std::to_string(next) + ".html";
+        for (WM_SCREEN_OBJECT* o : all_of(page->panel_frame))
+            if (auto* link = dynamic_cast<HTML_LINK*>(o);
+                link != nullptr && link->width > 0 && std::string(link->link_target.c_str()).ends_with(target))
+                month_point = centre_of(link);
+        install_open_game_hooks(hooks_before);
+        ASSERT_GT(month_point.y, 0) << "the schedule shows no link to month " << next;
+        month_title = page->get_sub_title();
+        // Everything above the page's frame: the menu bar and the heading.
+        heading = {0, 0, WIDTH, rect_of(page->panel_frame).y};
+    }
+    void TearDown() override
+    {
+        TeamReportsTabProgram::TearDown();
+        // The headless page's laid-out documents and the style sheet they read.
+        BROWSER_PANEL::free_kept_pages();
+        free_html_style_cache();
+    }
+    POINT schedule_point, month_point;
+    RECT heading;
+    std::string month_title;
+};
+
+TEST_F(TeamScheduleTabProgram, AMonthLinkOpensItsMonthAndTheHeadingFollows)
+{
+    ASSERT_NO_FATAL_FAILURE(compute_schedule_points());
+    ASSERT_NE(month_title.find(" Schedule "), std::string::npos) << month_title;
+    ASSERT_GT(heading.height, 20);
+    ASSERT_NO_FATAL_FAILURE(start_settled_program());
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    const fs::path folder = fs::current_path() / "test_work" / "team_schedule_tab_program";
+    fs::create_directories(folder);
+    const struct
+    {
+        POINT point;
+        const char* shot;
+    } steps[] = {{club_point, "home_tab.png"}, {schedule_point, "schedule_tab.png"}, {month_point, "next_month.png"}};
+    std::vector<unsigned long> heading_before;
+    for (const auto& step : steps)
+    {
+        heading_before = grab_rect(peer, window, heading);
+        const std::vector<unsigned long> shown = grab_rect(peer, window, centre);
+        send_click(peer, window, step.point);
+        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, centre) != shown; }))
+            << "the click for " << step.shot << " changed nothing\n"
+            << output();
+        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        program_screen::save_window_png(peer, window, WIDTH, HEIGHT, folder.string(), step.shot);
+    }
+    // The next month's page is shown in the view, and the heading no longer names the month left.
+    EXPECT_TRUE(grab_rect(peer, window, heading) != heading_before) << "the heading still names " << month_title;
     stop_program();
     pid = -1;
 }

@@ -252,6 +252,21 @@ TEST_F(TeamSchedulePageTest, ANextRunShowsTheResultAndTheLogoThatCameSinceTheLas
     EXPECT_EQ(after.find("pixel.gif"), std::string::npos) << after;
 }
 
+// The page's title (the browser's caption, the team page's heading) names the club once,
+// with the month the page shows and the world's year.
+TEST_F(TeamSchedulePageTest, TheTitleNamesTheClubOnceWithThePagesMonth)
+{
+    const std::string club = teams[0]->get_name(true).c_str();
+    for (const auto& [month, month_name] : {std::pair{1, "January"}, {6, "June"}, {12, "December"}})
+    {
+        const std::string page = write(month, name(month));
+        const size_t open = page.find("<title>");
+        ASSERT_NE(open, std::string::npos) << month;
+        const std::string title = page.substr(open + 7, page.find("</title>", open) - open - 7);
+        EXPECT_EQ(title, club + " Schedule " + month_name + " 2011");
+    }
+}
+
 // The head, the month links and the days off are kept for a run's other pages: a page of
 // the next run shows what the club is now.
 TEST_F(TeamSchedulePageTest, ANextRunShowsTheClubsNewNameColoursAndDate)
