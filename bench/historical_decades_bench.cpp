@@ -1344,7 +1344,7 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
     // played ab, played hr, real ab, real hr, rated hr x played ab (three kinds for pitchers)
     struct GROUP
     {
-        double ab = 0, hr = 0, real_ab = 0, real_hr = 0, rated[7] = {0, 0, 0, 0, 0, 0, 0};
+        double ab = 0, hr = 0, real_ab = 0, real_hr = 0, rated[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     };
     GROUP bat[3], pitch[2];
     for (int32_t k = 0; k < db->players.count; ++k)
@@ -1387,6 +1387,17 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
             BATTING_RATES rates;
             p->batting_ratings_to_rates(&rates, &ratings, 550, false);
             g.ab += ab, g.hr += hr, g.real_ab += real_ab, g.real_hr += real_hr, g.rated[0] += rates.home_runs * ab;
+            // The two platoon sets the game plays him with, evenly.
+            for (const BATTING_RATINGS* set : {&p->batting_ratings_vsr, &p->batting_ratings_vsl})
+            {
+                BATTING_RATINGS split = *set;
+                p->batting_ratings_to_rates(&rates, &split, 550, false);
+                g.rated[7] += rates.home_runs * ab / 2;
+            }
+            // His talent set, toward which development moves him.
+            BATTING_RATINGS talent = p->batting_ratings_talent;
+            p->batting_ratings_to_rates(&rates, &talent, 550, false);
+            g.rated[8] += rates.home_runs * ab;
         }
         if (ab_against > 0)
         {
@@ -1398,6 +1409,10 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
                 game = std::clamp(game, 0.2 * reference * 550, 1.3 * reference * 550);
             g.ab += ab_against, g.hr += hra, g.real_ab += real_ab_against, g.real_hr += real_hra;
             g.rated[0] += plain * ab_against, g.rated[1] += steps * ab_against, g.rated[2] += game * ab_against;
+            // The two platoon sets the game plays him with, evenly, with his steps.
+            g.rated[7] += ((fitted_home_runs_of(*p, p->pitching_ratings_vsr) + fitted_home_runs_of(*p, p->pitching_ratings_vsl)) / 2 +
+                           steps - plain) * ab_against;
+            g.rated[8] += (fitted_home_runs_of(*p, p->pitching_ratings_talent) + steps - plain) * ab_against;
             // His real year's rate where the conversion's floor of two in 550 lifts it.
             if (real_ab_against > 0)
                 g.rated[3] += std::max(2.0, real_hra / real_ab_against * 550) * ab_against,
@@ -1423,17 +1438,20 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
                  year, world, reference * 550, mod, level, real.home_runs);
     static const char* bat_names[3] = {"regulars", "part-timers", "pitchers at bat"};
     for (int32_t g = 0; g < 3; ++g)
-        std::fprintf(stderr, "%d w%d homers %s: AB %.0f (real %.0f) HR/550 played %.2f real %.2f rated %.2f\n", year,
+        std::fprintf(stderr, "%d w%d homers %s: AB %.0f (real %.0f) HR/550 played %.2f real %.2f rated %.2f, platoon sets %.2f, talent %.2f\n", year,
                      world, bat_names[g], bat[g].ab, bat[g].real_ab, per550(bat[g].hr, bat[g].ab),
-                     per550(bat[g].real_hr, bat[g].real_ab), bat[g].ab > 0 ? bat[g].rated[0] / bat[g].ab : 0.0);
+                     per550(bat[g].real_hr, bat[g].real_ab), bat[g].ab > 0 ? bat[g].rated[0] / bat[g].ab : 0.0,
+                     bat[g].ab > 0 ? bat[g].rated[7] / bat[g].ab : 0.0, bat[g].ab > 0 ? bat[g].rated[8] / bat[g].ab : 0.0);
     static const char* pitch_names[2] = {"pitchers of 400 AB", "other pitchers"};
     for (int32_t g = 0; g < 2; ++g)
         std::fprintf(stderr,
-                     "%d w%d homers %s: AB %.0f (real %.0f) HRA/550 played %.2f real %.2f rated %.2f with steps %.2f "
+                     "%d w%d homers %s: AB %.0f (real %.0f) HRA/550 played %.2f real %.2f rated %.2f with steps %.2f (platoon sets %.2f, talent %.2f) "
                      "with floor and cap %.2f; real year at least 2 %.2f, without its parks %.2f, its line %.2f, converted %.2f\n",
                      year, world, pitch_names[g], pitch[g].ab, pitch[g].real_ab, per550(pitch[g].hr, pitch[g].ab),
                      per550(pitch[g].real_hr, pitch[g].real_ab), pitch[g].ab > 0 ? pitch[g].rated[0] / pitch[g].ab : 0.0,
                      pitch[g].ab > 0 ? pitch[g].rated[1] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[7] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[8] / pitch[g].ab : 0.0,
                      pitch[g].ab > 0 ? pitch[g].rated[2] / pitch[g].ab : 0.0,
                      pitch[g].ab > 0 ? pitch[g].rated[3] / pitch[g].ab : 0.0,
                      pitch[g].ab > 0 ? pitch[g].rated[4] / pitch[g].ab : 0.0,
