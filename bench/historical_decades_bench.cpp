@@ -63,6 +63,10 @@
 // about .981 at a modifier of 1.
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
 // (print_stealers) to standard error.
+// KWEL_DECADE_HOMERS=1 prints where each world's home runs come from (print_homers) to
+// standard error: the batters and pitchers by their real work, played, real, and what
+// their ratings give, the pitchers' also through the game's steps, floor and cap, and
+// their real year as the ratings rebuild's line and its conversion would put it.
 // KWEL_DECADE_POSITIONS=1 prints world 1's men who played 20 or more games at a position
 // they had no real game at that year, how many of the games at such positions were
 // starts, and the clubs' positions that no man of their opening-day active roster had a
@@ -98,6 +102,7 @@
 #include "dialogs/league/expansion_dialog.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_pitching_fit.h"
+#include "data_io/history/ratings_recalculation.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
@@ -1313,6 +1318,149 @@ void print_defence(const std::string& databank, int32_t year, int32_t league_id,
                      ratio(played_pct[g], played_real_pct[g]), played_range[g].size());
 }
 
+// KWEL_DECADE_HOMERS=1 (evidence): where the home runs come from, to standard error. Men
+// by their real work (regulars of 250 or more real at-bats, part-timers, pitchers at bat;
+// pitchers of 400 or more real at-bats against and the rest), each group's home runs per
+// 550 at-bats weighed by the at-bats it played: played, its men's real year, and what
+// their ratings as the season ended give (batters: the overall set's conversion;
+// pitchers: the conversion, then with the tendency's steps, then with the game's floor
+// and, for the starters, the historical cap); for the pitchers also their real year with
+// the floor of two in 550 the conversion gives, with its parks taken out, as the
+// rebuild's line of that year alone puts it and that line converted and back; and the
+// league's reference line the game draws against beside the real league's. The ratings
+// are read as the season ends, so the world's player development moves them (with
+// KWEL_DECADE_DEVELOPMENT=0 they are those of opening day).
+void print_homers(const std::string& databank, int32_t year, int32_t league_id, int32_t world)
+{
+    if (env_text("KWEL_DECADE_HOMERS") != "1")
+        return;
+    const LEAGUE* league = db->get_league(league_id);
+    if (league == nullptr || league->league_totals_ab <= 0)
+        return;
+    const double modern = static_cast<double>(MODERN_LEAGUE_LINE::hr) / MODERN_LEAGUE_LINE::ab;
+    const double mod = league->league_totals_mod_hr > 0 ? league->league_totals_mod_hr : 1.0;
+    const double reference = std::round(league->league_totals_hr / mod) / league->league_totals_ab;
+    const double level = reference / modern;
+    PITCHING_FIT_LEAGUE fit;
+    fit.home_runs_per_at_bat = static_cast<double>(league->league_totals_hr) / league->league_totals_ab;
+    // played ab, played hr, real ab, real hr, rated hr x played ab (three kinds for pitchers)
+    struct GROUP
+    {
+        double ab = 0, hr = 0, real_ab = 0, real_hr = 0, rated[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    };
+    GROUP bat[3], pitch[2];
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        auto* p = static_cast<PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double ab = 0, hr = 0, real_ab = 0, real_hr = 0, ab_against = 0, hra = 0, real_ab_against = 0,
+               real_hra = 0, neutral_hra = 0;
+        PITCHING_STATS neutral_total;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                ab += l->ab, hr += l->hr;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year)
+                real_ab += l->ab, real_hr += l->hr;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                ab_against += l->ab, hra += l->hra;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                l->year == year)
+            {
+                real_ab_against += l->ab, real_hra += l->hra;
+                // His real year with the park taken out as the ratings rebuild takes it.
+                BASIC_PITCHING_STATS copy(*l);
+                if (const TEAM* team = db->get_team(l->team_id))
+                    if (const PARK* park = db->get_park(team->park_id))
+                        p->park_adjust_pitching_line(&copy, park);
+                neutral_hra += copy.hra;
+                neutral_total.add_basic(&copy);
+            }
+        if (ab > 0)
+        {
+            GROUP& g = bat[p->position == 1 ? 2 : real_ab >= 250 ? 0 : 1];
+            BATTING_RATINGS ratings = p->batting_ratings_overall;
+            BATTING_RATES rates;
+            p->batting_ratings_to_rates(&rates, &ratings, 550, false);
+            g.ab += ab, g.hr += hr, g.real_ab += real_ab, g.real_hr += real_hr, g.rated[0] += rates.home_runs * ab;
+            // The two platoon sets the game plays him with, evenly.
+            for (const BATTING_RATINGS* set : {&p->batting_ratings_vsr, &p->batting_ratings_vsl})
+            {
+                BATTING_RATINGS split = *set;
+                p->batting_ratings_to_rates(&rates, &split, 550, false);
+                g.rated[7] += rates.home_runs * ab / 2;
+            }
+            // His talent set, toward which development moves him.
+            BATTING_RATINGS talent = p->batting_ratings_talent;
+            p->batting_ratings_to_rates(&rates, &talent, 550, false);
+            g.rated[8] += rates.home_runs * ab;
+        }
+        if (ab_against > 0)
+        {
+            GROUP& g = pitch[real_ab_against >= 400 ? 0 : 1];
+            const double plain = fitted_home_runs_of(*p, p->pitching_ratings_overall);
+            const double steps = fitted_home_runs(*p, fit);
+            double game = std::max(steps, 3.0 * level);
+            if (p->role == 11 && p->historical_id.c_str()[0] != '\0')
+                game = std::clamp(game, 0.2 * reference * 550, 1.3 * reference * 550);
+            g.ab += ab_against, g.hr += hra, g.real_ab += real_ab_against, g.real_hr += real_hra;
+            g.rated[0] += plain * ab_against, g.rated[1] += steps * ab_against, g.rated[2] += game * ab_against;
+            // The two platoon sets the game plays him with, evenly, with his steps.
+            g.rated[7] += ((fitted_home_runs_of(*p, p->pitching_ratings_vsr) + fitted_home_runs_of(*p, p->pitching_ratings_vsl)) / 2 +
+                           steps - plain) * ab_against;
+            g.rated[8] += (fitted_home_runs_of(*p, p->pitching_ratings_talent) + steps - plain) * ab_against;
+            // His real year's rate where the conversion's floor of two in 550 lifts it.
+            if (real_ab_against > 0)
+                g.rated[3] += std::max(2.0, real_hra / real_ab_against * 550) * ab_against,
+                    g.rated[4] += neutral_hra / real_ab_against * 550 * ab_against;
+            // That year as the rebuild's line puts it, and back through the conversion.
+            if (real_ab_against > 0)
+            {
+                RATINGS_RECALCULATION_RULES rules = get_ratings_recalculation_rules(*league, db->world);
+                rules.last_season = year - 1;
+                BATTING_STATS lg;
+                lg.ab = 550, lg.hr = round_to_long(reference * 550), lg.h = 140, lg.bb = 50, lg.k = 80, lg.hp = 4;
+                PITCHING_RATES line = pitching_line(neutral_total, 1, p->role, lg, rules, true);
+                finish_current_pitching_line(&line, neutral_total, false, rules);
+                PITCHING_RATINGS back;
+                PLAYER::pitching_rates_to_ratings(&line, &back);
+                g.rated[5] += line.home_runs * ab_against, g.rated[6] += fitted_home_runs_of(*p, back) * ab_against;
+            }
+        }
+    }
+    const databank_season::SEASON_LINE real = databank_season::real_line(databank, year);
+    auto per550 = [](double hr, double ab) { return ab > 0 ? hr / ab * 550 : 0.0; };
+    std::fprintf(stderr, "%d w%d homers reference %.3f (modifier %.3f, level %.3f) per 550, real league %.3f a team-game\n",
+                 year, world, reference * 550, mod, level, real.home_runs);
+    static const char* bat_names[3] = {"regulars", "part-timers", "pitchers at bat"};
+    for (int32_t g = 0; g < 3; ++g)
+        std::fprintf(stderr, "%d w%d homers %s: AB %.0f (real %.0f) HR/550 played %.2f real %.2f rated %.2f, platoon sets %.2f, talent %.2f\n", year,
+                     world, bat_names[g], bat[g].ab, bat[g].real_ab, per550(bat[g].hr, bat[g].ab),
+                     per550(bat[g].real_hr, bat[g].real_ab), bat[g].ab > 0 ? bat[g].rated[0] / bat[g].ab : 0.0,
+                     bat[g].ab > 0 ? bat[g].rated[7] / bat[g].ab : 0.0, bat[g].ab > 0 ? bat[g].rated[8] / bat[g].ab : 0.0);
+    static const char* pitch_names[2] = {"pitchers of 400 AB", "other pitchers"};
+    for (int32_t g = 0; g < 2; ++g)
+        std::fprintf(stderr,
+                     "%d w%d homers %s: AB %.0f (real %.0f) HRA/550 played %.2f real %.2f rated %.2f with steps %.2f (platoon sets %.2f, talent %.2f) "
+                     "with floor and cap %.2f; real year at least 2 %.2f, without its parks %.2f, its line %.2f, converted %.2f\n",
+                     year, world, pitch_names[g], pitch[g].ab, pitch[g].real_ab, per550(pitch[g].hr, pitch[g].ab),
+                     per550(pitch[g].real_hr, pitch[g].real_ab), pitch[g].ab > 0 ? pitch[g].rated[0] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[1] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[7] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[8] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[2] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[3] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[4] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[5] / pitch[g].ab : 0.0,
+                     pitch[g].ab > 0 ? pitch[g].rated[6] / pitch[g].ab : 0.0);
+}
+
 std::string result_file(int32_t year, int32_t world)
 {
     return (bench_new_world::folder_root("historical_decades_results") /
@@ -1903,6 +2051,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     print_stealers(year + seasons - 1, line.league_id, world);
     print_leaders(year + seasons - 1, line.league_id, world);
     print_expansion_clubs(year + seasons - 1, line.league_id, world);
+    print_homers(databank, year + seasons - 1, line.league_id, world);
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;

@@ -164,6 +164,10 @@ double pitcher_innings_cap(int32_t innings)
         return 9;
     return 1e9;
 }
+
+// A line of another season of the window as it would have read in the coming one.
+void bring_to_season(BASIC_BATTING_STATS* l, const RECALCULATION_ERA_SCALE& f);
+void bring_to_season(BASIC_PITCHING_STATS* l, const RECALCULATION_ERA_SCALE& f);
 } // namespace ratings_recalculation_impl
 
 namespace rri = ratings_recalculation_impl;
@@ -587,6 +591,7 @@ void finish_current_pitching_line(PITCHING_RATES* line, const PITCHING_STATS& to
 void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rules,
                                             const RATINGS_RECALCULATION& reference, PLAYER* player)
 {
+    const int32_t y = rules.coming();
     rri::choose_primary_position(rules, player);
     // Few seasons are taken whole; a longer career is read around the coming season.
     auto chosen = [&rules](const PTRARRAY& list, auto add)
@@ -596,13 +601,19 @@ void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& r
             if (list.items[i] != nullptr)
                 add(list.items[i], whole);
     };
+    // The seasons around the coming one count at its level here too, as they do for the
+    // current ratings: development moves a man toward these, and talent read at the
+    // neighbours' level would carry him there through the season.
     BATTING_STATS batting;
     chosen(rri::basis_batting(*player, rules),
            [&](void* item, bool whole)
            {
                const auto* l = static_cast<const BASIC_BATTING_STATS*>(item);
-               if (whole || rules.in_window(l->year))
-                   batting.add_basic(l);
+               if (!whole && !rules.in_window(l->year))
+                   return;
+               BASIC_BATTING_STATS copy(*l);
+               rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l->year, y));
+               batting.add_basic(&copy);
            });
     if (batting.g == 0)
         return;
@@ -619,8 +630,11 @@ void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& r
            [&](void* item, bool whole)
            {
                const auto* l = static_cast<const BASIC_PITCHING_STATS*>(item);
-               if (whole || rules.in_window(l->year))
-                   pitching.add_basic(l);
+               if (!whole && !rules.in_window(l->year))
+                   return;
+               BASIC_PITCHING_STATS copy(*l);
+               rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l->year, y));
+               pitching.add_basic(&copy);
            });
     if (pitching.g == 0)
         return;

@@ -64,9 +64,10 @@ constexpr int32_t WORLDS = 3;
 
 // One world's standard deviation of its runs a team-game as a share of the real year's,
 // measured over the worlds of seeds 1-24 (KWEL_REALISM_WORLDS=24). Their means, with the
-// rebuilt players counting every one of their hits, are 1927 +5.2%, 1976 +6.5% and 2008
-// -1.2%: 1927 and 1976 score above their band on the mean of the 24 (both with home runs
-// some 15% above their year's), a fault of the imported seasons' making still to mend.
+// rebuilt players counting every one of their hits and the talent they develop toward
+// rated at the coming season's level, are 1927 +4.3%, 1976 +3.6% and 2008 -2.0% (with
+// the talent at the neighbouring seasons' level 1927 +5.2% and 1976 +6.5%, both with
+// home runs some 15% above their year's).
 double spread_of_year(int32_t year)
 {
     switch (year)

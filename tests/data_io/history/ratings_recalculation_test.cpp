@@ -726,8 +726,9 @@ TEST_F(RatingsRecalculation, TheDoubleWeightCountsTheComingSeasonTwice)
 // A season of the window counts at the coming season's run level, measured on the
 // league's own players: their 1997 hit home runs twice as often as in 1998 and 1999 (and
 // got 150 hits to 130), so a 1997 line of 20 home runs and 150 hits in 500 at-bats counts
-// as 10 and 130 in the 1998 ratings. A league whose players batted too little to
-// measure an era counts every season as it was.
+// as 10 and 130 in the 1998 ratings, the talent toward which he develops as well as the
+// current ones. A league whose players batted too little to measure an era counts every
+// season as it was.
 TEST_F(RatingsRecalculation, ASeasonOfTheWindowCountsAtTheComingSeasonsLevel)
 {
     struct CASE
@@ -757,6 +758,7 @@ TEST_F(RatingsRecalculation, ASeasonOfTheWindowCountsAtTheComingSeasonsLevel)
             bat(p, year_1997, 500, hits_1997, 25, 3, home_runs_1997, 50, 80);
             bat(p, 1998, 500, 130, 25, 3, 10, 50, 80);
             seed_random_generator(1998);
+            calculate_potential_ratings_from_stats(rules, reference, p);
             calculate_current_ratings_from_stats(rules, reference, nullptr, nullptr, p);
             reset_random_generator();
             return p;
@@ -766,6 +768,28 @@ TEST_F(RatingsRecalculation, ASeasonOfTheWindowCountsAtTheComingSeasonsLevel)
         SCOPED_TRACE(std::to_string(c.league_players) + " players");
         EXPECT_EQ(rated->batting_ratings_overall.power, counted->batting_ratings_overall.power);
         EXPECT_EQ(rated->batting_ratings_overall.contact, counted->batting_ratings_overall.contact);
+        EXPECT_EQ(rated->batting_talent_target.power, counted->batting_talent_target.power);
+        EXPECT_EQ(rated->batting_talent_target.contact, counted->batting_talent_target.contact);
+
+        // A starter's 1997 home runs allowed count the same way in his talent.
+        const auto talent = [&](int home_runs_1997, int16_t year_1997)
+        {
+            PLAYER* p = player(1);
+            p->role = 11;
+            field(p, 1998, 1, 33, 210, 40);
+            bat(p, 1998, 60, 10);
+            for (const int home_runs : {home_runs_1997, 10})
+            {
+                auto* line = pitch(p, home_runs == 10 ? 1998 : year_1997, 210, 33, 33);
+                line->ab = 780, line->k = 120, line->bb = 50, line->bf = 835;
+                line->hra = static_cast<uint8_t>(home_runs);
+            }
+            seed_random_generator(1998);
+            calculate_potential_ratings_from_stats(rules, reference, p);
+            reset_random_generator();
+            return p->pitching_talent_target.movement;
+        };
+        EXPECT_EQ(talent(20, 1997), talent(c.home_runs_counted, 1998));
     }
 }
 } // namespace ratings_recalculation_test
