@@ -47,7 +47,7 @@ CODE fixed_symbol(uint32_t symbol)
 struct TABLES
 {
     CODE literal[256];
-    CODE length[LONGEST + 1];  // 3..258: the length's code and its extra bits together
+    CODE length[LONGEST + 1]; // 3..258: the length's code and its extra bits together
     uint32_t distance_code[30];
     CODE end;
 
@@ -56,22 +56,19 @@ struct TABLES
         for (uint32_t c = 0; c < 256; ++c)
             literal[c] = fixed_symbol(c);
         end = fixed_symbol(256);
-        static constexpr uint16_t length_base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static constexpr uint16_t length_base[29] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                     15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                     67, 83, 99, 115, 131, 163, 195, 227, 258};
         static constexpr uint8_t length_extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        // Code 27's extra bits reach 258 too, which the last code, written after it, holds.
         for (uint32_t code = 0; code < 29; ++code)
         {
             const CODE symbol = fixed_symbol(257 + code);
-            const uint32_t last = code == 28 ? 258u : length_base[code] + (1u << length_extra[code]) - 1u;
-            // Length 258 has a code of its own; 227's range stops short of it.
+            const uint32_t last = length_base[code] + (1u << length_extra[code]) - 1u;
             for (uint32_t len = length_base[code]; len <= last && len <= LONGEST; ++len)
-            {
-                if (code == 27 && len == 258)
-                    break;
                 length[len] = {symbol.bits | ((len - length_base[code]) << symbol.count),
                                symbol.count + length_extra[code]};
-            }
         }
         for (uint32_t code = 0; code < 30; ++code)
             distance_code[code] = reversed(code, 5);
@@ -84,8 +81,7 @@ const TABLES& tables()
     return made;
 }
 
-// Bits into the output, first bit lowest, four bytes at a time; the output has room for
-// four bytes past the last one written.
+// Bits into the output, first bit lowest, four bytes at a time.
 struct BIT_WRITER
 {
     unsigned char* out;
@@ -100,7 +96,8 @@ struct BIT_WRITER
         {
             const auto word = static_cast<uint32_t>(pending);
             unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
-                                      static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
+                                      static_cast<unsigned char>(word >> 16),
+                                      static_cast<unsigned char>(word >> 24)};
             std::memcpy(out, bytes, 4);
             out += 4;
             pending >>= 32;
@@ -216,7 +213,8 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
 {
     using namespace quick_gzip_impl;
     const auto* in = reinterpret_cast<const unsigned char*>(data);
-    // Fixed codes take at most 9 bits a byte; 16 bytes of room for the writer's words.
+    // Fixed codes take at most 9 bits a byte, and some bits more for the block's start and
+    // end.
     const size_t fixed_bound = length + length / 8 + 16;
     const size_t room = HEADER + std::max(fixed_bound, stored_size(length)) + TRAILER + 16;
     if (buffer.size() < room)
@@ -228,7 +226,7 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
     size_t body_length = 0;
     if (length <= LONGEST_PACKED)
     {
-        if (last_seen.empty() || base > UINT32_MAX - length - WINDOW - 1)
+        if (last_seen.empty() || base > UINT32_MAX - length - 1)
         {
             // Zero is below every base, as a fresh table's entries must be.
             last_seen.assign(size_t{1} << HASH_BITS, 0);
@@ -275,7 +273,7 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
         writer.put(t.end.bits, t.end.count);
         writer.finish();
         body_length = static_cast<size_t>(writer.out - body);
-        base += static_cast<uint32_t>(length + WINDOW + 1);
+        base += static_cast<uint32_t>(length + 1);
     }
     if (length > LONGEST_PACKED || body_length > stored_size(length))
     {

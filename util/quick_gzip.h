@@ -13,13 +13,13 @@
 
 class QUICK_GZIP
 {
-public:
+  public:
     // The gzip form of length bytes of data, its size returned; its bytes at packed()
     // until the next call.
     size_t pack(const char* data, size_t length);
     const unsigned char* packed() const { return buffer.data(); }
 
-private:
+  private:
     // Grown only: a buffer as large as the last text's needs no filling again.
     std::vector<unsigned char> buffer;
     // Where each four bytes' hash was last seen, as base + offset: a value below base is

@@ -83,7 +83,8 @@ std::string log_lines(int plate_appearances)
                 ".html\">J. Smith</a>\n";
         for (int pitch = 0; pitch < 1 + i % 5; ++pitch)
             text += "[%N]\t" + std::to_string(pitch % 4) + "-" + std::to_string(pitch % 3) + ": Ball\n";
-        text += i % 3 == 0 ? "[%N]\t1-1:  Fly out, F8  (Flyball, 8LM)\n" : "[%N]\t2-2: <b>SINGLE</b>  (Line Drive, 7M)\n";
+        text += i % 3 == 0 ? "[%N]\t1-1:  Fly out, F8  (Flyball, 8LM)\n"
+                           : "[%N]\t2-2: <b>SINGLE</b>  (Line Drive, 7M)\n";
     }
     return text;
 }
@@ -97,7 +98,7 @@ TEST(QuickGzip, TextsOfEveryShapeComeBackWhole)
         "abcdefgh",
         "abcabcabc",
         std::string(1, '\0'),
-        std::string(100000, 'x'),  // one byte repeated: matches that overlap themselves
+        std::string(100000, 'x'), // one byte repeated: matches that overlap themselves
         std::string(258 * 3 + 1, 'y'),
         log_lines(80),
         copies(5000, 1),
@@ -105,8 +106,8 @@ TEST(QuickGzip, TextsOfEveryShapeComeBackWhole)
         copies(100000, 3),
         noise(65535, 4),
         noise(65536, 5),
-        noise(200001, 6),  // stored in several pieces
-        noise(40000, 7) + noise(40000, 7),  // a repeat past the window
+        noise(200001, 6),                  // stored in several pieces
+        noise(40000, 7) + noise(40000, 7), // a repeat past the window
     };
     QUICK_GZIP packer;
     for (const std::string& text : cases)
