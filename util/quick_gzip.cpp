@@ -48,7 +48,9 @@ struct TABLES
 {
     CODE literal[256];
     CODE length[LONGEST + 1]; // 3..258: the length's code and its extra bits together
-    uint32_t distance_code[30];
+    // Every distance less one: its 5-bit code and extra bits in the low 24 bits, how many
+    // bits in the top 8.
+    uint32_t distance[WINDOW];
     CODE end;
 
     TABLES()
@@ -70,8 +72,20 @@ struct TABLES
                 length[len] = {symbol.bits | ((len - length_base[code]) << symbol.count),
                                symbol.count + length_extra[code]};
         }
-        for (uint32_t code = 0; code < 30; ++code)
-            distance_code[code] = reversed(code, 5);
+        for (uint32_t x = 0; x < WINDOW; ++x)
+        {
+            uint32_t code = x;
+            uint32_t extra_count = 0;
+            uint32_t extra = 0;
+            if (x >= 4)
+            {
+                const uint32_t top = 31u - static_cast<uint32_t>(__builtin_clz(x));
+                extra_count = top - 1;
+                code = 2 * top + ((x >> extra_count) & 1u);
+                extra = x & ((1u << extra_count) - 1u);
+            }
+            distance[x] = (reversed(code, 5) | (extra << 5)) | ((5 + extra_count) << 24);
+        }
     }
 };
 
@@ -156,21 +170,9 @@ size_t agreeing(const unsigned char* a, const unsigned char* b, size_t most)
 void put_match(BIT_WRITER& writer, const TABLES& t, size_t length, size_t distance)
 {
     const CODE& len = t.length[length];
-    const auto x = static_cast<uint32_t>(distance - 1);
-    uint32_t code;
-    uint32_t extra_count = 0;
-    uint32_t extra = 0;
-    if (x < 4)
-        code = x;
-    else
-    {
-        const uint32_t top = 31u - static_cast<uint32_t>(__builtin_clz(x));
-        extra_count = top - 1;
-        code = 2 * top + ((x >> extra_count) & 1u);
-        extra = x & ((1u << extra_count) - 1u);
-    }
+    const uint32_t far = t.distance[distance - 1];
     // At most 13 + 18 bits together.
-    writer.put(len.bits | ((t.distance_code[code] | (extra << 5)) << len.count), len.count + 5 + extra_count);
+    writer.put(len.bits | ((far & 0xFFFFFFu) << len.count), len.count + (far >> 24));
 }
 
 void put_stored(const unsigned char* data, size_t length, unsigned char* out)
