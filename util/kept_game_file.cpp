@@ -446,9 +446,9 @@ bool write_into_place(const FOLDER& folder, const char* data, size_t length, con
 // The whole text compressed into gzip form in memory, by one packer and buffer kept for
 // the thread (the packed bytes stay there until the next call): every game of the day
 // writes its log, and the log's own repeated lines are most of what packs. The quick
-// pass costs a third of a general compressor's fastest level for a file some fifth
-// larger, still mostly inside the one block of disk a file takes; any reader of gzip
-// reads it.
+// pass takes a third of the instructions and half the processor time of a general
+// compressor's fastest level, for a file some fifth larger, still mostly inside the one
+// block of disk a file takes; any reader of gzip reads it.
 bool compress_to_gzip(const char* data, size_t length, const char** packed_data, size_t* packed_length)
 {
     static thread_local QUICK_GZIP packer;

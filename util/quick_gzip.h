@@ -22,7 +22,7 @@ class QUICK_GZIP
   private:
     // Grown only: a buffer as large as the last text's needs no filling again.
     std::vector<unsigned char> buffer;
-    // Where each four bytes' hash was last seen, as base + offset: a value below base is
+    // Where each six bytes' hash was last seen, as base + offset: a value below base is
     // from an earlier text, so the table needs no clearing between texts.
     std::vector<uint32_t> last_seen;
     uint32_t base = 0;
