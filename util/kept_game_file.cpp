@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
-#include <libdeflate.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -13,12 +12,12 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_set>
-#include <vector>
 
 #include "platform/file_presence.h"
 #include "platform/folder.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
+#include "util/quick_gzip.h"
 
 namespace kept_game_file_impl
 {
@@ -444,38 +443,17 @@ bool write_into_place(const FOLDER& folder, const char* data, size_t length, con
     return true;
 }
 
-// The whole text compressed into gzip form in memory, by one compressor and one buffer
-// kept for the thread (the packed bytes stay there until the next call): every game of
-// the day writes its log, and making a compressor afresh for each costs more than the
-// small log it packs. The whole text is at hand, so a whole-buffer compressor does the
-// work in a fraction of a streaming one's instructions; its fastest level packs a log
-// as small as the streaming one's fastest, and any reader of gzip reads it.
+// The whole text compressed into gzip form in memory, by one packer and buffer kept for
+// the thread (the packed bytes stay there until the next call): every game of the day
+// writes its log, and the log's own repeated lines are most of what packs. The quick
+// pass takes a third of the instructions and half the processor time of a general
+// compressor's fastest level, for a file some fifth larger, still mostly inside the one
+// block of disk a file takes; any reader of gzip reads it.
 bool compress_to_gzip(const char* data, size_t length, const char** packed_data, size_t* packed_length)
 {
-    struct COMPRESSOR
-    {
-        libdeflate_compressor* state = libdeflate_alloc_compressor(1);
-        COMPRESSOR() = default;
-        ~COMPRESSOR()
-        {
-            if (state != nullptr)
-                libdeflate_free_compressor(state);
-        }
-        COMPRESSOR(const COMPRESSOR&) = delete;
-        COMPRESSOR& operator=(const COMPRESSOR&) = delete;
-    };
-    static thread_local COMPRESSOR compressor;
-    static thread_local std::vector<char> buffer;
-    if (compressor.state == nullptr)
-        return false;
-    // Grown only: a buffer as large as the last log's needs no filling again.
-    if (const size_t bound = libdeflate_gzip_compress_bound(compressor.state, length); buffer.size() < bound)
-        buffer.resize(bound);
-    const size_t out = libdeflate_gzip_compress(compressor.state, data, length, buffer.data(), buffer.size());
-    if (out == 0)
-        return false;
-    *packed_data = buffer.data();
-    *packed_length = out;
+    static thread_local QUICK_GZIP packer;
+    *packed_length = packer.pack(data, length);
+    *packed_data = reinterpret_cast<const char*>(packer.packed());
     return true;
 }
 } // namespace kept_game_file_impl

@@ -1,0 +1,289 @@
+#include "util/quick_gzip.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quick_gzip_impl
+{
+// deflate's window and longest match.
+constexpr size_t WINDOW = 32768;
+constexpr size_t LONGEST = 258;
+// A stored block holds at most this many bytes.
+constexpr size_t STORED_PIECE = 65535;
+// Texts past this are stored (the table's offsets stay well inside 32 bits).
+constexpr size_t LONGEST_PACKED = size_t{1} << 30;
+constexpr unsigned HASH_BITS = 14;
+
+// A code and its extra bits as written, first bit lowest, and how many bits that is.
+struct CODE
+{
+    uint32_t bits = 0;
+    uint32_t count = 0;
+};
+
+uint32_t reversed(uint32_t code, uint32_t count)
+{
+    uint32_t out = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        out |= ((code >> i) & 1u) << (count - 1 - i);
+    return out;
+}
+
+// deflate's fixed codes: literals 0-143 in 8 bits from 0x30, 144-255 in 9 bits from
+// 0x190, symbols 256-279 in 7 bits from 0, 280-287 in 8 bits from 0xC0; distances in 5.
+CODE fixed_symbol(uint32_t symbol)
+{
+    if (symbol < 144)
+        return {reversed(0x30 + symbol, 8), 8};
+    if (symbol < 256)
+        return {reversed(0x190 + symbol - 144, 9), 9};
+    if (symbol < 280)
+        return {reversed(symbol - 256, 7), 7};
+    return {reversed(0xC0 + symbol - 280, 8), 8};
+}
+
+struct TABLES
+{
+    CODE literal[256];
+    CODE length[LONGEST + 1]; // 3..258: the length's code and its extra bits together
+    // Every distance less one: its 5-bit code and extra bits in the low 24 bits, how many
+    // bits in the top 8.
+    uint32_t distance[WINDOW];
+    CODE end;
+
+    TABLES()
+    {
+        for (uint32_t c = 0; c < 256; ++c)
+            literal[c] = fixed_symbol(c);
+        end = fixed_symbol(256);
+        static constexpr uint16_t length_base[29] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                     15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                     67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static constexpr uint8_t length_extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                     2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        // Code 27's extra bits reach 258 too, which the last code, written after it, holds.
+        for (uint32_t code = 0; code < 29; ++code)
+        {
+            const CODE symbol = fixed_symbol(257 + code);
+            const uint32_t last = length_base[code] + (1u << length_extra[code]) - 1u;
+            for (uint32_t len = length_base[code]; len <= last && len <= LONGEST; ++len)
+                length[len] = {symbol.bits | ((len - length_base[code]) << symbol.count),
+                               symbol.count + length_extra[code]};
+        }
+        for (uint32_t x = 0; x < WINDOW; ++x)
+        {
+            uint32_t code = x;
+            uint32_t extra_count = 0;
+            uint32_t extra = 0;
+            if (x >= 4)
+            {
+                const uint32_t top = 31u - static_cast<uint32_t>(__builtin_clz(x));
+                extra_count = top - 1;
+                code = 2 * top + ((x >> extra_count) & 1u);
+                extra = x & ((1u << extra_count) - 1u);
+            }
+            distance[x] = (reversed(code, 5) | (extra << 5)) | ((5 + extra_count) << 24);
+        }
+    }
+};
+
+const TABLES& tables()
+{
+    static const TABLES made;
+    return made;
+}
+
+// Bits into the output, first bit lowest, four bytes at a time.
+struct BIT_WRITER
+{
+    unsigned char* out;
+    uint64_t pending = 0;
+    uint32_t count = 0;
+
+    void put(uint32_t bits, uint32_t n)
+    {
+        pending |= static_cast<uint64_t>(bits) << count;
+        count += n;
+        if (count >= 32)
+        {
+            const auto word = static_cast<uint32_t>(pending);
+            unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
+                                      static_cast<unsigned char>(word >> 16),
+                                      static_cast<unsigned char>(word >> 24)};
+            std::memcpy(out, bytes, 4);
+            out += 4;
+            pending >>= 32;
+            count -= 32;
+        }
+    }
+
+    void finish()
+    {
+        while (count > 0)
+        {
+            *out++ = static_cast<unsigned char>(pending);
+            pending >>= 8;
+            count = count >= 8 ? count - 8 : 0;
+        }
+    }
+};
+
+uint32_t load32(const unsigned char* at)
+{
+    uint32_t value;
+    std::memcpy(&value, at, 4);
+    return value;
+}
+
+uint64_t load64(const unsigned char* at)
+{
+    uint64_t value;
+    std::memcpy(&value, at, 8);
+    return value;
+}
+
+// The hash of six bytes: with four, a log's short common runs ("0-0: ", "[%N]") take
+// the places of the longer lines they start, and the matches come out shorter.
+uint32_t hash_at(const unsigned char* at)
+{
+    return static_cast<uint32_t>(((load64(at) << 16) * 0x9E3779B97F4A7C15ull) >> (64 - HASH_BITS));
+}
+
+// How many bytes from a and b agree, up to most (b may overlap a's bytes ahead).
+size_t agreeing(const unsigned char* a, const unsigned char* b, size_t most)
+{
+    size_t n = 0;
+    while (n + 8 <= most)
+    {
+        const uint64_t differ = load64(a + n) ^ load64(b + n);
+        if (differ != 0)
+            return n + static_cast<size_t>(__builtin_ctzll(differ) >> 3);
+        n += 8;
+    }
+    while (n < most && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+void put_match(BIT_WRITER& writer, const TABLES& t, size_t length, size_t distance)
+{
+    const CODE& len = t.length[length];
+    const uint32_t far = t.distance[distance - 1];
+    // At most 13 + 18 bits together.
+    writer.put(len.bits | ((far & 0xFFFFFFu) << len.count), len.count + (far >> 24));
+}
+
+void put_stored(const unsigned char* data, size_t length, unsigned char* out)
+{
+    size_t at = 0;
+    do
+    {
+        const size_t piece = std::min(STORED_PIECE, length - at);
+        const bool last = at + piece == length;
+        *out++ = last ? 1 : 0;
+        const auto n = static_cast<uint16_t>(piece);
+        const auto not_n = static_cast<uint16_t>(~n);
+        *out++ = static_cast<unsigned char>(n);
+        *out++ = static_cast<unsigned char>(n >> 8);
+        *out++ = static_cast<unsigned char>(not_n);
+        *out++ = static_cast<unsigned char>(not_n >> 8);
+        if (piece > 0)
+            std::memcpy(out, data + at, piece);
+        out += piece;
+        at += piece;
+    } while (at < length);
+}
+
+size_t stored_size(size_t length)
+{
+    return length + 5 * std::max<size_t>(1, (length + STORED_PIECE - 1) / STORED_PIECE);
+}
+
+void put_le32(unsigned char* out, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+constexpr size_t HEADER = 10;
+constexpr size_t TRAILER = 8;
+} // namespace quick_gzip_impl
+
+size_t QUICK_GZIP::pack(const char* data, size_t length)
+{
+    using namespace quick_gzip_impl;
+    const auto* in = reinterpret_cast<const unsigned char*>(data);
+    // Fixed codes take at most 9 bits a byte, and some bits more for the block's start and
+    // end.
+    const size_t fixed_bound = length + length / 8 + 16;
+    const size_t room = HEADER + std::max(fixed_bound, stored_size(length)) + TRAILER + 16;
+    if (buffer.size() < room)
+        buffer.resize(room);
+    unsigned char* const start = buffer.data();
+    static constexpr unsigned char header[HEADER] = {0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 4, 0xff};
+    std::memcpy(start, header, HEADER);
+    unsigned char* const body = start + HEADER;
+    size_t body_length = 0;
+    if (length <= LONGEST_PACKED)
+    {
+        if (last_seen.empty() || base > UINT32_MAX - length - 1)
+        {
+            // Zero is below every base, as a fresh table's entries must be.
+            last_seen.assign(size_t{1} << HASH_BITS, 0);
+            base = 1;
+        }
+        const TABLES& t = tables();
+        BIT_WRITER writer{body};
+        // The last block, fixed codes.
+        writer.put(3, 3);
+        size_t i = 0;
+        // Eight bytes are read at every place looked up.
+        while (i + 8 <= length)
+        {
+            const uint32_t four = load32(in + i);
+            uint32_t& slot = last_seen[hash_at(in + i)];
+            const uint32_t seen = slot;
+            slot = base + static_cast<uint32_t>(i);
+            if (seen >= base)
+            {
+                const size_t from = seen - base;
+                const size_t distance = i - from;
+                if (distance <= WINDOW && load32(in + from) == four)
+                {
+                    const size_t most = std::min(LONGEST, length - i);
+                    const size_t match = 4 + agreeing(in + from + 4, in + i + 4, most - 4);
+                    put_match(writer, t, match, distance);
+                    i += match;
+                    // The match's last places, for the next line that repeats this one's
+                    // end; the places inside it are not looked at.
+                    if (i + 6 <= length)
+                        last_seen[hash_at(in + i - 2)] = base + static_cast<uint32_t>(i - 2);
+                    continue;
+                }
+            }
+            const CODE& literal = t.literal[in[i]];
+            writer.put(literal.bits, literal.count);
+            ++i;
+        }
+        for (; i < length; ++i)
+        {
+            const CODE& literal = t.literal[in[i]];
+            writer.put(literal.bits, literal.count);
+        }
+        writer.put(t.end.bits, t.end.count);
+        writer.finish();
+        body_length = static_cast<size_t>(writer.out - body);
+        base += static_cast<uint32_t>(length + 1);
+    }
+    if (length > LONGEST_PACKED || body_length > stored_size(length))
+    {
+        put_stored(in, length, body);
+        body_length = stored_size(length);
+    }
+    unsigned char* const trailer = body + body_length;
+    put_le32(trailer, libdeflate_crc32(0, data, length));
+    put_le32(trailer + 4, static_cast<uint32_t>(length));
+    return HEADER + body_length + TRAILER;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A whole text packed into gzip form by one quick pass: every game of the day keeps its
+// scoring log compressed, and a log is mostly its own earlier lines again (the counts,
+// the players' links, the same plays), so a match is taken where it is first seen and
+// the bytes it covers are not looked at again, and the codes are deflate's fixed ones,
+// which need no counting or tables made for each file. Any reader of gzip reads the
+// result; a text that does not pack is stored as it is.
+//
+// Not for sharing between threads: the caller's own buffers and table.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class QUICK_GZIP
+{
+  public:
+    // The gzip form of length bytes of data, its size returned; its bytes at packed()
+    // until the next call.
+    size_t pack(const char* data, size_t length);
+    const unsigned char* packed() const { return buffer.data(); }
+
+  private:
+    // Grown only: a buffer as large as the last text's needs no filling again.
+    std::vector<unsigned char> buffer;
+    // Where each six bytes' hash was last seen, as base + offset: a value below base is
+    // from an earlier text, so the table needs no clearing between texts.
+    std::vector<uint32_t> last_seen;
+    uint32_t base = 0;
+};
