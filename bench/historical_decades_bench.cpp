@@ -1616,7 +1616,7 @@ struct REGULARS_DAYS
 {
     double games = 0, starts = 0, hurt = 0, off_roster = 0, bench_tired = 0, bench_rested_starter = 0,
            bench_not_starter = 0, utility_due = 0, starter_days = 0, bench_day_to_day = 0,
-           bench_right_only = 0, bench_left_only = 0;
+           bench_right_only = 0, bench_left_only = 0, off_roster_after_injury = 0;
 };
 REGULARS_DAYS regulars_days;
 std::map<int32_t, double> off_roster_games;
@@ -1629,7 +1629,7 @@ void follow_regulars_days(int32_t year, int32_t league_id)
         return;
     struct LAST
     {
-        int32_t club = 0, club_games = 0, starts = 0;
+        int32_t club = 0, club_games = 0, starts = 0, hurt = 0;
     };
     static std::map<int32_t, LAST> last;
     static std::map<int32_t, int32_t> real_club;
@@ -1663,7 +1663,7 @@ void follow_regulars_days(int32_t year, int32_t league_id)
                 starts += l->gs;
         LAST& was = last[id];
         if (was.club != club->team_id)
-            was = LAST{club->team_id, club->record.g, starts};
+            was = LAST{club->team_id, club->record.g, starts, was.hurt};
         const int32_t games = club->record.g - was.club_games;
         const int32_t started = std::clamp(starts - was.starts, 0, std::max(games, 0));
         was.club_games = club->record.g;
@@ -1695,10 +1695,14 @@ void follow_regulars_days(int32_t year, int32_t league_id)
         if (missed <= 0)
             continue;
         if (p->injury_is_injured && !p->injury_dtd_injury)
+        {
             regulars_days.hurt += missed;
+            was.hurt = 1;
+        }
         else if (!in_league || !club->is_on_active_roster(id))
         {
             regulars_days.off_roster += missed;
+            regulars_days.off_roster_after_injury += was.hurt ? missed : 0;
             off_roster_games[id] += missed;
             off_roster_where[id] = now == nullptr ? "no club" : !in_league ? "outside the league" : "off the active roster";
         }
@@ -1870,11 +1874,11 @@ void print_playing_time(int32_t year, int32_t league_id, int32_t world)
     std::fprintf(stderr,
                  "%d w%d REGDAYS club games %.0f started %.4f hurt %.4f off-roster %.4f bench tired %.4f bench "
                  "rested chart-starter %.4f bench not chart-starter %.4f day-to-day %.4f starter vsR only %.4f vsL only "
-                 "%.4f; utility due on chart-starter days %.4f\n",
+                 "%.4f; utility due on chart-starter days %.4f; off-roster after an injury %.4f\n",
                  year, world, r.games, r.starts / g, r.hurt / g, r.off_roster / g, r.bench_tired / g,
                  r.bench_rested_starter / g, r.bench_not_starter / g, r.bench_day_to_day / g, r.bench_right_only / g,
                  r.bench_left_only / g,
-                 r.starter_days > 0 ? r.utility_due / r.starter_days : 0.0);
+                 r.starter_days > 0 ? r.utility_due / r.starter_days : 0.0, r.off_roster_after_injury / g);
 }
 
 // KWEL_DECADE_WEIGHTS ("w0,w1,w2,wr", evidence only) sets the world's weights of the
