@@ -1624,8 +1624,9 @@ std::map<int32_t, std::string> off_roster_where;
 
 void follow_regulars_days(int32_t year, int32_t league_id)
 {
+    // The first season's regular season only: the regulars are that year's.
     if (env_text("KWEL_DECADE_PLAYTIME") != "1" || db->get_league(league_id) == nullptr ||
-        db->get_league(league_id)->league_state != 2)
+        db->get_league(league_id)->league_state != 2 || db->get_league(league_id)->season_year != year)
         return;
     struct LAST
     {
@@ -1859,6 +1860,39 @@ void print_playing_time(int32_t year, int32_t league_id, int32_t world)
                  all.starters > 0 ? all.starter_gs / all.starters : 0,
                  all.starters > 0 ? all.starter_real_gs / all.starters : 0, all.gs > 0 ? all.outside_gs / all.gs : 0,
                  all.outs > 0 ? all.relief_outs / all.outs : 0, all.real_outs > 0 ? all.real_relief_outs / all.real_outs : 0);
+    // How many real regulars rate below a part-timer of their own club and real main
+    // position on the ratings alone (values.ratings_value), as the season ends.
+    {
+        std::map<std::pair<int32_t, int32_t>, std::vector<std::pair<double, bool>>> by_place;
+        for (int32_t k = 0; k < db->players.count; ++k)
+        {
+            auto* p = static_cast<PLAYER*>(db->players.items[k]);
+            if (p == nullptr || p->position == 1 || !in_league(p->team_id))
+                continue;
+            double real_ab = 0, club_ab = 0;
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year)
+                    real_ab += l->ab, club_ab += l->team_id == p->team_id ? l->ab : 0;
+            const int32_t main = p->get_main_position_in_year(year);
+            if (main < 2 || main > 10 || (club_ab < 450 && real_ab >= 250))
+                continue;
+            by_place[{p->team_id, main}].push_back({static_cast<double>(p->values.ratings_value), club_ab >= 450});
+        }
+        int32_t regulars = 0, below = 0;
+        for (const auto& [place, men] : by_place)
+            for (const auto& [value, regular] : men)
+                if (regular)
+                {
+                    ++regulars;
+                    bool lower = false;
+                    for (const auto& [other, other_regular] : men)
+                        lower = lower || (!other_regular && other > value);
+                    below += lower ? 1 : 0;
+                }
+        std::fprintf(stderr, "%d w%d RATED regulars %d, of whom rated below a part-timer of their club and position %d\n",
+                     year, world, regulars, below);
+    }
     for (const auto& [id, n] : off_roster_games)
         if (const PLAYER* p = db->get_player(id); p != nullptr && n >= 15 && world == 1)
         {
@@ -1870,7 +1904,9 @@ void print_playing_time(int32_t year, int32_t league_id, int32_t world)
                          p->values.overall_value, p->team_values.overall_value);
         }
     const REGULARS_DAYS& r = regulars_days;
-    const double g = std::max(r.games, 1.0);
+    if (r.games <= 0)
+        return; // a second season: the days were counted for the first only
+    const double g = r.games;
     std::fprintf(stderr,
                  "%d w%d REGDAYS club games %.0f started %.4f hurt %.4f off-roster %.4f bench tired %.4f bench "
                  "rested chart-starter %.4f bench not chart-starter %.4f day-to-day %.4f starter vsR only %.4f vsL only "
