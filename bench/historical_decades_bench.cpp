@@ -81,6 +81,17 @@
 // league's era step at the turn of the year leaves; "keep" puts back the first season's
 // modifiers after the step, "totals" also takes the new year's reference totals (a league
 // that adjusts its modifiers keeps the imported year's); "print" changes nothing.
+// KWEL_DECADE_PLAYTIME=1 (evidence) prints who played beside who played in the real year:
+// the real regulars' at-bats and games, the part-timers' share of the at-bats, the real
+// rotation's starts and the relief innings, for each club of world 1 and for the league
+// of every world (print_playing_time), and where the regulars' club games went: started,
+// hurt, off the active roster, or on the bench tired, as a starter of one pitcher hand's
+// chart only, or rested as the charts' starter, beside the share of the games his utility
+// men are due by their codes (follow_regulars_days); world 1's regulars kept off the
+// active roster for 15 games or more are named. KWEL_DECADE_WEIGHTS ("w0,w1,w2,wr",
+// evidence only) sets the world's weights of the computer's player evaluation before the
+// first day (set_evaluation_weights_by_knob). KWEL_DECADE_WATCH also prints the man's
+// values against left-handers, his statistics and ratings parts, and his yearly lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -1742,6 +1753,338 @@ void print_leaders(int32_t year, int32_t league_id, int32_t world)
         print("HR ", rows[static_cast<size_t>(i)]);
 }
 
+// KWEL_DECADE_PLAYTIME=1 (evidence): each day, where the real regulars' club games went
+// (print_playing_time prints the sums as the season ends). A regular is a position player
+// of 450 or more real at-bats for a club that year; his club is the league club he is on,
+// else the club of his real line. Each game of that club he did not start is counted
+// hurt, off its active roster, or on the bench, and a bench game as tired or rested and
+// as the depth charts' starter somewhere or not; for the days he is a chart's starter, the
+// share of the games his two utility men are due to take by their codes (1 / code each).
+struct REGULARS_DAYS
+{
+    double games = 0, starts = 0, hurt = 0, off_roster = 0, bench_tired = 0, bench_rested_starter = 0,
+           bench_not_starter = 0, utility_due = 0, starter_days = 0, bench_day_to_day = 0,
+           bench_right_only = 0, bench_left_only = 0, off_roster_after_injury = 0;
+};
+REGULARS_DAYS regulars_days;
+std::map<int32_t, double> off_roster_games;
+std::map<int32_t, std::string> off_roster_where;
+
+void follow_regulars_days(int32_t year, int32_t league_id)
+{
+    // The first season's regular season only: the regulars are that year's.
+    if (env_text("KWEL_DECADE_PLAYTIME") != "1" || db->get_league(league_id) == nullptr ||
+        db->get_league(league_id)->league_state != 2 || db->get_league(league_id)->season_year != year)
+        return;
+    struct LAST
+    {
+        int32_t club = 0, club_games = 0, starts = 0, hurt = 0;
+    };
+    static std::map<int32_t, LAST> last;
+    static std::map<int32_t, int32_t> real_club;
+    if (real_club.empty())
+        for (int32_t k = 0; k < db->players.count; ++k)
+            if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr && p->position != 1)
+            {
+                std::map<int32_t, double> ab;
+                for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                        l->year == year)
+                        ab[l->team_id] += l->ab;
+                for (const auto& [team, n] : ab)
+                    if (n >= 450)
+                        real_club[p->id] = team;
+            }
+    for (const auto& [id, club_of_line] : real_club)
+    {
+        const PLAYER* p = db->get_player(id);
+        if (p == nullptr)
+            continue;
+        const TEAM* now = db->get_team(p->team_id);
+        const bool in_league = now != nullptr && !now->deleted && now->league_id == league_id && now->allstar_team == 0;
+        const TEAM* club = in_league ? now : db->get_team(club_of_line);
+        if (club == nullptr)
+            continue;
+        int32_t starts = 0;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                starts += l->gs;
+        LAST& was = last[id];
+        if (was.club != club->team_id)
+            was = LAST{club->team_id, club->record.g, starts, was.hurt};
+        const int32_t games = club->record.g - was.club_games;
+        const int32_t started = std::clamp(starts - was.starts, 0, std::max(games, 0));
+        was.club_games = club->record.g;
+        was.starts = starts;
+        if (games <= 0)
+            continue;
+        regulars_days.games += games;
+        regulars_days.starts += started;
+        const double missed = games - started;
+        bool chart_starter = false, right_starter = false, left_starter = false;
+        double due = 0;
+        const int32_t right_chart = club->uses_designated_hitter() ? 2 : 0;
+        if (in_league)
+            for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+                for (int32_t pos = 2; pos < TEAM_DEPTH_CHART_ENTRIES; ++pos)
+                    if (const TEAM_DEPTH_CHART_ENTRY& e = club->depth_charts[chart][pos]; e.starter == id)
+                    {
+                        if (chart == right_chart && !right_starter)
+                        {
+                            for (const TEAM_DEPTH_PLACE* u : {&e.utility1, &e.utility2})
+                                due += u->player_id != 0 && u->starts >= 2 ? 1.0 / u->starts : 0.0;
+                            regulars_days.starter_days += games;
+                            regulars_days.utility_due += games * std::min(due, 1.0);
+                        }
+                        right_starter = right_starter || chart == right_chart;
+                        left_starter = left_starter || chart == right_chart + 1;
+                        chart_starter = true;
+                    }
+        if (missed <= 0)
+            continue;
+        if (p->injury_is_injured && !p->injury_dtd_injury)
+        {
+            regulars_days.hurt += missed;
+            was.hurt = 1;
+        }
+        else if (!in_league || !club->is_on_active_roster(id))
+        {
+            regulars_days.off_roster += missed;
+            regulars_days.off_roster_after_injury += was.hurt ? missed : 0;
+            off_roster_games[id] += missed;
+            off_roster_where[id] = now == nullptr ? "no club" : !in_league ? "outside the league" : "off the active roster";
+        }
+        // The day's rest has been taken by now: a man who sat today has 150 points fewer
+        // than he took into the game.
+        else if (p->is_tired() ||
+                 p->fatigue_points + 150 > 3 * p->age + 130 - p->personality_work_ethic / 10)
+            regulars_days.bench_tired += missed;
+        else if (p->injury_is_injured || p->dtd_injury_effect > 20)
+            regulars_days.bench_day_to_day += missed;
+        else if (right_starter != left_starter)
+            (right_starter ? regulars_days.bench_right_only : regulars_days.bench_left_only) += missed;
+        else if (chart_starter)
+            regulars_days.bench_rested_starter += missed;
+        else
+            regulars_days.bench_not_starter += missed;
+    }
+}
+
+// KWEL_DECADE_PLAYTIME=1 (evidence): who played, against who played in the real year, for
+// each club and for the league, to standard error. Regulars are the men of 450 or more real
+// at-bats for the club, part-timers the men of fewer than 250 real at-bats that year (men
+// without a real line among them); the rotation the pitchers of 15 or more real starts for
+// the club, relievers the pitchers with more real games than twice their starts. The
+// played lines are the men's lines for that club; relief innings come from the game lines.
+void print_playing_time(int32_t year, int32_t league_id, int32_t world)
+{
+    if (env_text("KWEL_DECADE_PLAYTIME") != "1")
+        return;
+    struct CLUB_TIME
+    {
+        double regulars = 0, regular_ab = 0, regular_real_ab = 0;
+        double ab = 0, part_ab = 0, real_ab = 0, real_part_ab = 0;
+        double starters = 0, starter_gs = 0, starter_real_gs = 0, gs = 0, outside_gs = 0;
+        double relief_outs = 0, outs = 0, real_relief_outs = 0, real_outs = 0;
+        double regular_games = 0, regular_real_games = 0;
+    };
+    std::map<int32_t, CLUB_TIME> clubs;
+    auto in_league = [league_id](int32_t team_id)
+    {
+        const TEAM* t = db->get_team(team_id);
+        return t != nullptr && !t->deleted && t->allstar_team == 0 && t->league_id == league_id;
+    };
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        std::map<int32_t, std::array<double, 2>> real_bat, played_bat, real_games, played_games;
+        double real_year_ab = 0;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year)
+                real_bat[l->team_id][0] += l->ab, real_games[l->team_id][0] += l->g, real_year_ab += l->ab;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                played_bat[l->team_id][0] += l->ab, played_games[l->team_id][0] += l->g;
+        const bool part_timer = real_year_ab < 250;
+        if (p->position != 1)
+        {
+            for (const auto& [team, ab] : played_bat)
+                if (in_league(team))
+                {
+                    CLUB_TIME& c = clubs[team];
+                    c.ab += ab[0];
+                    c.part_ab += part_timer ? ab[0] : 0;
+                }
+            for (const auto& [team, ab] : real_bat)
+                if (in_league(team))
+                {
+                    CLUB_TIME& c = clubs[team];
+                    c.real_ab += ab[0];
+                    c.real_part_ab += part_timer ? ab[0] : 0;
+                    if (ab[0] >= 450)
+                    {
+                        ++c.regulars;
+                        c.regular_real_ab += ab[0];
+                        c.regular_ab += played_bat[team][0];
+                        c.regular_real_games += real_games[team][0];
+                        c.regular_games += played_games[team][0];
+                    }
+                }
+        }
+        std::map<int32_t, std::array<double, 3>> real_pitch; // g, gs, outs
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                l->year == year)
+                real_pitch[l->team_id][0] += l->g, real_pitch[l->team_id][1] += l->gs,
+                    real_pitch[l->team_id][2] += 3.0 * l->ip + l->ipf;
+        std::map<int32_t, double> played_gs;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1 && in_league(l->team_id))
+            {
+                played_gs[l->team_id] += l->gs;
+                clubs[l->team_id].gs += l->gs;
+                clubs[l->team_id].outs += 3.0 * l->ip + l->ipf;
+            }
+        for (int32_t j = 0; j < p->game_pitching_lines.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->game_pitching_lines.items[j]);
+                l->year == year && l->league_id == league_id && l->gs == 0 && in_league(l->team_id))
+                clubs[l->team_id].relief_outs += 3.0 * l->ip + l->ipf;
+        for (const auto& [team, line] : real_pitch)
+        {
+            if (!in_league(team))
+                continue;
+            CLUB_TIME& c = clubs[team];
+            c.real_outs += line[2];
+            if (line[0] > 2 * line[1])
+                c.real_relief_outs += line[2];
+            if (line[1] >= 15)
+                ++c.starters, c.starter_real_gs += line[1], c.starter_gs += played_gs[team];
+        }
+        for (const auto& [team, gs] : played_gs)
+        {
+            const auto real = real_pitch.find(team);
+            if (real == real_pitch.end() || real->second[1] < 15)
+                clubs[team].outside_gs += gs;
+        }
+    }
+    CLUB_TIME all;
+    for (const auto& [team, c] : clubs)
+    {
+        const TEAM* t = db->get_team(team);
+        double CLUB_TIME::* const fields[] = {
+            &CLUB_TIME::regulars,     &CLUB_TIME::regular_ab,      &CLUB_TIME::regular_real_ab, &CLUB_TIME::ab,
+            &CLUB_TIME::part_ab,      &CLUB_TIME::real_ab,         &CLUB_TIME::real_part_ab,    &CLUB_TIME::starters,
+            &CLUB_TIME::starter_gs,   &CLUB_TIME::starter_real_gs, &CLUB_TIME::gs,              &CLUB_TIME::outside_gs,
+            &CLUB_TIME::relief_outs,  &CLUB_TIME::outs,            &CLUB_TIME::real_relief_outs, &CLUB_TIME::real_outs,
+            &CLUB_TIME::regular_games, &CLUB_TIME::regular_real_games};
+        for (auto field : fields)
+            all.*field += c.*field;
+        if (world == 1)
+            std::fprintf(stderr,
+                         "%d w%d playtime %-4s regulars %2.0f AB %5.0f real %5.0f (G %4.0f real %4.0f) part-timers "
+                         "%.3f real %.3f rotation %2.0f GS %3.0f real %3.0f, others' GS %3.0f; relief IP %.3f real "
+                         "%.3f\n",
+                         year, world, t != nullptr ? t->historical_id.c_str() : "?", c.regulars, c.regular_ab,
+                         c.regular_real_ab, c.regular_games, c.regular_real_games, c.ab > 0 ? c.part_ab / c.ab : 0,
+                         c.real_ab > 0 ? c.real_part_ab / c.real_ab : 0, c.starters, c.starter_gs, c.starter_real_gs,
+                         c.outside_gs, c.outs > 0 ? c.relief_outs / c.outs : 0,
+                         c.real_outs > 0 ? c.real_relief_outs / c.real_outs : 0);
+    }
+    std::fprintf(stderr,
+                 "%d w%d PLAYTIME regulars %.0f AB a regular %.1f real %.1f (G %.1f real %.1f) part-timers %.4f "
+                 "real %.4f rotation %.0f GS a starter %.1f real %.1f others' GS share %.4f relief IP %.4f real "
+                 "%.4f\n",
+                 year, world, all.regulars, all.regulars > 0 ? all.regular_ab / all.regulars : 0,
+                 all.regulars > 0 ? all.regular_real_ab / all.regulars : 0,
+                 all.regulars > 0 ? all.regular_games / all.regulars : 0,
+                 all.regulars > 0 ? all.regular_real_games / all.regulars : 0, all.ab > 0 ? all.part_ab / all.ab : 0,
+                 all.real_ab > 0 ? all.real_part_ab / all.real_ab : 0, all.starters,
+                 all.starters > 0 ? all.starter_gs / all.starters : 0,
+                 all.starters > 0 ? all.starter_real_gs / all.starters : 0, all.gs > 0 ? all.outside_gs / all.gs : 0,
+                 all.outs > 0 ? all.relief_outs / all.outs : 0, all.real_outs > 0 ? all.real_relief_outs / all.real_outs : 0);
+    // How many real regulars rate below a part-timer of their own club and real main
+    // position on the ratings alone (values.ratings_value), as the season ends.
+    {
+        std::map<std::pair<int32_t, int32_t>, std::vector<std::pair<double, bool>>> by_place;
+        for (int32_t k = 0; k < db->players.count; ++k)
+        {
+            auto* p = static_cast<PLAYER*>(db->players.items[k]);
+            if (p == nullptr || p->position == 1 || !in_league(p->team_id))
+                continue;
+            double real_ab = 0, club_ab = 0;
+            for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+                if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                    l->year == year)
+                    real_ab += l->ab, club_ab += l->team_id == p->team_id ? l->ab : 0;
+            const int32_t main = p->get_main_position_in_year(year);
+            if (main < 2 || main > 10 || (club_ab < 450 && real_ab >= 250))
+                continue;
+            by_place[{p->team_id, main}].push_back({static_cast<double>(p->values.ratings_value), club_ab >= 450});
+        }
+        int32_t regulars = 0, below = 0;
+        for (const auto& [place, men] : by_place)
+            for (const auto& [value, regular] : men)
+                if (regular)
+                {
+                    ++regulars;
+                    bool lower = false;
+                    for (const auto& [other, other_regular] : men)
+                        lower = lower || (!other_regular && other > value);
+                    below += lower ? 1 : 0;
+                }
+        std::fprintf(stderr, "%d w%d RATED regulars %d, of whom rated below a part-timer of their club and position %d\n",
+                     year, world, regulars, below);
+    }
+    for (const auto& [id, n] : off_roster_games)
+        if (const PLAYER* p = db->get_player(id); p != nullptr && n >= 15 && world == 1)
+        {
+            const TEAM* t = db->get_team(p->team_id);
+            std::fprintf(stderr, "%d w%d off-roster regular %s %s: %.0f games, last %s (%s parent %d) age %d overall %d/%d\n",
+                         year, world, p->historical_id.c_str(), p->get_last_name(), n,
+                         off_roster_where[id].c_str(), t != nullptr ? t->historical_id.c_str() : "-",
+                         t != nullptr ? static_cast<int>(t->parent_team_id) : -1, static_cast<int>(p->age),
+                         p->values.overall_value, p->team_values.overall_value);
+        }
+    const REGULARS_DAYS& r = regulars_days;
+    if (r.games <= 0)
+        return; // a second season: the days were counted for the first only
+    const double g = r.games;
+    std::fprintf(stderr,
+                 "%d w%d REGDAYS club games %.0f started %.4f hurt %.4f off-roster %.4f bench tired %.4f bench "
+                 "rested chart-starter %.4f bench not chart-starter %.4f day-to-day %.4f starter vsR only %.4f vsL only "
+                 "%.4f; utility due on chart-starter days %.4f; off-roster after an injury %.4f\n",
+                 year, world, r.games, r.starts / g, r.hurt / g, r.off_roster / g, r.bench_tired / g,
+                 r.bench_rested_starter / g, r.bench_not_starter / g, r.bench_day_to_day / g, r.bench_right_only / g,
+                 r.bench_left_only / g,
+                 r.starter_days > 0 ? r.utility_due / r.starter_days : 0.0, r.off_roster_after_injury / g);
+}
+
+// KWEL_DECADE_WEIGHTS ("w0,w1,w2,wr", evidence only) sets the world's weights of the
+// computer's player evaluation (this year's statistics, last year's, the year before's,
+// the ratings) before the first day, and has every man's statistics part made again
+// under them: an imported league's clubs judge their men on opening day by the real
+// seasons before the year, a man without them by his ratings alone.
+void set_evaluation_weights_by_knob()
+{
+    const std::vector<std::string> parts = databank_season::split(env_text("KWEL_DECADE_WEIGHTS"), ',');
+    if (parts.size() != 4 || db == nullptr || db->world == nullptr)
+        return;
+    for (size_t i = 0; i < 4; ++i)
+        db->world->evaluation_weights[i] = static_cast<uint8_t>(std::clamp(std::atoi(parts[i].c_str()), 0, 100));
+    for (int32_t k = 0; k < db->players.count; ++k)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[k]); p != nullptr && !p->is_deleted())
+        {
+            p->refresh_stats_values();
+            p->calculate_values(nullptr, &p->values, false, false);
+        }
+}
+
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -1806,6 +2149,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                             (1.0 - pct) / base;
             }
         }
+        set_evaluation_weights_by_knob();
         finish_first_day();
         expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
@@ -1996,6 +2340,9 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                          year, world, db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
                          regulars, off, hurt);
         }
+        follow_regulars_days(year, db->world->leagues.count > 0
+                                       ? static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_id
+                                       : 0);
         const std::string watched = env_text("KWEL_DECADE_WATCH");
         if (watched.empty() || world != 1)
             return;
@@ -2013,11 +2360,20 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                               club != nullptr && club->is_on_active_roster(p->id) ? 1 : 0, static_cast<int>(p->injury_left));
                 // With the values he is judged by (his own and as his club's coach sees him).
                 if (last != state)
-                    std::fprintf(stderr, "%s %d-%02d-%02d %s overall %d/%d vsR %d/%d offence %d/%d\n", watched.c_str(),
-                                 db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
-                                 state, p->values.overall_value, p->team_values.overall_value,
-                                 p->values.overall_value_vsr, p->team_values.overall_value_vsr,
-                                 p->values.offensive_value, p->team_values.offensive_value);
+                    std::fprintf(stderr, "%s %d-%02d-%02d %s overall %d/%d vsR %d/%d vsL %d/%d offence %d/%d stats %d ratings %d bats %d\n",
+                                 watched.c_str(), db->world->date.get_year(), db->world->date.get_month(),
+                                 db->world->date.get_day(), state, p->values.overall_value,
+                                 p->team_values.overall_value, p->values.overall_value_vsr,
+                                 p->team_values.overall_value_vsr, p->values.overall_value_vsl,
+                                 p->team_values.overall_value_vsl, p->values.offensive_value,
+                                 p->team_values.offensive_value, p->values.stats_value, p->values.ratings_value, static_cast<int>(p->bats));
+                if (last != state)
+                    for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+                        if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                            l->split_id == 1)
+                            std::fprintf(stderr, "%s   yearly line %d level %d league %d team %d ab %d h %d g %d\n",
+                                         watched.c_str(), l->year, l->level_id, l->league_id, l->team_id, l->ab, l->h,
+                                         l->g);
                 last = state;
             }
     };
@@ -2047,6 +2403,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     write_players(year + seasons - 1, line.league_id, players_file(year, world));
     write_positions(year + seasons - 1, line.league_id, positions_file(year, world), world);
     print_clubs(databank, year + seasons - 1, line.league_id, world);
+    print_playing_time(year + seasons - 1, line.league_id, world);
     print_defence(databank, year + seasons - 1, line.league_id, world);
     print_stealers(year + seasons - 1, line.league_id, world);
     print_leaders(year + seasons - 1, line.league_id, world);
