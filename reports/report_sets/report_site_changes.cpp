@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 
 #include "model/database/database.h"
+#include "model/database/player_league_leader.h"
 #include "model/mail/mail_message.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
@@ -132,6 +134,16 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_messages(const DATABASE& 
 std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database)
 {
     std::map<int32_t, uint64_t> places;
+    std::map<int32_t, const LEAGUE*> leagues;
+    if (database.world != nullptr)
+        for (int32_t i = 0; i < database.world->leagues.count; ++i)
+            if (const auto* league = static_cast<const LEAGUE*>(database.world->leagues.items[i]))
+                leagues.emplace(league->league_id, league);
+    const auto find_league = [&leagues](int32_t id) -> const LEAGUE*
+    {
+        auto at = leagues.find(id);
+        return at == leagues.end() ? nullptr : at->second;
+    };
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
         {
@@ -215,6 +227,40 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
             fold_bytes(player->fielding_experience);
             fold_bytes(player->running_ratings);
             fold_bytes(player->shown_running_ratings);
+            // His leader-board appearances with their places and values: another man's
+            // games may move his rank while he sits.
+            for (int32_t l = 0; l < player->league_leaders.count; ++l)
+                if (const auto* leader =
+                        static_cast<const PLAYER_LEAGUE_LEADER*>(player->league_leaders.items[l]))
+                {
+                    uint64_t amount = 0;
+                    static_assert(sizeof amount == sizeof leader->amount);
+                    std::memcpy(&amount, &leader->amount, sizeof amount);
+                    for (uint64_t part :
+                         {static_cast<uint64_t>(static_cast<uint32_t>(leader->league_id)),
+                          uint64_t{leader->sub_league_id}, static_cast<uint64_t>(leader->year),
+                          uint64_t{leader->category}, uint64_t{leader->place}, amount})
+                        place = place * 1000003u + part;
+                }
+            // His club's box and his league's header: their names, logo and league, and his
+            // league's season and its part (the season's rows follow them).
+            const auto fold_text = [&place](const KWEL_STRING& text)
+            { place = place * 1000003u + std::hash<std::string_view>{}(std::string_view(text.c_str())); };
+            if (const TEAM* team = database.get_team(player->team_id))
+            {
+                fold_text(team->name);
+                fold_text(team->nickname);
+                fold_text(team->logo_file);
+                place = place * 1000003u + static_cast<uint32_t>(team->league_id);
+                if (const LEAGUE* league = find_league(team->league_id))
+                    fold_text(league->abbr);
+            }
+            if (const LEAGUE* league = find_league(player->league_id))
+            {
+                fold_text(league->abbr);
+                place = place * 1000003u + static_cast<uint32_t>(league->season_year);
+                place = place * 31u + league->league_state;
+            }
             places[player->id] = place;
         }
     return places;
@@ -323,6 +369,9 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
     REPORT_SITE_CHANGES changes;
+    // Clubs whose games changed: their men's lines and last games moved; an all-star
+    // game's league: every man of it may have played.
+    std::set<int32_t> played_teams, all_star_leagues;
     if (database.world != nullptr)
     {
         const PTRARRAY& games = database.world->scheduled_games;
@@ -337,6 +386,12 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
             if (now == before)
                 continue;
             changes.leagues.insert(game->league_id);
+            played_teams.insert(game->home_team);
+            played_teams.insert(game->away_team);
+            // An all-star side holds men of every club of the league.
+            for (int32_t side : {game->home_team, game->away_team})
+                if (const TEAM* team = database.get_team(side); team != nullptr && team->allstar_team)
+                    all_star_leagues.insert(game->league_id);
             mark_team(changes, database, game->home_team);
             mark_team(changes, database, game->away_team);
             if (now != PLAYED_NOT && before == PLAYED_NOT)
@@ -442,16 +497,28 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                     (player->yearly_batting_records.count > 0 || player->yearly_pitching_records.count > 0))
                     changes.players.insert(player->id);
     }
-    // A league with news shows it on every page of its teams; the pages of a team's
-    // players show the team.
+    // A league with news shows it on every page of its teams. A player's page shows of
+    // his club and league only what his own print above holds, and his own lines (their
+    // values over a replacement player are kept with the line, set after each game he
+    // played): the men of a club that played, or of a league that archived a season, are
+    // made again, each other man only when his own print moved (a day of few games or
+    // none leaves the pages of thousands of men who did not change as they stand).
     for (int32_t i = 0; i < database.teams.count; ++i)
         if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
             if (changes.leagues.count(team->league_id) != 0)
                 changes.teams.insert(team->team_id);
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
-            if (changes.teams.count(player->team_id) != 0)
+        {
+            const TEAM* team = database.get_team(player->team_id);
+            const auto whole_league = [&](int32_t league_id) {
+                return changes.archived_seasons.count(league_id) != 0 ||
+                       all_star_leagues.count(league_id) != 0;
+            };
+            if (played_teams.count(player->team_id) != 0 || whole_league(player->league_id) ||
+                (team != nullptr && whole_league(team->league_id)))
                 changes.players.insert(player->id);
+        }
     // Scores pages show the day before too, and from the last run's day on the next
     // games' probable starters.
     for (int32_t league_id : changes.leagues)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/player_league_leader.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -244,6 +245,77 @@ TEST_F(ReportSiteUpdateTest, BooksStaffAndStartingTimesMarkWhatTheyMove)
     game->time = static_cast<int16_t>(game->time == 1905 ? 1305 : 1905);
     EXPECT_EQ(snapshot.compare(*db).schedules.count(top), 1u);
 }
+// A player's page is made again when what it shows moved: his own ratings, his rank on
+// a leader board, his club's name, or a game of his club. A man who only shares a league
+// or a club with a changed one keeps his page as it stands.
+TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
+{
+    make_league_on_opening_day(2);
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    std::vector<PLAYER*> men, others;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->league_id == top)
+            (p->team_id == club->team_id ? men : others).push_back(p);
+    ASSERT_GE(men.size(), 2u);
+    ASSERT_FALSE(others.empty());
+    PLAYER* changed = men[0];
+    PLAYER* teammate = men[1];
+    auto* leader = new PLAYER_LEAGUE_LEADER();
+    leader->league_id = top;
+    leader->year = static_cast<int16_t>(db->get_league(top)->season_year);
+    leader->place = 3;
+    changed->league_leaders.add(leader);
+    SCHEDULED_GAME* game = nullptr;
+    for (int32_t i = 0; i < db->world->scheduled_games.count && game == nullptr; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            g != nullptr && g->league_id == top && !g->played &&
+            (g->home_team == club->team_id || g->away_team == club->team_id))
+            game = g;
+    ASSERT_NE(game, nullptr);
+    // A man of a club outside that game.
+    const PLAYER* idle = nullptr;
+    for (const PLAYER* p : others)
+        if (p->team_id != game->home_team && p->team_id != game->away_team)
+            idle = p;
+    ASSERT_NE(idle, nullptr);
+    const KWEL_STRING club_name = club->name;
+    const struct
+    {
+        const char* what;
+        std::function<void(bool)> change; // true to make it, false to undo it
+        std::vector<const PLAYER*> made, left;
+    } cases[] = {
+        {"his contact",
+         [&](bool on) { changed->batting_ratings_overall.contact += on ? 5 : -5; },
+         {changed},
+         {teammate, idle}},
+        {"his rank", [&](bool on) { leader->place = on ? 1 : 3; }, {changed}, {teammate, idle}},
+        {"his club's name",
+         [&](bool on) { club->name = on ? "Renamed" : club_name; },
+         {changed, teammate},
+         {idle}},
+        {"a game of his club", [&](bool on) { game->played = on ? 1 : 0; }, {changed, teammate}, {idle}},
+    };
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change(true);
+        const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+        for (const PLAYER* p : c.made)
+            EXPECT_EQ(changes.players.count(p->id), 1u) << p->id;
+        for (const PLAYER* p : c.left)
+            EXPECT_EQ(changes.players.count(p->id), 0u) << p->id;
+        c.change(false);
+        EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    }
+}
+
 // The game that decides a series early is dropped with the series' unplayed games before
 // its own end marks it played: played and dropped at once, it is still a game the site
 // lists, so the day's update writes its log (once), as a full run does. A listed game
