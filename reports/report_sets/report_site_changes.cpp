@@ -5,11 +5,16 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
 #include "model/mail/mail_message.h"
 #include "model/people/coach.h"
+#include "model/people/scouting_tasks.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -17,10 +22,13 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
+#include "reports/frame/report_page_frame.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_page_marks.h"
+#include "reports/team/scouted_ratings_tables.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
+#include "util/vocabulary_texts.h"
 
 namespace report_site_changes_impl
 {
@@ -131,9 +139,9 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_messages(const DATABASE& 
     return texts;
 }
 
-std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database)
+std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database)
 {
-    std::map<int32_t, uint64_t> places;
+    std::map<int32_t, PLAYER_PRINTS> prints;
     std::map<int32_t, const LEAGUE*> leagues;
     if (database.world != nullptr)
         for (int32_t i = 0; i < database.world->leagues.count; ++i)
@@ -147,6 +155,11 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
         {
+            // `place` holds all of him that the pages of his club and league may read (his
+            // true ratings, the days an injury has left); `page` what his own page shows,
+            // which is the scouts' ratings as the rating scale writes them and the injury's
+            // time as a duration: a day's development moves many true ratings by a point
+            // and many injuries by a day without a letter of his page moving.
             uint64_t place = static_cast<uint32_t>(player->league_id);
             place = place * 1000003u + static_cast<uint32_t>(player->team_id);
             place = place * 1000003u + static_cast<uint32_t>(player->draft_league_id);
@@ -161,7 +174,6 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                  {static_cast<int32_t>(player->injury_is_injured),
                   static_cast<int32_t>(player->injury_dtd_injury),
                   static_cast<int32_t>(player->injury_career_ending),
-                  static_cast<int32_t>(player->injury_left),
                   static_cast<int32_t>(
                       player->injury_is_injured ? 0 : get_readiness_band(player->get_fatigue(false).percent)),
                   static_cast<int32_t>(get_morale_band(shown->calculate_morale())),
@@ -193,6 +205,13 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                   player->league_leaders.count,
                   player->yearly_fielding_records.count})
                 place = place * 1000003u + static_cast<uint32_t>(part);
+            // From here the two prints part.
+            uint64_t page = place;
+            place = place * 1000003u + static_cast<uint32_t>(player->injury_left);
+            const auto fold_text = [](uint64_t& print, const char* text)
+            { print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(text ? text : "")); };
+            if (player->injury_is_injured)
+                fold_text(page, get_duration_string(player->injury_left, false).c_str());
             for (const auto* ratings : {&player->batting_ratings_overall, &player->batting_ratings_talent,
                                         &player->batting_ratings_vsl, &player->batting_ratings_vsr})
                 for (int32_t part :
@@ -206,27 +225,73 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                      {static_cast<int32_t>(ratings->stuff), static_cast<int32_t>(ratings->control),
                       static_cast<int32_t>(ratings->movement)})
                     place = place * 131u + static_cast<uint32_t>(part);
-            // The rest of what his page shows of him as rated: bunting and pitches, holding
-            // runners, fielding, experience at each position and running, both as they are
-            // and as the scouts show them. Each is a run of bytes with no padding.
-            const auto fold_bytes = [&place](const auto& ratings)
+            // The rest of what he is as rated: bunting and pitches, holding runners,
+            // fielding, experience at each position and running, both as they are and as
+            // the scouts show them. Each is a run of bytes with no padding.
+            const auto fold_bytes = [](uint64_t& print, const auto& ratings)
             {
                 using RATINGS = std::remove_cvref_t<decltype(ratings)>;
                 static_assert(std::has_unique_object_representations_v<RATINGS>);
                 unsigned char bytes[sizeof(RATINGS)];
                 std::memcpy(bytes, &ratings, sizeof(RATINGS));
                 for (unsigned char b : bytes)
-                    place = place * 131u + b;
+                    print = print * 131u + b;
             };
-            fold_bytes(player->batting_ratings_misc);
-            fold_bytes(player->shown_batting_misc);
-            fold_bytes(player->pitching_ratings_misc);
-            fold_bytes(player->shown_pitching_misc);
-            fold_bytes(player->fielding_ratings);
-            fold_bytes(player->shown_fielding_ratings);
-            fold_bytes(player->fielding_experience);
-            fold_bytes(player->running_ratings);
-            fold_bytes(player->shown_running_ratings);
+            fold_bytes(place, player->batting_ratings_misc);
+            fold_bytes(place, player->pitching_ratings_misc);
+            fold_bytes(place, player->fielding_ratings);
+            fold_bytes(place, player->running_ratings);
+            fold_bytes(place, player->shown_batting_misc);
+            fold_bytes(place, player->shown_pitching_misc);
+            fold_bytes(place, player->shown_fielding_ratings);
+            fold_bytes(place, player->shown_running_ratings);
+            for (const auto* ratings : {&player->shown_batting_overall, &player->shown_batting_vsl,
+                                        &player->shown_batting_vsr, &player->shown_batting_talent})
+                fold_bytes(place, *ratings);
+            for (const auto* ratings : {&player->shown_pitching_overall, &player->shown_pitching_vsl,
+                                        &player->shown_pitching_vsr, &player->shown_pitching_talent})
+                fold_bytes(place, *ratings);
+            for (uint64_t* print : {&place, &page})
+                fold_bytes(*print, player->fielding_experience);
+            // His page's ratings are the league-wide scouts' view of him (his true ratings
+            // where the world keeps no such scouting), put in place for the page alone as
+            // the page does it; the main sets as the rating scales write them.
+            {
+                PLAYER* rated = const_cast<PLAYER*>(player);
+                const SHOWN_RATINGS_KEEPER keep(rated);
+                if (db == &database)
+                    apply_scouting_report(player->id, -1);
+                else
+                    rated->reset_shown_ratings();
+                for (const auto& [ratings, talent] :
+                     {std::pair{&player->shown_batting_overall, false}, std::pair{&player->shown_batting_vsl, false},
+                      std::pair{&player->shown_batting_vsr, false}, std::pair{&player->shown_batting_talent, true}})
+                    for (int16_t rating : {int16_t{ratings->contact}, int16_t{ratings->gap}, ratings->power,
+                                           int16_t{ratings->eye}, int16_t{ratings->strikeouts}})
+                        fold_text(page, talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating));
+                for (const auto& [ratings, talent] :
+                     {std::pair{&player->shown_pitching_overall, false},
+                      std::pair{&player->shown_pitching_vsl, false}, std::pair{&player->shown_pitching_vsr, false},
+                      std::pair{&player->shown_pitching_talent, true}})
+                    for (int16_t rating :
+                         {int16_t{ratings->stuff}, int16_t{ratings->control}, int16_t{ratings->movement}})
+                        fold_text(page, talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating));
+                fold_bytes(page, player->shown_batting_misc);
+                fold_bytes(page, player->shown_pitching_misc);
+                fold_bytes(page, player->shown_fielding_ratings);
+                fold_bytes(page, player->shown_running_ratings);
+            }
+            // Of his true bunting and pitching he shows only his hitter type and which
+            // pitches he throws.
+            page = page * 131u + player->batting_ratings_misc.hitter_type;
+            {
+                const PITCHING_MISC_RATINGS& m = player->pitching_ratings_misc;
+                for (uint8_t pitch : {m.fastball, m.slider, m.curveball, m.screwball, m.forkball, m.changeup,
+                                      m.sinker, m.splitter, m.knuckleball, m.cutter, m.circlechange,
+                                      m.knucklecurve})
+                    page = page * 3u + (pitch != 0 ? 1u : 0u);
+            }
+            uint64_t leaders = 0;
             // His leader-board appearances with their places and values: another man's
             // games may move his rank while he sits.
             for (int32_t l = 0; l < player->league_leaders.count; ++l)
@@ -240,30 +305,42 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                          {static_cast<uint64_t>(static_cast<uint32_t>(leader->league_id)),
                           uint64_t{leader->sub_league_id}, static_cast<uint64_t>(leader->year),
                           uint64_t{leader->category}, uint64_t{leader->place}, amount})
-                        place = place * 1000003u + part;
+                        leaders = leaders * 1000003u + part;
                 }
             // His club's box and his league's header: their names, logo and league, and his
             // league's season and its part (the season's rows follow them).
-            const auto fold_text = [&place](const KWEL_STRING& text)
-            { place = place * 1000003u + std::hash<std::string_view>{}(std::string_view(text.c_str())); };
+            uint64_t around = 0;
+            const auto fold_name = [&around](const KWEL_STRING& text)
+            { around = around * 1000003u + std::hash<std::string_view>{}(std::string_view(text.c_str())); };
             if (const TEAM* team = database.get_team(player->team_id))
             {
-                fold_text(team->name);
-                fold_text(team->nickname);
-                fold_text(team->logo_file);
-                place = place * 1000003u + static_cast<uint32_t>(team->league_id);
+                fold_name(team->name);
+                fold_name(team->nickname);
+                fold_name(team->logo_file);
+                around = around * 1000003u + static_cast<uint32_t>(team->league_id);
                 if (const LEAGUE* league = find_league(team->league_id))
-                    fold_text(league->abbr);
+                    fold_name(league->abbr);
             }
             if (const LEAGUE* league = find_league(player->league_id))
             {
-                fold_text(league->abbr);
-                place = place * 1000003u + static_cast<uint32_t>(league->season_year);
-                place = place * 31u + league->league_state;
+                fold_name(league->abbr);
+                around = around * 1000003u + static_cast<uint32_t>(league->season_year);
+                around = around * 31u + league->league_state;
             }
-            places[player->id] = place;
+            for (uint64_t* print : {&place, &page})
+                *print = (*print * 1000003u + leaders) * 1000003u + around;
+            // A statistics row shows his name and position beside his lines, while he is
+            // listed at all.
+            uint64_t rows = static_cast<uint32_t>(player->team_id);
+            for (int32_t part : {static_cast<int32_t>(player->retired), static_cast<int32_t>(player->is_deleted()),
+                                 static_cast<int32_t>(player->hidden), static_cast<int32_t>(player->position),
+                                 static_cast<int32_t>(player->role)})
+                rows = rows * 1000003u + static_cast<uint32_t>(part);
+            for (const KWEL_STRING& name : {player->get_full_name(false), player->get_short_name(true)})
+                rows = rows * 1000003u + std::hash<std::string_view>{}(std::string_view(name.c_str()));
+            prints[player->id] = PLAYER_PRINTS{place, page, rows, player->team_id};
         }
-    return places;
+    return prints;
 }
 
 std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_schedules(const DATABASE& database)
@@ -331,6 +408,16 @@ std::map<int32_t, int32_t> REPORT_SITE_SNAPSHOT::read_history_seasons(const DATA
     return seasons;
 }
 
+uint64_t REPORT_SITE_SNAPSHOT::read_team_names(const DATABASE& database)
+{
+    uint64_t print = 0;
+    for (int32_t i = 0; i < database.teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
+            for (const KWEL_STRING* text : {&team->name, &team->nickname, &team->abbr, &team->logo_file})
+                print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(text->c_str()));
+    return print;
+}
+
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
@@ -363,6 +450,7 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     schedules = read_schedules(database);
     teams = read_teams(database);
     history_seasons = read_history_seasons(database);
+    team_names = read_team_names(database);
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
@@ -471,18 +559,48 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
         }
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
-    for (const auto& [id, place] : read_players(database))
-        if (auto at = players.find(id); at == players.end() || at->second != place)
-        {
+    // His own page is made again only when what it shows moved.
+    for (const auto& [id, print] : read_players(database))
+    {
+        const auto at = players.find(id);
+        if (at != players.end() && at->second == print)
+            continue;
+        if (at == players.end() || at->second.page != print.page)
             changes.players.insert(id);
-            if (const PLAYER* player = database.get_player(id))
-            {
-                changes.leagues.insert(player->league_id);
-                mark_team(changes, database, player->team_id);
-            }
+        PLAYER* player = database.get_player(id);
+        if (player != nullptr)
+        {
+            changes.leagues.insert(player->league_id);
+            mark_team(changes, database, player->team_id);
         }
+        if (at != players.end() && at->second.rows == print.rows)
+            continue;
+        // The clubs whose rows of him may show it: the one he left, the one he is with,
+        // and every club he played for.
+        if (at != players.end())
+            changes.team_lines.insert(at->second.team_id);
+        if (player != nullptr)
+        {
+            changes.team_lines.insert(player->team_id);
+            player->load_records_if_needed();
+            for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
+                if (const auto* record =
+                        static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]))
+                    changes.team_lines.insert(record->team_id);
+            for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
+                if (const auto* record =
+                        static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]))
+                    changes.team_lines.insert(record->team_id);
+            for (int32_t r = 0; r < player->yearly_fielding_records.count; ++r)
+                if (const auto* record =
+                        static_cast<const BASIC_FIELDING_STATS*>(player->yearly_fielding_records.items[r]))
+                    changes.team_lines.insert(record->team_id);
+        }
+    }
     // A player's page splits his season by this week and last week: when a new week has
-    // begun, every player with a record may show other rows without having played.
+    // begun, every player with a record may show other rows without having played (and
+    // every club's statistics pages theirs).
+    bool new_week = false;
     if (database.world != nullptr)
     {
         CALENDAR_DATE last_seen;
@@ -490,7 +608,8 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                                     static_cast<int8_t>(world_day / 100 % 100),
                                     static_cast<int16_t>(world_day / 10000), 0, 0, 0);
         const CALENDAR_DATE& now = database.world->date;
-        if (last_seen.get_year() != now.get_year() || last_seen.get_week_of_year() != now.get_week_of_year())
+        new_week = last_seen.get_year() != now.get_year() || last_seen.get_week_of_year() != now.get_week_of_year();
+        if (new_week)
             for (int32_t i = 0; i < database.players.count; ++i)
                 if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]);
                     player != nullptr &&
@@ -503,10 +622,22 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
     // played): the men of a club that played, or of a league that archived a season, are
     // made again, each other man only when his own print moved (a day of few games or
     // none leaves the pages of thousands of men who did not change as they stand).
+    // A club renamed is named in the rows of men who played for it on other clubs' pages.
+    const bool renamed = read_team_names(database) != team_names;
     for (int32_t i = 0; i < database.teams.count; ++i)
         if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
+        {
             if (changes.leagues.count(team->league_id) != 0)
                 changes.teams.insert(team->team_id);
+            if (renamed || new_week || played_teams.count(team->team_id) != 0 ||
+                changes.archived_seasons.count(team->league_id) != 0 ||
+                all_star_leagues.count(team->league_id) != 0)
+                changes.team_lines.insert(team->team_id);
+        }
+    // Every club whose statistics pages are made is one whose other pages are made.
+    for (int32_t team_id : changes.team_lines)
+        if (database.get_team(team_id) != nullptr)
+            mark_team(changes, database, team_id);
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
         {
