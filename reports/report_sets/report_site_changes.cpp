@@ -152,6 +152,30 @@ std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::rea
         auto at = leagues.find(id);
         return at == leagues.end() ? nullptr : at->second;
     };
+    // The scales' words of each rating, found once a call: thousands of men's pages show
+    // some forty ratings each from a few hundred values.
+    std::vector<uint64_t> scale_words[2];
+    std::vector<uint8_t> scale_found[2];
+    const auto rating_words = [&scale_words, &scale_found](int16_t rating, bool talent) -> uint64_t
+    {
+        const auto word_print = [](const char* text)
+        { return static_cast<uint64_t>(std::hash<std::string_view>{}(std::string_view(text ? text : ""))); };
+        const int32_t slot = rating + 32768;
+        std::vector<uint64_t>& words = scale_words[talent ? 1 : 0];
+        std::vector<uint8_t>& found = scale_found[talent ? 1 : 0];
+        if (words.empty())
+        {
+            words.assign(65536, 0);
+            found.assign(65536, 0);
+        }
+        if (found[static_cast<size_t>(slot)] == 0)
+        {
+            words[static_cast<size_t>(slot)] =
+                word_print(talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating));
+            found[static_cast<size_t>(slot)] = 1;
+        }
+        return words[static_cast<size_t>(slot)];
+    };
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
         {
@@ -268,14 +292,14 @@ std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::rea
                       std::pair{&player->shown_batting_vsr, false}, std::pair{&player->shown_batting_talent, true}})
                     for (int16_t rating : {int16_t{ratings->contact}, int16_t{ratings->gap}, ratings->power,
                                            int16_t{ratings->eye}, int16_t{ratings->strikeouts}})
-                        fold_text(page, talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating));
+                        page = page * 1000003u + rating_words(rating, talent);
                 for (const auto& [ratings, talent] :
                      {std::pair{&player->shown_pitching_overall, false},
                       std::pair{&player->shown_pitching_vsl, false}, std::pair{&player->shown_pitching_vsr, false},
                       std::pair{&player->shown_pitching_talent, true}})
                     for (int16_t rating :
                          {int16_t{ratings->stuff}, int16_t{ratings->control}, int16_t{ratings->movement}})
-                        fold_text(page, talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating));
+                        page = page * 1000003u + rating_words(rating, talent);
                 fold_bytes(page, player->shown_batting_misc);
                 fold_bytes(page, player->shown_pitching_misc);
                 fold_bytes(page, player->shown_fielding_ratings);
