@@ -360,8 +360,10 @@ std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::rea
                                  static_cast<int32_t>(player->hidden), static_cast<int32_t>(player->position),
                                  static_cast<int32_t>(player->role)})
                 rows = rows * 1000003u + static_cast<uint32_t>(part);
-            for (const KWEL_STRING& name : {player->get_full_name(false), player->get_short_name(true)})
-                rows = rows * 1000003u + std::hash<std::string_view>{}(std::string_view(name.c_str()));
+            // Both his full and his short name are made of these two.
+            rows = rows * 31u + (player->first_name != nullptr && player->last_name != nullptr ? 1u : 0u);
+            for (const char* name : {player->get_first_name(), player->get_last_name()})
+                rows = rows * 1000003u + std::hash<std::string_view>{}(std::string_view(name ? name : ""));
             prints[player->id] = PLAYER_PRINTS{place, page, rows, player->team_id};
         }
     return prints;
