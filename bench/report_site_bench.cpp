@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -781,6 +782,27 @@ void time_new_game_daily_updates(benchmark::State& state, const char* NAME, PLAY
     state.counters["leagues"] = leagues;
     state.counters["set_leagues"] = set_leagues;
     state.counters["days_back"] = days_back;
+    // KWEL_BENCH_COMPARE_FULL_RUN names a folder (it must not exist) that is given a copy
+    // of the site as the daily updates left it; then one full run writes the site again
+    // in its place, so that `diff -r` of the two shows every page an update made otherwise
+    // than a full run does.
+    if (const char* copy = std::getenv("KWEL_BENCH_COMPARE_FULL_RUN"); copy != nullptr && *copy != 0)
+    {
+        const FOLDER* pages = get_open_game_folder(OPEN_GAME_FOLDER_HTML);
+        std::error_code failed;
+        if (pages == nullptr || std::filesystem::exists(copy))
+            state.SkipWithError("no site, or the comparison's folder stands already");
+        else if (std::filesystem::copy(pages->get_path(), copy, std::filesystem::copy_options::recursive, failed);
+                 failed)
+            state.SkipWithError(("the site was not copied: " + failed.message()).c_str());
+        else
+        {
+            reset_report_site_snapshots();
+            REPORTS_SET full;
+            if (!full.load(REPORTS_SET_ONLINE_LEAGUE) || !full.update_reports(title))
+                state.SkipWithError("the full run of the online set did not complete");
+        }
+    }
     reset_report_site_snapshots();
     reset_report_makers();
 }

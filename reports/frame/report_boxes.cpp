@@ -134,9 +134,14 @@ bool has_sub_league(const LEAGUE* league, int32_t index)
 
 // --- leaders ---
 
-std::string get_value_text(const PLAYER* player, const CATEGORY& category)
+// The value as the list was sorted on it: a held list's (see below), else the player's
+// working total, which the list has just been built from.
+std::string get_value_text(const PLAYER* player, const CATEGORY& category,
+                           const std::unordered_map<const void*, double>* held)
 {
-    const double value = get_player_stat_value(player, category.code);
+    const auto at = held != nullptr ? held->find(player) : std::unordered_map<const void*, double>::const_iterator{};
+    const double value =
+        held != nullptr && at != held->end() ? at->second : get_player_stat_value(player, category.code);
     switch (category.form)
     {
     case FORM_AVERAGE:
@@ -158,7 +163,8 @@ struct LEADER_PLACES
     std::vector<int32_t> group_size;  // of the entry's group
 };
 
-LEADER_PLACES get_places(const PTRARRAY& list, const CATEGORY& category)
+LEADER_PLACES get_places(const PTRARRAY& list, const CATEGORY& category,
+                         const std::unordered_map<const void*, double>* held)
 {
     LEADER_PLACES places;
     // Past the kept places the texts of a group still running stay here until the
@@ -167,7 +173,7 @@ LEADER_PLACES get_places(const PTRARRAY& list, const CATEGORY& category)
     texts.reserve(KEPT_ENTRIES + 1);
     for (int32_t i = 0; i < list.count; ++i)
     {
-        std::string text = get_value_text(static_cast<const PLAYER*>(list.items[i]), category);
+        std::string text = get_value_text(static_cast<const PLAYER*>(list.items[i]), category, held);
         // Past the ten kept places only a group still running is counted on.
         if (i >= KEPT_ENTRIES - 1 && !texts.empty() && text != texts.back())
             break;
@@ -276,12 +282,36 @@ struct LEADER_LIST_STORE
     // Each held list split by the players' clubs, in the list's order: every club's box
     // filters the same list, so it is split once instead of walked once per club.
     std::map<std::pair<int32_t, int32_t>, std::unordered_map<int32_t, std::vector<void*>>> by_team;
+    // Each held list's values as it was built: the run's other pages put other totals
+    // (a club's split, another season) in the same players' working totals before a later
+    // club's box reads them.
+    std::map<std::pair<int32_t, int32_t>, std::unordered_map<const void*, double>> values;
 };
 
 LEADER_LIST_STORE& leader_lists()
 {
     static LEADER_LIST_STORE store;
     return store;
+}
+
+// The values of a list just built, each player's total as the list was sorted on it.
+void keep_values(std::unordered_map<const void*, double>& values, const PTRARRAY& list, int32_t code)
+{
+    values.clear();
+    for (int32_t i = 0; i < list.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(list.items[i]))
+            values.emplace(player, get_player_stat_value(player, code));
+}
+
+// The values a held list of the league's leaders of a code was built with; none outside
+// a hold.
+const std::unordered_map<const void*, double>* held_values(const LEAGUE* league, int32_t code)
+{
+    LEADER_LIST_STORE& store = leader_lists();
+    if (store.holds == 0)
+        return nullptr;
+    const auto at = store.values.find(std::make_pair(league->league_id, code));
+    return at != store.values.end() ? &at->second : nullptr;
 }
 
 // The held list of the league's leaders of a code, built now when the run has none yet.
@@ -309,8 +339,11 @@ const std::vector<void*>& held_league_list(const LEAGUE* league, int32_t code)
             }
             league->build_leader_lists(lists, codes, CATEGORY_COUNT, -1, 0, 0, 0, false, nullptr);
             for (int32_t c = 0; c < CATEGORY_COUNT; ++c)
-                store.lists.emplace(std::make_pair(league->league_id, codes[c]),
-                                    std::vector<void*>(lists[c]->items, lists[c]->items + lists[c]->count));
+            {
+                const auto at = std::make_pair(league->league_id, codes[c]);
+                store.lists.emplace(at, std::vector<void*>(lists[c]->items, lists[c]->items + lists[c]->count));
+                keep_values(store.values[at], *lists[c], codes[c]);
+            }
             found = store.lists.find(key);
         }
         else
@@ -318,6 +351,7 @@ const std::vector<void*>& held_league_list(const LEAGUE* league, int32_t code)
             PTRARRAY one(64);
             league->build_leader_list(&one, code, -1, 0, 0, 0, false);
             found = store.lists.emplace(key, std::vector<void*>(one.items, one.items + one.count)).first;
+            keep_values(store.values[key], one, code);
         }
     }
     return found->second;
@@ -413,6 +447,7 @@ void hold_leader_lists(bool hold)
         --store.holds;
     store.lists.clear();
     store.by_team.clear();
+    store.values.clear();
     // The run's other leader lists and pages find each league's season players in one
     // walk while the boxes' lists are held.
     hold_league_season_players(hold);
@@ -457,7 +492,9 @@ void get_leader_box(bool league_box, int32_t id, int32_t category, KWEL_STRING& 
     TEMPLATES_ENGINE* tie = take("box_leaders_line_tie.tpl");
     if (!start || !first_line || !first_tie || !line || !tie)
         return;
-    const LEADER_PLACES places = get_places(list, row);
+    const LEAGUE* values_league = league_box ? league : db->get_league(box_team->league_id);
+    const LEADER_PLACES places =
+        get_places(list, row, values_league != nullptr ? held_values(values_league, row.code) : nullptr);
     const int32_t kept = static_cast<int32_t>(places.texts.size());
     start->clear_values();
     start->set_value("TITLE",

@@ -3,11 +3,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "model/database/database.h"
+#include "model/database/player_league_leader.h"
 #include "model/mail/mail_message.h"
 #include "model/people/coach.h"
+#include "model/people/scouting_tasks.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -15,10 +22,13 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
+#include "reports/frame/report_page_frame.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_page_marks.h"
+#include "reports/team/scouted_ratings_tables.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
+#include "util/vocabulary_texts.h"
 
 namespace report_site_changes_impl
 {
@@ -129,12 +139,51 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_messages(const DATABASE& 
     return texts;
 }
 
-std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database)
+std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database)
 {
-    std::map<int32_t, uint64_t> places;
+    std::map<int32_t, PLAYER_PRINTS> prints;
+    std::map<int32_t, const LEAGUE*> leagues;
+    if (database.world != nullptr)
+        for (int32_t i = 0; i < database.world->leagues.count; ++i)
+            if (const auto* league = static_cast<const LEAGUE*>(database.world->leagues.items[i]))
+                leagues.emplace(league->league_id, league);
+    const auto find_league = [&leagues](int32_t id) -> const LEAGUE*
+    {
+        auto at = leagues.find(id);
+        return at == leagues.end() ? nullptr : at->second;
+    };
+    // The scales' words of each rating, found once a call: thousands of men's pages show
+    // some forty ratings each from a few hundred values.
+    std::vector<uint64_t> scale_words[2];
+    std::vector<uint8_t> scale_found[2];
+    const auto rating_words = [&scale_words, &scale_found](int16_t rating, bool talent) -> uint64_t
+    {
+        const auto word_print = [](const char* text)
+        { return static_cast<uint64_t>(std::hash<std::string_view>{}(std::string_view(text ? text : ""))); };
+        const int32_t slot = rating + 32768;
+        std::vector<uint64_t>& words = scale_words[talent ? 1 : 0];
+        std::vector<uint8_t>& found = scale_found[talent ? 1 : 0];
+        if (words.empty())
+        {
+            words.assign(65536, 0);
+            found.assign(65536, 0);
+        }
+        if (found[static_cast<size_t>(slot)] == 0)
+        {
+            words[static_cast<size_t>(slot)] =
+                word_print(talent ? get_potential_rating_text(rating) : get_actual_rating_text(rating));
+            found[static_cast<size_t>(slot)] = 1;
+        }
+        return words[static_cast<size_t>(slot)];
+    };
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
         {
+            // `place` holds all of him that the pages of his club and league may read (his
+            // true ratings, the days an injury has left); `page` what his own page shows,
+            // which is the scouts' ratings as the rating scale writes them and the injury's
+            // time as a duration: a day's development moves many true ratings by a point
+            // and many injuries by a day without a letter of his page moving.
             uint64_t place = static_cast<uint32_t>(player->league_id);
             place = place * 1000003u + static_cast<uint32_t>(player->team_id);
             place = place * 1000003u + static_cast<uint32_t>(player->draft_league_id);
@@ -149,7 +198,6 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                  {static_cast<int32_t>(player->injury_is_injured),
                   static_cast<int32_t>(player->injury_dtd_injury),
                   static_cast<int32_t>(player->injury_career_ending),
-                  static_cast<int32_t>(player->injury_left),
                   static_cast<int32_t>(
                       player->injury_is_injured ? 0 : get_readiness_band(player->get_fatigue(false).percent)),
                   static_cast<int32_t>(get_morale_band(shown->calculate_morale())),
@@ -181,6 +229,13 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                   player->league_leaders.count,
                   player->yearly_fielding_records.count})
                 place = place * 1000003u + static_cast<uint32_t>(part);
+            // From here the two prints part.
+            uint64_t page = place;
+            place = place * 1000003u + static_cast<uint32_t>(player->injury_left);
+            const auto fold_text = [](uint64_t& print, const char* text)
+            { print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(text ? text : "")); };
+            if (player->injury_is_injured)
+                fold_text(page, get_duration_string(player->injury_left, false).c_str());
             for (const auto* ratings : {&player->batting_ratings_overall, &player->batting_ratings_talent,
                                         &player->batting_ratings_vsl, &player->batting_ratings_vsr})
                 for (int32_t part :
@@ -194,30 +249,124 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& d
                      {static_cast<int32_t>(ratings->stuff), static_cast<int32_t>(ratings->control),
                       static_cast<int32_t>(ratings->movement)})
                     place = place * 131u + static_cast<uint32_t>(part);
-            // The rest of what his page shows of him as rated: bunting and pitches, holding
-            // runners, fielding, experience at each position and running, both as they are
-            // and as the scouts show them. Each is a run of bytes with no padding.
-            const auto fold_bytes = [&place](const auto& ratings)
+            // The rest of what he is as rated: bunting and pitches, holding runners,
+            // fielding, experience at each position and running, both as they are and as
+            // the scouts show them. Each is a run of bytes with no padding.
+            const auto fold_bytes = [](uint64_t& print, const auto& ratings)
             {
                 using RATINGS = std::remove_cvref_t<decltype(ratings)>;
                 static_assert(std::has_unique_object_representations_v<RATINGS>);
                 unsigned char bytes[sizeof(RATINGS)];
                 std::memcpy(bytes, &ratings, sizeof(RATINGS));
                 for (unsigned char b : bytes)
-                    place = place * 131u + b;
+                    print = print * 131u + b;
             };
-            fold_bytes(player->batting_ratings_misc);
-            fold_bytes(player->shown_batting_misc);
-            fold_bytes(player->pitching_ratings_misc);
-            fold_bytes(player->shown_pitching_misc);
-            fold_bytes(player->fielding_ratings);
-            fold_bytes(player->shown_fielding_ratings);
-            fold_bytes(player->fielding_experience);
-            fold_bytes(player->running_ratings);
-            fold_bytes(player->shown_running_ratings);
-            places[player->id] = place;
+            fold_bytes(place, player->batting_ratings_misc);
+            fold_bytes(place, player->pitching_ratings_misc);
+            fold_bytes(place, player->fielding_ratings);
+            fold_bytes(place, player->running_ratings);
+            fold_bytes(place, player->shown_batting_misc);
+            fold_bytes(place, player->shown_pitching_misc);
+            fold_bytes(place, player->shown_fielding_ratings);
+            fold_bytes(place, player->shown_running_ratings);
+            for (const auto* ratings : {&player->shown_batting_overall, &player->shown_batting_vsl,
+                                        &player->shown_batting_vsr, &player->shown_batting_talent})
+                fold_bytes(place, *ratings);
+            for (const auto* ratings : {&player->shown_pitching_overall, &player->shown_pitching_vsl,
+                                        &player->shown_pitching_vsr, &player->shown_pitching_talent})
+                fold_bytes(place, *ratings);
+            for (uint64_t* print : {&place, &page})
+                fold_bytes(*print, player->fielding_experience);
+            // His page's ratings are the league-wide scouts' view of him (his true ratings
+            // where the world keeps no such scouting), put in place for the page alone as
+            // the page does it; the main sets as the rating scales write them.
+            {
+                PLAYER* rated = const_cast<PLAYER*>(player);
+                const SHOWN_RATINGS_KEEPER keep(rated);
+                if (db == &database)
+                    apply_scouting_report(player->id, -1);
+                else
+                    rated->reset_shown_ratings();
+                for (const auto& [ratings, talent] :
+                     {std::pair{&player->shown_batting_overall, false}, std::pair{&player->shown_batting_vsl, false},
+                      std::pair{&player->shown_batting_vsr, false}, std::pair{&player->shown_batting_talent, true}})
+                    for (int16_t rating : {int16_t{ratings->contact}, int16_t{ratings->gap}, ratings->power,
+                                           int16_t{ratings->eye}, int16_t{ratings->strikeouts}})
+                        page = page * 1000003u + rating_words(rating, talent);
+                for (const auto& [ratings, talent] :
+                     {std::pair{&player->shown_pitching_overall, false},
+                      std::pair{&player->shown_pitching_vsl, false}, std::pair{&player->shown_pitching_vsr, false},
+                      std::pair{&player->shown_pitching_talent, true}})
+                    for (int16_t rating :
+                         {int16_t{ratings->stuff}, int16_t{ratings->control}, int16_t{ratings->movement}})
+                        page = page * 1000003u + rating_words(rating, talent);
+                fold_bytes(page, player->shown_batting_misc);
+                fold_bytes(page, player->shown_pitching_misc);
+                fold_bytes(page, player->shown_fielding_ratings);
+                fold_bytes(page, player->shown_running_ratings);
+            }
+            // Of his true bunting and pitching he shows only his hitter type and which
+            // pitches he throws.
+            page = page * 131u + player->batting_ratings_misc.hitter_type;
+            {
+                const PITCHING_MISC_RATINGS& m = player->pitching_ratings_misc;
+                for (uint8_t pitch : {m.fastball, m.slider, m.curveball, m.screwball, m.forkball, m.changeup,
+                                      m.sinker, m.splitter, m.knuckleball, m.cutter, m.circlechange,
+                                      m.knucklecurve})
+                    page = page * 3u + (pitch != 0 ? 1u : 0u);
+            }
+            uint64_t leaders = 0;
+            // His leader-board appearances with their places and values: another man's
+            // games may move his rank while he sits.
+            for (int32_t l = 0; l < player->league_leaders.count; ++l)
+                if (const auto* leader =
+                        static_cast<const PLAYER_LEAGUE_LEADER*>(player->league_leaders.items[l]))
+                {
+                    uint64_t amount = 0;
+                    static_assert(sizeof amount == sizeof leader->amount);
+                    std::memcpy(&amount, &leader->amount, sizeof amount);
+                    for (uint64_t part :
+                         {static_cast<uint64_t>(static_cast<uint32_t>(leader->league_id)),
+                          uint64_t{leader->sub_league_id}, static_cast<uint64_t>(leader->year),
+                          uint64_t{leader->category}, uint64_t{leader->place}, amount})
+                        leaders = leaders * 1000003u + part;
+                }
+            // His club's box and his league's header: their names, logo and league, and his
+            // league's season and its part (the season's rows follow them).
+            uint64_t around = 0;
+            const auto fold_name = [&around](const KWEL_STRING& text)
+            { around = around * 1000003u + std::hash<std::string_view>{}(std::string_view(text.c_str())); };
+            if (const TEAM* team = database.get_team(player->team_id))
+            {
+                fold_name(team->name);
+                fold_name(team->nickname);
+                fold_name(team->logo_file);
+                around = around * 1000003u + static_cast<uint32_t>(team->league_id);
+                if (const LEAGUE* league = find_league(team->league_id))
+                    fold_name(league->abbr);
+            }
+            if (const LEAGUE* league = find_league(player->league_id))
+            {
+                fold_name(league->abbr);
+                around = around * 1000003u + static_cast<uint32_t>(league->season_year);
+                around = around * 31u + league->league_state;
+            }
+            for (uint64_t* print : {&place, &page})
+                *print = (*print * 1000003u + leaders) * 1000003u + around;
+            // A statistics row shows his name and position beside his lines, while he is
+            // listed at all.
+            uint64_t rows = static_cast<uint32_t>(player->team_id);
+            for (int32_t part : {static_cast<int32_t>(player->retired), static_cast<int32_t>(player->is_deleted()),
+                                 static_cast<int32_t>(player->hidden), static_cast<int32_t>(player->position),
+                                 static_cast<int32_t>(player->role)})
+                rows = rows * 1000003u + static_cast<uint32_t>(part);
+            // Both his full and his short name are made of these two.
+            rows = rows * 31u + (player->first_name != nullptr && player->last_name != nullptr ? 1u : 0u);
+            for (const char* name : {player->get_first_name(), player->get_last_name()})
+                rows = rows * 1000003u + std::hash<std::string_view>{}(std::string_view(name ? name : ""));
+            prints[player->id] = PLAYER_PRINTS{place, page, rows, player->team_id};
         }
-    return places;
+    return prints;
 }
 
 std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_schedules(const DATABASE& database)
@@ -285,6 +434,16 @@ std::map<int32_t, int32_t> REPORT_SITE_SNAPSHOT::read_history_seasons(const DATA
     return seasons;
 }
 
+uint64_t REPORT_SITE_SNAPSHOT::read_team_names(const DATABASE& database)
+{
+    uint64_t print = 0;
+    for (int32_t i = 0; i < database.teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
+            for (const KWEL_STRING* text : {&team->name, &team->nickname, &team->abbr, &team->logo_file})
+                print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(text->c_str()));
+    return print;
+}
+
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
@@ -317,12 +476,16 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     schedules = read_schedules(database);
     teams = read_teams(database);
     history_seasons = read_history_seasons(database);
+    team_names = read_team_names(database);
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
     REPORT_SITE_CHANGES changes;
+    // Clubs whose games changed: their men's lines and last games moved; an all-star
+    // game's league: every man of it may have played.
+    std::set<int32_t> played_teams, all_star_leagues;
     if (database.world != nullptr)
     {
         const PTRARRAY& games = database.world->scheduled_games;
@@ -337,6 +500,12 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
             if (now == before)
                 continue;
             changes.leagues.insert(game->league_id);
+            played_teams.insert(game->home_team);
+            played_teams.insert(game->away_team);
+            // An all-star side holds men of every club of the league.
+            for (int32_t side : {game->home_team, game->away_team})
+                if (const TEAM* team = database.get_team(side); team != nullptr && team->allstar_team)
+                    all_star_leagues.insert(game->league_id);
             mark_team(changes, database, game->home_team);
             mark_team(changes, database, game->away_team);
             if (now != PLAYED_NOT && before == PLAYED_NOT)
@@ -416,18 +585,48 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
         }
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
-    for (const auto& [id, place] : read_players(database))
-        if (auto at = players.find(id); at == players.end() || at->second != place)
-        {
+    // His own page is made again only when what it shows moved.
+    for (const auto& [id, print] : read_players(database))
+    {
+        const auto at = players.find(id);
+        if (at != players.end() && at->second == print)
+            continue;
+        if (at == players.end() || at->second.page != print.page)
             changes.players.insert(id);
-            if (const PLAYER* player = database.get_player(id))
-            {
-                changes.leagues.insert(player->league_id);
-                mark_team(changes, database, player->team_id);
-            }
+        PLAYER* player = database.get_player(id);
+        if (player != nullptr)
+        {
+            changes.leagues.insert(player->league_id);
+            mark_team(changes, database, player->team_id);
         }
+        if (at != players.end() && at->second.rows == print.rows)
+            continue;
+        // The clubs whose rows of him may show it: the one he left, the one he is with,
+        // and every club he played for.
+        if (at != players.end())
+            changes.team_lines.insert(at->second.team_id);
+        if (player != nullptr)
+        {
+            changes.team_lines.insert(player->team_id);
+            player->load_records_if_needed();
+            for (int32_t r = 0; r < player->yearly_batting_records.count; ++r)
+                if (const auto* record =
+                        static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[r]))
+                    changes.team_lines.insert(record->team_id);
+            for (int32_t r = 0; r < player->yearly_pitching_records.count; ++r)
+                if (const auto* record =
+                        static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[r]))
+                    changes.team_lines.insert(record->team_id);
+            for (int32_t r = 0; r < player->yearly_fielding_records.count; ++r)
+                if (const auto* record =
+                        static_cast<const BASIC_FIELDING_STATS*>(player->yearly_fielding_records.items[r]))
+                    changes.team_lines.insert(record->team_id);
+        }
+    }
     // A player's page splits his season by this week and last week: when a new week has
-    // begun, every player with a record may show other rows without having played.
+    // begun, every player with a record may show other rows without having played (and
+    // every club's statistics pages theirs).
+    bool new_week = false;
     if (database.world != nullptr)
     {
         CALENDAR_DATE last_seen;
@@ -435,23 +634,48 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                                     static_cast<int8_t>(world_day / 100 % 100),
                                     static_cast<int16_t>(world_day / 10000), 0, 0, 0);
         const CALENDAR_DATE& now = database.world->date;
-        if (last_seen.get_year() != now.get_year() || last_seen.get_week_of_year() != now.get_week_of_year())
+        new_week = last_seen.get_year() != now.get_year() || last_seen.get_week_of_year() != now.get_week_of_year();
+        if (new_week)
             for (int32_t i = 0; i < database.players.count; ++i)
                 if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]);
                     player != nullptr &&
                     (player->yearly_batting_records.count > 0 || player->yearly_pitching_records.count > 0))
                     changes.players.insert(player->id);
     }
-    // A league with news shows it on every page of its teams; the pages of a team's
-    // players show the team.
+    // A league with news shows it on every page of its teams. A player's page shows of
+    // his club and league only what his own print above holds, and his own lines (their
+    // values over a replacement player are kept with the line, set after each game he
+    // played): the men of a club that played, or of a league that archived a season, are
+    // made again, each other man only when his own print moved (a day of few games or
+    // none leaves the pages of thousands of men who did not change as they stand).
+    // A club renamed is named in the rows of men who played for it on other clubs' pages.
+    const bool renamed = read_team_names(database) != team_names;
     for (int32_t i = 0; i < database.teams.count; ++i)
         if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
+        {
             if (changes.leagues.count(team->league_id) != 0)
                 changes.teams.insert(team->team_id);
+            if (renamed || new_week || played_teams.count(team->team_id) != 0 ||
+                changes.archived_seasons.count(team->league_id) != 0 ||
+                all_star_leagues.count(team->league_id) != 0)
+                changes.team_lines.insert(team->team_id);
+        }
+    // Every club whose statistics pages are made is one whose other pages are made.
+    for (int32_t team_id : changes.team_lines)
+        if (database.get_team(team_id) != nullptr)
+            mark_team(changes, database, team_id);
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
-            if (changes.teams.count(player->team_id) != 0)
+        {
+            const TEAM* team = database.get_team(player->team_id);
+            const auto whole_league = [&](int32_t league_id) {
+                return changes.archived_seasons.count(league_id) != 0 ||
+                       all_star_leagues.count(league_id) != 0;
+            };
+            if (played_teams.count(player->team_id) != 0 || whole_league(player->league_id) ||
+                (team != nullptr && whole_league(team->league_id)))
                 changes.players.insert(player->id);
+        }
     // Scores pages show the day before too, and from the last run's day on the next
     // games' probable starters.
     for (int32_t league_id : changes.leagues)

@@ -17,6 +17,10 @@ struct REPORT_SITE_CHANGES
 {
     std::set<int32_t> leagues;
     std::set<int32_t> teams;
+    // Of those, the clubs whose statistics pages may show something new: their
+    // games, or a man who is, was or played for them moved in what those pages read of
+    // him. The pages of every other club in `teams` follow their league.
+    std::set<int32_t> team_lines;
     std::set<int32_t> players;
     std::set<int32_t> messages; // message ids new or changed
     std::vector<int32_t> games; // game ids played since the last run
@@ -54,13 +58,26 @@ class REPORT_SITE_SNAPSHOT
     };
     static std::map<std::string, FILE_STATE> read_text_files();
     static std::map<int32_t, uint64_t> read_messages(const DATABASE& database);
-    // What a person's pages show of his place: league, team, retirement and the draft.
-    static std::map<int32_t, uint64_t> read_players(const DATABASE& database);
+    // What a player's pages show of him: his place (league, team, retirement and the
+    // draft), his health, contract, service and ratings, and his leader-board places.
+    // `place` holds what the pages of his club and league may read of him; `page` only
+    // what his own page shows; `rows` what a club's statistics pages show of him.
+    struct PLAYER_PRINTS
+    {
+        uint64_t place = 0;
+        uint64_t page = 0;
+        uint64_t rows = 0;   // what his rows on his clubs' statistics pages show but the lines
+        int32_t team_id = 0; // the club he was with
+        bool operator==(const PLAYER_PRINTS&) const = default;
+    };
+    static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database);
     static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
     // What a club's money and staff pages show: both seasons' books and each coach's
     // job and contract.
     static std::map<int32_t, uint64_t> read_teams(const DATABASE& database);
     static std::map<int32_t, int32_t> read_history_seasons(const DATABASE& database);
+    // Every club's names and logo as its men's rows on other clubs' pages show them.
+    static uint64_t read_team_names(const DATABASE& database);
 
     uint64_t database_serial = 0;
     bool taken = false;
@@ -75,10 +92,11 @@ class REPORT_SITE_SNAPSHOT
     uint64_t compared_writes = 0;
     bool compared = false;
     std::map<int32_t, uint64_t> messages;
-    std::map<int32_t, uint64_t> players;
+    std::map<int32_t, PLAYER_PRINTS> players;
     std::map<int32_t, uint64_t> schedules; // by league
     std::map<int32_t, uint64_t> teams;     // by team: books and staff
     std::map<int32_t, int32_t> history_seasons; // league id: seasons archived
+    uint64_t team_names = 0;
     int32_t world_day = 0;
 };
 

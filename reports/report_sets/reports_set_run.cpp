@@ -431,7 +431,10 @@ void REPORT_RUN::team_pages(const TEAM& team)
 {
     const int32_t id = team.team_id;
     page(REPORT_TEAM_REPORT, CODE_TEAMS, args_of(id));
-    if (set.online_league_level == 1)
+    // The statistics pages show only the club's men and their lines: an
+    // update makes them again only for a club whose lines or men moved.
+    const bool lines = changes == nullptr || changes->team_lines.count(id) != 0;
+    if (lines && set.online_league_level == 1)
     {
         // Only the entry pages go up: their lists offer no page the run leaves out.
         set_stats_pages_own_options_only(true);
@@ -439,7 +442,7 @@ void REPORT_RUN::team_pages(const TEAM& team)
         page(REPORT_TEAM_PITCHING_STATS_REPORT, CODE_TEAMS, args_of(id, 0, 1));
         set_stats_pages_own_options_only(false);
     }
-    else if (set.online_league_level == 0)
+    else if (lines && set.online_league_level == 0)
     {
         // While a family's page is only its stand-in, the splits no page links to are
         // not written: the overall split, which the team's page links, stands for them.
@@ -454,15 +457,22 @@ void REPORT_RUN::team_pages(const TEAM& team)
                 if (pitching_splits || (a == 0 && b == 1))
                     page(REPORT_TEAM_PITCHING_STATS_REPORT, CODE_TEAMS, args_of(id, a, b));
     }
-    page(REPORT_TEAM_FIELDING_STATS_REPORT, CODE_TEAMS, args_of(id));
+    if (lines)
+        page(REPORT_TEAM_FIELDING_STATS_REPORT, CODE_TEAMS, args_of(id));
     page(REPORT_TEAM_RATINGS_REPORT, CODE_TEAMS, args_of(id, -1));
     page(REPORT_TEAM_POTENTIAL_RATINGS_REPORT, CODE_TEAMS, args_of(id, -1));
-    static constexpr int32_t PAGES[] = {
-        REPORT_TEAM_ROSTER_PAGE,      REPORT_TEAM_STATS_REPORT,       REPORT_TEAM_PERSONNEL_REPORT,
-        REPORT_TEAM_FINANCIAL_REPORT, REPORT_TEAM_TOP_PROSPECTS_PAGE, REPORT_TEAM_PLAYER_SALARY_REPORT,
+    static constexpr struct
+    {
+        int32_t key;
+        bool of_lines;
+    } PAGES[] = {
+        {REPORT_TEAM_ROSTER_PAGE, false},      {REPORT_TEAM_STATS_REPORT, true},
+        {REPORT_TEAM_PERSONNEL_REPORT, false}, {REPORT_TEAM_FINANCIAL_REPORT, false},
+        {REPORT_TEAM_TOP_PROSPECTS_PAGE, false}, {REPORT_TEAM_PLAYER_SALARY_REPORT, false},
     };
-    for (int32_t key : PAGES)
-        page(key, CODE_TEAMS, args_of(id));
+    for (const auto& [key, of_lines] : PAGES)
+        if (lines || !of_lines)
+            page(key, CODE_TEAMS, args_of(id));
     if (team.has_affiliates())
         page(REPORT_TEAM_MINOR_LEAGUE_SYSTEM_REPORT, CODE_TEAMS, args_of(id));
     page(REPORT_TEAM_POSITIONAL_STRENGTH_OVERVIEW, CODE_TEAMS, args_of(id));

@@ -202,6 +202,38 @@ TEST_F(ReportBoxesTest, HeldTeamBoxesMatchUnheldOnesAndFollowTheWorldFromRunToRu
     hold_leader_lists(false);
 }
 
+// Between two clubs' boxes of a run, the run's other pages put other totals in the
+// players' working totals (a club's split, another club's season): a held box still shows
+// the values its list was sorted on, as an unheld box does.
+TEST_F(ReportBoxesTest, AHeldBoxShowsTheValuesItsListWasBuiltWith)
+{
+    give_home_runs({40, 35, 33, 33, 30, 28, 28, 25, 20, 20, 3, 1, 0, 9, 9, 12, 40, 7});
+    const auto boxes_of = [&](const TEAM* team)
+    {
+        std::vector<std::string> boxes;
+        KWEL_STRING out;
+        for (int32_t category = 0; category < 6; ++category)
+        {
+            get_leader_box(false, team->team_id, category, out);
+            boxes.push_back(out.c_str());
+        }
+        return boxes;
+    };
+    const std::vector<std::string> unheld = boxes_of(teams[1]);
+    ASSERT_FALSE(unheld[1].empty());
+    hold_leader_lists(true);
+    boxes_of(teams[0]);
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(db->players.items[i]))
+        {
+            player->batting_stats = BATTING_STATS();
+            player->pitching_stats = PITCHING_STATS();
+        }
+    const std::vector<std::string> held = boxes_of(teams[1]);
+    hold_leader_lists(false);
+    EXPECT_EQ(held, unheld);
+}
+
 TEST_F(ReportBoxesTest, StandingsBoxes)
 {
     teams[1]->record = TEAM_RECORD{21, 12, 9, 0, 12.0 / 21, 0.0, 0, 0};

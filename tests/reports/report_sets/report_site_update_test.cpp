@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/player_league_leader.h"
 #include "model/people/coach.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -244,6 +245,177 @@ TEST_F(ReportSiteUpdateTest, BooksStaffAndStartingTimesMarkWhatTheyMove)
     game->time = static_cast<int16_t>(game->time == 1905 ? 1305 : 1905);
     EXPECT_EQ(snapshot.compare(*db).schedules.count(top), 1u);
 }
+// A player's page is made again when what it shows moved: his ratings as the rating
+// scale writes them, his injury's time as his page words it, his rank on a leader board,
+// his club's name, or a game of his club. A man who only shares a league or a club with
+// a changed one keeps his page as it stands, and so does a man whose rating or injury
+// moved by less than his page shows; his club's pages, which may read them, are made
+// again.
+TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
+{
+    make_league_on_opening_day(2);
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    std::vector<PLAYER*> men, others;
+    for (int32_t i = 0; i < db->players.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->league_id == top)
+            (p->team_id == club->team_id ? men : others).push_back(p);
+    ASSERT_GE(men.size(), 2u);
+    ASSERT_FALSE(others.empty());
+    PLAYER* changed = men[0];
+    PLAYER* teammate = men[1];
+    auto* leader = new PLAYER_LEAGUE_LEADER();
+    leader->league_id = top;
+    leader->year = static_cast<int16_t>(db->get_league(top)->season_year);
+    leader->place = 3;
+    changed->league_leaders.add(leader);
+    SCHEDULED_GAME* game = nullptr;
+    for (int32_t i = 0; i < db->world->scheduled_games.count && game == nullptr; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            g != nullptr && g->league_id == top && !g->played &&
+            (g->home_team == club->team_id || g->away_team == club->team_id))
+            game = g;
+    ASSERT_NE(game, nullptr);
+    // A man of a club outside that game.
+    const PLAYER* idle = nullptr;
+    for (const PLAYER* p : others)
+        if (p->team_id != game->home_team && p->team_id != game->away_team)
+            idle = p;
+    ASSERT_NE(idle, nullptr);
+    const KWEL_STRING club_name = club->name;
+    // Hurt for 30 days: "4 weeks" on his page, as 29 days are; 20 are "3 weeks".
+    changed->injury_is_injured = 1;
+    changed->injury_left = 30;
+    // Without the complete scouting system his page shows his true ratings.
+    db->world->complete_scouting_system = 0;
+    const uint8_t stored = changed->shown_batting_overall.contact;
+    // A contact rating the scale writes as it writes the next one up, his from here.
+    uint8_t near = 1;
+    while (near < 200 && std::string(get_actual_rating_text(near)) != get_actual_rating_text(near + 1))
+        ++near;
+    ASSERT_LT(near, 200) << "the scale writes every rating apart";
+    const uint8_t far = static_cast<uint8_t>(near < 100 ? near + 120 : near - 120);
+    ASSERT_STRNE(std::string(get_actual_rating_text(near)).c_str(), get_actual_rating_text(far));
+    const struct
+    {
+        const char* what;
+        std::function<void(bool)> change; // true to make it, false to undo it
+        std::vector<const PLAYER*> made, left;
+    } cases[] = {
+        {"his contact",
+         [&](bool on) { changed->batting_ratings_overall.contact = on ? far : near; },
+         {changed},
+         {teammate, idle}},
+        {"his contact by a point the scale does not show",
+         [&](bool on) { changed->batting_ratings_overall.contact = static_cast<uint8_t>(on ? near + 1 : near); },
+         {},
+         {changed, teammate, idle}},
+        {"the stored scouts' view, which his page does not read",
+         [&](bool on) { changed->shown_batting_overall.contact = on ? static_cast<uint8_t>(stored ^ 0x40) : stored; },
+         {},
+         {changed, teammate, idle}},
+        {"a day off his injury", [&](bool on) { changed->injury_left = on ? 29 : 30; }, {}, {changed, teammate}},
+        {"a week off his injury", [&](bool on) { changed->injury_left = on ? 20 : 30; }, {changed}, {teammate}},
+        {"his rank", [&](bool on) { leader->place = on ? 1 : 3; }, {changed}, {teammate, idle}},
+        {"his club's name",
+         [&](bool on) { club->name = on ? "Renamed" : club_name; },
+         {changed, teammate},
+         {idle}},
+        {"a game of his club", [&](bool on) { game->played = on ? 1 : 0; }, {changed, teammate}, {idle}},
+    };
+    changed->batting_ratings_overall.contact = near;
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change(true);
+        const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+        for (const PLAYER* p : c.made)
+            EXPECT_EQ(changes.players.count(p->id), 1u) << p->id;
+        for (const PLAYER* p : c.left)
+            EXPECT_EQ(changes.players.count(p->id), 0u) << p->id;
+        EXPECT_EQ(changes.teams.count(club->team_id), 1u);
+        c.change(false);
+        EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    }
+}
+
+// A club's statistics pages show its men's lines, names and positions: they are made
+// again for a game of the club, a man's new position, or a man who moved (for the club he
+// left and the one he joined), not for a rating that moved; its other pages follow its
+// league as before.
+TEST_F(ReportSiteUpdateTest, AClubsStatisticsPagesAreMadeAgainOnlyForItsLinesAndItsMen)
+{
+    make_league_on_opening_day(2);
+    PTRARRAY clubs{8};
+    db->get_league(top)->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 4);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    SCHEDULED_GAME* game = nullptr;
+    for (int32_t i = 0; i < db->world->scheduled_games.count && game == nullptr; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+            g != nullptr && g->league_id == top && !g->played &&
+            (g->home_team == club->team_id || g->away_team == club->team_id))
+            game = g;
+    ASSERT_NE(game, nullptr);
+    const int32_t opponent = game->home_team == club->team_id ? game->away_team : game->home_team;
+    const TEAM* idle = nullptr;
+    const TEAM* other = nullptr;
+    for (int32_t i = 0; i < clubs.count; ++i)
+        if (const auto* t = static_cast<const TEAM*>(clubs.items[i]);
+            t->team_id != club->team_id && t->team_id != opponent)
+            (idle == nullptr ? idle : other) = t;
+    ASSERT_NE(other, nullptr);
+    PLAYER* man = nullptr;
+    for (int32_t i = 0; i < db->players.count && man == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->team_id == club->team_id)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    const uint8_t position = man->position;
+    const struct
+    {
+        const char* what;
+        std::function<void(bool)> change; // true to make it, false to undo it
+        std::vector<int32_t> made, left;
+    } cases[] = {
+        {"a game of the club", [&](bool on) { game->played = on ? 1 : 0; }, {club->team_id, opponent},
+         {idle->team_id, other->team_id}},
+        {"a man's true contact",
+         [&](bool on) { man->batting_ratings_overall.contact += on ? 5 : -5; },
+         {},
+         {club->team_id, idle->team_id, other->team_id}},
+        {"a man's position",
+         [&](bool on) { man->position = static_cast<uint8_t>(on ? (position == 2 ? 3 : 2) : position); },
+         {club->team_id},
+         {idle->team_id, other->team_id}},
+        {"a man who moved",
+         [&](bool on) { man->team_id = on ? other->team_id : club->team_id; },
+         {club->team_id, other->team_id},
+         {idle->team_id}},
+    };
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).team_lines.empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change(true);
+        const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+        for (int32_t id : c.made)
+            EXPECT_EQ(changes.team_lines.count(id), 1u) << id;
+        for (int32_t id : c.left)
+            EXPECT_EQ(changes.team_lines.count(id), 0u) << id;
+        // Its other pages are made for any change of its own.
+        EXPECT_EQ(changes.teams.count(club->team_id), 1u);
+        c.change(false);
+        EXPECT_TRUE(snapshot.compare(*db).team_lines.empty());
+    }
+}
+
 // The game that decides a series early is dropped with the series' unplayed games before
 // its own end marks it played: played and dropped at once, it is still a game the site
 // lists, so the day's update writes its log (once), as a full run does. A listed game
