@@ -19,6 +19,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
@@ -441,6 +442,17 @@ uint64_t REPORT_SITE_SNAPSHOT::read_team_names(const DATABASE& database)
         if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
             for (const KWEL_STRING* text : {&team->name, &team->nickname, &team->abbr, &team->logo_file})
                 print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(text->c_str()));
+    // A league's and sub-league's names stand in its clubs' page frames as a club's own do.
+    if (database.world != nullptr)
+        for (int32_t i = 0; i < database.world->leagues.count; ++i)
+            if (const auto* league = static_cast<const LEAGUE*>(database.world->leagues.items[i]))
+            {
+                for (const KWEL_STRING* text : {&league->name, &league->abbr})
+                    print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(text->c_str()));
+                for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+                    if (const auto* sub = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[s]))
+                        print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(sub->name.c_str()));
+            }
     return print;
 }
 

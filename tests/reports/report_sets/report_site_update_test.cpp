@@ -396,6 +396,11 @@ TEST_F(ReportSiteUpdateTest, AClubsStatisticsPagesAreMadeAgainOnlyForItsLinesAnd
          [&](bool on) { man->team_id = on ? other->team_id : club->team_id; },
          {club->team_id, other->team_id},
          {idle->team_id}},
+        {"the league renamed",
+         [&, name = std::string(db->get_league(top)->name.c_str())](bool on)
+         { db->get_league(top)->name = on ? (name + " Renamed").c_str() : name.c_str(); },
+         {club->team_id, idle->team_id, other->team_id},
+         {}},
     };
     REPORT_SITE_SNAPSHOT snapshot;
     snapshot.take(*db);
