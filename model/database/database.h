@@ -235,6 +235,13 @@ class DATABASE : public DATA_DEVICE_CLIENT
     PTRARRAY message_recipients{1000}; // MESSAGE_RECIPIENT*, owned
     PTRARRAY scouting_sets{1000};    // SCOUTING_SET*, owned
     PTRARRAY contract_offers{1000};  // CONTRACT_OFFER*, owned
+    // By slot of contract_offers, the offers the daily withdrawal is done with for good:
+    // withdrawn ones (they stay so until a new offer takes the slot) and answered ones it
+    // has taken off their player's list (only a new offer is ever put on a list, and only
+    // one on his list is sent again). The walk passes over them without reading them: a
+    // world's answered offers, more every year, each lie in memory of their own. A new
+    // offer in a slot clears its mark (withdraw_stale_contract_offers).
+    std::vector<uint8_t> contract_offers_settled;
     PTRARRAY trades{1000};           // TRADE*, owned
     PTRARRAY injuries{512};          // INJURY*, owned
     PTRARRAY off_field_injuries{10}; // OFF_FIELD_INJURY*, owned

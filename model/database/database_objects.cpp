@@ -284,6 +284,9 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
                     database_objects_impl::remove_pointer(player->contract_offers, old);
         delete old;
         contract_offers.items[slot] = offer;
+        // The daily withdrawal was done with the old offer, not with this one.
+        if (static_cast<size_t>(slot) < contract_offers_settled.size())
+            contract_offers_settled[static_cast<size_t>(slot)] = 0;
         offer->offer_id = slot + 1;
         return offer->offer_id;
     }
