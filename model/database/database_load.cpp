@@ -751,6 +751,7 @@ bool DATABASE::load_contract_offers()
     if (!load_records<CONTRACT_OFFER>(this, "offers.dat", DATA_VERSION_OFFERS, true, contract_offers,
                                       [] { return new CONTRACT_OFFER(); }))
         return false;
+    index_contract_offers_by_club();
     for (int32_t i = 0; i < contract_offers.count; ++i)
     {
         CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
