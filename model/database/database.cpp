@@ -316,6 +316,8 @@ void DATABASE::free_contract_offers()
         if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
             player->contract_offers.free_all();
     database_container_impl::delete_all_items<CONTRACT_OFFER>(contract_offers);
+    contract_offers_settled.clear();
+    contract_offer_slots_by_club.clear();
 }
 
 void DATABASE::free_trades()

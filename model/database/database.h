@@ -200,6 +200,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     int32_t add_park(PARK* park);
     int32_t add_weather(WEATHER* record);
     int32_t add_contract_offer(CONTRACT_OFFER* offer);
+    // The slots of contract_offers whose offer names the club, in slot order.
+    const std::vector<int32_t>& get_contract_offer_slots(int32_t team_id) const;
+    // The clubs' lists of their offers' slots made again from contract_offers (a load).
+    void index_contract_offers_by_club();
     int32_t add_trade(TRADE* trade);
     int32_t add_message_recipient(MESSAGE_RECIPIENT* recipient);
     int32_t add_scouting_report(SCOUTING_REPORT* report);
@@ -235,6 +239,18 @@ class DATABASE : public DATA_DEVICE_CLIENT
     PTRARRAY message_recipients{1000}; // MESSAGE_RECIPIENT*, owned
     PTRARRAY scouting_sets{1000};    // SCOUTING_SET*, owned
     PTRARRAY contract_offers{1000};  // CONTRACT_OFFER*, owned
+    // By slot of contract_offers, the offers the daily withdrawal is done with for good:
+    // withdrawn ones (they stay so until a new offer takes the slot) and answered ones it
+    // has taken off their player's list (only a new offer is ever put on a list, and only
+    // one on his list is sent again). The walk passes over them without reading them: a
+    // world's answered offers, more every year, each lie in memory of their own. A new
+    // offer in a slot clears its mark (withdraw_stale_contract_offers).
+    std::vector<uint8_t> contract_offers_settled;
+    // By club id, the slots of contract_offers whose offer names the club, in slot order:
+    // the clubs' payroll walks go over their own offers instead of the world's, which
+    // are more every year. An offer's club is set when it is made and stays; a new offer
+    // in a slot moves the slot to its own club's list (add_contract_offer).
+    std::vector<std::vector<int32_t>> contract_offer_slots_by_club;
     PTRARRAY trades{1000};           // TRADE*, owned
     PTRARRAY injuries{512};          // INJURY*, owned
     PTRARRAY off_field_injuries{10}; // OFF_FIELD_INJURY*, owned

@@ -4,6 +4,7 @@
 // damaged game is never taken for a sound one. game_loaded stays clear after a failed
 // load, and nothing is then ever saved over the files that did not load.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -671,6 +672,26 @@ bool is_stale_contract_offer(const CONTRACT_OFFER& offer, int32_t age)
 {
     return !offer.answered && age > 60;
 }
+
+#ifndef NDEBUG
+// What the daily withdrawal's mark of a settled offer stands on: it is withdrawn, or
+// answered and on no list of its player.
+bool stays_settled(const DATABASE& database, const CONTRACT_OFFER* offer)
+{
+    if (offer == nullptr || offer->withdrawn)
+        return true;
+    if (!offer->answered)
+        return false;
+    const PLAYER* player = offer->player_id > 0 && offer->player_id <= database.players.count
+                               ? static_cast<const PLAYER*>(database.players.items[offer->player_id - 1])
+                               : nullptr;
+    if (player != nullptr)
+        for (int32_t j = 0; j < player->contract_offers.count; ++j)
+            if (player->contract_offers.items[j] == offer)
+                return false;
+    return true;
+}
+#endif
 } // namespace database_load_impl
 
 void DATABASE::withdraw_stale_contract_offers()
@@ -679,11 +700,27 @@ void DATABASE::withdraw_stale_contract_offers()
     using database_load_impl::OFFER_LISTED_DAYS;
     if (world == nullptr)
         return;
+    if (contract_offers_settled.size() < static_cast<size_t>(contract_offers.count))
+        contract_offers_settled.resize(static_cast<size_t>(contract_offers.count), 0);
+#ifndef NDEBUG
+    for (int32_t i = 0; i < contract_offers.count; ++i)
+        if (contract_offers_settled[static_cast<size_t>(i)] != 0)
+            assert(database_load_impl::stays_settled(*this, static_cast<const CONTRACT_OFFER*>(contract_offers.items[i])) &&
+                   "a settled contract offer was sent again or put back on a player's list");
+#endif
     for (int32_t i = 0; i < contract_offers.count; ++i)
     {
-        auto* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
-        if (offer == nullptr || offer->withdrawn)
+        uint8_t& settled = contract_offers_settled[static_cast<size_t>(i)];
+        if (settled != 0)
             continue;
+        auto* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
+        if (offer == nullptr)
+            continue;
+        if (offer->withdrawn)
+        {
+            settled = 1;
+            continue;
+        }
         const int32_t age = world->date.get_days_since(offer->offer_date);
         // Reading a save attaches no offer older than 30 days to its player: one still
         // listed here would be withdrawn with his other offers later and free its slot
@@ -700,6 +737,10 @@ void DATABASE::withdraw_stale_contract_offers()
             for (int32_t j = player->contract_offers.count - 1; j >= 0; --j)
                 if (player->contract_offers.items[j] == offer)
                     player->contract_offers.remove_at(j);
+        // Off his list and answered (or withdrawn), it asks nothing more of this walk
+        // whatever the date: an unanswered one stays looked at until it goes stale.
+        if (offer->withdrawn || offer->answered)
+            settled = 1;
     }
 }
 
@@ -710,6 +751,7 @@ bool DATABASE::load_contract_offers()
     if (!load_records<CONTRACT_OFFER>(this, "offers.dat", DATA_VERSION_OFFERS, true, contract_offers,
                                       [] { return new CONTRACT_OFFER(); }))
         return false;
+    index_contract_offers_by_club();
     for (int32_t i = 0; i < contract_offers.count; ++i)
     {
         CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);

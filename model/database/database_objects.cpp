@@ -1,6 +1,7 @@
 // The changing side of the database: adding objects under their ids with reuse of the
 // slots of deleted ones, and taking players and leagues out of the game.
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <vector>
 
@@ -259,6 +260,68 @@ int32_t DATABASE::add_weather(WEATHER* record)
     return record->weather_id;
 }
 
+namespace database_objects_impl
+{
+// Club ids past this are no club's (a club's id is its slot): their offers are listed
+// under no club.
+constexpr int32_t MOST_INDEXED_CLUB_ID = 1 << 20;
+
+bool is_indexed_club(int32_t team_id)
+{
+    return team_id >= 0 && team_id < MOST_INDEXED_CLUB_ID;
+}
+
+void list_offer_slot(std::vector<std::vector<int32_t>>& by_club, int32_t team_id, int32_t slot)
+{
+    if (!is_indexed_club(team_id))
+        return;
+    if (by_club.size() <= static_cast<size_t>(team_id))
+        by_club.resize(static_cast<size_t>(team_id) + 1);
+    std::vector<int32_t>& slots = by_club[static_cast<size_t>(team_id)];
+    slots.insert(std::lower_bound(slots.begin(), slots.end(), slot), slot);
+}
+
+void unlist_offer_slot(std::vector<std::vector<int32_t>>& by_club, int32_t team_id, int32_t slot)
+{
+    if (!is_indexed_club(team_id) || by_club.size() <= static_cast<size_t>(team_id))
+        return;
+    std::vector<int32_t>& slots = by_club[static_cast<size_t>(team_id)];
+    const auto at = std::lower_bound(slots.begin(), slots.end(), slot);
+    if (at != slots.end() && *at == slot)
+        slots.erase(at);
+}
+} // namespace database_objects_impl
+
+const std::vector<int32_t>& DATABASE::get_contract_offer_slots(int32_t team_id) const
+{
+    static const std::vector<int32_t> none;
+#ifndef NDEBUG
+    // Every offer naming the club is on its list, and only those.
+    size_t naming = 0;
+    for (int32_t i = 0; i < contract_offers.count; ++i)
+        if (const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.items[i]);
+            offer != nullptr && offer->contract_team_id == team_id)
+            ++naming;
+    const size_t listed = database_objects_impl::is_indexed_club(team_id) &&
+                                  static_cast<size_t>(team_id) < contract_offer_slots_by_club.size()
+                              ? contract_offer_slots_by_club[static_cast<size_t>(team_id)].size()
+                              : 0;
+    assert(naming == listed && "a contract offer's club changed, or an offer was stored past add_contract_offer");
+#endif
+    if (!database_objects_impl::is_indexed_club(team_id) ||
+        static_cast<size_t>(team_id) >= contract_offer_slots_by_club.size())
+        return none;
+    return contract_offer_slots_by_club[static_cast<size_t>(team_id)];
+}
+
+void DATABASE::index_contract_offers_by_club()
+{
+    contract_offer_slots_by_club.clear();
+    for (int32_t i = 0; i < contract_offers.count; ++i)
+        if (const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.items[i]))
+            database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id, i);
+}
+
 int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
 {
     if (offer == nullptr)
@@ -282,13 +345,20 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
             for (int32_t i = 0; i < players.count; ++i)
                 if (PLAYER* player = static_cast<PLAYER*>(players.items[i]))
                     database_objects_impl::remove_pointer(player->contract_offers, old);
+        database_objects_impl::unlist_offer_slot(contract_offer_slots_by_club, old->contract_team_id, slot);
+        database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id, slot);
         delete old;
         contract_offers.items[slot] = offer;
+        // The daily withdrawal was done with the old offer, not with this one.
+        if (static_cast<size_t>(slot) < contract_offers_settled.size())
+            contract_offers_settled[static_cast<size_t>(slot)] = 0;
         offer->offer_id = slot + 1;
         return offer->offer_id;
     }
     if (!contract_offers.add(offer))
         return 0;
+    database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id,
+                                           contract_offers.count - 1);
     offer->offer_id = contract_offers.count;
     return offer->offer_id;
 }

@@ -73,9 +73,9 @@ int32_t TEAM::compute_next_season_payroll()
         if (const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]))
             total += next_season_salary(*this, league, *player);
     if (db != nullptr)
-        for (int32_t i = 0; i < db->contract_offers.count; ++i)
+        for (const int32_t slot : db->get_contract_offer_slots(team_id))
         {
-            const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[i]);
+            const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[slot]);
             if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team_id || !offer->submitted)
                 continue;
             // His contract is in his summary too (a retired player's records stay unread).

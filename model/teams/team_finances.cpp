@@ -106,9 +106,10 @@ int32_t TEAM::get_pending_free_agent_offers() const
     if (db == nullptr)
         return 0;
     int32_t total = 0;
-    for (int32_t i = 0; i < db->contract_offers.count; ++i)
+    // The club's own offers: the world's, more every year, were each read for every club.
+    for (const int32_t slot : db->get_contract_offer_slots(team_id))
     {
-        const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[i]);
+        const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[slot]);
         if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team_id || !offer->submitted ||
             offer->offer_kind != 0)
             continue;

@@ -5,6 +5,7 @@
 #include "model/trades/trade.h"
 #include "model/trades/trade_news_hooks.h"
 #include "model/trades/trade_search.h"
+#include "model/world/hall_of_fame_totals_scope.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -184,6 +185,11 @@ void LEAGUE::process_computer_trades()
 {
     if (!rules_trading || db == nullptr || db->world == nullptr)
         return;
+    // No game is played while the clubs trade: each offer weighs both organisations'
+    // strength, and with it the careers of their veterans, again and again; a career is
+    // totalled again only when his lines changed (a trade moves players and contracts,
+    // as the daily signings do under the same hold, and writes no season line).
+    const HALL_OF_FAME_TOTALS_SCOPE careers;
     days_until_deadline = -1;
     if (!trading_deadline)
         days_until_deadline = count_days_until_trade_deadline(db->world->date, trade_deadline_date);

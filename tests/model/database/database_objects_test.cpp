@@ -190,6 +190,34 @@ TEST_F(DatabaseObjectsTest, OfferSlotReuseFindsTheHolderNamedOrNot)
     }
 }
 
+// Each club's list of its offers' slots (its payroll walks read only those) follows a
+// withdrawn slot into the list of the club whose new offer takes it, in slot order; the
+// lists made again from the offers as a load makes them are the same.
+TEST_F(DatabaseObjectsTest, AClubsOfferSlotsFollowASlotTakenByAnotherClubsOffer)
+{
+    const auto offer_of = [&](int32_t club)
+    {
+        auto* offer = new CONTRACT_OFFER();
+        offer->contract_team_id = club;
+        return database.add_contract_offer(offer);
+    };
+    ASSERT_EQ(offer_of(1), 1);
+    ASSERT_EQ(offer_of(2), 2);
+    ASSERT_EQ(offer_of(1), 3);
+    ASSERT_EQ(offer_of(3), 4);
+    static_cast<CONTRACT_OFFER*>(database.contract_offers.items[2])->withdrawn = 1;
+    ASSERT_EQ(offer_of(2), 3);
+    static_cast<CONTRACT_OFFER*>(database.contract_offers.items[0])->withdrawn = 1;
+    ASSERT_EQ(offer_of(3), 1);
+    const std::vector<std::vector<int32_t>> expected = {{}, {}, {1, 2}, {0, 3}};
+    for (int32_t club = 1; club <= 3; ++club)
+        EXPECT_EQ(database.get_contract_offer_slots(club), expected[static_cast<size_t>(club)]) << club;
+    EXPECT_TRUE(database.get_contract_offer_slots(7).empty());
+    database.index_contract_offers_by_club();
+    for (int32_t club = 1; club <= 3; ++club)
+        EXPECT_EQ(database.get_contract_offer_slots(club), expected[static_cast<size_t>(club)]) << club;
+}
+
 TEST_F(DatabaseObjectsTest, TradeInCompositionIsReusedUntilOffered)
 {
     TRADE* trade = database.get_or_create_trade(1, 2);

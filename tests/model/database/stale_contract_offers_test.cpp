@@ -89,3 +89,58 @@ TEST(StaleContractOffers, ANewOfferInAFreedSlotIsListedInTheOrderASaveIsRead)
     database_test_paths::remove_database_test_paths();
 }
 } // namespace
+
+namespace
+{
+// The daily withdrawal passes over the offers it is done with; what it still owes the
+// others stays owed: an unanswered offer it took off the list goes stale a month later,
+// and a new offer in the slot of a withdrawn one is walked as new.
+TEST(StaleContractOffers, OffersTheWalkIsDoneWithStillLeaveWhatComesAfterThem)
+{
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    db = new DATABASE("offers.lg");
+    db->world = new WORLD();
+    db->world->date.set_date(1, 9, 2012);
+    auto* player = new PLAYER();
+    db->add_player(player);
+    const auto offer_of_age = [&](int32_t days_old, bool answered)
+    {
+        auto* offer = new CONTRACT_OFFER();
+        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
+        CALENDAR_DATE made = db->world->date;
+        made.subtract_days(days_old);
+        offer->stamp_date(made);
+        offer->submitted = 1;
+        offer->answered = answered ? 1 : 0;
+        db->add_contract_offer(offer);
+        player->attach_contract_offer(offer);
+        return offer;
+    };
+    const auto listed = [&](const CONTRACT_OFFER* offer)
+    {
+        for (int32_t j = 0; j < player->contract_offers.count; ++j)
+            if (player->contract_offers.items[j] == offer)
+                return true;
+        return false;
+    };
+    CONTRACT_OFFER* gone = offer_of_age(61, false);
+    CONTRACT_OFFER* answered = offer_of_age(40, true);
+    CONTRACT_OFFER* waiting = offer_of_age(31, false);
+    db->withdraw_stale_contract_offers();
+    ASSERT_TRUE(gone->withdrawn != 0 && answered->withdrawn == 0 && waiting->withdrawn == 0);
+    ASSERT_FALSE(listed(gone) || listed(answered) || listed(waiting));
+    // A new offer takes the withdrawn one's slot, made 61 days ago.
+    CONTRACT_OFFER* reused = offer_of_age(61, false);
+    ASSERT_EQ(reused->offer_id, 1);
+    db->world->date.add_days(30);
+    db->withdraw_stale_contract_offers();
+    EXPECT_NE(reused->withdrawn, 0);
+    EXPECT_FALSE(listed(reused));
+    EXPECT_NE(waiting->withdrawn, 0);
+    EXPECT_EQ(answered->withdrawn, 0);
+    delete db;
+    db = saved;
+    database_test_paths::remove_database_test_paths();
+}
+} // namespace
