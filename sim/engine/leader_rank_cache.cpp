@@ -301,6 +301,13 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
     totals.left = false;
     player.load_records_if_needed();
     const size_t slots = static_cast<size_t>(kept.slots);
+    const bool follow = kept.played_lists_current;
+    if (follow)
+    {
+        played_scratch.resize(slots);
+        for (size_t slot = 0; slot < slots; ++slot)
+            played_scratch[slot] = kept.sub_leagues[at * slots + slot].played ? 1 : 0;
+    }
     batting_scratch.resize(slots);
     pitching_scratch.resize(slots);
     // Totalled aside: his working totals stay what their last reader totalled.
@@ -329,6 +336,36 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
             sub.values[category] = totals_values[category](batting, pitching);
     }
     totals.club_id = played ? player.find_team_in_league(league.league_id, -1) : 0;
+    if (follow)
+        follow_played(kept, at, played_scratch.data());
+}
+
+void LEADER_RANK_CACHE::follow_played(KEPT_TOTALS& kept, size_t at, const uint8_t* played_before)
+{
+    const size_t slots = static_cast<size_t>(kept.slots);
+    for (size_t slot = 0; slot < slots; ++slot)
+    {
+        const bool played = kept.sub_leagues[at * slots + slot].played;
+        if (played == (played_before[slot] != 0))
+            continue;
+        std::vector<uint32_t>& list = kept.played_in_slot[slot];
+        const auto place = std::lower_bound(list.begin(), list.end(), static_cast<uint32_t>(at));
+        if (played)
+            list.insert(place, static_cast<uint32_t>(at));
+        else if (place != list.end() && *place == at)
+            list.erase(place);
+    }
+}
+
+void LEADER_RANK_CACHE::make_played_lists(KEPT_TOTALS& kept)
+{
+    const size_t slots = static_cast<size_t>(kept.slots);
+    kept.played_in_slot.assign(slots, {});
+    for (size_t at = 0; at < kept.players.size(); ++at)
+        for (size_t slot = 0; slot < slots; ++slot)
+            if (kept.sub_leagues[at * slots + slot].played)
+                kept.played_in_slot[slot].push_back(static_cast<uint32_t>(at));
+    kept.played_lists_current = true;
 }
 
 void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_t>& candidates, size_t same)
@@ -358,6 +395,7 @@ void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_
     }
     kept.players = std::move(players);
     kept.sub_leagues = std::move(sub_leagues);
+    kept.played_lists_current = false;
 }
 
 void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
@@ -391,6 +429,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         kept.players.clear();
         kept.sub_leagues.clear();
         kept.at_by_id.clear();
+        kept.played_in_slot.clear();
+        kept.played_lists_current = false;
         kept.clubs_print = print;
         kept.records_generation = generation;
         kept.slots = slots;
@@ -421,6 +461,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             kept.at_by_id.resize(static_cast<size_t>(id) + 1 + kept.at_by_id.size() / 4, 0);
         kept.at_by_id[static_cast<size_t>(id)] = static_cast<uint32_t>(at + 1);
     }
+    if (!kept.played_lists_current)
+        make_played_lists(kept);
     const SEASON_LINE_CLOCK& clock = season_line_clock();
 
     bool qualified[LEADER_CATEGORY_COUNT];
@@ -497,6 +539,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             listed[category].clear();
             distinct[category] = 0;
         }
+        // Everybody changed since he was totalled is totalled again first (his games may
+        // have moved him into or out of this sub-league's list of the played).
         for (size_t at = 0; at < kept.players.size(); ++at)
         {
             SEASON_TOTALS& totals = kept.players[at];
@@ -519,9 +563,15 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                 if (stale)
                     total_player(league, *player, kept, at);
             }
-            const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
-            if (!sub.played)
+        }
+        // Then only those with a game in this sub-league, in the order of the players.
+        for (const uint32_t played_at : kept.played_in_slot[slot])
+        {
+            const size_t at = played_at;
+            SEASON_TOTALS& totals = kept.players[at];
+            if (totals.left || player_in_slot(totals.id) == nullptr)
                 continue;
+            const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
             // A player is listed in his pitching categories only with a pitching game, in
             // his batting ones only with a batting game, and one qualifying minimum (plate
             // appearances, or innings) answers for each kind.
