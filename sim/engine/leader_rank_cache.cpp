@@ -67,6 +67,22 @@ template <int32_t CATEGORY> double working_value(const PLAYER* player)
 {
     return totals_values[CATEGORY](player->batting_stats, player->pitching_stats);
 }
+// Every category's value of a pair of totals, in category order: the table's functions
+// called by name, so that each is worked out in place for every player totalled.
+void category_values(const BATTING_STATS& b, const PITCHING_STATS& p, double* values)
+{
+    values[0] = wins(b, p);
+    values[1] = saves(b, p);
+    values[2] = earned_run_average(b, p);
+    values[3] = strikeouts(b, p);
+    values[4] = innings_pitched(b, p);
+    values[5] = batting_average(b, p);
+    values[6] = home_runs(b, p);
+    values[7] = runs_batted_in(b, p);
+    values[8] = runs_scored(b, p);
+    values[9] = stolen_bases(b, p);
+}
+static_assert(LEADER_CATEGORY_COUNT == 10, "category_values gives one value a category");
 } // namespace leader_rank_cache_impl
 
 const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT] = {
@@ -301,13 +317,6 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
     totals.left = false;
     player.load_records_if_needed();
     const size_t slots = static_cast<size_t>(kept.slots);
-    const bool follow = kept.played_lists_current;
-    if (follow)
-    {
-        played_scratch.resize(slots);
-        for (size_t slot = 0; slot < slots; ++slot)
-            played_scratch[slot] = kept.sub_leagues[at * slots + slot].played ? 1 : 0;
-    }
     batting_scratch.resize(slots);
     pitching_scratch.resize(slots);
     // Totalled aside: his working totals stay what their last reader totalled.
@@ -332,40 +341,9 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
             continue;
         played = true;
         sub.innings = pitching.ip;
-        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
-            sub.values[category] = totals_values[category](batting, pitching);
+        category_values(batting, pitching, sub.values);
     }
     totals.club_id = played ? player.find_team_in_league(league.league_id, -1) : 0;
-    if (follow)
-        follow_played(kept, at, played_scratch.data());
-}
-
-void LEADER_RANK_CACHE::follow_played(KEPT_TOTALS& kept, size_t at, const uint8_t* played_before)
-{
-    const size_t slots = static_cast<size_t>(kept.slots);
-    for (size_t slot = 0; slot < slots; ++slot)
-    {
-        const bool played = kept.sub_leagues[at * slots + slot].played;
-        if (played == (played_before[slot] != 0))
-            continue;
-        std::vector<uint32_t>& list = kept.played_in_slot[slot];
-        const auto place = std::lower_bound(list.begin(), list.end(), static_cast<uint32_t>(at));
-        if (played)
-            list.insert(place, static_cast<uint32_t>(at));
-        else if (place != list.end() && *place == at)
-            list.erase(place);
-    }
-}
-
-void LEADER_RANK_CACHE::make_played_lists(KEPT_TOTALS& kept)
-{
-    const size_t slots = static_cast<size_t>(kept.slots);
-    kept.played_in_slot.assign(slots, {});
-    for (size_t at = 0; at < kept.players.size(); ++at)
-        for (size_t slot = 0; slot < slots; ++slot)
-            if (kept.sub_leagues[at * slots + slot].played)
-                kept.played_in_slot[slot].push_back(static_cast<uint32_t>(at));
-    kept.played_lists_current = true;
 }
 
 void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_t>& candidates, size_t same)
@@ -395,7 +373,6 @@ void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_
     }
     kept.players = std::move(players);
     kept.sub_leagues = std::move(sub_leagues);
-    kept.played_lists_current = false;
 }
 
 void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
@@ -429,8 +406,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         kept.players.clear();
         kept.sub_leagues.clear();
         kept.at_by_id.clear();
-        kept.played_in_slot.clear();
-        kept.played_lists_current = false;
         kept.clubs_print = print;
         kept.records_generation = generation;
         kept.slots = slots;
@@ -461,8 +436,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             kept.at_by_id.resize(static_cast<size_t>(id) + 1 + kept.at_by_id.size() / 4, 0);
         kept.at_by_id[static_cast<size_t>(id)] = static_cast<uint32_t>(at + 1);
     }
-    if (!kept.played_lists_current)
-        make_played_lists(kept);
     const SEASON_LINE_CLOCK& clock = season_line_clock();
 
     bool qualified[LEADER_CATEGORY_COUNT];
@@ -539,8 +512,6 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             listed[category].clear();
             distinct[category] = 0;
         }
-        // Everybody changed since he was totalled is totalled again first (his games may
-        // have moved him into or out of this sub-league's list of the played).
         for (size_t at = 0; at < kept.players.size(); ++at)
         {
             SEASON_TOTALS& totals = kept.players[at];
@@ -563,15 +534,9 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                 if (stale)
                     total_player(league, *player, kept, at);
             }
-        }
-        // Then only those with a game in this sub-league, in the order of the players.
-        for (const uint32_t played_at : kept.played_in_slot[slot])
-        {
-            const size_t at = played_at;
-            SEASON_TOTALS& totals = kept.players[at];
-            if (totals.left || player_in_slot(totals.id) == nullptr)
-                continue;
             const SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * static_cast<size_t>(slots) + slot];
+            if (!sub.played)
+                continue;
             // A player is listed in his pitching categories only with a pitching game, in
             // his batting ones only with a batting game, and one qualifying minimum (plate
             // appearances, or innings) answers for each kind.

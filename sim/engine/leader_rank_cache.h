@@ -129,17 +129,7 @@ class LEADER_RANK_CACHE
         std::vector<SUB_LEAGUE_TOTALS> sub_leagues; // players.size() x slots
         // Each held player's place in players, plus 1, by id (0: not held).
         std::vector<uint32_t> at_by_id;
-        // By sub-league slot, the places in players of those whose totals hold a game
-        // there, in ascending order: a build lists only its own slot's players. Kept up
-        // as players are totalled; made again from the totals when not current.
-        std::vector<std::vector<uint32_t>> played_in_slot;
-        bool played_lists_current = false;
     };
-    // Puts the player at `at` into or out of each slot's list of the played, as his
-    // totals now say (the lists must be current).
-    static void follow_played(KEPT_TOTALS& kept, size_t at, const uint8_t* played_before);
-    // Makes every slot's list of the played again from the kept totals.
-    static void make_played_lists(KEPT_TOTALS& kept);
     // The places of every category of the league's sub-league.
     void build_places(LEAGUE& league, int32_t sub_league);
     // Puts the kept players from the first one out of step (same) in the order of the
@@ -175,8 +165,6 @@ class LEADER_RANK_CACHE
     // One player's totals by sub-league slot while he is totalled (reused).
     std::vector<BATTING_STATS> batting_scratch;
     std::vector<PITCHING_STATS> pitching_scratch;
-    // Whether he had a game in each slot before he was totalled (reused).
-    std::vector<uint8_t> played_scratch;
     // Builds since the cache was made: a player read in this build is not read again.
     uint64_t builds = 0;
     // The record clock's arrivals when the index of the season's players started over.

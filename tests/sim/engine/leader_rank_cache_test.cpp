@@ -603,10 +603,11 @@ TEST_F(LeaderRankCache, ALeaderBackIsPlacedWhicheverPlacesFindHimFirst)
 
 namespace leader_rank_cache_test
 {
-// A sub-league's places read only the players with a game in it, a list kept from day to
-// day: a hitter joins it with his first game there, whether the next day's places find
-// his changed records or his game's end took them, and whichever sub-league's places are
-// asked for first. Each day's places are those of fresh lists.
+// A sub-league's places read only the players with a game in it, a list of their values
+// kept from day to day: a hitter joins it with his first game there, and his values
+// there follow a later game, whether the next day's places find his changed records or
+// his game's end took them, and whichever sub-league's places are asked for first. Each
+// day's places are those of fresh lists.
 TEST_F(LeaderRankCache, ASubLeaguesListOfItsPlayersFollowsTheirFirstGameThere)
 {
     for (int32_t i = 0; i < 40; ++i)
@@ -615,6 +616,10 @@ TEST_F(LeaderRankCache, ASubLeaguesListOfItsPlayersFollowsTheirFirstGameThere)
     hit_home_runs(east, 1, 2, YEAR);
     PLAYER* west = add_player(4, false); // in the second only
     hit_home_runs(west, 4, 2, YEAR);
+    PLAYER* stays_east = add_player(2, false); // at one club all season
+    hit_home_runs(stays_east, 2, 3, YEAR);
+    PLAYER* stays_west = add_player(3, false);
+    hit_home_runs(stays_west, 3, 3, YEAR);
     LEADER_RANK_CACHE& cache = leader_rank_cache();
     expect_places_of_lists(majors, 0);
     expect_places_of_lists(majors, 1);
@@ -632,9 +637,11 @@ TEST_F(LeaderRankCache, ASubLeaguesListOfItsPlayersFollowsTheirFirstGameThere)
         {"traded to the first, taken at his game's end", west, 2, true, 1},
         {"a newcomer, taken at his game's end", nullptr, 3, true, 0},
         {"a newcomer", nullptr, 1, false, 1},
+        {"another game where he played already, taken at its end", stays_east, 2, true, 1},
+        {"another game where he played already", stays_west, 3, false, 0},
     };
     int32_t day = 16;
-    int16_t home_runs = 60;
+    int16_t home_runs = 40; // a game line holds up to 255
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.what);
