@@ -671,3 +671,71 @@ TEST_F(LeaderRankCache, ASubLeaguesListOfItsPlayersFollowsTheirFirstGameThere)
     }
 }
 } // namespace leader_rank_cache_test
+
+namespace leader_rank_cache_test
+{
+// A day's places start from the values of the last places' men: only from those whose
+// values still hold. Yesterday's batting leader who no longer qualifies, because his club
+// played on without him, or whose average fell in a game since, is no bound on today's
+// lists; each day's places are those of fresh lists.
+TEST_F(LeaderRankCache, YesterdaysLeadersBoundTodaysPlacesOnlyWhileTheirValuesHold)
+{
+    for (int32_t i = 0; i < 30; ++i)
+        give_line(add_player(1 + i % 2, false), 1 + i % 2);
+    struct CASE
+    {
+        const char* what;
+        bool plays; // else his club plays two games without him
+    };
+    const CASE cases[] = {
+        {"his club played on without him", false},
+        {"he went hitless since", true},
+    };
+    int32_t day = 16;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (int32_t club = 1; club <= 2; ++club)
+            db->get_team(club)->record.g = 60;
+        // Just over the plate appearances 60 games ask for (186), at .526.
+        PLAYER* leader = add_player(1, false);
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = YEAR;
+        line->league_id = MAJORS;
+        line->team_id = 1;
+        line->split_id = 1;
+        line->g = 50;
+        line->pa = line->ab = 190;
+        line->h = 100;
+        leader->yearly_batting_records.add(line);
+        season_line_clock().note_records_arrived(leader->id);
+        db->world->date.set_date(day++, 6, YEAR);
+        ASSERT_EQ(leader_rank_cache().get_place(majors, 0, LEADER_BATTING_AVERAGE, leader->id), 1);
+        expect_places_of_lists(majors, 0);
+
+        db->world->date.set_date(day++, 6, YEAR);
+        if (c.plays)
+        {
+            auto* game = new SCHEDULED_GAME();
+            game->league_id = MAJORS;
+            game->home_team = 1;
+            game->away_team = 2;
+            game->game_type = 0;
+            db->world->add_scheduled_game(game);
+            leader->enter_game_as_batter(game, true);
+            BASIC_BATTING_STATS hitless;
+            hitless.pa = hitless.ab = 255; // down to .225
+            leader->record_game_batting(&hitless, game);
+            leader->clear_game_links();
+        }
+        else
+            for (int32_t club = 1; club <= 2; ++club)
+                db->get_team(club)->record.g = 62;
+        EXPECT_EQ(leader_rank_cache().get_place(majors, 0, LEADER_BATTING_AVERAGE, leader->id), 0);
+        expect_places_of_lists(majors, 0);
+        // Out of the way of the next case.
+        leader->retired = 1;
+        db->remove_active_player(leader);
+    }
+}
+} // namespace leader_rank_cache_test
