@@ -67,6 +67,22 @@ template <int32_t CATEGORY> double working_value(const PLAYER* player)
 {
     return totals_values[CATEGORY](player->batting_stats, player->pitching_stats);
 }
+// Every category's value of a pair of totals, in category order: the table's functions
+// called by name, so that each is worked out in place for every player totalled.
+void category_values(const BATTING_STATS& b, const PITCHING_STATS& p, double* values)
+{
+    values[0] = wins(b, p);
+    values[1] = saves(b, p);
+    values[2] = earned_run_average(b, p);
+    values[3] = strikeouts(b, p);
+    values[4] = innings_pitched(b, p);
+    values[5] = batting_average(b, p);
+    values[6] = home_runs(b, p);
+    values[7] = runs_batted_in(b, p);
+    values[8] = runs_scored(b, p);
+    values[9] = stolen_bases(b, p);
+}
+static_assert(LEADER_CATEGORY_COUNT == 10, "category_values gives one value a category");
 } // namespace leader_rank_cache_impl
 
 const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT] = {
@@ -325,8 +341,7 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
             continue;
         played = true;
         sub.innings = pitching.ip;
-        for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
-            sub.values[category] = totals_values[category](batting, pitching);
+        category_values(batting, pitching, sub.values);
     }
     totals.club_id = played ? player.find_team_in_league(league.league_id, -1) : 0;
 }

@@ -600,3 +600,142 @@ TEST_F(LeaderRankCache, ALeaderBackIsPlacedWhicheverPlacesFindHimFirst)
 }
 
 } // namespace leader_rank_cache_test
+
+namespace leader_rank_cache_test
+{
+// A sub-league's places read only the players with a game in it, a list of their values
+// kept from day to day: a hitter joins it with his first game there, and his values
+// there follow a later game, whether the next day's places find his changed records or
+// his game's end took them, and whichever sub-league's places are asked for first. Each
+// day's places are those of fresh lists.
+TEST_F(LeaderRankCache, ASubLeaguesListOfItsPlayersFollowsTheirFirstGameThere)
+{
+    for (int32_t i = 0; i < 40; ++i)
+        give_line(add_player(1 + i % 4, false), 1 + i % 4);
+    PLAYER* east = add_player(1, false); // a line in the first sub-league only
+    hit_home_runs(east, 1, 2, YEAR);
+    PLAYER* west = add_player(4, false); // in the second only
+    hit_home_runs(west, 4, 2, YEAR);
+    PLAYER* stays_east = add_player(2, false); // at one club all season
+    hit_home_runs(stays_east, 2, 3, YEAR);
+    PLAYER* stays_west = add_player(3, false);
+    hit_home_runs(stays_west, 3, 3, YEAR);
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    expect_places_of_lists(majors, 0);
+    expect_places_of_lists(majors, 1);
+
+    struct CASE
+    {
+        const char* what;
+        PLAYER* hitter; // null: a newcomer to the league
+        int32_t club;
+        bool taken_after_game;
+        int32_t first_asked; // the sub-league whose places are asked for first that day
+    };
+    const CASE cases[] = {
+        {"traded to the second sub-league", east, 3, false, 1},
+        {"traded to the first, taken at his game's end", west, 2, true, 1},
+        {"a newcomer, taken at his game's end", nullptr, 3, true, 0},
+        {"a newcomer", nullptr, 1, false, 1},
+        {"another game where he played already, taken at its end", stays_east, 2, true, 1},
+        {"another game where he played already", stays_west, 3, false, 0},
+    };
+    int32_t day = 16;
+    int16_t home_runs = 40; // a game line holds up to 255
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        db->world->date.set_date(day++, 6, YEAR);
+        PLAYER* hitter = c.hitter != nullptr ? c.hitter : add_player(5, false);
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = MAJORS;
+        game->home_team = c.club;
+        game->away_team = c.club;
+        game->game_type = 0;
+        db->world->add_scheduled_game(game);
+        hitter->team_id = c.club;
+        hitter->league_id = MAJORS;
+        hitter->enter_game_as_batter(game, true);
+        BASIC_BATTING_STATS line;
+        line.pa = line.ab = line.h = line.hr = home_runs;
+        hitter->record_game_batting(&line, game);
+        hitter->clear_game_links();
+        if (c.taken_after_game)
+            cache.take_after_game(*majors, *hitter);
+        db->world->date.set_date(day++, 6, YEAR);
+        cache.get_marks(majors, c.first_asked);
+        EXPECT_EQ(cache.get_place(majors, db->get_team(c.club)->sub_league_id, LEADER_HOME_RUNS, hitter->id), 1);
+        expect_places_of_lists(majors, 0);
+        expect_places_of_lists(majors, 1);
+        home_runs = static_cast<int16_t>(home_runs + 40);
+    }
+}
+} // namespace leader_rank_cache_test
+
+namespace leader_rank_cache_test
+{
+// A day's places start from the values of the last places' men: only from those whose
+// values still hold. Yesterday's batting leader who no longer qualifies, because his club
+// played on without him, or whose average fell in a game since, is no bound on today's
+// lists; each day's places are those of fresh lists.
+TEST_F(LeaderRankCache, YesterdaysLeadersBoundTodaysPlacesOnlyWhileTheirValuesHold)
+{
+    for (int32_t i = 0; i < 30; ++i)
+        give_line(add_player(1 + i % 2, false), 1 + i % 2);
+    struct CASE
+    {
+        const char* what;
+        bool plays; // else his club plays two games without him
+    };
+    const CASE cases[] = {
+        {"his club played on without him", false},
+        {"he went hitless since", true},
+    };
+    int32_t day = 16;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (int32_t club = 1; club <= 2; ++club)
+            db->get_team(club)->record.g = 60;
+        // Just over the plate appearances 60 games ask for (186), at .526.
+        PLAYER* leader = add_player(1, false);
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = YEAR;
+        line->league_id = MAJORS;
+        line->team_id = 1;
+        line->split_id = 1;
+        line->g = 50;
+        line->pa = line->ab = 190;
+        line->h = 100;
+        leader->yearly_batting_records.add(line);
+        season_line_clock().note_records_arrived(leader->id);
+        db->world->date.set_date(day++, 6, YEAR);
+        ASSERT_EQ(leader_rank_cache().get_place(majors, 0, LEADER_BATTING_AVERAGE, leader->id), 1);
+        expect_places_of_lists(majors, 0);
+
+        db->world->date.set_date(day++, 6, YEAR);
+        if (c.plays)
+        {
+            auto* game = new SCHEDULED_GAME();
+            game->league_id = MAJORS;
+            game->home_team = 1;
+            game->away_team = 2;
+            game->game_type = 0;
+            db->world->add_scheduled_game(game);
+            leader->enter_game_as_batter(game, true);
+            BASIC_BATTING_STATS hitless;
+            hitless.pa = hitless.ab = 255; // down to .225
+            leader->record_game_batting(&hitless, game);
+            leader->clear_game_links();
+        }
+        else
+            for (int32_t club = 1; club <= 2; ++club)
+                db->get_team(club)->record.g = 62;
+        EXPECT_EQ(leader_rank_cache().get_place(majors, 0, LEADER_BATTING_AVERAGE, leader->id), 0);
+        expect_places_of_lists(majors, 0);
+        // Out of the way of the next case.
+        leader->retired = 1;
+        db->remove_active_player(leader);
+    }
+}
+} // namespace leader_rank_cache_test
