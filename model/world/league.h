@@ -736,6 +736,10 @@ class LEAGUE final : public DATA_DEVICE_CLIENT
     // every team that does not lead its division outright (an outright leader gets
     // pos 0). Does nothing at all when num_wild_cards is 0.
     void update_standings();
+    // A club that did not play the season the standings show: in the off-season the
+    // clubs' records are still those of the season just over, and a club added since
+    // (an expansion club) has none of it. Such a club is neither ranked nor listed.
+    bool sits_out_shown_season(const TEAM& team) const;
 
     // --- spring training standings and league player lists (league_spring_standings.cpp,
     // league_players.cpp) ---

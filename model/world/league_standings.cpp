@@ -18,6 +18,7 @@
 namespace league_standings_impl
 {
 constexpr int16_t NO_MAGIC_NUMBER = 1000;
+constexpr uint8_t STATE_OFFSEASON = 4;
 constexpr int32_t PERSON_TYPE_COACH = 1;
 constexpr int32_t PERSON_TYPE_HUMAN_MANAGER = 2;
 
@@ -125,7 +126,7 @@ void set_positions_and_magic_numbers(STANDING_LIST& list, int32_t games_per_team
     }
 }
 
-void collect_division(STANDING_LIST& list, const DIVISION* division)
+void collect_division(STANDING_LIST& list, const LEAGUE& league, const DIVISION* division)
 {
     list.clear();
     if (division == nullptr || db == nullptr)
@@ -133,8 +134,18 @@ void collect_division(STANDING_LIST& list, const DIVISION* division)
     for (int32_t k = 0; k < division->teams.count; ++k)
     {
         TEAM* team = db->get_team(division->get_team_id(k));
-        if (team != nullptr)
+        if (team == nullptr)
+            continue;
+        if (!league.sits_out_shown_season(*team))
             list.push_back(make_standing(team, &team->record));
+        else
+        {
+            // Nothing left over from a ranking made before the rule above held.
+            team->record.pct = 0.0;
+            team->record.gb = 0.0;
+            team->record.pos = 0;
+            team->record.magic_number = NO_MAGIC_NUMBER;
+        }
     }
 }
 
@@ -161,6 +172,25 @@ LEAGUE_STANDING_HISTORY_WRITER install_league_standing_history_writer(LEAGUE_STA
     return previous;
 }
 
+bool LEAGUE::sits_out_shown_season(const TEAM& team) const
+{
+    if (league_state != league_standings_impl::STATE_OFFSEASON || team.record.g != 0 || db == nullptr)
+        return false;
+    // Before the first season every club is without games, and all of them are shown.
+    for (int32_t i = 0; i < sub_leagues.count; ++i)
+    {
+        const SUB_LEAGUE* sub_league = get_sub_league(i);
+        for (int32_t j = 0; sub_league != nullptr && j < sub_league->divisions.count; ++j)
+        {
+            const DIVISION* division = sub_league->get_division(j);
+            for (int32_t k = 0; division != nullptr && k < division->teams.count; ++k)
+                if (const TEAM* other = db->get_team(division->get_team_id(k)); other != nullptr && other->record.g > 0)
+                    return true;
+        }
+    }
+    return false;
+}
+
 void LEAGUE::compute_games_behind()
 {
     league_standings_impl::STANDING_LIST list;
@@ -169,7 +199,7 @@ void LEAGUE::compute_games_behind()
         const SUB_LEAGUE* sub_league = get_sub_league(i);
         for (int32_t j = 0; sub_league != nullptr && j < sub_league->divisions.count; ++j)
         {
-            league_standings_impl::collect_division(list, sub_league->get_division(j));
+            league_standings_impl::collect_division(list, *this, sub_league->get_division(j));
             for (league_standings_impl::STANDING& entry : list)
                 if (entry.record->g == 0)
                     entry.record->pct = 0.0;
@@ -200,7 +230,7 @@ void LEAGUE::update_standings()
         race.clear();
         for (int32_t j = 0; j < sub_league->divisions.count; ++j)
         {
-            league_standings_impl::collect_division(division, sub_league->get_division(j));
+            league_standings_impl::collect_division(division, *this, sub_league->get_division(j));
             if (division.size() < 2)
                 continue;
             league_standings_impl::sort_by_gb(division);

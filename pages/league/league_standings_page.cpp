@@ -211,6 +211,9 @@ int32_t add_standings_division_rows(WM_GRID* grid, LEAGUE* league, int32_t sub_l
             grid->new_cell_label(static_cast<int16_t>(c + 1), row, translate(lspi::column_titles[c]), title_small);
         ++row;
         league->get_division_teams(&teams, sub_league, d);
+        for (int32_t i = teams.count - 1; i >= 0; --i)
+            if (league->sits_out_shown_season(*static_cast<const TEAM*>(teams.items[i])))
+                teams.remove_at(i);
         teams.sort(compare_teams_by_games_behind, 1);
         for (int32_t i = 0; i < teams.count; ++i)
         {

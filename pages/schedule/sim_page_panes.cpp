@@ -297,6 +297,7 @@ void SIM_PAGE::build_standings_box(LEAGUE* league, int16_t right, int16_t bottom
             PTRARRAY list(10);
             league->get_division_teams(&list, s, d);
             std::vector<TEAM*> teams = sppi::to_vector(list);
+            std::erase_if(teams, [&](const TEAM* t) { return league->sits_out_shown_season(*t); });
             sppi::sort_like_division(teams);
             for (const TEAM* t : teams)
                 fill.team(t);

@@ -68,7 +68,7 @@ void append_box_part(KWEL_STRING& result, TEMPLATES_ENGINE* engine)
 
 // --- standings ---
 
-void append_division(KWEL_STRING& result, const DIVISION* division)
+void append_division(KWEL_STRING& result, const LEAGUE& league, const DIVISION* division)
 {
     if (TEMPLATES_ENGINE* header = take("league_standings_box_division_header.tpl"))
     {
@@ -78,7 +78,7 @@ void append_division(KWEL_STRING& result, const DIVISION* division)
     }
     PTRARRAY teams(30);
     for (int32_t k = 0; k < division->teams.count; ++k)
-        if (TEAM* team = db->get_team(division->get_team_id(k)))
+        if (TEAM* team = db->get_team(division->get_team_id(k)); team != nullptr && !league.sits_out_shown_season(*team))
             teams.add(team);
     teams.sort(compare_teams_by_games_behind, 1);
     TEMPLATES_ENGINE* line = take("league_standings_box_line.tpl");
@@ -118,7 +118,7 @@ void make_standings_box(LEAGUE* league, int32_t sub_league_index, int32_t divisi
         if (division_index >= 0 && d != division_index)
             continue;
         if (const DIVISION* division = sub_league->get_division(d))
-            append_division(result, division);
+            append_division(result, *league, division);
     }
     if (TEMPLATES_ENGINE* end = take("league_standings_box_end.tpl"))
     {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -374,27 +375,37 @@ std::string make_history_line_safe(const char* line)
 
 namespace txt_news_pages_impl
 {
-// The last round a group of ten can hold: its tenth, or the last round of the draft the
-// log belongs to when that comes first (a draft of 200 rounds has no round 201). The log
-// is opened anew when the first-year draft starts, so it is that draft's once it has
-// started or finished, else the inaugural or expansion draft's. 0 rounds: not known.
-int32_t last_round_of_group(int32_t group, int32_t league_id)
+// The last round a page of a group of ten holds: its tenth, or the draft's last round
+// when that comes first (a draft of 200 rounds has no round 201). While a draft is under
+// way that is its planned last round; once the log's draft is over, the highest round
+// the log names (a draft whose pool runs dry ends before its planned rounds, and the log
+// is begun anew by every draft, so a finished draft's record may belong to an earlier
+// one). Before any draft has started the inaugural or expansion draft's rounds stand.
+int32_t last_round_of_group(int32_t group, int32_t league_id, int32_t highest_logged)
 {
+    const int32_t first = group == 0 ? 1 : group * 10;
     const int32_t tenth = group * 10 + 9;
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     if (league == nullptr)
         return tenth;
-    const DRAFT& draft =
-        league->draft.started != 0 || league->draft.finished != 0 ? league->draft : league->expansion_draft;
-    const int32_t first = group == 0 ? 1 : group * 10;
-    return draft.rounds >= first && draft.rounds < tenth ? draft.rounds : tenth;
+    auto within = [&](int32_t rounds) { return rounds >= first && rounds < tenth ? rounds : tenth; };
+    bool any_held = false;
+    for (const DRAFT* draft : {&league->draft, &league->expansion_draft})
+    {
+        if (draft->started != 0 && draft->finished == 0)
+            return within(draft->rounds);
+        any_held = any_held || draft->started != 0 || draft->finished != 0;
+    }
+    if (any_held && highest_logged >= first)
+        return within(highest_logged);
+    return within(league->expansion_draft.rounds);
 }
 
 // "Round 20 - Round 29", or "Round 200" for a group of one round.
-std::string round_group_title(int32_t group, int32_t league_id)
+std::string round_group_title(int32_t group, int32_t league_id, int32_t highest_logged)
 {
     const int32_t first = group == 0 ? 1 : group * 10;
-    const int32_t last = last_round_of_group(group, league_id);
+    const int32_t last = last_round_of_group(group, league_id, highest_logged);
     return last == first ? "Round " + std::to_string(first)
                          : "Round " + std::to_string(first) + " - Round " + std::to_string(last);
 }
@@ -459,6 +470,7 @@ KWEL_STRING convert_one_page(int32_t kind, int32_t id, int16_t month, int16_t ye
     if (paging == 1 && link && delimiter && k.grouping != BY_DATE)
     {
         std::vector<std::pair<int32_t, int32_t>> met;
+        std::map<int32_t, int32_t> highest_round; // by round group
         for (const std::string& text : lines)
         {
             std::pair<int32_t, int32_t> key;
@@ -474,6 +486,8 @@ KWEL_STRING convert_one_page(int32_t kind, int32_t id, int16_t month, int16_t ye
                 if (round < 0)
                     continue;
                 key = {round / 10, 0};
+                int32_t& highest = highest_round[round / 10];
+                highest = std::max(highest, round);
             }
             if (met.empty() || met.back() != key)
                 met.push_back(key);
@@ -509,7 +523,7 @@ KWEL_STRING convert_one_page(int32_t kind, int32_t id, int16_t month, int16_t ye
                 // a literal added to a temporary.
                 std::string name("R");
                 name.append(std::to_string(group == 0 ? 1 : group * 10));
-                if (const int32_t last = last_round_of_group(group, id); last != (group == 0 ? 1 : group * 10))
+                if (const int32_t last = last_round_of_group(group, id, highest_round[group]); last != (group == 0 ? 1 : group * 10))
                     name.append("-R").append(std::to_string(last));
                 link->set_value("Month", std::to_string(group).c_str());
                 link->set_value("Month_Name", name.c_str());
@@ -536,7 +550,7 @@ KWEL_STRING convert_one_page(int32_t kind, int32_t id, int16_t month, int16_t ye
                      std::string(get_month_string(static_cast<uint8_t>(selected_month), false).c_str()) +
                      " " + std::to_string(selected_year);
         else
-            title += " " + round_group_title(selected_group, id);
+            title += " " + round_group_title(selected_group, id, highest_round[selected_group]);
     }
     std::string file_name = page_name;
     if (k.grouping == BY_MONTH && !k.archive)

@@ -160,7 +160,8 @@ void make_league_standings_tables(int32_t league_id, KWEL_STRING& output)
                 continue;
             teams.clear();
             for (int32_t k = 0; k < division->teams.count; ++k)
-                if (TEAM* team = db->get_team(division->get_team_id(k)))
+                if (TEAM* team = db->get_team(division->get_team_id(k));
+                    team != nullptr && !league->sits_out_shown_season(*team))
                     teams.add(team);
             append_table(output, templates, teams, division->name.c_str());
         }

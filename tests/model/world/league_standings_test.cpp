@@ -156,6 +156,45 @@ TEST_F(LeagueStandingsTest, DivisionStandingsTable)
     }
 }
 
+// In the off-season the clubs' records are the season just over; a club added since (an
+// expansion club, 0-0) did not play it and is not ranked in it, while before any game
+// (a new world) or once the new season has begun a club without games is ranked.
+TEST_F(LeagueStandingsTest, AClubAddedAfterTheSeasonIsNotRankedInIt)
+{
+    constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_OFFSEASON = 4;
+    struct
+    {
+        const char* what;
+        uint8_t state;
+        std::vector<TEAM_LINE> teams;
+        std::vector<EXPECTED_LINE> expected;
+    } cases[] = {
+        {"added after the season",
+         STATE_OFFSEASON,
+         {{"Leader", 88, 71}, {"Added", 0, 0}, {"Last", 70, 89}},
+         {{0.0, 1, -14}, {0.0, 0, 1000}, {18.0, 2, 1000}}}, // the race is over: 163 - 89 - 88
+        {"before the first season", STATE_OFFSEASON, {{"A", 0, 0}, {"B", 0, 0}}, {{0.0, 1, 163}, {0.0, 1, 163}}},
+        {"opening day", STATE_REGULAR_SEASON, {{"Won", 1, 0}, {"Idle", 0, 0}}, {{0.0, 1, 162}, {0.5, 2, 1000}}},
+    };
+    for (auto& c : cases)
+    {
+        close_game();
+        open_game();
+        league->league_state = c.state;
+        std::vector<TEAM*> teams = add_division(add_sub_league(), c.teams);
+        // A ranking left from before the club sat the season out must not stay.
+        for (TEAM* team : teams)
+            if (team->record.g == 0)
+                team->record.gb = 8.5, team->record.pos = 4;
+        league->compute_games_behind();
+        expect_lines(teams, c.expected, c.what);
+        for (const TEAM* team : teams)
+            EXPECT_EQ(league->sits_out_shown_season(*team), c.state == STATE_OFFSEASON && team->record.g == 0 &&
+                                                                 teams[0]->record.g > 0)
+                << c.what << ": " << team->name.c_str();
+    }
+}
+
 TEST_F(LeagueStandingsTest, EveryDivisionIsComputedSeparately)
 {
     SUB_LEAGUE* east = add_sub_league();

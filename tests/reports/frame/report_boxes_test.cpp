@@ -265,6 +265,25 @@ TEST_F(ReportBoxesTest, StandingsBoxes)
     EXPECT_TRUE(hooks.errors.empty());
 }
 
+// The boxes of the off-season show the season just over: a club added since is not in them.
+TEST_F(ReportBoxesTest, StandingsBoxesOfTheSeasonOverLeaveOutAClubAddedSince)
+{
+    constexpr uint8_t STATE_OFFSEASON = 4;
+    league->league_state = STATE_OFFSEASON;
+    teams[1]->record = TEAM_RECORD{162, 88, 74, 0, 88.0 / 162, 0.0, 0, 0};
+    teams[0]->record = TEAM_RECORD{162, 80, 82, 0, 80.0 / 162, 0.0, 0, 0};
+    auto* added = new TEAM("Toronto", "TOR", "Blue Jays");
+    added->league_id = league->league_id;
+    db->add_team(added, false);
+    division->add_team_id(added->team_id);
+    KWEL_STRING out;
+    add_league_standings_box(1, 0, out);
+    EXPECT_NE(std::string(out.c_str()).find("Home Home"), std::string::npos) << out.c_str();
+    EXPECT_EQ(std::string(out.c_str()).find("Blue Jays"), std::string::npos) << out.c_str();
+    add_team_standings_box(teams[0]->team_id, out);
+    EXPECT_EQ(std::string(out.c_str()).find("Blue Jays"), std::string::npos) << out.c_str();
+}
+
 TEST_F(ReportBoxesTest, HostileNamesInPlayedBoxes)
 {
     give_hostile_names();

@@ -99,26 +99,35 @@ TEST_F(TxtNewsPagesTest, DraftLogsByGroupsOfTenRounds)
 
 // The last group of a draft log ends with the draft's last round: the title and the menu
 // never name rounds the draft does not have, and a group of one round names that round.
+// Once the draft is over the rounds named are those the log holds: the log is begun anew
+// by each draft, so an earlier draft's rounds say nothing of it, and a draft may end early.
 TEST_F(TxtNewsPagesTest, TheLastRoundGroupEndsWithTheDraftsLastRound)
 {
     const struct
     {
         int16_t inaugural_rounds, first_year_rounds;
-        bool first_year_started;
+        bool first_year_started, first_year_finished;
         int32_t logged;
         const char* page_name;
         const char* title;
         const char* last_menu;
     } cases[] = {
-        {200, 0, false, 200, "league_1_draft_log_20.html", "2011 Draft Log Round 200<", ">R200&nbsp;"},
-        {25, 0, false, 23, "league_1_draft_log_2.html", "2011 Draft Log Round 20 - Round 25", ">R20-R25&nbsp;"},
-        {200, 12, true, 12, "league_1_draft_log_1.html", "2011 Draft Log Round 10 - Round 12", ">R10-R12&nbsp;"},
+        {200, 0, false, false, 200, "league_1_draft_log_20.html", "2011 Draft Log Round 200<", ">R200&nbsp;"},
+        {25, 0, false, false, 23, "league_1_draft_log_2.html", "2011 Draft Log Round 20 - Round 25", ">R20-R25&nbsp;"},
+        {200, 12, true, false, 12, "league_1_draft_log_1.html", "2011 Draft Log Round 10 - Round 12",
+         ">R10-R12&nbsp;"},
+        // An expansion draft of 35 rounds held after a first-year draft of 30.
+        {35, 30, true, true, 35, "league_1_draft_log_3.html", "2011 Draft Log Round 30 - Round 35",
+         ">R30-R35&nbsp;"},
+        // A first-year draft of 40 planned rounds whose pool ran dry after the seventh.
+        {35, 40, true, true, 7, "league_1_draft_log_0.html", "2011 Draft Log Round 1 - Round 7<", ">R1-R7&nbsp;"},
     };
     for (const auto& c : cases)
     {
         league->expansion_draft.rounds = c.inaugural_rounds;
         league->draft.rounds = c.first_year_rounds;
         league->draft.started = c.first_year_started ? 1 : 0;
+        league->draft.finished = c.first_year_finished ? 1 : 0;
         std::string log;
         for (int32_t round = 1; round <= c.logged; ++round)
             log += "\tRound " + std::to_string(round) + ", Pick 1: someone " + std::to_string(round) + "\n";
