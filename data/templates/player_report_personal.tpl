@@ -1,5 +1,5 @@
 <table class="personal" width="100%" cellspacing="0" cellpadding="2">
-<tr><td class="boxtitle" colspan="4"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a> (<a href="[%LEAGUE_URL]">[%LEAGUENAME]</a>)</td></tr>
+<tr><td class="boxtitle" colspan="3"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a></td><td class="boxtitle" style="text-align: right"><a href="[%LEAGUE_URL]">[%LEAGUENAME]</a></td></tr>
 <tr><td width="1"><img src="[%PLAYERPHOTO]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>
 <td colspan="3"><table class="data" width="100%" cellspacing="0" cellpadding="1">
 <tr class="g"><td class="l b">Name</td><td class="l">[%Name]</td></tr>

@@ -12,6 +12,7 @@
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "pages/league/league_page_frame.h"
+#include "pages/shell/browser_page.h"
 #include "pages/list_panels/player_list_panel.h"
 #include "platform/app_hooks.h"
 #include "platform/fatal_error.h"
@@ -214,6 +215,10 @@ void LEAGUE_HISTORY_PAGE::create_history_tab(LEAGUE* league)
         delete browser_panel;
         return;
     }
+    // The index links to the history's other reports, shown in the same panel.
+    browser_panel->set_title_follower([](BROWSER_PANEL* shown, intptr_t owner)
+                                      { follow_shown_page_title(reinterpret_cast<PAGE_BASE*>(owner), shown, nullptr); },
+                                      reinterpret_cast<intptr_t>(static_cast<PAGE_BASE*>(this)));
     panel_frame->add_object(browser_panel, true);
 }
 

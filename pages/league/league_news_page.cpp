@@ -21,6 +21,7 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
+#include "pages/shell/browser_page.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/list_panels/message_panel.h"
 #include "platform/app_hooks.h"
@@ -400,6 +401,17 @@ void LEAGUE_NEWS_PAGE::create_reports_tab(LEAGUE* league)
         browser_panel = nullptr;
         return;
     }
+    // The reports link to other reports shown in the same panel: the heading names the shown one.
+    browser_panel->set_title_follower(
+        [](BROWSER_PANEL* shown, intptr_t owner)
+        {
+            auto* page = reinterpret_cast<LEAGUE_NEWS_PAGE*>(owner);
+            LEAGUE* shown_league = db != nullptr ? db->get_league(page->user_id) : nullptr;
+            IMAGE* logo = shown_league != nullptr ? &shown_league->logo_image : nullptr;
+            const IMAGE* const logos[3] = {nullptr, logo, logo};
+            follow_shown_page_title(page, shown, logos);
+        },
+        reinterpret_cast<intptr_t>(this));
     panel_frame->add_object(browser_panel, true);
 }
 

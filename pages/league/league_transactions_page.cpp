@@ -29,6 +29,7 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/league/league_page_frame.h"
+#include "pages/shell/browser_page.h"
 #include "pages/league/send_scout_menu.h"
 #include "pages/list_panels/message_list_panel.h"
 #include "pages/list_panels/message_panel.h"
@@ -659,6 +660,10 @@ bool LEAGUE_TRANSACTIONS_PAGE::create_log_tab(int32_t kind)
         browser_panel = nullptr;
         return false;
     }
+    // The log's links lead to other pages shown in the same panel.
+    browser_panel->set_title_follower([](BROWSER_PANEL* shown, intptr_t owner)
+                                      { follow_shown_page_title(reinterpret_cast<PAGE_BASE*>(owner), shown, nullptr); },
+                                      reinterpret_cast<intptr_t>(static_cast<PAGE_BASE*>(this)));
     panel_frame->add_object(browser_panel, true);
     return true;
 }

@@ -200,7 +200,22 @@ void BROWSER_PAGE::create_page()
         browser_panel = nullptr;
         return;
     }
+    browser_panel->set_title_follower(
+        [](BROWSER_PANEL* shown, intptr_t owner)
+        { follow_shown_page_title(reinterpret_cast<BROWSER_PAGE*>(owner), shown, nullptr); },
+        reinterpret_cast<intptr_t>(this));
     frame->add_object(browser_panel, true);
+}
+
+bool follow_shown_page_title(PAGE_BASE* page, const BROWSER_PANEL* panel, const IMAGE* const images[3])
+{
+    if (page == nullptr || panel == nullptr)
+        return false;
+    const std::string main_title = page->get_main_title();
+    const std::string shown_title = panel->get_title().c_str();
+    const std::string link_title = last_link_title;
+    return page->set_title(main_title.c_str(), shown_title.c_str(), link_title.c_str(), COLOUR_INVISIBLE,
+                           COLOUR_INVISIBLE, images);
 }
 
 bool open_browser_page(const FOLDER& folder, const char* file_name)

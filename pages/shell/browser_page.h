@@ -7,6 +7,7 @@
 #include "platform/kwel_string.h"
 
 class BROWSER_PANEL;
+class IMAGE;
 class PAGE_LINK;
 
 class BROWSER_PAGE : public PAGE_BASE
@@ -30,6 +31,11 @@ class BROWSER_PAGE : public PAGE_BASE
 // Shows the file on a new browser page in the content area; false when no page manager
 // runs.
 bool open_browser_page(const FOLDER& folder, const char* file_name);
+// For a page whose heading names the page its browser panel shows: once a followed link,
+// Back or Forward of the panel shows another page, the heading names that one. The recent
+// pages keep the link the page was opened by (the page rebuilt from it shows its first
+// file), so only the heading moves. Images: the title's pictures, null for none.
+bool follow_shown_page_title(PAGE_BASE* page, const BROWSER_PANEL* panel, const IMAGE* const images[3]);
 // Registers page 26's maker, the navigation's browser-page opener and the "Open in
 // external Browser..." command's source of the report shown.
 void register_browser_page();

@@ -2,6 +2,7 @@
 // shipped templates and sheet: the six leader boxes stand three to a row inside the
 // view under their dark title bars, and the side column of boxes is on the page inside
 // the view, in a view as wide as the game's window gives and in a wide one.
+// The financial reports and the history index of leagues are laid out the same way.
 #include "gui/headless_gui.h"
 
 #include "html/browser.h"
@@ -269,5 +270,41 @@ TEST_F(PageLayout, LeagueFinanceBoxesOfTheSecondRowKeepTheirThird)
     {
         EXPECT_LE(boxes[i]->width, widest_first) << "box " << i + 1;
         EXPECT_EQ(boxes[i]->screen_x, boxes[i - 3]->screen_x) << "box " << i + 1 << " under the one above it";
+    }
+}
+
+// The history's index of leagues: its text columns (the level, the years) stand on the
+// left under their headings, as the league's name and its parent league do; the values
+// on the right under headings on the left read as shifted off their columns.
+TEST_F(PageLayout, HistoryIndexValuesStandUnderTheirHeadings)
+{
+    const std::string page = "<html><head>" + read_template("head_bits.tpl") + "<title>History</title></head><body>" +
+                             read_template("history_index_table_start.tpl") +
+                             read_template("history_index_headline.tpl") +
+                             fill(read_template("history_index_dataline.tpl"),
+                                  {{"CLASS", "g"}, {"ID", "1"}, {"Name", "Major League"}, {"Level", "ML"},
+                                   {"FromTo", "1871-2008"}, {"ParentLeagueName", "-"}}) +
+                             read_template("history_index_table_end.tpl") + "</body></html>";
+    RECORDING_HOOKS hooks;
+    BROWSER browser;
+    HTML_ELEMENT_NODE* body = lay_out(&browser, write_site(page), 910);
+    ASSERT_NE(body, nullptr);
+    std::vector<HTML_ELEMENT_NODE*> found;
+    collect_tables(body, "data sortable", &found);
+    ASSERT_EQ(found.size(), 1u);
+    HTML_ELEMENT_NODE* table = found[0];
+    ASSERT_EQ(table->get_child_count(), 2);
+    HTML_ELEMENT_NODE* headings = table->get_child(0);
+    HTML_ELEMENT_NODE* values = table->get_child(1);
+    ASSERT_EQ(headings->get_child_count(), 4);
+    ASSERT_EQ(values->get_child_count(), 4);
+    for (int32_t column = 0; column < 4; ++column)
+    {
+        const HTML_STYLE_SET* heading = headings->get_child(column)->style;
+        const HTML_STYLE_SET* value = values->get_child(column)->style;
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(heading->text_alignment, 1) << "column " << column + 1;
+        EXPECT_EQ(value->text_alignment, 1) << "column " << column + 1;
     }
 }

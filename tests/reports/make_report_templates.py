@@ -443,8 +443,8 @@ ph = PH['player_report_page_start.tpl']
 w('player_report_page_start.tpl', doc_open(ph, '[%PLAYER_NAME] - [%TITLE]') + '[%PAGE_HEADER_WIDE]\n<h1>[%TITLE]</h1>\n<span class="subtitle">[%SUBTITLE]</span> <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a>\n')
 w('player_report_page_end.tpl', page_bottom(PH['player_report_page_end.tpl']))
 per = PH['player_report_personal.tpl']
-s = ('<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="4"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a> '
-     '(<a href="[%LEAGUE_URL]">[%LEAGUENAME]</a>)</td></tr>\n'
+s = ('<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="3"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a></td>'
+     '<td class="boxtitle" style="text-align: right"><a href="[%LEAGUE_URL]">[%LEAGUENAME]</a></td></tr>\n'
      '<tr><td width="1"><img src="[%PLAYERPHOTO]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>\n<td colspan="3"><table class="data" width="100%" cellspacing="0" cellpadding="1">\n')
 rest = [x for x in per if x not in ('TEAM_ID', 'TEAM_URL', 'LEAGUE_URL', 'TEAMNAME', 'TEAMNICK', 'LEAGUE_ID', 'LEAGUENAME', 'TEAMLOGO', 'PLAYERPHOTO', 'Player_ID') and not re.match(r'Stat\d', x)]
 LBL = {'BornIn': 'Born in', 'SignedThrough': 'Signed through', 'YearsOfLeagueService': 'Years of league service', 'LeagueServiceDaysThisYear': 'League service days this year',

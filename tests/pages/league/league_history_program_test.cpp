@@ -6,7 +6,9 @@
 // "Milestone Watch" shows its section titles; "Retired Players" shows its list after the
 // progress box; Back returns to the milestone watch. Every point clicked and every
 // picture waited for comes from the same pages built headless in the same skin at the
-// program's size; the band's colour is read back at computed points.
+// program's size; the band's colour is read back at computed points. A link inside the
+// history index opens another history page under a heading that names it, and the
+// panel's Back shows the index under its own heading again.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -32,6 +34,9 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_manager.h"
 #include "gui/widgets/wm_menu.h"
+#include "html/browser.h"
+#include "html/browser_panel.h"
+#include "html/html_link.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/teams/team_history.h"
 #include "model/world/league_history.h"
@@ -49,6 +54,8 @@
 #include "tests/common/program_session.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
 #include "tests/platform/x_test_support.h"
+#include "tests/reports/report_page_fixture.h"
+#include "util/open_game.h"
 #include "util/page_link.h"
 
 namespace
@@ -381,6 +388,99 @@ TEST_F(LeagueHistoryProgram, TheMenuOpensTheHistoryAndEveryTabShowsItsContent)
     EXPECT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, milestone_tabs); }))
         << "Back did not return to the milestone watch";
     picture("back.png");
+    stop_program_and_expect_status_0();
+}
+
+// The same game: the history index's "All Leagues" link opens the index of leagues in the
+// same view, and the heading above the page names it; the panel's Back shows the league's
+// index under its own heading again.
+class LeagueHistoryLinkProgram : public LeagueHistoryProgram
+{
+  protected:
+    // The link and the panel's Back, as the same page built headless places them.
+    void compute_link_points()
+    {
+        report_page_fixture::copy_shipped_templates(paths.custom);
+        database->copy_templates_and_images(true);
+        free_html_style_cache();
+        OPEN_GAME_HOOKS* hooks_before = install_open_game_hooks(nullptr);
+        install_database_open_game_hooks();
+        LEAGUE_HISTORY_PAGE* page = open_tab(LEAGUE_HISTORY_PAGE::TAB_HISTORY);
+        install_open_game_hooks(hooks_before);
+        ASSERT_NE(page, nullptr);
+        index_title = page->get_sub_title();
+        std::vector<WM_SCREEN_OBJECT*> all;
+        program_driver::collect(page->panel_frame, all);
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* link = dynamic_cast<HTML_LINK*>(o);
+                link != nullptr && link->width > 0 && std::string(link->link_target.c_str()) == "index.html")
+                all_leagues = program_driver::centre_of(link);
+        ASSERT_GT(all_leagues.y, 0) << "the history index shows no link to the index of leagues";
+        for (int32_t i = 0; i < page->panel_frame->title_objects.count; ++i)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(static_cast<WM_SCREEN_OBJECT*>(page->panel_frame->title_objects.items[i]));
+                b != nullptr && b->user_data_2 == BROWSER_PANEL_GAME_BACK && std::string(b->get_text()) == "Back")
+                panel_back = program_driver::centre_of(b);
+        ASSERT_GT(panel_back.y, 0) << "the panel has no Back";
+        // The heading's line that names the page (the manager's button beside it blinks).
+        ASSERT_NE(upper_area_page, nullptr);
+        ASSERT_NE(upper_area_page->title_sub, nullptr);
+        heading = program_driver::rect_of(upper_area_page->title_sub);
+        if (const WM_BUTTON* name = upper_area_page->manager_name_button;
+            name != nullptr && name->x > heading.x && name->x < heading.x + heading.width)
+            heading.width = name->x - heading.x;
+    }
+    void TearDown() override
+    {
+        LeagueHistoryProgram::TearDown();
+        BROWSER_PANEL::free_kept_pages();
+        free_html_style_cache();
+    }
+    POINT all_leagues, panel_back;
+    RECT heading;
+    std::string index_title;
+};
+
+TEST_F(LeagueHistoryLinkProgram, ALinkOfTheIndexRetitlesTheHeadingAndBackNamesTheIndexAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(compute_link_points());
+    ASSERT_EQ(index_title, "History League Index");
+    ASSERT_GT(heading.height, 10);
+    ASSERT_GT(heading.width, 100);
+    ASSERT_TRUE(start_program("continue_current_league"));
+    ASSERT_TRUE(program_process::wait_for_rest(peer, window, pid, WIDTH, HEIGHT, 1500, 120000))
+        << "the first page did not settle";
+    const fs::path pictures = fs::current_path() / "test_work" / "league_history_link_program";
+    fs::create_directories(pictures);
+    auto picture = [&](const char* name)
+    { program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures.string(), name); };
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    program_driver::send_click(peer, window, history_menu);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    click(peer, window, history_line);
+    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return shows(peer, window, history_tabs); }))
+        << "the main menu did not open the page on History\n"
+        << kwel_test::read_file(log);
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    picture("index.png");
+    const std::vector<unsigned long> index_heading = program_driver::grab_rect(peer, window, heading);
+    const std::vector<unsigned long> index_view = program_driver::grab_rect(peer, window, content_band);
+
+    const std::vector<unsigned long> before = program_driver::grab_rect(peer, window, screen);
+    click(peer, window, all_leagues);
+    ASSERT_TRUE(program_driver::wait_for(30000, [&] { return program_driver::grab_rect(peer, window, screen) != before; }))
+        << "the link changed nothing\n"
+        << kwel_test::read_file(log);
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    picture("all_leagues.png");
+    EXPECT_TRUE(program_driver::grab_rect(peer, window, heading) != index_heading)
+        << "the heading still names " << index_title;
+
+    click(peer, window, panel_back);
+    EXPECT_TRUE(program_driver::wait_for(30000, [&] { return program_driver::grab_rect(peer, window, heading) == index_heading; }))
+        << "Back did not show the index under its own heading";
+    ASSERT_TRUE(program_driver::wait_for_quiet_rect(peer, window, screen, 6, 30000));
+    picture("back.png");
+    EXPECT_TRUE(program_driver::grab_rect(peer, window, content_band) == index_view);
     stop_program_and_expect_status_0();
 }
 } // namespace

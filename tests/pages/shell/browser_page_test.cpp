@@ -350,3 +350,30 @@ TEST_F(BrowserPageTest, APageReplacedFromItsOwnPanelsCallbackIsDeletedOnlyAfterT
     }
     EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
 }
+
+// The heading names the document shown: a followed link retitles it, while the recent
+// pages keep the link the page was opened by (rebuilt, it shows that first file).
+TEST_F(BrowserPageTest, AFollowedLinkRetitlesTheHeadingAndKeepsThePagesLink)
+{
+    ONE_FOLDER_GAME game(folder);
+    OPEN_GAME_HOOKS* before = install_open_game_hooks(&game);
+    register_browser_page();
+    ASSERT_TRUE(open_browser_page(folder, "game_box_1.html"));
+    manager->set_current_area(AREA_CONTENT);
+    manager->show_area(AREA_CONTENT);
+    BROWSER_PAGE* page = shown_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->get_sub_title(), "one");
+    EXPECT_EQ(last_link_title, "RVX - one");
+    HTML_LINK* link = next_link(page, "../box_scores/game_box_2.html");
+    ASSERT_NE(link, nullptr);
+    click(static_cast<int16_t>(link->x + link->width / 2), static_cast<int16_t>(link->y + link->height / 2));
+    frame();
+    ASSERT_EQ(content_page(), page);
+    EXPECT_STREQ(page->browser_panel->get_title().c_str(), "two");
+    EXPECT_EQ(page->get_main_title(), "RVX");
+    EXPECT_EQ(page->get_sub_title(), "two");
+    EXPECT_EQ(last_link_title, "RVX - one");
+    EXPECT_TRUE(hooks.errors.empty()) << hooks.errors.front();
+    install_open_game_hooks(before);
+}

@@ -336,11 +336,11 @@ TEST_F(HistoryReportTest, TheIndexOfLeaguesWithTheirParents)
     const std::string page = history_page("index.html");
     expect_strict(page, "index.html");
     EXPECT_NE(page.find("<tr class=\"g\"><td class=\"l\"><a href=\"league_1_index.html\">Fixture League</a></td>"
-                        "<td>ML</td><td>2009-2011</td><td class=\"l\"></td></tr>"),
+                        "<td class=\"l\">ML</td><td class=\"l\">2009-2011</td><td class=\"l\"></td></tr>"),
               std::string::npos)
         << page;
     EXPECT_NE(page.find("<tr class=\"\"><td class=\"l\"><a href=\"league_2_index.html\">Farm &amp; Co</a></td>"
-                        "<td>AAA</td><td>2011-2011</td><td class=\"l\">Fixture League</td></tr>"),
+                        "<td class=\"l\">AAA</td><td class=\"l\">2011-2011</td><td class=\"l\">Fixture League</td></tr>"),
               std::string::npos);
     EXPECT_EQ(page.find("history_page_menu"), std::string::npos);
 }

@@ -489,6 +489,38 @@ TEST_F(PlayerReportTest, HostileNamesAndHistoryStayText)
                 EXPECT_TRUE(read.errors.empty()) << player->id << ": " << read.errors.front();
             }
 }
+
+// The box title names his club and, apart from it, the club's league; a man without a club
+// gets neither, and no empty brackets stand where the league would be.
+TEST_F(PlayerReportTest, TheBoxTitleNamesClubAndLeagueAndAManWithoutAClubGetsNoEmptyBrackets)
+{
+    const auto title_text = [&](const PLAYER* player)
+    {
+        const std::string row = between(write_page(player), "<td class=\"boxtitle\"", "</tr>");
+        std::string text;
+        bool in_tag = false;
+        for (char c : row)
+            if (c == '<')
+                in_tag = true;
+            else if (c == '>')
+                in_tag = false;
+            else if (!in_tag)
+                text += c;
+        return text;
+    };
+    PLAYER* signed_man = hitters[0][0];
+    const std::string with_club = title_text(signed_man);
+    EXPECT_NE(with_club.find(teams[0]->nickname.c_str()), std::string::npos) << with_club;
+    const LEAGUE* club_league = database->get_league(teams[0]->league_id);
+    ASSERT_NE(club_league, nullptr);
+    EXPECT_NE(with_club.find(club_league->abbr.c_str()), std::string::npos) << with_club;
+
+    PLAYER* free_man = hitters[0][1];
+    free_man->team_id = 0;
+    const std::string without = title_text(free_man);
+    EXPECT_EQ(without.find('('), std::string::npos) << without;
+    EXPECT_EQ(without.find(')'), std::string::npos) << without;
+}
 } // namespace player_report_test
 
 namespace player_report_fielding_lines_test
@@ -594,4 +626,5 @@ TEST_F(PlayerReportFieldingLinesTest, ACareerLineOfAClubWithoutAPageHasNoLink)
                         std::to_string(catcher->team_id) + ".html\">"),
               std::string::npos);
 }
+
 } // namespace player_report_fielding_lines_test
