@@ -246,13 +246,17 @@ void REPORT_RUN::league_pages(const REPORTS_SET_LEAGUE& entry)
 {
     const LEAGUE& league = *entry.league;
     const int32_t id = league.league_id;
+    // The tables of the clubs' records show only those records and their frame: an
+    // update makes them again only for a league whose records or frame moved.
+    const bool records = changes == nullptr || changes->records.count(id) != 0;
     static constexpr int32_t FIRST_PAGES[] = {
         REPORT_LEAGUE_HOME_PAGE,      REPORT_LEAGUE_STANDINGS_PAGE,  REPORT_LEAGUE_STATS_PAGE,
         REPORT_LEAGUE_TEAMS_PAGE,     REPORT_LEAGUE_INJURIES_REPORT, REPORT_LEAGUE_HISTORY_PAGE,
         REPORT_LEAGUE_BATTING_REPORT, REPORT_LEAGUE_PITCHING_REPORT, REPORT_LEAGUE_FIELDING_REPORT,
     };
     for (int32_t key : FIRST_PAGES)
-        page(key, CODE_LEAGUES, args_of(id));
+        if (records || key != REPORT_LEAGUE_STANDINGS_PAGE)
+            page(key, CODE_LEAGUES, args_of(id));
     // Upcoming free agents first, then the present ones, each in four variants.
     for (int32_t upcoming = 1; upcoming >= 0; --upcoming)
         for (int32_t variant = 0; variant < 4; ++variant)
@@ -265,7 +269,8 @@ void REPORT_RUN::league_pages(const REPORTS_SET_LEAGUE& entry)
         REPORT_LEAGUE_TOP_PLAYERS_PAGE,           REPORT_LEAGUE_TRADING_BLOCK_PAGE,
     };
     for (int32_t key : MIDDLE_PAGES)
-        page(key, CODE_LEAGUES, args_of(id));
+        if (records || key != REPORT_LEAGUE_TEAM_VS_TEAM)
+            page(key, CODE_LEAGUES, args_of(id));
     if (league.rules_waiver_period_length != 0)
         page(REPORT_LEAGUE_WAIVER_WIRE_BLOCK_PAGE, CODE_LEAGUES, args_of(id));
     if (league.has_child_leagues())
