@@ -15,6 +15,9 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/division.h"
@@ -469,9 +472,27 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATAB
     const auto fold_team = [&](uint64_t& print, int32_t team_id)
     {
         mix(print, team_id);
-        if (const TEAM* team = database.get_team(team_id))
-            for (bool with_nickname : {false, true})
-                fold(print, team->get_name(with_nickname).c_str());
+        const TEAM* team = database.get_team(team_id);
+        if (team == nullptr)
+            return;
+        for (bool with_nickname : {false, true})
+            fold(print, team->get_name(with_nickname).c_str());
+        fold(print, team->name.c_str());
+        fold(print, team->nickname.c_str());
+        // Its record and season totals are kept from its games (which mark the league
+        // above already); they stand here too, so that anything else that moves them
+        // makes the tables again.
+        const TEAM_RECORD& r = team->record;
+        const BATTING_STATS& b = team->batting_stats;
+        const PITCHING_STATS& p = team->pitching_stats[0];
+        const FIELDING_STATS& f = team->fielding_stats;
+        for (int64_t part : {int64_t{r.g}, int64_t{r.w}, int64_t{r.l}, int64_t{r.pos}, int64_t{r.streak},
+                             int64_t{r.magic_number}, static_cast<int64_t>(r.gb * 10.0), int64_t{b.g},
+                             int64_t{b.pa}, int64_t{b.ab}, int64_t{b.h}, int64_t{b.hr}, int64_t{b.r}, int64_t{b.bb},
+                             int64_t{b.k}, int64_t{b.sb}, int64_t{p.ip}, int64_t{p.ipf}, int64_t{p.er},
+                             int64_t{p.ha}, int64_t{p.bb}, int64_t{p.k}, int64_t{p.s}, int64_t{f.g},
+                             int64_t{f.po}, int64_t{f.a}, int64_t{f.e}, int64_t{f.dp}})
+            mix(print, part);
     };
     for (int32_t i = 0; i < database.world->leagues.count; ++i)
     {
