@@ -1,5 +1,6 @@
 #include "reports/report_sets/report_site_changes.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -481,7 +482,7 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATAB
         fold(print, team->nickname.c_str());
         // Its record and season totals are kept from its games (which mark the league
         // above already); they stand here too, so that anything else that moves them
-        // makes the tables again.
+        // makes the tables again. So does the power rank the weekly ranking stored.
         const TEAM_RECORD& r = team->record;
         const BATTING_STATS& b = team->batting_stats;
         const PITCHING_STATS& p = team->pitching_stats[0];
@@ -491,7 +492,9 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATAB
                              int64_t{b.pa}, int64_t{b.ab}, int64_t{b.h}, int64_t{b.hr}, int64_t{b.r}, int64_t{b.bb},
                              int64_t{b.k}, int64_t{b.sb}, int64_t{p.ip}, int64_t{p.ipf}, int64_t{p.er},
                              int64_t{p.ha}, int64_t{p.bb}, int64_t{p.k}, int64_t{p.s}, int64_t{f.g},
-                             int64_t{f.po}, int64_t{f.a}, int64_t{f.e}, int64_t{f.dp}})
+                             int64_t{f.po}, int64_t{f.a}, int64_t{f.e}, int64_t{f.dp}, int64_t{team->last_power_rank},
+                             static_cast<int64_t>(std::llround(r.pct * 1e6)), static_cast<int64_t>(std::llround(b.avg * 1e6)),
+                             static_cast<int64_t>(std::llround(p.era * 1e6))})
             mix(print, part);
     };
     for (int32_t i = 0; i < database.world->leagues.count; ++i)

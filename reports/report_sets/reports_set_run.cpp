@@ -242,7 +242,8 @@ REPORT_MAKER_ARGS args_of(int32_t id, int32_t a = 0, int32_t b = 0, int32_t c = 
     return args;
 }
 
-// The league pages that show only its clubs' records and season totals in their frame.
+// The league pages that show only its clubs' records and season totals in their frame
+// (and the power rankings, called apart).
 bool shows_only_records(int32_t key)
 {
     static constexpr int32_t KEYS[] = {
@@ -272,7 +273,8 @@ void REPORT_RUN::league_pages(const REPORTS_SET_LEAGUE& entry)
         for (int32_t variant = 0; variant < 4; ++variant)
             page(REPORT_LEAGUE_FREE_AGENTS_REPORT, CODE_LEAGUES, args_of(id, -1, upcoming, variant));
     page(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, CODE_LEAGUES, args_of(id, -1));
-    page(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, CODE_LEAGUES, args_of(id, 0));
+    if (records)
+        page(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, CODE_LEAGUES, args_of(id, 0));
     static constexpr int32_t MIDDLE_PAGES[] = {
         REPORT_LEAGUE_AVAILABLE_COACHES_PAGE,     REPORT_LEAGUE_TEAM_VS_TEAM,
         REPORT_LEAGUE_TOP_GAME_PERFORMANCES_PAGE, REPORT_LEAGUE_TOP_PROSPECTS_PAGE,

@@ -347,12 +347,12 @@ TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
     }
 }
 
-// A league's standings, team against team and team batting, pitching and fielding tables
-// show its clubs' records and season totals and the frame around them: they are made
-// again for a game of one of its clubs, a schedule moved, a club, division or
-// sub-league renamed, a club moved to another division, a new league state or a club's
-// totals moved; not for a man's rating or injury, which its other pages follow, and not
-// for a game of another league.
+// A league's standings, team against team, power rankings and team batting, pitching
+// and fielding tables show its clubs' records, season totals and stored power ranks in
+// their frame: they are made again for a game of one of its clubs, a schedule moved, a
+// club, division or sub-league renamed, a club moved within a division, a new league
+// state, a club's totals or stored rank moved; not for a man's rating or injury, which
+// its other pages follow, and not for a game of another league.
 TEST_F(ReportSiteUpdateTest, ALeaguesRecordTablesAreMadeAgainOnlyWhenTheRecordsOrTheirFrameMoved)
 {
     make_league_on_opening_day(2, true);
@@ -412,6 +412,7 @@ TEST_F(ReportSiteUpdateTest, ALeaguesRecordTablesAreMadeAgainOnlyWhenTheRecordsO
         {"the league's state", [&](bool on) { league->league_state = on ? state + 1 : state; }, true},
         {"a club's home runs", [&](bool on) { club->batting_stats.hr += on ? 1 : -1; }, true},
         {"a club's errors", [&](bool on) { club->fielding_stats.e += on ? 1 : -1; }, true},
+        {"a club's stored power rank", [&](bool on) { club->last_power_rank += on ? 1 : -1; }, true},
         {"a man's true contact", [&](bool on) { man->batting_ratings_overall.contact += on ? 40 : -40; }, false},
         {"a man hurt", [&](bool on) { man->injury_is_injured = on ? 1 : 0; }, false},
         {"a game of the affiliate league", [&](bool on) { minor_game->played = on ? 1 : 0; }, false},
