@@ -469,7 +469,8 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATAB
         return tables;
     const auto fold = [](uint64_t& print, std::string_view text)
     { print = print * 1000003u + std::hash<std::string_view>{}(text); };
-    const auto mix = [](uint64_t& print, int64_t part) { print = print * 1000003u + static_cast<uint64_t>(part); };
+    const auto mix = [](uint64_t& print, int64_t part)
+    { print = print * 1000003u + static_cast<uint64_t>(part); };
     const auto fold_team = [&](uint64_t& print, int32_t team_id)
     {
         mix(print, team_id);
@@ -487,14 +488,23 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATAB
         const BATTING_STATS& b = team->batting_stats;
         const PITCHING_STATS& p = team->pitching_stats[0];
         const FIELDING_STATS& f = team->fielding_stats;
-        for (int64_t part : {int64_t{r.g}, int64_t{r.w}, int64_t{r.l}, int64_t{r.pos}, int64_t{r.streak},
-                             int64_t{r.magic_number}, static_cast<int64_t>(r.gb * 10.0), int64_t{b.g},
-                             int64_t{b.pa}, int64_t{b.ab}, int64_t{b.h}, int64_t{b.hr}, int64_t{b.r}, int64_t{b.bb},
-                             int64_t{b.k}, int64_t{b.sb}, int64_t{p.ip}, int64_t{p.ipf}, int64_t{p.er},
-                             int64_t{p.ha}, int64_t{p.bb}, int64_t{p.k}, int64_t{p.s}, int64_t{f.g},
-                             int64_t{f.po}, int64_t{f.a}, int64_t{f.e}, int64_t{f.dp}, int64_t{team->last_power_rank},
-                             static_cast<int64_t>(std::llround(r.pct * 1e6)), static_cast<int64_t>(std::llround(b.avg * 1e6)),
-                             static_cast<int64_t>(std::llround(p.era * 1e6))})
+        const auto rate = [](double value) { return static_cast<int64_t>(std::llround(value * 1e6)); };
+        for (int64_t part : {int64_t{r.g},      int64_t{r.w},
+                             int64_t{r.l},      int64_t{r.pos},
+                             int64_t{r.streak}, int64_t{r.magic_number},
+                             rate(r.gb),        rate(r.pct),
+                             int64_t{b.g},      int64_t{b.pa},
+                             int64_t{b.ab},     int64_t{b.h},
+                             int64_t{b.hr},     int64_t{b.r},
+                             int64_t{b.bb},     int64_t{b.k},
+                             int64_t{b.sb},     rate(b.avg),
+                             int64_t{p.ip},     int64_t{p.ipf},
+                             int64_t{p.er},     int64_t{p.ha},
+                             int64_t{p.bb},     int64_t{p.k},
+                             int64_t{p.s},      rate(p.era),
+                             int64_t{f.g},      int64_t{f.po},
+                             int64_t{f.a},      int64_t{f.e},
+                             int64_t{f.dp},     int64_t{team->last_power_rank}})
             mix(print, part);
     };
     for (int32_t i = 0; i < database.world->leagues.count; ++i)
