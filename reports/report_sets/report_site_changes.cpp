@@ -1,5 +1,6 @@
 #include "reports/report_sets/report_site_changes.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -15,14 +16,19 @@
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
+#include "model/players/batting_stats.h"
+#include "model/players/fielding_stats.h"
+#include "model/players/pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/folder_scan.h"
+#include "platform/ptrarray.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_page_marks.h"
@@ -456,6 +462,92 @@ uint64_t REPORT_SITE_SNAPSHOT::read_team_names(const DATABASE& database)
     return print;
 }
 
+std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATABASE& database)
+{
+    std::map<int32_t, uint64_t> tables;
+    if (database.world == nullptr)
+        return tables;
+    const auto fold = [](uint64_t& print, std::string_view text)
+    { print = print * 1000003u + std::hash<std::string_view>{}(text); };
+    const auto mix = [](uint64_t& print, int64_t part)
+    { print = print * 1000003u + static_cast<uint64_t>(part); };
+    const auto fold_team = [&](uint64_t& print, int32_t team_id)
+    {
+        mix(print, team_id);
+        const TEAM* team = database.get_team(team_id);
+        if (team == nullptr)
+            return;
+        for (bool with_nickname : {false, true})
+            fold(print, team->get_name(with_nickname).c_str());
+        fold(print, team->name.c_str());
+        fold(print, team->nickname.c_str());
+        // Its record and season totals are kept from its games (which mark the league
+        // above already); they stand here too, so that anything else that moves them
+        // makes the tables again. So does the power rank the weekly ranking stored.
+        const TEAM_RECORD& r = team->record;
+        const BATTING_STATS& b = team->batting_stats;
+        const PITCHING_STATS& p = team->pitching_stats[0];
+        const FIELDING_STATS& f = team->fielding_stats;
+        const auto rate = [](double value) { return static_cast<int64_t>(std::llround(value * 1e6)); };
+        for (int64_t part : {int64_t{r.g},      int64_t{r.w},
+                             int64_t{r.l},      int64_t{r.pos},
+                             int64_t{r.streak}, int64_t{r.magic_number},
+                             rate(r.gb),        rate(r.pct),
+                             int64_t{b.g},      int64_t{b.pa},
+                             int64_t{b.ab},     int64_t{b.h},
+                             int64_t{b.hr},     int64_t{b.r},
+                             int64_t{b.bb},     int64_t{b.k},
+                             int64_t{b.sb},     rate(b.avg),
+                             int64_t{p.ip},     int64_t{p.ipf},
+                             int64_t{p.er},     int64_t{p.ha},
+                             int64_t{p.bb},     int64_t{p.k},
+                             int64_t{p.s},      rate(p.era),
+                             int64_t{f.g},      int64_t{f.po},
+                             int64_t{f.a},      int64_t{f.e},
+                             int64_t{f.dp},     int64_t{team->last_power_rank}})
+            mix(print, part);
+    };
+    for (int32_t i = 0; i < database.world->leagues.count; ++i)
+    {
+        const auto* league = static_cast<const LEAGUE*>(database.world->leagues.items[i]);
+        if (league == nullptr)
+            continue;
+        uint64_t& print = tables[league->league_id];
+        for (const KWEL_STRING* text : {&league->name, &league->abbr, &league->logo_file})
+            fold(print, text->c_str());
+        for (int64_t part : {int64_t{league->season_year}, int64_t{league->league_state},
+                             int64_t{league->playoffs.num_wild_cards}, int64_t{league->deleted}})
+            mix(print, part);
+        for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+        {
+            const auto* sub = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[s]);
+            mix(print, sub != nullptr ? sub->divisions.count : -1);
+            if (sub == nullptr)
+                continue;
+            fold(print, sub->name.c_str());
+            fold(print, sub->abbr.c_str());
+            for (int32_t d = 0; d < sub->divisions.count; ++d)
+            {
+                const DIVISION* division = sub->get_division(d);
+                mix(print, division != nullptr ? division->teams.count : -1);
+                if (division == nullptr)
+                    continue;
+                fold(print, division->name.c_str());
+                for (int32_t t = 0; t < division->teams.count; ++t)
+                    fold_team(print, division->get_team_id(t));
+            }
+        }
+        // The clubs of the league as it lists them (the team against team table).
+        PTRARRAY clubs(30);
+        league->get_teams(&clubs);
+        mix(print, clubs.count);
+        for (int32_t t = 0; t < clubs.count; ++t)
+            if (const auto* team = static_cast<const TEAM*>(clubs.items[t]))
+                fold_team(print, team->team_id);
+    }
+    return tables;
+}
+
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
@@ -489,6 +581,7 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     teams = read_teams(database);
     history_seasons = read_history_seasons(database);
     team_names = read_team_names(database);
+    league_tables = read_league_tables(database);
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
@@ -512,6 +605,7 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
             if (now == before)
                 continue;
             changes.leagues.insert(game->league_id);
+            changes.records.insert(game->league_id);
             played_teams.insert(game->home_team);
             played_teams.insert(game->away_team);
             // An all-star side holds men of every club of the league.
@@ -532,6 +626,7 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
         if (auto at = schedules.find(league_id); at == schedules.end() || at->second != print)
         {
             changes.leagues.insert(league_id);
+            changes.records.insert(league_id);
             changes.schedules.insert(league_id);
         }
     // A club whose books or staff moved shows it on its money and staff pages.
@@ -542,6 +637,7 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
         if (auto at = history_seasons.find(league_id); at == history_seasons.end() || at->second != count)
         {
             changes.leagues.insert(league_id);
+            changes.records.insert(league_id);
             changes.archived_seasons.insert(league_id);
         }
     // Any history file that grew, shrank, appeared or went away.
@@ -688,6 +784,15 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                 (team != nullptr && whole_league(team->league_id)))
                 changes.players.insert(player->id);
         }
+    // A club's record is kept from its own games, whichever league scheduled them.
+    for (int32_t team_id : played_teams)
+        if (const TEAM* team = database.get_team(team_id))
+            changes.records.insert(team->league_id);
+    for (const auto& [league_id, print] : read_league_tables(database))
+        if (auto at = league_tables.find(league_id); at == league_tables.end() || at->second != print)
+            changes.records.insert(league_id);
+    for (int32_t league_id : changes.records)
+        changes.leagues.insert(league_id);
     // Scores pages show the day before too, and from the last run's day on the next
     // games' probable starters.
     for (int32_t league_id : changes.leagues)

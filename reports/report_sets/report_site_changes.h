@@ -33,6 +33,12 @@ struct REPORT_SITE_CHANGES
     // Leagues that archived a season (their history seasons changed in number): their
     // whole history section is written again.
     std::set<int32_t> archived_seasons;
+    // Of `leagues`, those whose clubs' records may read otherwise: a game of theirs or
+    // of one of their clubs changed, their schedule changed, they archived a season, or
+    // the frame of their tables moved (names, logo, parts, clubs' names, state). The
+    // standings and the team against team tables show nothing else but the date, so
+    // they are made again only for these.
+    std::set<int32_t> records;
 };
 
 // The state of the game one set's last run saw.
@@ -78,6 +84,10 @@ class REPORT_SITE_SNAPSHOT
     static std::map<int32_t, int32_t> read_history_seasons(const DATABASE& database);
     // Every club's names and logo as its men's rows on other clubs' pages show them.
     static uint64_t read_team_names(const DATABASE& database);
+    // By league, what frames its clubs' records on its tables: its names, logo, season,
+    // state and wild cards, its sub-leagues and divisions with their names and clubs, and
+    // those clubs' names and logos.
+    static std::map<int32_t, uint64_t> read_league_tables(const DATABASE& database);
 
     uint64_t database_serial = 0;
     bool taken = false;
@@ -97,6 +107,7 @@ class REPORT_SITE_SNAPSHOT
     std::map<int32_t, uint64_t> teams;     // by team: books and staff
     std::map<int32_t, int32_t> history_seasons; // league id: seasons archived
     uint64_t team_names = 0;
+    std::map<int32_t, uint64_t> league_tables; // by league
     int32_t world_day = 0;
 };
 

@@ -242,30 +242,47 @@ REPORT_MAKER_ARGS args_of(int32_t id, int32_t a = 0, int32_t b = 0, int32_t c = 
     return args;
 }
 
+// The league pages that show only its clubs' records and season totals in their frame
+// (and the power rankings, called apart).
+bool shows_only_records(int32_t key)
+{
+    static constexpr int32_t KEYS[] = {
+        REPORT_LEAGUE_STANDINGS_PAGE,  REPORT_LEAGUE_TEAM_VS_TEAM,    REPORT_LEAGUE_BATTING_REPORT,
+        REPORT_LEAGUE_PITCHING_REPORT, REPORT_LEAGUE_FIELDING_REPORT,
+    };
+    return std::find(std::begin(KEYS), std::end(KEYS), key) != std::end(KEYS);
+}
+
 void REPORT_RUN::league_pages(const REPORTS_SET_LEAGUE& entry)
 {
     const LEAGUE& league = *entry.league;
     const int32_t id = league.league_id;
+    // The tables of the clubs' records and season totals show only those and their
+    // frame: an update makes them again only for a league whose records or frame moved.
+    const bool records = changes == nullptr || changes->records.count(id) != 0;
     static constexpr int32_t FIRST_PAGES[] = {
         REPORT_LEAGUE_HOME_PAGE,      REPORT_LEAGUE_STANDINGS_PAGE,  REPORT_LEAGUE_STATS_PAGE,
         REPORT_LEAGUE_TEAMS_PAGE,     REPORT_LEAGUE_INJURIES_REPORT, REPORT_LEAGUE_HISTORY_PAGE,
         REPORT_LEAGUE_BATTING_REPORT, REPORT_LEAGUE_PITCHING_REPORT, REPORT_LEAGUE_FIELDING_REPORT,
     };
     for (int32_t key : FIRST_PAGES)
-        page(key, CODE_LEAGUES, args_of(id));
+        if (records || !shows_only_records(key))
+            page(key, CODE_LEAGUES, args_of(id));
     // Upcoming free agents first, then the present ones, each in four variants.
     for (int32_t upcoming = 1; upcoming >= 0; --upcoming)
         for (int32_t variant = 0; variant < 4; ++variant)
             page(REPORT_LEAGUE_FREE_AGENTS_REPORT, CODE_LEAGUES, args_of(id, -1, upcoming, variant));
     page(REPORT_LEAGUE_ROOKIE_DRAFT_POOL_REPORT, CODE_LEAGUES, args_of(id, -1));
-    page(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, CODE_LEAGUES, args_of(id, 0));
+    if (records)
+        page(REPORT_LEAGUE_TEAM_POWER_RANKINGS_PAGE, CODE_LEAGUES, args_of(id, 0));
     static constexpr int32_t MIDDLE_PAGES[] = {
         REPORT_LEAGUE_AVAILABLE_COACHES_PAGE,     REPORT_LEAGUE_TEAM_VS_TEAM,
         REPORT_LEAGUE_TOP_GAME_PERFORMANCES_PAGE, REPORT_LEAGUE_TOP_PROSPECTS_PAGE,
         REPORT_LEAGUE_TOP_PLAYERS_PAGE,           REPORT_LEAGUE_TRADING_BLOCK_PAGE,
     };
     for (int32_t key : MIDDLE_PAGES)
-        page(key, CODE_LEAGUES, args_of(id));
+        if (records || !shows_only_records(key))
+            page(key, CODE_LEAGUES, args_of(id));
     if (league.rules_waiver_period_length != 0)
         page(REPORT_LEAGUE_WAIVER_WIRE_BLOCK_PAGE, CODE_LEAGUES, args_of(id));
     if (league.has_child_leagues())

@@ -16,6 +16,9 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/sub_league.h"
+#include "model/world/league.h"
+#include "model/world/division.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
@@ -341,6 +344,101 @@ TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
         EXPECT_EQ(changes.teams.count(club->team_id), 1u);
         c.change(false);
         EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    }
+}
+
+// A league's standings, team against team, power rankings and team batting, pitching
+// and fielding tables show its clubs' records, season totals and stored power ranks in
+// their frame: they are made again for a game of one of its clubs, a schedule moved, a
+// club, division or sub-league renamed, a club moved within a division, a new league
+// state, a club's totals or stored rank moved; not for a man's rating or injury, which
+// its other pages follow, and not for a game of another league.
+TEST_F(ReportSiteUpdateTest, ALeaguesRecordTablesAreMadeAgainOnlyWhenTheRecordsOrTheirFrameMoved)
+{
+    make_league_on_opening_day(2, true);
+    LEAGUE* league = db->get_league(top);
+    PTRARRAY clubs{8};
+    league->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    const auto game_of = [&](int32_t league_id)
+    {
+        for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+            if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+                g != nullptr && g->league_id == league_id && !g->played && !g->deleted)
+                return g;
+        return static_cast<SCHEDULED_GAME*>(nullptr);
+    };
+    SCHEDULED_GAME* game = game_of(top);
+    SCHEDULED_GAME* minor_game = game_of(triple_a);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(minor_game, nullptr);
+    PLAYER* man = nullptr;
+    for (int32_t i = 0; i < db->players.count && man == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->team_id == club->team_id)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    auto* sub = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[0]);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_GE(sub->divisions.count, 1);
+    DIVISION* division = sub->get_division(0);
+    ASSERT_GE(division->teams.count, 2);
+    int32_t* first_id = static_cast<int32_t*>(division->teams.items[0]);
+    int32_t* second_id = static_cast<int32_t*>(division->teams.items[1]);
+    const std::string club_name = club->name.c_str(), sub_name = sub->name.c_str(),
+                      division_name = division->name.c_str();
+    const uint8_t state = league->league_state;
+    const struct
+    {
+        const char* what;
+        std::function<void(bool)> change; // true to make it, false to undo it
+        bool made;                        // the top league's tables
+    } cases[] = {
+        {"a game of the league", [&](bool on) { game->played = on ? 1 : 0; }, true},
+        {"a game's starting time",
+         [&, time = game->time](bool on) { game->time = static_cast<int16_t>(on ? time + 100 : time); },
+         true},
+        {"a club renamed",
+         [&](bool on) { club->name = (on ? club_name + " Renamed" : club_name).c_str(); },
+         true},
+        {"a sub-league renamed",
+         [&](bool on) { sub->name = (on ? sub_name + " Renamed" : sub_name).c_str(); },
+         true},
+        {"a division renamed",
+         [&](bool on) { division->name = (on ? division_name + " Renamed" : division_name).c_str(); }, true},
+        {"two clubs of a division in the other order",
+         [&, first = *first_id, second = *second_id](bool on)
+         {
+             *first_id = on ? second : first;
+             *second_id = on ? first : second;
+         },
+         true},
+        {"the league's state", [&](bool on) { league->league_state = on ? state + 1 : state; }, true},
+        {"a club's home runs", [&](bool on) { club->batting_stats.hr += on ? 1 : -1; }, true},
+        {"a club's errors", [&](bool on) { club->fielding_stats.e += on ? 1 : -1; }, true},
+        {"a club's stored power rank", [&](bool on) { club->last_power_rank += on ? 1 : -1; }, true},
+        {"a man's true contact",
+         [&](bool on) { man->batting_ratings_overall.contact += on ? 40 : -40; },
+         false},
+        {"a man hurt", [&](bool on) { man->injury_is_injured = on ? 1 : 0; }, false},
+        {"a game of the affiliate league", [&](bool on) { minor_game->played = on ? 1 : 0; }, false},
+    };
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).records.empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change(true);
+        const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+        EXPECT_EQ(changes.records.count(top), c.made ? 1u : 0u);
+        // A man's rating or injury still makes the league's other pages.
+        if (c.made || c.what != std::string("a game of the affiliate league"))
+        {
+            EXPECT_EQ(changes.leagues.count(top), 1u);
+        }
+        c.change(false);
+        EXPECT_TRUE(snapshot.compare(*db).records.empty());
     }
 }
 
