@@ -1,10 +1,12 @@
 // The "Manager Home" tab: the daily management box, the Play Games box and the
 // message strip; the other three boxes are built by their own files.
+#include <algorithm>
 #include <string>
 
 #include "app/framework/app_framework.h"
 #include "app/framework/local_user.h"
 #include "app/framework/vorn_style_sets.h"
+#include "gui/app/hyper_text_base.h"
 #include "gui/app/panel_frame.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_script.h"
@@ -112,6 +114,29 @@ struct SPECIAL_EVENTS
         y = static_cast<int16_t>(y + 18);
     }
 };
+
+// The foot of the last game panel's lowest text, relative to the panel's top: the
+// captions of its labels and buttons and the laid-out lines of the game's text, which
+// may run past the text box the panel gives it. The team logos and the empty frame
+// labels are no text.
+int16_t last_game_panel_bottom(const WM_SCRIPT& panel)
+{
+    int32_t bottom = 0;
+    for (const WM_SCREEN_OBJECT* child : panel.get_children())
+    {
+        int32_t foot = -1;
+        if (const auto* text = dynamic_cast<const HYPER_TEXT_BASE*>(child))
+            foot = text->y + text->get_text_height() - 1;
+        else if (const auto* button = dynamic_cast<const WM_BUTTON*>(child))
+            foot = button->get_text()[0] != '\0' ? child->y + child->height - 1 : -1;
+        else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(child);
+                 label != nullptr && label->text.type == STRING_TYPE && label->text.value.text != nullptr &&
+                 label->text.value.text[0] != '\0')
+            foot = child->y + child->height - 1;
+        bottom = std::max(bottom, foot - panel.y);
+    }
+    return static_cast<int16_t>(bottom);
+}
 } // namespace manager_home_daily_impl
 
 namespace mhdi = manager_home_daily_impl;
@@ -234,21 +259,18 @@ void MANAGER_HOME_PAGE::create_daily_management_panel()
             link("Game Setup", HOME_GAME_SETUP);
     }
 
-    // Your Team: it recomputes the standings the Play Games box then reads.
-    WM_SCRIPT* your_team =
-        mhb::make_box(static_cast<int16_t>(c + g), 0, static_cast<int16_t>(2 * c + g + 75), h, "Your Team");
-    frame->add_object(your_team, true);
-    build_your_team(your_team, team, league);
-
-    // Play Games.
-    WM_SCRIPT* play =
-        mhb::make_box(static_cast<int16_t>(c + g), static_cast<int16_t>(g + h),
-                      static_cast<int16_t>(2 * c + g + 75), static_cast<int16_t>(g + 2 * h), "Play Games");
-    frame->add_object(play, true);
-    play_games_box = play;
+    // The Play Games box's next game and last game panel come first: a short box cannot
+    // hold the panel's text (headline, pitchers, home runs, series) below the next game and
+    // the auto-play links, and the box then takes the rows it lacks from the Your Team box
+    // above it, whose statistics list scrolls. The opponent's record is still read after
+    // the Your Team box recomputed the standings.
+    SCHEDULED_GAME* next = nullptr;
+    SCHEDULED_GAME* last = nullptr;
+    WM_SCRIPT* last_game_panel = nullptr;
+    int16_t y2 = 0;
+    int16_t lift = 0;
     if (team != nullptr)
     {
-        SCHEDULED_GAME* next = nullptr;
         for (int32_t i = 0; i < world.scheduled_games.count && next == nullptr; ++i)
         {
             auto* game = static_cast<SCHEDULED_GAME*>(world.scheduled_games.items[i]);
@@ -256,6 +278,31 @@ void MANAGER_HOME_PAGE::create_daily_management_panel()
                 (game->home_team == team->team_id || game->away_team == team->team_id))
                 next = game;
         }
+        last = find_last_played_game();
+        if (last != nullptr)
+        {
+            last_game_panel = create_last_game_panel(last);
+            y2 = next != nullptr ? (open ? 104 : 56) : (open ? 54 : 24);
+            const int16_t needed = static_cast<int16_t>(y2 + mhdi::last_game_panel_bottom(*last_game_panel) + 2);
+            const int16_t box_height = static_cast<int16_t>(h + 1);
+            lift = static_cast<int16_t>(std::clamp<int>(needed - box_height, 0, h / 4));
+        }
+    }
+
+    // Your Team: it recomputes the standings the Play Games box then reads.
+    WM_SCRIPT* your_team = mhb::make_box(static_cast<int16_t>(c + g), 0, static_cast<int16_t>(2 * c + g + 75),
+                                         static_cast<int16_t>(h - lift), "Your Team");
+    frame->add_object(your_team, true);
+    build_your_team(your_team, team, league);
+
+    // Play Games.
+    WM_SCRIPT* play =
+        mhb::make_box(static_cast<int16_t>(c + g), static_cast<int16_t>(g + h - lift),
+                      static_cast<int16_t>(2 * c + g + 75), static_cast<int16_t>(g + 2 * h), "Play Games");
+    frame->add_object(play, true);
+    play_games_box = play;
+    if (team != nullptr)
+    {
         if (next != nullptr)
         {
             const std::string when = mhdi::format_date(*next, world);
@@ -288,12 +335,10 @@ void MANAGER_HOME_PAGE::create_daily_management_panel()
             mhb::add_global_link(play, 4, static_cast<int16_t>(y1 + 14),
                                  translate("Auto-Play until next Week"), GLOBAL_AUTO_PLAY_WEEK, 0);
         }
-        if (SCHEDULED_GAME* last = find_last_played_game())
+        if (last_game_panel != nullptr)
         {
-            WM_SCRIPT* panel = create_last_game_panel(last);
-            const int16_t y2 = next != nullptr ? (open ? 104 : 56) : (open ? 54 : 24);
-            play->add_object(panel, true);
-            panel->move_to(static_cast<int16_t>(play->x + 4), static_cast<int16_t>(play->y + y2));
+            play->add_object(last_game_panel, true);
+            last_game_panel->move_to(static_cast<int16_t>(play->x + 4), static_cast<int16_t>(play->y + y2));
         }
     }
 

@@ -22,6 +22,7 @@
 #include "dialogs/application/shell_commands.h"
 #include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_page_manager.h"
+#include "gui/app/hyper_text_base.h"
 #include "gui/core/wm_script.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -36,6 +37,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/playoff_fixture.h"
 #include "model/world/world.h"
 #include "model/world/scheduled_game.h"
 #include "pages/shell/browser_page.h"
@@ -147,6 +149,40 @@ COLOUR most_common(const std::map<COLOUR, int>& colours)
 RECT inside_of(const WM_SCREEN_OBJECT& o)
 {
     return {o.x + 3, o.y + 3, o.width - 6, o.height - 6};
+}
+
+// Every object below root, root left out, depth first.
+template <typename VISIT>
+void for_each_below(const WM_SCREEN_OBJECT* root, const VISIT& visit)
+{
+    for (const WM_SCREEN_OBJECT* child : root->get_children())
+    {
+        visit(child);
+        for_each_below(child, visit);
+    }
+}
+
+// The text a label or button shows, empty for other objects.
+std::string word_of(const WM_SCREEN_OBJECT* o)
+{
+    if (const auto* b = dynamic_cast<const WM_BUTTON*>(o))
+        return b->get_text() != nullptr ? b->get_text() : "";
+    if (const auto* l = dynamic_cast<const WM_SCRIPT*>(o);
+        l != nullptr && l->text.type == STRING_TYPE && l->text.value.text != nullptr)
+        return l->text.value.text;
+    return "";
+}
+
+// The titled box whose title label reads title.
+const WM_SCREEN_OBJECT* find_box(const WM_SCREEN_OBJECT* root, const char* title)
+{
+    const WM_SCREEN_OBJECT* found = nullptr;
+    for_each_below(root, [&](const WM_SCREEN_OBJECT* o) {
+        for (const WM_SCREEN_OBJECT* child : o->get_children())
+            if (found == nullptr && dynamic_cast<const WM_BUTTON*>(child) == nullptr && word_of(child) == title)
+                found = o;
+    });
+    return found;
 }
 
 // The first button under root (root included) with the caption.
@@ -420,6 +456,62 @@ TEST_P(PageClipping, EveryTextOfTheFirstPagesFitsItsBox)
     app_page_manager->show_area(AREA_CONTENT);
     frames(3);
     expect_whole("box_score");
+}
+
+// The club's last game a playoff game with its headline: the headline, the pitchers of
+// record, the home runs and the state of the series, four lines under the line score,
+// each shown whole in the Play Games box beside the next game and the auto-play links.
+TEST_P(PageClipping, TheLastPlayoffGameShowsItsHeadlineAndSeriesWhole)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    SCHEDULED_GAME* played = nullptr;
+    for (int32_t i = 0; i < db->world->scheduled_games.count && played == nullptr; ++i)
+        if (auto* g = static_cast<SCHEDULED_GAME*>(db->world->scheduled_games.items[i]); g->game_id == box_score_game)
+            played = g;
+    ASSERT_NE(played, nullptr);
+    auto* playoff = new SCHEDULED_GAME(*played);
+    playoff->game_id = 0;
+    playoff->away_team = team_id;
+    playoff->game_type = 3;
+    playoff->recap = "Rally in the eighth";
+    db->world->add_scheduled_game(playoff);
+    LEAGUE* league = db->get_league(playoff->league_id);
+    ASSERT_NE(league, nullptr);
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = static_cast<uint32_t>(playoff->home_team);
+    series->team_id1 = static_cast<uint32_t>(playoff->away_team);
+    series->best_of = 7;
+    series->result0 = 3;
+    series->result1 = 1;
+    league->playoff_fixtures.add(series);
+    open(MANAGER_HOME_ID, {-1, 1});
+    expect_whole("manager_home_playoff_game");
+
+    // The box cuts whatever stands past its body, so every word of the game's text lies
+    // inside the body, from the headline down to the series.
+    const WM_SCREEN_OBJECT* box = find_box(app_page_manager->get_area_container(AREA_CONTENT), "Play Games");
+    ASSERT_NE(box, nullptr);
+    const HYPER_TEXT_BASE* text = nullptr;
+    for_each_below(box, [&](const WM_SCREEN_OBJECT* o) {
+        if (text == nullptr)
+            text = dynamic_cast<const HYPER_TEXT_BASE*>(o);
+    });
+    ASSERT_NE(text, nullptr) << "no game text in the Play Games box";
+    const int body_top = box->y + 22, body_bottom = box->y + box->height - 2;
+    std::set<std::string> seen;
+    for_each_below(text, [&](const WM_SCREEN_OBJECT* o) {
+        const std::string word = word_of(o);
+        if (!o->visible || word.empty())
+            return;
+        seen.insert(word);
+        EXPECT_TRUE(o->y >= body_top && o->y + o->height - 1 <= body_bottom)
+            << "\"" << word << "\" at " << o->y << ".." << o->y + o->height - 1 << " stands past the body "
+            << body_top << ".." << body_bottom;
+    });
+    for (const char* word : {"Rally", "HR", "leads", "series,"})
+        EXPECT_EQ(1u, seen.count(word)) << "no \"" << word << "\" in the game text";
 }
 
 // The front office views of the manager's own club: the finances with their three
