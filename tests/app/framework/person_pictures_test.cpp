@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/image.h"
+#include "reports/frame/report_page_frame.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "util/open_game.h"
 
@@ -141,6 +142,8 @@ TEST_F(PersonPicturesTest, AReopenedGameNamesOnlyPicturesThatAreThere)
         MAIL_MESSAGE news;
         news.player_ids[0] = 1;
         EXPECT_STREQ("default_player_photo.jpg", player->get_picture_path().c_str());
+        EXPECT_STREQ("../images/default_player_photo.jpg",
+                     get_report_image_url(player->get_picture_path().c_str()).c_str());
         EXPECT_STREQ("club_1.png", news.get_picture_name().c_str());
 
         FAKE_GENERATOR generator;
@@ -155,6 +158,7 @@ TEST_F(PersonPicturesTest, AReopenedGameNamesOnlyPicturesThatAreThere)
         EXPECT_EQ(0, player->photo_status);
         const std::string picture = player->get_picture_path().c_str();
         EXPECT_TRUE(fs::exists(images + "/" + picture)) << picture;
+        EXPECT_EQ("../images/" + picture, get_report_image_url(picture.c_str()).c_str());
         EXPECT_EQ(can_render ? "player_1.png" : "default_player_photo.jpg", picture);
         EXPECT_STREQ(can_render ? "player_1.png" : "club_1.png", news.get_picture_name().c_str());
         // Made once: the next page finds the file.
