@@ -172,19 +172,12 @@ class APP_PERSON_PICTURE_HOOKS final : public PERSON_PICTURE_HOOKS
         if (person != nullptr)
             person->drop_face();
     }
-    void make_missing_picture(PERSON* person) override
+    void forget_missing_made_picture(PERSON* person) override
     {
         FOLDER* pictures = ppi::get_picture_folder();
-        if (person == nullptr || pictures == nullptr || person->photo_status != ppi::kind_id_png)
-            return;
-        const KWEL_STRING name = ppi::make_id_name(*person, ".png");
-        if (ppi::exists_in(*pictures, name))
-            return;
-        // Made once: afterwards the file is there and only looked at.
-        if (PERSON_PICTURE_GENERATOR* maker = ppi::get_ready_generator())
-            if (ppi::make_new_picture(*maker, *person).length() > 0 && ppi::exists_in(*pictures, name))
-                return;
-        person->photo_status = ppi::kind_fallback;
+        if (person != nullptr && pictures != nullptr && person->photo_status == ppi::kind_id_png &&
+            !ppi::exists_in(*pictures, ppi::make_id_name(*person, ".png")))
+            person->photo_status = ppi::kind_fallback;
     }
     // The generator takes the colour mode from the game's options itself.
     void make_player_picture(PERSON* person, int32_t) override

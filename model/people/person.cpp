@@ -660,7 +660,7 @@ KWEL_STRING PERSON::get_picture_path()
         pictures.find_person_picture_files(this);
     // Pages link the name they get here: it must name a file that is there.
     if (photo_status == 6)
-        pictures.make_missing_picture(this);
+        pictures.forget_missing_made_picture(this);
     return pictures.get_person_picture_file_name(this);
 }
 

@@ -109,8 +109,8 @@ TEST_F(PersonPicturesTest, NamedPictureFromTheSharedPhotosIsCopiedInUnderItsClea
 // The picture state is not saved. A man the first session found without a picture of
 // his own (no generator yet) is looked up anew when the game is reopened, and with the
 // generator there he is marked for a made picture. Pages link the name he gives: a file
-// must be behind it, his made picture or, when none can be made, the default photo and
-// his club's logo beside his news as before.
+// must be behind it, the same as before the reload (the default photo, and his club's
+// logo beside his news), and pages make no faces, even when the generator could.
 TEST_F(PersonPicturesTest, AReopenedGameNamesOnlyPicturesThatAreThere)
 {
     // The game as pages see it open, and the program's picture service.
@@ -127,9 +127,22 @@ TEST_F(PersonPicturesTest, AReopenedGameNamesOnlyPicturesThatAreThere)
             install_open_game_hooks(nullptr);
         }
     } services;
-    for (const bool can_render : {false, true})
+    struct CASE
     {
-        SCOPED_TRACE(can_render ? "a generator that renders" : "a generator that cannot render now");
+        const char* what;
+        bool can_render;
+        bool made_before; // his picture was made in the first session
+        const char* picture;
+        const char* news;
+    };
+    const CASE cases[] = {
+        {"a generator that cannot render now", false, false, "default_player_photo.jpg", "club_1.png"},
+        {"a generator that renders", true, false, "default_player_photo.jpg", "club_1.png"},
+        {"a picture made before", true, true, "player_1.png", "player_1.png"},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
         install_person_picture_generator(nullptr);
         player = db->get_player(1);
         player->photo_status = 0;
@@ -137,18 +150,20 @@ TEST_F(PersonPicturesTest, AReopenedGameNamesOnlyPicturesThatAreThere)
         db->get_team(1)->logo_file = "club_1.png";
         db->world->player_pictures_for = 2;
         fs::remove(images + "/player_1.png");
+        if (c.made_before)
+            save_picture(images, "player_1.png", 20, 30, blue);
         save_picture(images, "club_1.png", 4, 4, red);
         save_picture(images, "default_player_photo.jpg", 4, 6, red);
         MAIL_MESSAGE news;
         news.player_ids[0] = 1;
-        EXPECT_STREQ("default_player_photo.jpg", player->get_picture_path().c_str());
-        EXPECT_STREQ("../images/default_player_photo.jpg",
-                     get_report_image_url(player->get_picture_path().c_str()).c_str());
-        EXPECT_STREQ("club_1.png", news.get_picture_name().c_str());
+        const std::string url = std::string("../images/") + c.picture;
+        EXPECT_STREQ(c.picture, player->get_picture_path().c_str());
+        EXPECT_EQ(url, get_report_image_url(player->get_picture_path().c_str()).c_str());
+        EXPECT_STREQ(c.news, news.get_picture_name().c_str());
 
         FAKE_GENERATOR generator;
         generator.images = images;
-        generator.available = can_render;
+        generator.available = c.can_render;
         install_person_picture_generator(&generator);
         ASSERT_TRUE(db->save_database(false));
         ASSERT_TRUE(reopen());
@@ -156,14 +171,10 @@ TEST_F(PersonPicturesTest, AReopenedGameNamesOnlyPicturesThatAreThere)
         player = db->get_player(1);
         ASSERT_NE(nullptr, player);
         EXPECT_EQ(0, player->photo_status);
-        const std::string picture = player->get_picture_path().c_str();
-        EXPECT_TRUE(fs::exists(images + "/" + picture)) << picture;
-        EXPECT_EQ("../images/" + picture, get_report_image_url(picture.c_str()).c_str());
-        EXPECT_EQ(can_render ? "player_1.png" : "default_player_photo.jpg", picture);
-        EXPECT_STREQ(can_render ? "player_1.png" : "club_1.png", news.get_picture_name().c_str());
-        // Made once: the next page finds the file.
-        EXPECT_EQ(picture, player->get_picture_path().c_str());
-        EXPECT_EQ(can_render ? 1 : 0, generator.calls);
+        EXPECT_STREQ(c.picture, player->get_picture_path().c_str());
+        EXPECT_EQ(url, get_report_image_url(player->get_picture_path().c_str()).c_str());
+        EXPECT_STREQ(c.news, news.get_picture_name().c_str());
+        EXPECT_EQ(0, generator.calls);
         install_person_picture_generator(nullptr);
     }
 }
