@@ -172,6 +172,13 @@ class APP_PERSON_PICTURE_HOOKS final : public PERSON_PICTURE_HOOKS
         if (person != nullptr)
             person->drop_face();
     }
+    void forget_missing_made_picture(PERSON* person) override
+    {
+        FOLDER* pictures = ppi::get_picture_folder();
+        if (person != nullptr && pictures != nullptr && person->photo_status == ppi::kind_id_png &&
+            !ppi::exists_in(*pictures, ppi::make_id_name(*person, ".png")))
+            person->photo_status = ppi::kind_fallback;
+    }
     // The generator takes the colour mode from the game's options itself.
     void make_player_picture(PERSON* person, int32_t) override
     {

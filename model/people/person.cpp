@@ -655,9 +655,13 @@ KWEL_STRING PERSON::get_picture_path()
 {
     if (!is_game_open())
         return KWEL_STRING("");
+    PERSON_PICTURE_HOOKS& pictures = person_picture_hooks();
     if (photo_status == 0)
-        person_picture_hooks().find_person_picture_files(this);
-    return person_picture_hooks().get_person_picture_file_name(this);
+        pictures.find_person_picture_files(this);
+    // Pages link the name they get here: it must name a file that is there.
+    if (photo_status == 6)
+        pictures.forget_missing_made_picture(this);
+    return pictures.get_person_picture_file_name(this);
 }
 
 KWEL_STRING PERSON::get_birth_city_text(bool with_region) const

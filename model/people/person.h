@@ -53,6 +53,12 @@ class PERSON_PICTURE_HOOKS
     // Renders the player's made picture into the game's pictures (colour mode: 0
     // normal, 1 black and white, 2 sepia).
     virtual void make_player_picture(class PERSON*, int32_t) {}
+    // A person marked for a made picture (photo_status 6) whose file is not in the
+    // game's pictures is classed as having none of his own (the default photo), as a
+    // load that finds no picture classes him. The state is not saved: a reopened game
+    // looks it up anew and must not name a file that nobody made. Nothing is rendered
+    // here, so pages never make faces.
+    virtual void forget_missing_made_picture(class PERSON*) {}
 };
 // The installed hooks (never null).
 PERSON_PICTURE_HOOKS& person_picture_hooks();

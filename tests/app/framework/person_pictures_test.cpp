@@ -10,10 +10,15 @@
 
 #include "app/framework/app_framework.h"
 #include "common/test_files.h"
+#include "model/mail/mail_message.h"
 #include "model/people/person.h"
+#include "model/teams/team.h"
+#include "model/world/world.h"
 #include "platform/data_file.h"
 #include "platform/image.h"
+#include "reports/frame/report_page_frame.h"
 #include "tests/model/fixtures/database_game_fixture.h"
+#include "util/open_game.h"
 
 namespace
 {
@@ -42,7 +47,8 @@ class FAKE_GENERATOR final : public PERSON_PICTURE_GENERATOR
   public:
     std::string images;
     int calls = 0;
-    bool is_available() override { return true; }
+    bool available = true;
+    bool is_available() override { return available; }
     KWEL_STRING make_photo(PERSON* person, int32_t) override { return make(person); }
     KWEL_STRING make_player_photo(PERSON* person) override { return make(person); }
 
@@ -98,6 +104,79 @@ TEST_F(PersonPicturesTest, NamedPictureFromTheSharedPhotosIsCopiedInUnderItsClea
     IMAGE image;
     EXPECT_TRUE(APP_FRAMEWORK::load_person_picture(player, &image, false));
     EXPECT_EQ(10, image.get_width());
+}
+
+// The picture state is not saved. A man the first session found without a picture of
+// his own (no generator yet) is looked up anew when the game is reopened, and with the
+// generator there he is marked for a made picture. Pages link the name he gives: a file
+// must be behind it, the same as before the reload (the default photo, and his club's
+// logo beside his news), and pages make no faces, even when the generator could.
+TEST_F(PersonPicturesTest, AReopenedGameNamesOnlyPicturesThatAreThere)
+{
+    // The game as pages see it open, and the program's picture service.
+    struct SERVICES
+    {
+        SERVICES()
+        {
+            install_database_open_game_hooks();
+            APP_FRAMEWORK::install_person_picture_service(true);
+        }
+        ~SERVICES()
+        {
+            APP_FRAMEWORK::install_person_picture_service(false);
+            install_open_game_hooks(nullptr);
+        }
+    } services;
+    struct CASE
+    {
+        const char* what;
+        bool can_render;
+        bool made_before; // his picture was made in the first session
+        const char* picture;
+        const char* news;
+    };
+    const CASE cases[] = {
+        {"a generator that cannot render now", false, false, "default_player_photo.jpg", "club_1.png"},
+        {"a generator that renders", true, false, "default_player_photo.jpg", "club_1.png"},
+        {"a picture made before", true, true, "player_1.png", "player_1.png"},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        install_person_picture_generator(nullptr);
+        player = db->get_player(1);
+        player->photo_status = 0;
+        player->team_id = 1;
+        db->get_team(1)->logo_file = "club_1.png";
+        db->world->player_pictures_for = 2;
+        fs::remove(images + "/player_1.png");
+        if (c.made_before)
+            save_picture(images, "player_1.png", 20, 30, blue);
+        save_picture(images, "club_1.png", 4, 4, red);
+        save_picture(images, "default_player_photo.jpg", 4, 6, red);
+        MAIL_MESSAGE news;
+        news.player_ids[0] = 1;
+        const std::string url = std::string("../images/") + c.picture;
+        EXPECT_STREQ(c.picture, player->get_picture_path().c_str());
+        EXPECT_EQ(url, get_report_image_url(player->get_picture_path().c_str()).c_str());
+        EXPECT_STREQ(c.news, news.get_picture_name().c_str());
+
+        FAKE_GENERATOR generator;
+        generator.images = images;
+        generator.available = c.can_render;
+        install_person_picture_generator(&generator);
+        ASSERT_TRUE(db->save_database(false));
+        ASSERT_TRUE(reopen());
+        images = db->html_images_folder->path_text();
+        player = db->get_player(1);
+        ASSERT_NE(nullptr, player);
+        EXPECT_EQ(0, player->photo_status);
+        EXPECT_STREQ(c.picture, player->get_picture_path().c_str());
+        EXPECT_EQ(url, get_report_image_url(player->get_picture_path().c_str()).c_str());
+        EXPECT_STREQ(c.news, news.get_picture_name().c_str());
+        EXPECT_EQ(0, generator.calls);
+        install_person_picture_generator(nullptr);
+    }
 }
 
 TEST_F(PersonPicturesTest, KindsFollowTheFirstFileFound)
