@@ -260,16 +260,18 @@ class DraftProgramChain : public ::testing::Test, protected PROGRAM_SESSION
     {
         return program_screen::changes_and_holds(peer, window, x, y, w, h, action, 15000);
     }
-    // Save Game, then Quit and its question answered: the world written anew, and the
-    // program's clean end.
+    // Save Game (seven lines and two separators below the Game menu's top), then Quit
+    // (eighteen lines and five separators) and its question answered: the world written
+    // anew, and the program's clean end.
     void save_and_quit()
     {
         const auto world_saved = fs::last_write_time(world_file());
         EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-        click(peer, window, 90, 139);
+        click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
         EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world_file()) != world_saved; }));
         EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-        EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }));
+        EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
+                          [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }));
         press_key(peer, window, XK_Return);
         const int status = wait_for_own_exit();
         const std::string output = kwel_test::read_file(log);
@@ -394,11 +396,16 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     click(peer, window, 430, 393);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "3_team_submenu.png");
+    // The league's clubs stand one pop-up line apart from the sub-menu's top, level with
+    // the league's line; the third of them is his.
+    const int pitch = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
+    ASSERT_GT(pitch, 0);
+    const int club_y = 393 + 2 * pitch + pitch / 2;
     kwel_test::send_motion(peer, window, 620, 397);
     usleep(300000);
-    kwel_test::send_motion(peer, window, 640, 429);
+    kwel_test::send_motion(peer, window, 640, club_y);
     usleep(300000);
-    click(peer, window, 650, 429);
+    click(peer, window, 650, club_y);
     usleep(1000000);
     save_draft_picture(peer, window, pictures, "4_team_chosen.png");
     click(peer, window, 873, 575);
@@ -423,7 +430,12 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     click(peer, window, 858, 669);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "8_auto_draft_menu.png");
-    click(peer, window, 895, 647);
+    // The Auto-Draft menu opens upwards from its button, its foot staying put: its lines
+    // are counted from its last, "Until next Pick", one pop-up line apart.
+    const int auto_pitch = program_screen::popup_line_pitch("PANEL_MENU_POPUP");
+    ASSERT_GT(auto_pitch, 0);
+    const int until_next_y = 653 - auto_pitch / 2;
+    click(peer, window, 895, until_next_y);
     ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "9_his_pick.png");
     drag(peer, window, 170, 186, 178, 527);
@@ -438,8 +450,9 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     const std::vector<RGB> row_ground = grab(peer, window, info_x + 6, info_y, 1, info_h);
     click(peer, window, 858, 669);
     usleep(1500000);
-    // "Complete Draft", the menu's first line, over its separator and two more lines.
-    click(peer, window, 869, 614);
+    // "Complete Draft", the menu's first line, over its separator and two more lines: a
+    // line and a half above "Current Round", the separator being less than half a line.
+    click(peer, window, 869, until_next_y - auto_pitch - auto_pitch * 3 / 2);
     ASSERT_TRUE(wait_for(10000, [&] { return notice_shown(); }));
     save_draft_picture(peer, window, pictures, "12_question.png");
     click(peer, window, 698, 445);

@@ -313,18 +313,20 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     save_new_game_picture(peer, window, pictures, "6_after_auto_play.png");
     EXPECT_NE(grab(peer, window, 840, 30, 120, 12), date_before) << "the date line did not change";
     [[maybe_unused]] const std::vector<RGB> date_shown = grab(peer, window, 840, 30, 120, 12);
-    // Game menu: "Save Game" is its tenth row (two separators above it), "Quit" its last.
+    // Game menu: "Save Game" is its tenth row (two separators above it), "Quit" its last
+    // (eighteen lines and five separators above it).
     const auto world_saved = fs::last_write_time(saved_games() + "/first league.lg/world.dat");
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
         << "the game menu did not open";
-    click(peer, window, 90, 139);
+    click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
     EXPECT_TRUE(wait_for(
         20000,
         [&] { return fs::last_write_time(saved_games() + "/first league.lg/world.dat") != world_saved; }))
         << "Save Game did not rewrite world.dat";
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
         << "the game menu did not open";
-    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
+    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
+                      [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
     {
@@ -478,7 +480,8 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     // Quit without a question left: the window's close answered by the program.
     EXPECT_TRUE(after2(60, 28, 60, 120, [&] { click(peer, second, 70, 10); }))
         << "the game menu did not open";
-    EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, second, 90, 302); }))
+    EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
+                       [&] { click(peer, second, 90, program_screen::menu_bar_line_y(18, 5)); }))
         << "no question after Quit";
     press_key(peer, second, XK_Return);
     {
