@@ -338,7 +338,11 @@ class DraftProgramChain : public ::testing::Test, protected PROGRAM_SESSION
     // for a second, which a loaded machine takes longer to reach than a quiet one.
     bool rest() const { return wait_for_rest(WIDTH, HEIGHT, 1000, 60000); }
 
-    static constexpr int MENU_TOP = 28, MENU_ROW = 13;
+    // The play menu's lines and the auto-play dialog's day list's, as the shipped looks
+    // space them.
+    static constexpr int MENU_TOP = 28;
+    const int MENU_ROW = program_screen::popup_line_pitch("MENU_BAR_MENU_POPUP");
+    const int LIST_ROW = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
     fs::path state = fs::current_path() / "test_work" / "draft_program_chain";
     std::string pictures;
 };
@@ -536,16 +540,20 @@ TEST_F(DraftProgramChain, HisClubPlaysAWeekWithoutADraftNotice)
     const std::vector<RGB> home_title = grab(peer, window, 300, 25, 420, 45);
 
     const int dialog_left = (WIDTH - 540) / 2, dialog_top = (HEIGHT - 170) / 2;
-    const int list_top = dialog_top + 24;
+    // January's day list opens over its box with its top just below the dialog's title,
+    // unless its 31 lines run past the foot of the room a pop-up keeps (706 here): then
+    // it stands on that foot.
+    constexpr int POPUP_ROOM_FOOT = 706, JANUARY_DAYS = 31;
+    const int list_top = std::min(dialog_top + 24, POPUP_ROOM_FOOT - JANUARY_DAYS * LIST_ROW);
     const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
     EXPECT_TRUE(after(140, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 133, 10); }));
     EXPECT_TRUE(after(dialog_left, dialog_top + 140, 540, 28,
                       [&] { click(peer, window, 160, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }));
-    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * LIST_ROW, 120, 2 * LIST_ROW,
                       [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }));
-    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * LIST_ROW, 120, 2 * LIST_ROW,
                       [&]
-                      { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
+                      { click(peer, window, dialog_left + 258, list_top + 7 * LIST_ROW + LIST_ROW / 2); }));
     save_draft_picture(peer, window, pictures, "15_auto_play.png");
     click(peer, window, dialog_left + 348, dialog_top + 145);
     EXPECT_TRUE(wait_for(180000,
