@@ -389,23 +389,25 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     click(peer, window, 343, 669);
     ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "1_manager_dialog.png");
-    // The manager's club: the dialog's team list.
+    // The manager's club: the dialog's team list, opening below its box with "Start
+    // Unemployed" and then the league's line, which holds the clubs in a sub-menu whose
+    // lines start level with it; the third club is his. The lines stand one pop-up line
+    // of the shipped look apart.
+    const int pitch = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
+    ASSERT_GT(pitch, 0);
+    const int team_list_top = 373, league_line_top = team_list_top + pitch;
+    const int league_y = league_line_top + pitch / 2, club_y = league_line_top + 2 * pitch + pitch / 2;
     click(peer, window, 443, 359);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "2_team_list.png");
-    kwel_test::send_motion(peer, window, 420, 393);
+    kwel_test::send_motion(peer, window, 420, league_y);
     usleep(300000);
-    kwel_test::send_motion(peer, window, 430, 393);
+    kwel_test::send_motion(peer, window, 430, league_y);
     usleep(1500000);
-    click(peer, window, 430, 393);
+    click(peer, window, 430, league_y);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "3_team_submenu.png");
-    // The league's clubs stand one pop-up line apart from the sub-menu's top, level with
-    // the league's line; the third of them is his.
-    const int pitch = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
-    ASSERT_GT(pitch, 0);
-    const int club_y = 393 + 2 * pitch + pitch / 2;
-    kwel_test::send_motion(peer, window, 620, 397);
+    kwel_test::send_motion(peer, window, 620, league_y);
     usleep(300000);
     kwel_test::send_motion(peer, window, 640, club_y);
     usleep(300000);
