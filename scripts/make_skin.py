@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 13
+SKIN_VERSION = 14
 
 
 # ---------------------------------------------------------------------------
@@ -723,9 +723,12 @@ LOOKS = {
                     "mouse_over_text_colour": argb(YELLOW_TEXT), "border_left_gap": 8, "border_right_gap": 18,
                     "border_top_gap": 3, "border_bottom_gap": 3, "ssef_auto_depress": 1,
                     "ssef_dont_mask_click": 1, "ssef_down_arrow": 1},
+    # A pop-up's lines are its font's height and its y_spacing tall: the spacing is the
+    # gaps its entries keep above and below their text, without which the foot of the
+    # letters was cut off (seen on a last line, which no further line covers).
     "popup": {"bg_colour": argb((250, 250, 252)), "shading_type": 3, "fg_colour": argb(BLACK),
               "font_name": "verdana", "ssf_draw_border": 1, "border_left_gap": 1, "border_right_gap": 1,
-              "border_top_gap": 1, "border_bottom_gap": 1, "x_spacing": 0, "y_spacing": 0},
+              "border_top_gap": 1, "border_bottom_gap": 1, "x_spacing": 0, "y_spacing": 4},
     "item": {"bg_colour": argb((250, 250, 252)), "fg_colour": argb(BLACK), "font_name": "verdana",
              "mouse_over_colour": argb(SELECT), "mouse_over_text_colour": argb(WHITE),
              "ssf_left_justify_text": 1, "border_left_gap": 6, "border_right_gap": 6},

@@ -38,6 +38,34 @@ inline bool load_shipped_skin(const char* folder_prefix)
     return get_gui_skin().load(kwel_test::SHIPPED_SKIN, &settings, false, nullptr, nullptr);
 }
 
+// How far apart the lines of a pop-up drawn in the shipped skin's `look` stand, worked
+// out as the pop-up works out its rows (its font's height, the cells' gaps and the
+// look's line spacing, and the pixel row the menu's grid keeps between lines), so that a
+// click aimed at a line follows the look when the skin changes; 0 when the shipped skin
+// does not load. A skin not loaded before is loaded for the look and forgotten again,
+// leaving the test's own loading as it was.
+inline int popup_line_pitch(const char* look)
+{
+    const bool was_loaded = get_gui_skin().is_loaded();
+    if (!was_loaded && !load_shipped_skin("pitchskin"))
+        return 0;
+    const WM_STYLE_SET& s = get_gui_skin().get_style_set(look);
+    const int pitch = s.font_y_sz + s.get_cell_gap_height() + (s.y_spacing > 0 ? s.y_spacing : 0) + 1;
+    if (!was_loaded)
+        reset_gui_skin();
+    return pitch;
+}
+
+// The middle of a line of a menu dropped from the menu bar, with `lines_above` lines and
+// `separators_above` separators above it: the first line's top stands just below the
+// bar and the menu's border, a separator row is a fixed 7 pixels whatever the look.
+inline int menu_bar_line_y(int lines_above, int separators_above)
+{
+    constexpr int FIRST_LINE_TOP = 28, SEPARATOR_ROW = 7;
+    const int pitch = popup_line_pitch("MENU_BAR_MENU_POPUP");
+    return FIRST_LINE_TOP + lines_above * pitch + separators_above * SEPARATOR_ROW + pitch / 2;
+}
+
 // A rectangle of the headless screen as packed 0xRRGGBB pixels, row by row.
 inline std::vector<unsigned long> headless_packed(int x, int y, int w, int h)
 {

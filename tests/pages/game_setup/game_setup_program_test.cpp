@@ -1227,6 +1227,9 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     auto choose = [&](const SPOT& list, const SPOT& line, const std::vector<unsigned long>& pixels)
     {
         send_click(peer, window, list.point);
+        // A long list opens over its box when it does not fit below it, and the line
+        // under the pointer would show its mouse-over colour: the pointer moves off it.
+        kwel_test::send_motion(peer, window, WIDTH / 2, 40);
         ASSERT_TRUE(shows(line.rect, pixels, 20000)) << "the list did not open\n" << output();
         send_click(peer, window, line.point);
         ASSERT_TRUE(quiet(screen, 4, 30000));

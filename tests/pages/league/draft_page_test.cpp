@@ -17,6 +17,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_menu.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
@@ -882,3 +883,42 @@ TEST_F(DraftPageTest, TheProtectionCountAndHeadingEachFitTheirRow)
     }
     EXPECT_GE(count->y, heading->y + heading->height);
 }
+
+namespace
+{
+// The Auto-Draft list in the shipped look: every entry's button leaves its text the full
+// font height between its gaps above and below, so "Until next Pick by " and the club's
+// name show whole on the last line too, as on the others.
+TEST_F(DraftPageTest, TheAutoDraftEntriesShowTheirWholeTextInTheShippedLook)
+{
+    ASSERT_TRUE(program_screen::load_shipped_skin("draftmenu"));
+    ASSERT_TRUE(open_headless_screen(1024, 728));
+    APP_FRAMEWORK::layout_screen_areas();
+    clubs[0]->name = "Cincinnati";
+    clubs[0]->league_id = league->league_id;
+    put_on_the_clock(clubs[1]);
+    DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
+    frame();
+    std::vector<WM_SCREEN_OBJECT*> all;
+    DraftPageTest::collect_all(page->panel_frame, all);
+    WM_MENU* menu = nullptr;
+    for (WM_SCREEN_OBJECT* o : all)
+        if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Auto-Draft")
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    menu->open_at_once();
+    frame();
+    const WM_FLOATING_MENU* popup = menu->popup_menu;
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> entries;
+    for (int32_t row = 0; row < popup->line_count; ++row)
+        if (auto* entry = dynamic_cast<WM_BUTTON*>(popup->get_grid()->get_cell(0, static_cast<int16_t>(row))))
+        {
+            entries.emplace_back(entry->get_text());
+            EXPECT_GE(entry->height - entry->border_top_gap - entry->border_bottom_gap, entry->font_y_sz)
+                << entry->get_text();
+            EXPECT_LE(entry->y + entry->height, popup->get_grid()->y + popup->get_grid()->height) << entry->get_text();
+        }
+    EXPECT_EQ(entries, (std::vector<std::string>{"Complete Draft", "Current Round", "Until next Pick by Cincinnati"}));
+}
+} // namespace

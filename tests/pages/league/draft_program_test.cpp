@@ -260,16 +260,18 @@ class DraftProgramChain : public ::testing::Test, protected PROGRAM_SESSION
     {
         return program_screen::changes_and_holds(peer, window, x, y, w, h, action, 15000);
     }
-    // Save Game, then Quit and its question answered: the world written anew, and the
-    // program's clean end.
+    // Save Game (seven lines and two separators below the Game menu's top), then Quit
+    // (eighteen lines and five separators) and its question answered: the world written
+    // anew, and the program's clean end.
     void save_and_quit()
     {
         const auto world_saved = fs::last_write_time(world_file());
         EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-        click(peer, window, 90, 139);
+        click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
         EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world_file()) != world_saved; }));
         EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
-        EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }));
+        EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
+                          [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }));
         press_key(peer, window, XK_Return);
         const int status = wait_for_own_exit();
         const std::string output = kwel_test::read_file(log);
@@ -336,7 +338,11 @@ class DraftProgramChain : public ::testing::Test, protected PROGRAM_SESSION
     // for a second, which a loaded machine takes longer to reach than a quiet one.
     bool rest() const { return wait_for_rest(WIDTH, HEIGHT, 1000, 60000); }
 
-    static constexpr int MENU_TOP = 28, MENU_ROW = 13;
+    // The play menu's lines and the auto-play dialog's day list's, as the shipped looks
+    // space them.
+    static constexpr int MENU_TOP = 28;
+    const int MENU_ROW = program_screen::popup_line_pitch("MENU_BAR_MENU_POPUP");
+    const int LIST_ROW = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
     fs::path state = fs::current_path() / "test_work" / "draft_program_chain";
     std::string pictures;
 };
@@ -383,22 +389,29 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     click(peer, window, 343, 669);
     ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "1_manager_dialog.png");
-    // The manager's club: the dialog's team list.
+    // The manager's club: the dialog's team list, opening below its box with "Start
+    // Unemployed" and then the league's line, which holds the clubs in a sub-menu whose
+    // lines start level with it; the third club is his. The lines stand one pop-up line
+    // of the shipped look apart.
+    const int pitch = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
+    ASSERT_GT(pitch, 0);
+    const int team_list_top = 373, league_line_top = team_list_top + pitch;
+    const int league_y = league_line_top + pitch / 2, club_y = league_line_top + 2 * pitch + pitch / 2;
     click(peer, window, 443, 359);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "2_team_list.png");
-    kwel_test::send_motion(peer, window, 420, 393);
+    kwel_test::send_motion(peer, window, 420, league_y);
     usleep(300000);
-    kwel_test::send_motion(peer, window, 430, 393);
+    kwel_test::send_motion(peer, window, 430, league_y);
     usleep(1500000);
-    click(peer, window, 430, 393);
+    click(peer, window, 430, league_y);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "3_team_submenu.png");
-    kwel_test::send_motion(peer, window, 620, 397);
+    kwel_test::send_motion(peer, window, 620, league_y);
     usleep(300000);
-    kwel_test::send_motion(peer, window, 640, 429);
+    kwel_test::send_motion(peer, window, 640, club_y);
     usleep(300000);
-    click(peer, window, 650, 429);
+    click(peer, window, 650, club_y);
     usleep(1000000);
     save_draft_picture(peer, window, pictures, "4_team_chosen.png");
     click(peer, window, 873, 575);
@@ -423,7 +436,12 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     click(peer, window, 858, 669);
     usleep(1500000);
     save_draft_picture(peer, window, pictures, "8_auto_draft_menu.png");
-    click(peer, window, 895, 647);
+    // The Auto-Draft menu opens upwards from its button, its foot staying put: its lines
+    // are counted from its last, "Until next Pick", one pop-up line apart.
+    const int auto_pitch = program_screen::popup_line_pitch("PANEL_MENU_POPUP");
+    ASSERT_GT(auto_pitch, 0);
+    const int until_next_y = 653 - auto_pitch / 2;
+    click(peer, window, 895, until_next_y);
     ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "9_his_pick.png");
     drag(peer, window, 170, 186, 178, 527);
@@ -438,8 +456,9 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     const std::vector<RGB> row_ground = grab(peer, window, info_x + 6, info_y, 1, info_h);
     click(peer, window, 858, 669);
     usleep(1500000);
-    // "Complete Draft", the menu's first line, over its separator and two more lines.
-    click(peer, window, 869, 614);
+    // "Complete Draft", the menu's first line, over its separator and two more lines: a
+    // line and a half above "Current Round", the separator being less than half a line.
+    click(peer, window, 869, until_next_y - auto_pitch - auto_pitch * 3 / 2);
     ASSERT_TRUE(wait_for(10000, [&] { return notice_shown(); }));
     save_draft_picture(peer, window, pictures, "12_question.png");
     click(peer, window, 698, 445);
@@ -523,16 +542,20 @@ TEST_F(DraftProgramChain, HisClubPlaysAWeekWithoutADraftNotice)
     const std::vector<RGB> home_title = grab(peer, window, 300, 25, 420, 45);
 
     const int dialog_left = (WIDTH - 540) / 2, dialog_top = (HEIGHT - 170) / 2;
-    const int list_top = dialog_top + 24;
+    // January's day list opens over its box with its top just below the dialog's title,
+    // unless its 31 lines run past the foot of the room a pop-up keeps (706 here): then
+    // it stands on that foot.
+    constexpr int POPUP_ROOM_FOOT = 706, JANUARY_DAYS = 31;
+    const int list_top = std::min(dialog_top + 24, POPUP_ROOM_FOOT - JANUARY_DAYS * LIST_ROW);
     const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
     EXPECT_TRUE(after(140, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 133, 10); }));
     EXPECT_TRUE(after(dialog_left, dialog_top + 140, 540, 28,
                       [&] { click(peer, window, 160, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }));
-    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * LIST_ROW, 120, 2 * LIST_ROW,
                       [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }));
-    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+    EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * LIST_ROW, 120, 2 * LIST_ROW,
                       [&]
-                      { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }));
+                      { click(peer, window, dialog_left + 258, list_top + 7 * LIST_ROW + LIST_ROW / 2); }));
     save_draft_picture(peer, window, pictures, "15_auto_play.png");
     click(peer, window, dialog_left + 348, dialog_top + 145);
     EXPECT_TRUE(wait_for(180000,

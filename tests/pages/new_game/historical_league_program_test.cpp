@@ -112,15 +112,16 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     }
     usleep(1000000);
     picture(peer, window, "7_home_page.png");
-    // Save Game, then Quit and Yes.
+    // Save Game, then Quit and Yes (the Game menu holds seven lines and two separators
+    // above Save Game, eighteen lines and five separators above Quit).
     const auto written = fs::last_write_time(world);
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
-    click(peer, window, 90, 139);
+    click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
     EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; }))
         << "Save Game wrote nothing";
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
-    EXPECT_TRUE(
-        after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
+    EXPECT_TRUE(after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
+                      [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
     {

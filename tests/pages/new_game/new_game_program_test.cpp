@@ -260,16 +260,25 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     for (const RGB& c : grab(peer, window, 60, 4, 40, 12))
         lit = lit || (c.r > 235 && c.g > 235 && c.b > 235);
     EXPECT_TRUE(lit) << "the main menu stays off";
-    // "Auto-Play until Date X": the play menu's fifth line, 13 pixels a line below its
-    // top at 28. After each click no more input comes: menus and dialogs must come to
-    // rest by themselves, so each step waits for its pixels to change and then to hold.
+    // "Auto-Play until Date X": the play menu's fifth line, a pop-up line of the shipped
+    // look apart below its top at 28; the dialog's day list keeps its own look's lines. After each click no
+    // more input comes: menus and dialogs must come to rest by themselves, so each step waits for its pixels
+    // to change and then to hold.
     auto after = [&](int x, int y, int w, int h, const std::function<void()>& action)
     { return program_screen::changes_and_holds(peer, window, x, y, w, h, action, 15000); };
-    constexpr int MENU_TOP = 28, MENU_ROW = 13;
+    constexpr int MENU_TOP = 28;
+    const int MENU_ROW = program_screen::popup_line_pitch("MENU_BAR_MENU_POPUP");
+    const int LIST_ROW = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
+    ASSERT_GT(MENU_ROW, 0);
+    ASSERT_GT(LIST_ROW, 0);
     // The dialog (540 x 170, centred): its last rows are covered only once it has slid in
     // all the way from the top.
     const int dialog_left = (WIDTH - 540) / 2, dialog_top = (HEIGHT - 170) / 2;
-    const int list_top = dialog_top + 24;
+    // January's day list opens over its box with its top just below the dialog's title,
+    // unless its 31 lines run past the foot of the room a pop-up keeps (706 here): then
+    // it stands on that foot.
+    constexpr int POPUP_ROOM_FOOT = 706, JANUARY_DAYS = 31;
+    const int list_top = std::min(dialog_top + 24, POPUP_ROOM_FOOT - JANUARY_DAYS * LIST_ROW);
     auto open_auto_play = [&]
     {
         EXPECT_TRUE(after(140, MENU_TOP, 60, 5 * MENU_ROW, [&] { click(peer, window, 133, 10); }))
@@ -278,12 +287,12 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
                           [&] { click(peer, window, 160, MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2); }))
             << "the auto-play dialog did not come to rest";
         // Its day list, then the 8th, seven days on.
-        EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
+        EXPECT_TRUE(after(dialog_left + 200, list_top + 6 * LIST_ROW, 120, 2 * LIST_ROW,
                           [&] { click(peer, window, dialog_left + 263, dialog_top + 59); }))
             << "the day list did not open";
         EXPECT_TRUE(
-            after(dialog_left + 200, list_top + 6 * MENU_ROW, 120, 2 * MENU_ROW,
-                  [&] { click(peer, window, dialog_left + 258, list_top + 7 * MENU_ROW + MENU_ROW / 2); }))
+            after(dialog_left + 200, list_top + 6 * LIST_ROW, 120, 2 * LIST_ROW,
+                  [&] { click(peer, window, dialog_left + 258, list_top + 7 * LIST_ROW + LIST_ROW / 2); }))
             << "the day list did not close";
     };
     const std::vector<RGB> date_before = grab(peer, window, 840, 30, 120, 12);
@@ -313,18 +322,20 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     save_new_game_picture(peer, window, pictures, "6_after_auto_play.png");
     EXPECT_NE(grab(peer, window, 840, 30, 120, 12), date_before) << "the date line did not change";
     [[maybe_unused]] const std::vector<RGB> date_shown = grab(peer, window, 840, 30, 120, 12);
-    // Game menu: "Save Game" is its tenth row (two separators above it), "Quit" its last.
+    // Game menu: "Save Game" is its tenth row (two separators above it), "Quit" its last
+    // (eighteen lines and five separators above it).
     const auto world_saved = fs::last_write_time(saved_games() + "/first league.lg/world.dat");
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
         << "the game menu did not open";
-    click(peer, window, 90, 139);
+    click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
     EXPECT_TRUE(wait_for(
         20000,
         [&] { return fs::last_write_time(saved_games() + "/first league.lg/world.dat") != world_saved; }))
         << "Save Game did not rewrite world.dat";
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
         << "the game menu did not open";
-    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, window, 90, 302); }))
+    EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
+                      [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }))
         << "no question after Quit";
     press_key(peer, window, XK_Return);
     {
@@ -478,7 +489,8 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     // Quit without a question left: the window's close answered by the program.
     EXPECT_TRUE(after2(60, 28, 60, 120, [&] { click(peer, second, 70, 10); }))
         << "the game menu did not open";
-    EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40, [&] { click(peer, second, 90, 302); }))
+    EXPECT_TRUE(after2(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
+                       [&] { click(peer, second, 90, program_screen::menu_bar_line_y(18, 5)); }))
         << "no question after Quit";
     press_key(peer, second, XK_Return);
     {

@@ -339,10 +339,23 @@ TEST_F(ShellProgramWithGame, ContinueShowsTheGameAndSaveGameAndQuitWork)
     for (const auto& [length, times] : lengths)
         if (ROW == 0 || times > lengths[ROW])
             ROW = length;
+    // A separator row takes the colour of the line below it and is a fixed 7 pixels, less
+    // than half a line once the lines keep their gaps: a run longer than its whole lines
+    // by that much starts with a separator.
+    constexpr int SEPARATOR_ROW = 7;
     std::vector<int> run_starts;
     for (const auto& run : colour_runs)
-        for (int k = 0; k < (run.second + ROW / 2) / std::max(ROW, 1); ++k)
-            run_starts.push_back(run.first + k * ROW);
+    {
+        const int lines = std::max(1, run.second / std::max(ROW, 1));
+        int line_top = run.first;
+        if (run.second - lines * ROW >= SEPARATOR_ROW)
+        {
+            run_starts.push_back(line_top);
+            line_top += SEPARATOR_ROW;
+        }
+        for (int k = 0; k < lines; ++k)
+            run_starts.push_back(line_top + k * ROW);
+    }
     std::string trace;
     for (const auto& run : colour_runs)
         trace += std::to_string(run.first) + "+" + std::to_string(run.second) + " ";

@@ -50,7 +50,7 @@ cell_bottom_gap
 x_spacing
 	0
 y_spacing
-	0
+	4
 scrollbar_button_width
 	15
 scrollbar_slider_width
