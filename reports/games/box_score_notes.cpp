@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -153,19 +155,6 @@ std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count
     return details;
 }
 
-int32_t count_appearances(const PLAYER* player, bool (*test)(const SHORT_BATTING_STATS*))
-{
-    int32_t n = 0;
-    const PTRARRAY& appearances = player->game_plate_appearances;
-    for (int32_t i = 0; i < appearances.count; ++i)
-    {
-        const auto* pa = static_cast<const SHORT_BATTING_STATS*>(appearances.items[i]);
-        if (pa && test(pa))
-            ++n;
-    }
-    return n;
-}
-
 bool is_two_out_rbi(const SHORT_BATTING_STATS* pa)
 {
     return pa->outs == 2 && pa->rbi > 0;
@@ -205,6 +194,36 @@ const BASIC_FIELDING_STATS& fielding_line(const PLAYER* player)
 int32_t compare_substitution_letters(const void* a, const void* b, int32_t)
 {
     return static_cast<const PLAYER*>(a)->game.substitution_order - static_cast<const PLAYER*>(b)->game.substitution_order;
+}
+
+// The roster by substitution letter, starters (no letter) first and each letter's men as
+// they stood: the stable sort's order. A game roster is some twenty-six men, nearly in
+// that order already, so each letter is read once and the men are put in place by it
+// rather than through the general sort's comparisons.
+void sort_by_substitution_letters(PTRARRAY& roster)
+{
+    constexpr int32_t MOST = 64;
+    if (roster.count > MOST)
+    {
+        roster.sort(compare_substitution_letters, 0);
+        return;
+    }
+    int32_t letters[MOST];
+    void* men[MOST];
+    for (int32_t i = 0; i < roster.count; ++i)
+    {
+        const int32_t letter = static_cast<const PLAYER*>(roster.items[i])->game.substitution_order;
+        int32_t place = i;
+        for (; place > 0 && letters[place - 1] > letter; --place)
+        {
+            letters[place] = letters[place - 1];
+            men[place] = men[place - 1];
+        }
+        letters[place] = letter;
+        men[place] = roster.items[i];
+    }
+    for (int32_t i = 0; i < roster.count; ++i)
+        roster.items[i] = men[i];
 }
 
 struct HIT_NOTE
@@ -260,23 +279,74 @@ void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
         notes.add_text("<br>");
 }
 
-void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
+// What the batting notes count of one man of the roster, from one walk of his plate
+// appearances: most notes name nobody, and each would otherwise walk every man again.
+enum COUNTED : int32_t
+{
+    COUNTED_DOUBLES,
+    COUNTED_TRIPLES,
+    COUNTED_HOME_RUNS,
+    COUNTED_TOTAL_BASES,
+    COUNTED_TWO_OUT_RBI,
+    COUNTED_SCORING_POSITION_LEFT,
+    COUNTED_GIDP,
+    COUNTED_SAC_BUNTS,
+    COUNTED_SAC_FLIES,
+    COUNTED_PASSED_BALLS,
+    COUNTED_KINDS
+};
+
+struct MAN_COUNTS
+{
+    int32_t values[COUNTED_KINDS] = {};
+};
+
+int32_t total_bases(const PLAYER* p);
+
+MAN_COUNTS count_man(const PLAYER* player)
+{
+    MAN_COUNTS counts;
+    int32_t* values = counts.values;
+    const PTRARRAY& appearances = player->game_plate_appearances;
+    for (int32_t i = 0; i < appearances.count; ++i)
+    {
+        const auto* pa = static_cast<const SHORT_BATTING_STATS*>(appearances.items[i]);
+        if (!pa)
+            continue;
+        values[COUNTED_DOUBLES] += pa->result == PA_DOUBLE ? 1 : 0;
+        values[COUNTED_TRIPLES] += pa->result == PA_TRIPLE ? 1 : 0;
+        values[COUNTED_HOME_RUNS] += pa->result == PA_HOME_RUN ? 1 : 0;
+        values[COUNTED_TWO_OUT_RBI] += is_two_out_rbi(pa) ? 1 : 0;
+        values[COUNTED_SCORING_POSITION_LEFT] += left_scoring_position_two_outs(pa) ? 1 : 0;
+    }
+    const BASIC_BATTING_STATS& line = batting_line(player);
+    values[COUNTED_TOTAL_BASES] = total_bases(player);
+    values[COUNTED_GIDP] = line.gdp;
+    values[COUNTED_SAC_BUNTS] = line.sh;
+    values[COUNTED_SAC_FLIES] = line.sf;
+    values[COUNTED_PASSED_BALLS] = fielding_line(player).pb;
+    return counts;
+}
+
+void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std::vector<MAN_COUNTS>& counted)
 {
     static const HIT_NOTE hit_notes[] = {
         {"Doubles:", PA_DOUBLE, &BATTING_STATS::d},
         {"Triples:", PA_TRIPLE, &BATTING_STATS::t},
         {"Home Runs:", PA_HOME_RUN, &BATTING_STATS::hr},
     };
-    for (const HIT_NOTE& hit : hit_notes)
+    static constexpr COUNTED hit_counts[] = {COUNTED_DOUBLES, COUNTED_TRIPLES, COUNTED_HOME_RUNS};
+    for (size_t kind = 0; kind < std::size(hit_notes); ++kind)
     {
+        const HIT_NOTE& hit = hit_notes[kind];
         PLAYER_NOTE note(notes, hit.caption, false);
         for (int32_t i = 0; i < roster.count; ++i)
         {
+            if (counted[static_cast<size_t>(i)].values[hit_counts[kind]] == 0)
+                continue;
             const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
             int32_t count = 0;
             const std::string details = get_hit_details(player, hit.result, &count);
-            if (count == 0)
-                continue;
             std::string text = count_above(count, 1);
             text.append(" (").append(number(player->batting_stats.*hit.season)).append(", ");
             text.append(details).append(") ");
@@ -291,7 +361,7 @@ void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
 struct COUNT_NOTE
 {
     const char* caption;
-    int32_t (*count)(const PLAYER*);
+    COUNTED counted;
     int32_t shown_above; // the count is written only above this
 };
 
@@ -300,22 +370,16 @@ int32_t total_bases(const PLAYER* p)
     const BASIC_BATTING_STATS& g = batting_line(p);
     return g.h > 0 ? g.h + g.d + 2 * g.t + 3 * g.hr : 0;
 }
-int32_t two_out_rbi(const PLAYER* p) { return count_appearances(p, is_two_out_rbi); }
-int32_t scoring_position_left(const PLAYER* p) { return count_appearances(p, left_scoring_position_two_outs); }
-int32_t gidp(const PLAYER* p) { return batting_line(p).gdp; }
-int32_t sac_bunts(const PLAYER* p) { return batting_line(p).sh; }
-int32_t sac_flies(const PLAYER* p) { return batting_line(p).sf; }
-int32_t passed_balls(const PLAYER* p) { return fielding_line(p).pb; }
 
-void append_count_note(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const COUNT_NOTE& kind)
+void append_count_note(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std::vector<MAN_COUNTS>& counted,
+                       const COUNT_NOTE& kind)
 {
     PLAYER_NOTE note(notes, kind.caption, true);
     for (int32_t i = 0; i < roster.count; ++i)
     {
-        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-        const int32_t n = kind.count(player);
+        const int32_t n = counted[static_cast<size_t>(i)].values[kind.counted];
         if (n > 0)
-            note.add(player, count_above(n, kind.shown_above));
+            note.add(static_cast<const PLAYER*>(roster.items[i]), count_above(n, kind.shown_above));
     }
     if (note.wrote())
         notes.add_text("<br>");
@@ -519,7 +583,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     if (!team)
         return;
     PTRARRAY& roster = team->player_list;
-    roster.sort(compare_substitution_letters, 0);
+    sort_by_substitution_letters(roster);
     BOX_SCORE_NOTES notes(output, TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TITLE),
                           TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TEXT),
                           TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_PLAYER),
@@ -527,17 +591,21 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     notes.add_text(" ");
     append_substitutions(notes, roster);
     notes.add_title("BATTING");
-    append_hit_notes(notes, roster);
+    std::vector<MAN_COUNTS> counted;
+    counted.reserve(static_cast<size_t>(roster.count));
+    for (int32_t i = 0; i < roster.count; ++i)
+        counted.push_back(count_man(static_cast<const PLAYER*>(roster.items[i])));
+    append_hit_notes(notes, roster, counted);
     static const COUNT_NOTE batting_counts[] = {
-        {"Total Bases:", total_bases, 1},
-        {"2-out RBI:", two_out_rbi, 1},
-        {"Runners left in scoring position, 2 outs:", scoring_position_left, 1},
-        {"GIDP:", gidp, 1},
-        {"Sac Bunt:", sac_bunts, 1},
-        {"Sac Fly:", sac_flies, 1},
+        {"Total Bases:", COUNTED_TOTAL_BASES, 1},
+        {"2-out RBI:", COUNTED_TWO_OUT_RBI, 1},
+        {"Runners left in scoring position, 2 outs:", COUNTED_SCORING_POSITION_LEFT, 1},
+        {"GIDP:", COUNTED_GIDP, 1},
+        {"Sac Bunt:", COUNTED_SAC_BUNTS, 1},
+        {"Sac Fly:", COUNTED_SAC_FLIES, 1},
     };
     for (const COUNT_NOTE& kind : batting_counts)
-        append_count_note(notes, roster, kind);
+        append_count_note(notes, roster, counted, kind);
     notes.add_caption(translate("Team LOB: "));
     notes.add_text(number(game->left_on_base[side]) + "<br>");
 
@@ -596,10 +664,10 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     if (game->triple_plays[side] > 0)
         fielding.open();
     append_team_play_note(notes, "Triple Plays:", game->triple_plays[side], game->triple_play_text[side]);
-    for (int32_t i = 0; i < roster.count; ++i)
-        if (passed_balls(static_cast<const PLAYER*>(roster.items[i])) > 0)
+    for (const MAN_COUNTS& man : counted)
+        if (man.values[COUNTED_PASSED_BALLS] > 0)
             fielding.open();
-    append_count_note(notes, roster, COUNT_NOTE{"PB:", passed_balls, 1});
+    append_count_note(notes, roster, counted, COUNT_NOTE{"PB:", COUNTED_PASSED_BALLS, 1});
     notes.add_text("<br>");
 }
 

@@ -118,7 +118,13 @@ class ROW_FILLS
     }
     void append_to(std::string& out) const
     {
-        if (engine)
+        if (!engine)
+            return;
+        // A cell of one value (the line score's) takes the engine's short way for a
+        // template of one placeholder: its leading text, the value and the rest.
+        if constexpr (COLUMNS == 1)
+            engine->append_filled(out, fills, 1);
+        else
             engine->append_planned(out, fills, plan);
     }
 
