@@ -102,8 +102,32 @@ class ROW_FILLS
     }
     void number(int32_t column, int32_t n)
     {
+        // Most of a box score's counts are one digit.
+        if (n >= 0 && n <= 9)
+        {
+            digits[column][0] = static_cast<char>('0' + n);
+            set(column, digits[column], 1);
+            return;
+        }
         const char* end = write_long_text(digits[column], n);
         set(column, digits[column], static_cast<int32_t>(end - digits[column]));
+    }
+    // A player's page name ("player_123.html", as get_html_file_name makes it) in the
+    // column's own buffer: every row links its man.
+    void page_name(int32_t column, const PLAYER* player)
+    {
+        if (player->person_type != PERSON_TYPE_PLAYER)
+        {
+            set(column, player->get_html_file_name());
+            return;
+        }
+        static constexpr char PREFIX[] = "player_";
+        static constexpr char SUFFIX[] = ".html";
+        char* text = page_names[column];
+        std::memcpy(text, PREFIX, sizeof PREFIX - 1);
+        char* end = write_long_text(text + sizeof PREFIX - 1, player->id);
+        std::memcpy(end, SUFFIX, sizeof SUFFIX);
+        set(column, text, static_cast<int32_t>(end + sizeof SUFFIX - 1 - text));
     }
     // The text stays where it is until the row is written.
     void set(int32_t column, const char* text, int32_t length)
@@ -133,6 +157,7 @@ class ROW_FILLS
     TEMPLATE_FILL fills[COLUMNS];
     uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS] = {};
     char digits[COLUMNS][LONG_TEXT_SIZE] = {};
+    char page_names[COLUMNS][LONG_TEXT_SIZE + 16] = {};
 };
 
 // The line score: inning columns, the team cells (the leading template for a team
@@ -355,7 +380,7 @@ std::string make_batting_lines(GAME* game, int32_t side)
             const std::string name = get_box_score_short_name(player);
             const std::string positions = get_positions_text(player);
             row.set(SPACER, spacer);
-            row.set(URL, player->get_html_file_name());
+            row.page_name(URL, player);
             row.set(NAME, name);
             row.set(POSITION, positions);
             BASIC_BATTING_STATS none;
@@ -453,7 +478,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
         const std::string name = get_box_score_short_name(player);
         const std::string result = get_pitcher_result(player, game);
-        row.set(URL, player->get_html_file_name());
+        row.page_name(URL, player);
         row.set(NAME, name);
         row.set(RESULT, result);
         // "6.2": whole innings, then the outs of the last.
