@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/teams/team.h"
 #include "model/world/park.h"
@@ -228,6 +231,34 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
         player->set_last_name(c.last.c_str(), database);
         EXPECT_EQ(get_box_score_short_name(player), c.expected) << c.first << " " << c.last;
     }
+}
+
+// The batting notes leave the club's game roster by substitution letter: the starters
+// (no letter) first, then the men of each letter, every group in the order it stood.
+TEST_F(BoxScorePageTest, TheBattingNotesLeaveTheRosterByLetterEachGroupAsItStood)
+{
+    PTRARRAY& roster = teams[0]->player_list;
+    ASSERT_GE(roster.count, 10);
+    static constexpr int16_t letters[] = {3, 0, 1, 0, 3, 2, 0, 1, 2, 0, 5, 1};
+    std::vector<PLAYER*> expected;
+    for (int32_t i = 0; i < roster.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(roster.items[i]);
+        player->game.substitution_order = letters[static_cast<size_t>(i) % std::size(letters)];
+        expected.push_back(player);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* a, const PLAYER* b)
+                     { return a->game.substitution_order < b->game.substitution_order; });
+    std::string notes;
+    append_batting_notes(notes, game.get(), 0);
+    ASSERT_EQ(roster.count, static_cast<int32_t>(expected.size()));
+    for (int32_t i = 0; i < roster.count; ++i)
+        EXPECT_EQ(roster.items[i], expected[static_cast<size_t>(i)]) << i;
+    // The men with a letter are named in the notes' substitution lines by it, in order.
+    ASSERT_NE(notes.find("e - "), std::string::npos) << notes;
+    EXPECT_LT(notes.find("a - "), notes.find("b - "));
+    EXPECT_LT(notes.find("b - "), notes.find("c - "));
+    EXPECT_LT(notes.find("c - "), notes.find("e - "));
 }
 
 TEST(BoxScoreGameScore, WorkedExamples)
