@@ -113,6 +113,7 @@
 #include "dialogs/league/expansion_dialog.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_pitching_fit.h"
+#include "data_io/history/historical_running.h"
 #include "data_io/history/ratings_recalculation.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -1047,6 +1048,69 @@ void print_stealers(int32_t year, int32_t league_id, int32_t world)
                      r.p->strategy_stealing, r.p->strategy_override_team, r.p->values.stealing_value, r.f[0], r.f[1],
                      r.f[2], r.f[3], r.f[2] > 0 ? r.f[0] / r.f[2] : 0.0, r.f[4], r.f[5], r.f[6], r.f[7],
                      r.f[6] > 0 ? r.f[4] / r.f[6] : 0.0, r.f[0] > 0 ? r.f[4] / r.f[0] : 0.0);
+}
+
+// KWEL_DECADE_RUNNER_GROUPS=1 (evidence): world's hitters grouped by their real steals per
+// time on first that year (none, to .03, .07, .15, more; regulars of 250 real at-bats or
+// more apart from the rest, pitchers apart), each group's men, mean speed and stealing
+// ratings, real and played times on first, steals and caught stealing, and the steals
+// their real pace gives their played times on first (pace) and the steals and attempts their
+// ratings promise them (historical_running::promised_steals_per_first), to standard error as "groups" lines that
+// several worlds add up; KWEL_DECADE_RUNNER_GROUPS=promise groups them by the promise.
+void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
+{
+    if (env_text("KWEL_DECADE_RUNNER_GROUPS").empty())
+        return;
+    constexpr double EDGES[] = {0.0, 0.03, 0.07, 0.15};
+    constexpr int GROUPS = 5;
+    // [kind][group]: men, speed, stealing, real first, sb, cs, played first, sb, cs, pace
+    double sums[3][GROUPS][12] = {};
+    const LEAGUE* league = db->get_league(league_id);
+    const int32_t tendency = league != nullptr ? league->strategy_stealing : 0;
+    auto first_of = [](const BASIC_BATTING_STATS& l) { return double(l.h - l.d - l.t - l.hr + l.bb + l.hp); };
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double real[5] = {}, played[3] = {}; // first sb cs ab, played first sb cs
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]); l->year == year)
+                real[0] += first_of(*l), real[1] += l->sb, real[2] += l->cs, real[3] += l->ab;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                played[0] += first_of(*l), played[1] += l->sb, played[2] += l->cs;
+        if (played[0] <= 0 && played[1] <= 0)
+            continue;
+        const double pace = real[0] > 0 ? real[1] / real[0] : 0.0;
+        // By what the ratings promise (KWEL_DECADE_RUNNER_GROUPS=promise) or by the real year.
+        const double promise = historical_running::promised_steals_per_first(
+            p->running_ratings.stealing, p->running_ratings.speed, tendency);
+        const double by = env_text("KWEL_DECADE_RUNNER_GROUPS") == "promise" ? promise : pace;
+        int group = 0;
+        while (group < GROUPS - 1 && by > EDGES[group])
+            ++group;
+        const int kind = p->position == 1 ? 2 : real[3] >= 250 ? 0 : 1;
+        double* s = sums[kind][group];
+        const double f[12] = {1.0, double(p->running_ratings.speed), double(p->running_ratings.stealing), real[0], real[1],
+                              real[2], played[0], played[1], played[2], pace * played[0], promise * played[0],
+                              historical_running::promised_attempts_per_first(p->running_ratings.stealing,
+                                                                               p->running_ratings.speed, tendency) *
+                                  played[0]};
+        for (int i = 0; i < 12; ++i)
+            s[i] += f[i];
+    }
+    static const char* const KINDS[] = {"reg", "part", "pitch"};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int group = 0; group < GROUPS; ++group)
+        {
+            const double* s = sums[kind][group];
+            std::fprintf(stderr, "groups %d w%d %s %d", year, world, KINDS[kind], group);
+            for (int i = 0; i < 12; ++i)
+                std::fprintf(stderr, " %.1f", s[i]);
+            std::fprintf(stderr, "\n");
+        }
 }
 
 void print_defence(const std::string& databank, int32_t year, int32_t league_id, int32_t world)
@@ -2085,6 +2149,21 @@ void set_evaluation_weights_by_knob()
         }
 }
 
+// KWEL_DECADE_HIT_AND_RUN (-2 .. 2, evidence only) sets every league's Hit & Run tendency
+// before the first day, after the import has rated the runners: -2 leaves the computer
+// managers about no hit and run (the tendency's -5000 takes the base of the weight to
+// nothing but the club's and the batter's own values), so the steals a year loses show
+// what the runners going on the hit and run stole.
+void set_hit_and_run_by_knob()
+{
+    const std::string knob = env_text("KWEL_DECADE_HIT_AND_RUN");
+    if (knob.empty())
+        return;
+    const int16_t tendency = static_cast<int16_t>(std::clamp(std::atoi(knob.c_str()), -2, 2));
+    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+        static_cast<LEAGUE*>(db->world->leagues.items[l])->strategy_hit_and_run = tendency;
+}
+
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -2108,6 +2187,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     auto before_play = [switches, year]
     {
         switches();
+        set_hit_and_run_by_knob();
         // KWEL_DECADE_TRADES=0 (evidence only): the league's clubs make no trades.
         if (env_text("KWEL_DECADE_TRADES") == "0")
             for (int32_t l = 0; l < db->world->leagues.count; ++l)
@@ -2406,6 +2486,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     print_playing_time(year + seasons - 1, line.league_id, world);
     print_defence(databank, year + seasons - 1, line.league_id, world);
     print_stealers(year + seasons - 1, line.league_id, world);
+    print_runner_groups(year + seasons - 1, line.league_id, world);
     print_leaders(year + seasons - 1, line.league_id, world);
     print_expansion_clubs(year + seasons - 1, line.league_id, world);
     print_homers(databank, year + seasons - 1, line.league_id, world);

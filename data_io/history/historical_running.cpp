@@ -138,6 +138,19 @@ int32_t stealing_from_steals(double wanted, int32_t speed, int32_t tendency)
     return low;
 }
 
+double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency)
+{
+    return steals_per_first(stealing, speed, tendency);
+}
+
+double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tendency)
+{
+    const double per_attempt = std::clamp(1.0 + (speed - 130) * PLAYED_PER_SPEED, 0.5, 2.0) / WEIGHT_PER_ATTEMPT;
+    const TRY second = try_second(stealing, speed, tendency), third = try_third(stealing, speed, tendency);
+    const double a = second.go * per_attempt, b = third.go * THIRD_SHARE * per_attempt;
+    return a / (1.0 + a) + b / (1.0 + b);
+}
+
 int32_t estimate_caught_stealing(double steals, double runs, double hits, double walks, double home_runs)
 {
     const double on = walks + hits - home_runs;

@@ -18,6 +18,11 @@ constexpr int32_t MADE_CATCHER_ARM = 132;
 // `steals_per_first` bases per time on first (singles, walks and hit batsmen).
 int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency);
 
+// The steals per time on first that rating promises a runner of this speed in a league of
+// this habit of running, as the fit above reckons the game plays him, and the attempts.
+double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency);
+double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tendency);
+
 // The caught stealing of a season that did not count them (the early seasons, and one
 // league or the other until 1951), from how often its runners scored once on base and its
 // stolen bases: a side that brought its runners home seldom lost them on the bases. 0
