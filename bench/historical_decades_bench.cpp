@@ -62,7 +62,12 @@
 // the import measures the year against .975, while the engine's imported fielders play
 // about .981 at a modifier of 1.
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
-// (print_stealers) to standard error.
+// (print_stealers) to standard error. KWEL_DECADE_RUNNER_GROUPS=1 (or "promise") prints
+// the hitters grouped by their real pace on the bases (or by what their ratings promise),
+// with their real and played steals (print_runner_groups); KWEL_DECADE_HIT_AND_RUN
+// (-2 .. 2) sets the leagues' Hit & Run tendency after the import and KWEL_DECADE_REAL_GAMES=1
+// gives a league the games per team its real clubs played where that was fewer (the
+// rebuild's durability and the schedule follow them), both for evidence only.
 // KWEL_DECADE_HOMERS=1 prints where each world's home runs come from (print_homers) to
 // standard error: the batters and pitchers by their real work, played, real, and what
 // their ratings give, the pitchers' also through the game's steps, floor and cap, and
@@ -1067,6 +1072,7 @@ void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
     double sums[3][GROUPS][12] = {};
     const LEAGUE* league = db->get_league(league_id);
     const int32_t tendency = league != nullptr ? league->strategy_stealing : 0;
+    const double errors_modifier = league != nullptr ? league->league_totals_mod_errors : 1.0;
     auto first_of = [](const BASIC_BATTING_STATS& l) { return double(l.h - l.d - l.t - l.hr + l.bb + l.hp); };
     for (int32_t k = 0; k < db->players.count; ++k)
     {
@@ -1086,7 +1092,7 @@ void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
         const double pace = real[0] > 0 ? real[1] / real[0] : 0.0;
         // By what the ratings promise (KWEL_DECADE_RUNNER_GROUPS=promise) or by the real year.
         const double promise = historical_running::promised_steals_per_first(
-            p->running_ratings.stealing, p->running_ratings.speed, tendency);
+            p->running_ratings.stealing, p->running_ratings.speed, tendency, errors_modifier);
         const double by = env_text("KWEL_DECADE_RUNNER_GROUPS") == "promise" ? promise : pace;
         int group = 0;
         while (group < GROUPS - 1 && by > EDGES[group])
@@ -2164,6 +2170,26 @@ void set_hit_and_run_by_knob()
         static_cast<LEAGUE*>(db->world->leagues.items[l])->strategy_hit_and_run = tendency;
 }
 
+// KWEL_DECADE_REAL_GAMES=1 (evidence only): between the import and Start Game, the
+// league's games per team become the most games a club of the real year played, where
+// that is fewer than the import's (1981, 1994, 1995): the ratings rebuild's durability
+// (a regular of all but two of the schedule's games is hardly ever hurt) and the
+// schedule then follow the season as it was played, against the import's by the year.
+void set_real_games_by_knob(const std::string& databank, int32_t year, int32_t league_id)
+{
+    if (env_text("KWEL_DECADE_REAL_GAMES") != "1" || db_new == nullptr)
+        return;
+    double most = 0;
+    for (const databank_season::REAL_CLUB& club : databank_season::real_clubs(databank, year))
+        most = std::max(most, club.wins + club.losses);
+    LEAGUE* league = db_new->get_league(league_id);
+    if (league != nullptr && most > 20 && most < league->rules_schedule_games_per_team)
+    {
+        std::fprintf(stderr, "%d: games per team %d -> %.0f\n", year, league->rules_schedule_games_per_team, most);
+        league->rules_schedule_games_per_team = static_cast<uint16_t>(most);
+    }
+}
+
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -2237,7 +2263,11 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         if (env_text("KWEL_DECADE_CLUBS") == "1")
             remember_start_rosters(year);
     };
-    auto after_import = [year](int32_t league_id) { follow_new_game_page(year, league_id); };
+    auto after_import = [year, &databank](int32_t league_id)
+    {
+        follow_new_game_page(year, league_id);
+        set_real_games_by_knob(databank, year, league_id);
+    };
     // KWEL_DECADE_SPLITS=0 (evidence only) imports without the random L/R splits.
     auto set_options = [](HISTORICAL_IMPORT_OPTIONS& options)
     {
