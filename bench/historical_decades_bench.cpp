@@ -64,7 +64,8 @@
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
 // (print_stealers) to standard error. KWEL_DECADE_RUNNER_GROUPS=1 (or "promise") prints
 // the hitters grouped by their real pace on the bases (or by what their ratings promise),
-// with their real and played steals (print_runner_groups); KWEL_DECADE_HIT_AND_RUN
+// with their real and played steals, and the steals credited on another runner's attempt
+// (print_runner_groups); KWEL_DECADE_HIT_AND_RUN
 // (-2 .. 2) sets the leagues' Hit & Run tendency after the import and KWEL_DECADE_REAL_GAMES=1
 // gives a league the games per team its real clubs played where that was fewer (the
 // rebuild's durability and the schedule follow them), both for evidence only.
@@ -1061,7 +1062,9 @@ void print_stealers(int32_t year, int32_t league_id, int32_t world)
 // ratings, real and played times on first, steals and caught stealing, and the steals
 // their real pace gives their played times on first (pace) and the steals and attempts their
 // ratings promise them (historical_running::promised_steals_per_first), to standard error as "groups" lines that
-// several worlds add up; KWEL_DECADE_RUNNER_GROUPS=promise groups them by the promise.
+// several worlds add up; KWEL_DECADE_RUNNER_GROUPS=promise groups them by the promise. A
+// "credits" line gives the league's steals and caught stealing beside the attempts its
+// catchers' lines counted.
 void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
 {
     if (env_text("KWEL_DECADE_RUNNER_GROUPS").empty())
@@ -1107,6 +1110,26 @@ void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
         for (int i = 0; i < 12; ++i)
             s[i] += f[i];
     }
+    // The steals and caught stealing the runners' lines got against the attempts the
+    // catchers' lines counted: a runner credited on another's attempt (the trailing or
+    // lead runner of a double steal) is counted by no catcher.
+    double sb = 0, cs = 0, sba = 0, rto = 0;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                sb += l->sb, cs += l->cs;
+        for (int32_t j = 0; j < p->yearly_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->yearly_fielding_records.items[j]);
+                l->year == year && l->league_id == league_id && l->position == 2)
+                sba += l->sba, rto += l->rto;
+    }
+    std::fprintf(stderr, "credits %d w%d runners sb %.0f cs %.0f catchers sba %.0f rto %.0f\n", year, world, sb, cs, sba,
+                 rto);
     static const char* const KINDS[] = {"reg", "part", "pitch"};
     for (int kind = 0; kind < 3; ++kind)
         for (int group = 0; group < GROUPS; ++group)
