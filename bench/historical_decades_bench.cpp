@@ -62,7 +62,13 @@
 // the import measures the year against .975, while the engine's imported fielders play
 // about .981 at a modifier of 1.
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
-// (print_stealers) to standard error.
+// (print_stealers) to standard error. KWEL_DECADE_RUNNER_GROUPS=1 (or "promise") prints
+// the hitters grouped by their real pace on the bases (or by what their ratings promise),
+// with their real and played steals, and the steals credited on another runner's attempt
+// (print_runner_groups); KWEL_DECADE_HIT_AND_RUN
+// (-2 .. 2) sets the leagues' Hit & Run tendency after the import and KWEL_DECADE_REAL_GAMES=1
+// gives a league the games per team its real clubs played where that was fewer (the
+// rebuild's durability and the schedule follow them), both for evidence only.
 // KWEL_DECADE_HOMERS=1 prints where each world's home runs come from (print_homers) to
 // standard error: the batters and pitchers by their real work, played, real, and what
 // their ratings give, the pitchers' also through the game's steps, floor and cap, and
@@ -113,6 +119,7 @@
 #include "dialogs/league/expansion_dialog.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_pitching_fit.h"
+#include "data_io/history/historical_running.h"
 #include "data_io/history/ratings_recalculation.h"
 #include "model/database/database.h"
 #include "model/people/human_manager.h"
@@ -1047,6 +1054,92 @@ void print_stealers(int32_t year, int32_t league_id, int32_t world)
                      r.p->strategy_stealing, r.p->strategy_override_team, r.p->values.stealing_value, r.f[0], r.f[1],
                      r.f[2], r.f[3], r.f[2] > 0 ? r.f[0] / r.f[2] : 0.0, r.f[4], r.f[5], r.f[6], r.f[7],
                      r.f[6] > 0 ? r.f[4] / r.f[6] : 0.0, r.f[0] > 0 ? r.f[4] / r.f[0] : 0.0);
+}
+
+// KWEL_DECADE_RUNNER_GROUPS=1 (evidence): world's hitters grouped by their real steals per
+// time on first that year (none, to .03, .07, .15, more; regulars of 250 real at-bats or
+// more apart from the rest, pitchers apart), each group's men, mean speed and stealing
+// ratings, real and played times on first, steals and caught stealing, and the steals
+// their real pace gives their played times on first (pace) and the steals and attempts their
+// ratings promise them (historical_running::promised_steals_per_first), to standard error as "groups" lines that
+// several worlds add up; KWEL_DECADE_RUNNER_GROUPS=promise groups them by the promise. A
+// "credits" line gives the league's steals and caught stealing beside the attempts its
+// catchers' lines counted.
+void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
+{
+    if (env_text("KWEL_DECADE_RUNNER_GROUPS").empty())
+        return;
+    constexpr double EDGES[] = {0.0, 0.03, 0.07, 0.15};
+    constexpr int GROUPS = 5;
+    // [kind][group]: men, speed, stealing, real first, sb, cs, played first, sb, cs, pace
+    double sums[3][GROUPS][12] = {};
+    const LEAGUE* league = db->get_league(league_id);
+    const int32_t tendency = league != nullptr ? league->strategy_stealing : 0;
+    const double errors_modifier = league != nullptr ? league->league_totals_mod_errors : 1.0;
+    auto first_of = [](const BASIC_BATTING_STATS& l) { return double(l.h - l.d - l.t - l.hr + l.bb + l.hp); };
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double real[5] = {}, played[3] = {}; // first sb cs ab, played first sb cs
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]); l->year == year)
+                real[0] += first_of(*l), real[1] += l->sb, real[2] += l->cs, real[3] += l->ab;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                played[0] += first_of(*l), played[1] += l->sb, played[2] += l->cs;
+        if (played[0] <= 0 && played[1] <= 0)
+            continue;
+        const double pace = real[0] > 0 ? real[1] / real[0] : 0.0;
+        // By what the ratings promise (KWEL_DECADE_RUNNER_GROUPS=promise) or by the real year.
+        const double promise = historical_running::promised_steals_per_first(
+            p->running_ratings.stealing, p->running_ratings.speed, tendency, errors_modifier);
+        const double by = env_text("KWEL_DECADE_RUNNER_GROUPS") == "promise" ? promise : pace;
+        int group = 0;
+        while (group < GROUPS - 1 && by > EDGES[group])
+            ++group;
+        const int kind = p->position == 1 ? 2 : real[3] >= 250 ? 0 : 1;
+        double* s = sums[kind][group];
+        const double f[12] = {1.0, double(p->running_ratings.speed), double(p->running_ratings.stealing), real[0], real[1],
+                              real[2], played[0], played[1], played[2], pace * played[0], promise * played[0],
+                              historical_running::promised_attempts_per_first(p->running_ratings.stealing,
+                                                                               p->running_ratings.speed, tendency) *
+                                  played[0]};
+        for (int i = 0; i < 12; ++i)
+            s[i] += f[i];
+    }
+    // The steals and caught stealing the runners' lines got against the attempts the
+    // catchers' lines counted: a runner credited on another's attempt (the trailing or
+    // lead runner of a double steal) is counted by no catcher.
+    double sb = 0, cs = 0, sba = 0, rto = 0;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                sb += l->sb, cs += l->cs;
+        for (int32_t j = 0; j < p->yearly_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->yearly_fielding_records.items[j]);
+                l->year == year && l->league_id == league_id && l->position == 2)
+                sba += l->sba, rto += l->rto;
+    }
+    std::fprintf(stderr, "credits %d w%d runners sb %.0f cs %.0f catchers sba %.0f rto %.0f\n", year, world, sb, cs, sba,
+                 rto);
+    static const char* const KINDS[] = {"reg", "part", "pitch"};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int group = 0; group < GROUPS; ++group)
+        {
+            const double* s = sums[kind][group];
+            std::fprintf(stderr, "groups %d w%d %s %d", year, world, KINDS[kind], group);
+            for (int i = 0; i < 12; ++i)
+                std::fprintf(stderr, " %.1f", s[i]);
+            std::fprintf(stderr, "\n");
+        }
 }
 
 void print_defence(const std::string& databank, int32_t year, int32_t league_id, int32_t world)
@@ -2085,6 +2178,41 @@ void set_evaluation_weights_by_knob()
         }
 }
 
+// KWEL_DECADE_HIT_AND_RUN (-2 .. 2, evidence only) sets every league's Hit & Run tendency
+// before the first day, after the import has rated the runners: -2 leaves the computer
+// managers about no hit and run (the tendency's -5000 takes the base of the weight to
+// nothing but the club's and the batter's own values), so the steals a year loses show
+// what the runners going on the hit and run stole.
+void set_hit_and_run_by_knob()
+{
+    const std::string knob = env_text("KWEL_DECADE_HIT_AND_RUN");
+    if (knob.empty())
+        return;
+    const int16_t tendency = static_cast<int16_t>(std::clamp(std::atoi(knob.c_str()), -2, 2));
+    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+        static_cast<LEAGUE*>(db->world->leagues.items[l])->strategy_hit_and_run = tendency;
+}
+
+// KWEL_DECADE_REAL_GAMES=1 (evidence only): between the import and Start Game, the
+// league's games per team become the most games a club of the real year played, where
+// that is fewer than the import's (1981, 1994, 1995): the ratings rebuild's durability
+// (a regular of all but two of the schedule's games is hardly ever hurt) and the
+// schedule then follow the season as it was played, against the import's by the year.
+void set_real_games_by_knob(const std::string& databank, int32_t year, int32_t league_id)
+{
+    if (env_text("KWEL_DECADE_REAL_GAMES") != "1" || db_new == nullptr)
+        return;
+    double most = 0;
+    for (const databank_season::REAL_CLUB& club : databank_season::real_clubs(databank, year))
+        most = std::max(most, club.wins + club.losses);
+    LEAGUE* league = db_new->get_league(league_id);
+    if (league != nullptr && most > 20 && most < league->rules_schedule_games_per_team)
+    {
+        std::fprintf(stderr, "%d: games per team %d -> %.0f\n", year, league->rules_schedule_games_per_team, most);
+        league->rules_schedule_games_per_team = static_cast<uint16_t>(most);
+    }
+}
+
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -2108,6 +2236,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     auto before_play = [switches, year]
     {
         switches();
+        set_hit_and_run_by_knob();
         // KWEL_DECADE_TRADES=0 (evidence only): the league's clubs make no trades.
         if (env_text("KWEL_DECADE_TRADES") == "0")
             for (int32_t l = 0; l < db->world->leagues.count; ++l)
@@ -2157,7 +2286,11 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         if (env_text("KWEL_DECADE_CLUBS") == "1")
             remember_start_rosters(year);
     };
-    auto after_import = [year](int32_t league_id) { follow_new_game_page(year, league_id); };
+    auto after_import = [year, &databank](int32_t league_id)
+    {
+        follow_new_game_page(year, league_id);
+        set_real_games_by_knob(databank, year, league_id);
+    };
     // KWEL_DECADE_SPLITS=0 (evidence only) imports without the random L/R splits.
     auto set_options = [](HISTORICAL_IMPORT_OPTIONS& options)
     {
@@ -2406,6 +2539,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     print_playing_time(year + seasons - 1, line.league_id, world);
     print_defence(databank, year + seasons - 1, line.league_id, world);
     print_stealers(year + seasons - 1, line.league_id, world);
+    print_runner_groups(year + seasons - 1, line.league_id, world);
     print_leaders(year + seasons - 1, line.league_id, world);
     print_expansion_clubs(year + seasons - 1, line.league_id, world);
     print_homers(databank, year + seasons - 1, line.league_id, world);

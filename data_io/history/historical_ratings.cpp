@@ -747,7 +747,8 @@ void HISTORICAL_IMPORTER::derive_secondary_ratings(PLAYER* player)
     // The stealing rating: the one under which he steals as often as he really did, once
     // his speed is known.
     const int32_t stealing = historical_running::stealing_from_steals(
-        attempts * success / 140.0, speed, league != nullptr ? league->strategy_stealing : 0);
+        attempts * success / 140.0, speed, league != nullptr ? league->strategy_stealing : 0,
+        league != nullptr && league->league_totals_mod_errors > 0 ? league->league_totals_mod_errors : 1.0);
     // 8. Baserunning.
     int32_t running = std::clamp((speed + craft) / 2 - hri::rnd(100) + 50, 10, 200);
     if (hri::rnd(5) == 1 && speed > 30 && !pitcher)

@@ -30,6 +30,12 @@ constexpr double THIRD_SHARE = 0.8;
 // without it: the weights count a pitch's chance, and the slow runner stands on first
 // with second open for about a quarter fewer pitches than the fast one.
 constexpr double PLAYED_PER_SPEED = 0.006;
+// The share of attempts on which the catcher's throw goes wild at an errors modifier of
+// 1, where the weights and odds here were measured: the imported seasons' catchers threw
+// wild on 5.4 to 5.8 % of the attempts against them (1995 and 2015, and 1905's 10.1 %
+// at its modifier of 1.772). The runner is safe on every one of them, so a league of
+// more errors gives the same runner more of his steals.
+constexpr double WILD_THROWS_PER_ATTEMPT = 0.056;
 
 // The green light a historical club gives a runner by the steals his ratings promise: the
 // player's stealing value and the club's steps on it (a value of nothing keeps him put).
@@ -58,6 +64,15 @@ constexpr int32_t RIGHT_HANDERS_SHARE = 35;
 double habit_on_the_odds(int32_t tendency)
 {
     return tendency >= 2 ? 0.7 : tendency == 1 ? 0.85 : 1.0;
+}
+
+// The share safe where the odds measured at an errors modifier of 1 were `safe`: the
+// catcher's throw is checked for a wild one first, and only a runner it did not free is
+// thrown at, so the share thrown out shrinks with the wild throws' share.
+double safe_with_wild_throws(double safe, double errors_modifier)
+{
+    const double wild = std::clamp(WILD_THROWS_PER_ATTEMPT * errors_modifier, 0.0, 1.0);
+    return std::clamp(1.0 - (1.0 - safe) * (1.0 - wild) / (1.0 - WILD_THROWS_PER_ATTEMPT), 0.0, 1.0);
 }
 
 // How often a runner of this stealing rating and speed goes for a base, as the game weighs
@@ -113,29 +128,44 @@ double steals_of_base(const TRY& base, double per_attempt)
 
 // How much a runner steals per time on first, second and third together, as the game
 // plays it.
-double steals_per_first(int32_t stealing, int32_t speed, int32_t tendency)
+double steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier)
 {
     const double per_attempt = std::clamp(1.0 + (speed - 130) * PLAYED_PER_SPEED, 0.5, 2.0) / WEIGHT_PER_ATTEMPT;
-    return steals_of_base(try_second(stealing, speed, tendency), per_attempt) +
-           steals_of_base(try_third(stealing, speed, tendency), THIRD_SHARE * per_attempt);
+    TRY second = try_second(stealing, speed, tendency), third = try_third(stealing, speed, tendency);
+    second.safe = safe_with_wild_throws(second.safe, errors_modifier);
+    third.safe = safe_with_wild_throws(third.safe, errors_modifier);
+    return steals_of_base(second, per_attempt) + steals_of_base(third, THIRD_SHARE * per_attempt);
 }
 } // namespace
 
-int32_t stealing_from_steals(double wanted, int32_t speed, int32_t tendency)
+int32_t stealing_from_steals(double wanted, int32_t speed, int32_t tendency, double errors_modifier)
 {
     // The steals grow with the rating: the lowest rating that reaches the wanted steals.
     int32_t low = 0, high = 230;
-    if (steals_per_first(high, speed, tendency) <= wanted)
+    if (steals_per_first(high, speed, tendency, errors_modifier) <= wanted)
         return high;
     while (low < high)
     {
         const int32_t mid = (low + high) / 2;
-        if (steals_per_first(mid, speed, tendency) < wanted)
+        if (steals_per_first(mid, speed, tendency, errors_modifier) < wanted)
             low = mid + 1;
         else
             high = mid;
     }
     return low;
+}
+
+double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier)
+{
+    return steals_per_first(stealing, speed, tendency, errors_modifier);
+}
+
+double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tendency)
+{
+    const double per_attempt = std::clamp(1.0 + (speed - 130) * PLAYED_PER_SPEED, 0.5, 2.0) / WEIGHT_PER_ATTEMPT;
+    const TRY second = try_second(stealing, speed, tendency), third = try_third(stealing, speed, tendency);
+    const double a = second.go * per_attempt, b = third.go * THIRD_SHARE * per_attempt;
+    return a / (1.0 + a) + b / (1.0 + b);
 }
 
 int32_t estimate_caught_stealing(double steals, double runs, double hits, double walks, double home_runs)

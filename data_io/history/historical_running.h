@@ -14,9 +14,15 @@ namespace historical_running
 constexpr int32_t MADE_CATCHER_ARM = 132;
 
 // The stealing rating (0..230) under which a runner of this speed, against a catcher of
-// the made players' arm, in a league of this habit of running (-2 to 2), steals about
-// `steals_per_first` bases per time on first (singles, walks and hit batsmen).
-int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency);
+// the made players' arm, in a league of this habit of running (-2 to 2) and this errors
+// modifier (its "Fielding Errors", which the catcher's throw on a steal goes wild by),
+// steals about `steals_per_first` bases per time on first (singles, walks and hit batsmen).
+int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency, double errors_modifier = 1.0);
+
+// The steals per time on first that rating promises a runner of this speed in such a
+// league, as the fit above reckons the game plays him, and the attempts.
+double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier = 1.0);
+double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tendency);
 
 // The caught stealing of a season that did not count them (the early seasons, and one
 // league or the other until 1951), from how often its runners scored once on base and its

@@ -181,6 +181,7 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
     r.neutralized = league.rules_ratings_on_neutralized_stats;
     r.babip = league.league_totals_babip > 0 ? league.league_totals_babip : 0.296;
     r.games = league.rules_schedule_games_per_team;
+    r.errors_modifier = league.league_totals_mod_errors > 0 ? league.league_totals_mod_errors : 1.0;
     r.rotation = std::clamp<int32_t>(league.strategy_rotation_size, 1, 5);
     // The runners are rated for the habit of running of the season they are rated for: a
     // league whose strategy follows the era takes the coming season's at its turn.
@@ -942,7 +943,8 @@ void calculate_running_and_durability_ratings(const RATINGS_RECALCULATION_RULES&
         // The stealing rating: the one under which he steals as often as he really did,
         // once his speed is known.
         const int32_t stealing =
-            historical_running::stealing_from_steals(attempts * success / 140.0, speed, rules.stealing_tendency);
+            historical_running::stealing_from_steals(attempts * success / 140.0, speed, rules.stealing_tendency,
+                                                     rules.errors_modifier);
         int32_t running = std::clamp((speed + craft) / 2 - rri::rnd(100) + 50, 10, 200);
         if (rri::rnd(5) == 1 && speed > 30 && !pitcher)
             running = 50 + rri::rnd(150);

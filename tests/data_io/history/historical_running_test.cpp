@@ -51,6 +51,34 @@ TEST(HistoricalRunning, StealingGrowsWithTheStealsAndFallsWithWhatSpeedAndTheLea
     EXPECT_LE(middle, 140);
 }
 
+// The catcher's throw on a steal is checked for a wild one before the tag, at the league's
+// errors modifier: where the older gloves made errors at 1.772 times the modern rate
+// (1905's), a wild throw frees the runner on about one attempt in ten instead of one in
+// eighteen. The same real steals then rate a runner lower, the rating reaches his steals
+// at that modifier (a point less falls short), and the same rating in a league at 1 falls
+// short of them: the wild throws make the difference.
+TEST(HistoricalRunning, ALeagueOfMoreErrorsRatesTheSameStealsLower)
+{
+    using historical_running::promised_steals_per_first;
+    constexpr double OLDER_GLOVES = 1.772;
+    const struct
+    {
+        double rate;
+        int32_t speed, tendency;
+    } cases[] = {{0.05, 110, 0}, {0.05, 190, 2}, {0.12, 150, 2}, {0.2, 190, 0}, {0.3, 230, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "rate " << c.rate << " speed " << c.speed << " tendency " << c.tendency);
+        const int32_t modern = stealing_from_steals(c.rate, c.speed, c.tendency, 1.0);
+        const int32_t older = stealing_from_steals(c.rate, c.speed, c.tendency, OLDER_GLOVES);
+        EXPECT_EQ(modern, stealing_from_steals(c.rate, c.speed, c.tendency));
+        EXPECT_LT(older, modern);
+        EXPECT_GE(promised_steals_per_first(older, c.speed, c.tendency, OLDER_GLOVES), c.rate);
+        EXPECT_LT(promised_steals_per_first(older - 1, c.speed, c.tendency, OLDER_GLOVES), c.rate);
+        EXPECT_LT(promised_steals_per_first(older, c.speed, c.tendency, 1.0), c.rate);
+    }
+}
+
 FIELDING_STATS tried(int32_t attempts, int32_t thrown_out)
 {
     FIELDING_STATS f;

@@ -662,6 +662,40 @@ TEST(RatingsRecalculationRules, RunnersAreRatedForTheComingSeasonsHabitOfRunning
             << c.last_season << (c.follows_era ? " following the era" : " on its own strategy");
     }
 }
+
+// A season of the older gloves plays at its own errors modifier, and the catcher's throw on
+// a steal goes wild by it: the rebuild rates its runners for those wild throws (1905's
+// 1.772), so the same real steals rate a runner lower there than in a league at 1.
+TEST_F(RatingsRecalculation, TheRunnersOfALeagueOfMoreErrorsAreRatedForItsWildThrows)
+{
+    LEAGUE league;
+    league.historical_year = 1904;
+    league.league_totals_mod_errors = 1.772;
+    RATINGS_RECALCULATION_RULES rules = rules_1998();
+    rules.neutralized = true;
+    rules.errors_modifier = get_ratings_recalculation_rules(league, nullptr).errors_modifier;
+    EXPECT_DOUBLE_EQ(rules.errors_modifier, 1.772);
+    int32_t stealing[2] = {};
+    for (const double modifier : {1.0, rules.errors_modifier})
+    {
+        RATINGS_RECALCULATION_RULES r = rules;
+        r.errors_modifier = modifier;
+        players.clear();
+        PLAYER* p = player(3);
+        bat(p, 1996, 0, 0);
+        // 140 times on first and 30 steals: a = 30, speed 150 (the draw 5 of 10).
+        bat(p, 1998, 400, 100, 0, 0, 0, 40)->sb = 30;
+        script_random_draws({raw_for(5, 10), raw_for(50, 100), raw_for(2, 5)});
+        calculate_running_and_durability_ratings(r, p);
+        EXPECT_EQ(p->running_ratings.speed, 150);
+        EXPECT_EQ(p->running_ratings.stealing,
+                  historical_running::stealing_from_steals(30.0 / 140, 150, r.stealing_tendency, modifier))
+            << modifier;
+        stealing[modifier == 1.0 ? 0 : 1] = p->running_ratings.stealing;
+        reset_random_generator();
+    }
+    EXPECT_LT(stealing[1], stealing[0]);
+}
 } // namespace ratings_recalculation_test
 
 namespace ratings_recalculation_test
