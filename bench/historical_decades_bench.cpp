@@ -72,7 +72,11 @@
 // KWEL_DECADE_HOMERS=1 prints where each world's home runs come from (print_homers) to
 // standard error: the batters and pitchers by their real work, played, real, and what
 // their ratings give, the pitchers' also through the game's steps, floor and cap, and
-// their real year as the ratings rebuild's line and its conversion would put it.
+// their real year as the ratings rebuild's line and its conversion would put it; the
+// batters' overall sets also weighed by their real at-bats, which tells ratings that run
+// high from a replay that gives more of the at-bats to the men who hit more of them.
+// KWEL_DECADE_PLATOON=0 (evidence only) switches the world's "Use platoon splits" off
+// before the creation's rebuild (follow_homer_evidence).
 // KWEL_DECADE_POSITIONS=1 prints world 1's men who played 20 or more games at a position
 // they had no real game at that year, how many of the games at such positions were
 // starts, and the clubs' positions that no man of their opening-day active roster had a
@@ -146,10 +150,21 @@ std::string env_text(const char* name)
     return value != nullptr ? value : "";
 }
 
+// KWEL_DECADE_PLATOON=0 (evidence only) switches the world's "Use platoon splits" off
+// before the creation's rebuild: every man's versus-left and versus-right sets are then
+// his overall set. The split factors scale movement, and near the top of the scale a
+// few points of movement are a large part of a dead-ball pitcher's home runs.
+void follow_homer_evidence()
+{
+    if (env_text("KWEL_DECADE_PLATOON") == "0" && db_new->world != nullptr)
+        db_new->world->use_platoon_splits = 0;
+}
+
 // The new game page's steps between the import and Start Game: the year field takes the
 // imported year, and a manager takes the named club.
 void follow_new_game_page(int32_t year, int32_t league_id)
 {
+    follow_homer_evidence();
     // KWEL_DECADE_WINDOW (evidence only) sets the league's rating window before the
     // ratings are rebuilt at creation: 0 the year alone, 1 three seasons, 2 five.
     if (const std::string window = env_text("KWEL_DECADE_WINDOW"); !window.empty())
@@ -1451,6 +1466,9 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
     struct GROUP
     {
         double ab = 0, hr = 0, real_ab = 0, real_hr = 0, rated[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        // The overall set's home runs weighed by the real at-bats instead of the played:
+        // the ratings against the real year without the replay's choice of who plays.
+        double rated_at_real = 0;
     };
     GROUP bat[3], pitch[2];
     for (int32_t k = 0; k < db->players.count; ++k)
@@ -1493,6 +1511,7 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
             BATTING_RATES rates;
             p->batting_ratings_to_rates(&rates, &ratings, 550, false);
             g.ab += ab, g.hr += hr, g.real_ab += real_ab, g.real_hr += real_hr, g.rated[0] += rates.home_runs * ab;
+            g.rated_at_real += rates.home_runs * real_ab;
             // The two platoon sets the game plays him with, evenly.
             for (const BATTING_RATINGS* set : {&p->batting_ratings_vsr, &p->batting_ratings_vsl})
             {
@@ -1544,10 +1563,11 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
                  year, world, reference * 550, mod, level, real.home_runs);
     static const char* bat_names[3] = {"regulars", "part-timers", "pitchers at bat"};
     for (int32_t g = 0; g < 3; ++g)
-        std::fprintf(stderr, "%d w%d homers %s: AB %.0f (real %.0f) HR/550 played %.2f real %.2f rated %.2f, platoon sets %.2f, talent %.2f\n", year,
+        std::fprintf(stderr, "%d w%d homers %s: AB %.0f (real %.0f) HR/550 played %.2f real %.2f rated %.2f, platoon sets %.2f, talent %.2f, rated at the real at-bats %.2f\n", year,
                      world, bat_names[g], bat[g].ab, bat[g].real_ab, per550(bat[g].hr, bat[g].ab),
                      per550(bat[g].real_hr, bat[g].real_ab), bat[g].ab > 0 ? bat[g].rated[0] / bat[g].ab : 0.0,
-                     bat[g].ab > 0 ? bat[g].rated[7] / bat[g].ab : 0.0, bat[g].ab > 0 ? bat[g].rated[8] / bat[g].ab : 0.0);
+                     bat[g].ab > 0 ? bat[g].rated[7] / bat[g].ab : 0.0, bat[g].ab > 0 ? bat[g].rated[8] / bat[g].ab : 0.0,
+                     bat[g].real_ab > 0 ? bat[g].rated_at_real / bat[g].real_ab : 0.0);
     static const char* pitch_names[2] = {"pitchers of 400 AB", "other pitchers"};
     for (int32_t g = 0; g < 2; ++g)
         std::fprintf(stderr,
