@@ -121,6 +121,7 @@
 #include "data_io/history/historical_pitching_fit.h"
 #include "data_io/history/ratings_recalculation.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -2090,6 +2091,23 @@ void print_rotation_work(int32_t year, int32_t league_id, int32_t world)
                              p->values.pitching_value, p->values.talent_value, p->values.stats_value, real.g, real.gs,
                              real.ip, real.era, active_pitchers, lowest == INT32_MAX ? 0 : lowest);
             }
+    // The clubs' doctors, whose healing ratings speed or slow every injury's days.
+    if (world == 1)
+    {
+        int32_t clubs = 0, with_doctor = 0;
+        double heal = 0;
+        for (int32_t t = 0; t < db->teams.count; ++t)
+            if (const auto* club = static_cast<const TEAM*>(db->teams.items[t]);
+                club != nullptr && !club->deleted && club->allstar_team == 0 && club->league_id == league_id)
+            {
+                ++clubs;
+                if (const COACH* doctor = db->get_coach(club->doctor))
+                    ++with_doctor, heal += (doctor->heal_arms + doctor->heal_legs + doctor->heal_back +
+                                            doctor->heal_other) / 4.0;
+            }
+        std::fprintf(stderr, "%d w1 ROTATION doctors: clubs %d, with a doctor %d, mean healing rating %.1f\n", year,
+                     clubs, with_doctor, with_doctor > 0 ? heal / with_doctor : 0.0);
+    }
     const ROTATION_DAYS& d = rotation_days;
     const double missed = d.games - d.starts;
     std::fprintf(stderr,
