@@ -97,7 +97,9 @@
 // rotation's starts went and how starters and real relievers worked in the regular
 // season (follow_rotation_days, print_rotation_work); KWEL_DECADE_PITCHING
 // ("relievers,endurance", evidence only) plays with those league tendencies in place of
-// the era's (set_pitching_tendencies_by_knob).
+// the era's (set_pitching_tendencies_by_knob); KWEL_DECADE_BANDS (evidence only) the
+// world's short-line thresholds before the creation's rebuild
+// (set_short_line_thresholds_by_knob).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -146,6 +148,23 @@ std::string env_text(const char* name)
     return value != nullptr ? value : "";
 }
 
+// KWEL_DECADE_BANDS ("full at-bats,own at-bats,full innings,own innings", evidence only)
+// sets the world's thresholds of the short-line rules before the ratings are rebuilt at
+// creation: below the full figures a man's line is held in a band around the league's,
+// below the own figures he is rated on a weakened league line (starters' innings count
+// against four times the figures).
+void set_short_line_thresholds_by_knob()
+{
+    const std::vector<std::string> parts = databank_season::split(env_text("KWEL_DECADE_BANDS"), ',');
+    if (parts.size() != 4 || db_new == nullptr || db_new->world == nullptr)
+        return;
+    WORLD* world = db_new->world;
+    world->adjust_hitters_at_bats = static_cast<int16_t>(std::atoi(parts[0].c_str()));
+    world->weaken_hitters_at_bats = static_cast<int16_t>(std::atoi(parts[1].c_str()));
+    world->adjust_pitchers_innings = static_cast<int16_t>(std::atoi(parts[2].c_str()));
+    world->weaken_pitchers_innings = static_cast<int16_t>(std::atoi(parts[3].c_str()));
+}
+
 // The new game page's steps between the import and Start Game: the year field takes the
 // imported year, and a manager takes the named club.
 void follow_new_game_page(int32_t year, int32_t league_id)
@@ -160,6 +179,7 @@ void follow_new_game_page(int32_t year, int32_t league_id)
     if (env_text("KWEL_DECADE_DOUBLE") == "1")
         if (LEAGUE* league = db_new->get_league(league_id))
             league->rules_double_weight_current_year = true;
+    set_short_line_thresholds_by_knob();
     if (env_text("KWEL_DECADE_PAGE") == "1")
         START_YEAR_EDIT(db_new).apply(std::to_string(year).c_str());
     const std::string club = env_text("KWEL_DECADE_MANAGER");
@@ -2014,7 +2034,7 @@ void print_rotation_work(int32_t year, int32_t league_id, int32_t world)
         return;
     double men = 0, gs = 0, real_gs = 0, start_outs = 0, start_pitches = 0, real_start_outs = 0, cg = 0, real_cg = 0;
     double all_outs = 0, relievers = 0, rel_g = 0, real_rel_g = 0, rel_outs = 0, real_rel_outs = 0;
-    double all_starts = 0, all_start_outs = 0, unknown_lines = 0;
+    double all_starts = 0, all_start_outs = 0, unknown_lines = 0, relief_games = 0, real_games = 0, real_starts = 0;
     for (int32_t k = 0; k < db->players.count; ++k)
     {
         const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
@@ -2043,6 +2063,9 @@ void print_rotation_work(int32_t year, int32_t league_id, int32_t world)
             }
         all_outs += played_outs;
         all_starts += played_gs;
+        relief_games += played_g - played_gs;
+        real_games += real.g;
+        real_starts += real.gs;
         all_start_outs += outs_in_starts;
         if (real.gs >= 15)
         {
@@ -2114,7 +2137,7 @@ void print_rotation_work(int32_t year, int32_t league_id, int32_t world)
                  "%d w%d ROTATION men %.0f GS a man %.1f real %.1f | club games not started: hurt %.4f off-roster "
                  "%.4f on the roster %.4f | IP a start %.2f real %.2f pitches %.1f CG a man %.2f real %.2f | "
                  "starters' IP share %.4f IP a start (all) %.2f | relievers %.0f G a man %.1f real %.1f IP a man "
-                 "%.1f real %.1f (game lines outside the regular season %.0f)\n",
+                 "%.1f real %.1f | relief games a start %.2f real %.2f (game lines outside the regular season %.0f)\n",
                  year, world, men, men > 0 ? gs / men : 0, men > 0 ? real_gs / men : 0,
                  d.games > 0 ? d.hurt / d.games : 0, d.games > 0 ? d.off_roster / d.games : 0,
                  d.games > 0 ? (missed - d.hurt - d.off_roster) / d.games : 0, gs > 0 ? start_outs / gs / 3 : 0,
@@ -2123,7 +2146,8 @@ void print_rotation_work(int32_t year, int32_t league_id, int32_t world)
                  all_starts > 0 ? all_start_outs / all_starts / 3 : 0, relievers,
                  relievers > 0 ? rel_g / relievers : 0, relievers > 0 ? real_rel_g / relievers : 0,
                  relievers > 0 ? rel_outs / relievers / 3 : 0, relievers > 0 ? real_rel_outs / relievers / 3 : 0,
-                 unknown_lines);
+                 all_starts > 0 ? relief_games / all_starts : 0,
+                 real_starts > 0 ? (real_games - real_starts) / real_starts : 0, unknown_lines);
 }
 
 // KWEL_DECADE_PLAYTIME=1 (evidence): who played, against who played in the real year, for
