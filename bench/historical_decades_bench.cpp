@@ -1964,6 +1964,8 @@ struct ROTATION_DAYS
 };
 ROTATION_DAYS rotation_days;
 std::map<int32_t, int32_t> rotation_off_roster; // games each real rotation man spent off his club's active roster
+std::map<int32_t, int32_t> rotation_games;      // his club's games
+std::map<int32_t, double> rotation_rated_era;   // the run average his ratings promise, on opening day
 
 void follow_rotation_days(int32_t year, int32_t league_id)
 {
@@ -1988,7 +1990,15 @@ void follow_rotation_days(int32_t year, int32_t league_id)
                         gs[l->team_id] += l->gs;
                 for (const auto& [team, n] : gs)
                     if (n >= 15)
+                    {
                         real_club[p->id] = team;
+                        // As his value reads it: a man rated to give a run average of 4.5
+                        // or more counts as a starter no more (his value falls to about
+                        // two thirds of a reliever's).
+                        PITCHING_RATES rates;
+                        p->pitching_ratings_to_rates(&rates, &p->pitching_ratings_overall, 0.298, 550, false);
+                        rotation_rated_era[p->id] = rates.era;
+                    }
             }
     for (const auto& [id, club_of_line] : real_club)
     {
@@ -2016,6 +2026,7 @@ void follow_rotation_days(int32_t year, int32_t league_id)
             continue;
         rotation_days.games += games;
         rotation_days.starts += started;
+        rotation_games[id] += games;
         if (started >= games)
             continue;
         if (p->injury_is_injured && !p->injury_dtd_injury)
@@ -2130,6 +2141,22 @@ void print_rotation_work(int32_t year, int32_t league_id, int32_t world)
             }
         std::fprintf(stderr, "%d w1 ROTATION doctors: clubs %d, with a doctor %d, mean healing rating %.1f\n", year,
                      clubs, with_doctor, with_doctor > 0 ? heal / with_doctor : 0.0);
+    }
+    {
+        // The real rotation by the run average their ratings promised on opening day.
+        double men[2] = {}, games[2] = {}, off[2] = {};
+        for (const auto& [id, era] : rotation_rated_era)
+        {
+            const int32_t k = era >= 4.5 ? 1 : 0;
+            ++men[k];
+            games[k] += rotation_games[id];
+            off[k] += rotation_off_roster[id];
+        }
+        std::fprintf(stderr,
+                     "%d w%d ROTATION rated below 4.50: men %.0f off-roster %.4f | rated 4.50 or more: men %.0f "
+                     "off-roster %.4f\n",
+                     year, world, men[0], games[0] > 0 ? off[0] / games[0] : 0, men[1],
+                     games[1] > 0 ? off[1] / games[1] : 0);
     }
     const ROTATION_DAYS& d = rotation_days;
     const double missed = d.games - d.starts;
