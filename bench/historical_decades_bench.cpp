@@ -102,6 +102,14 @@
 // evidence only) sets the world's weights of the computer's player evaluation before the
 // first day (set_evaluation_weights_by_knob). KWEL_DECADE_WATCH also prints the man's
 // values against left-handers, his statistics and ratings parts, and his yearly lines.
+// KWEL_DECADE_VALUES ("sundbji01,faheybi01") prints what those men's values are made of on
+// world 1's opening day (print_value_parts); KWEL_DECADE_ROTATION=1 where the real
+// rotation's starts went and how starters and real relievers worked in the regular
+// season (follow_rotation_days, print_rotation_work); KWEL_DECADE_PITCHING
+// ("relievers,endurance", evidence only) plays with those league tendencies in place of
+// the era's (set_pitching_tendencies_by_knob); KWEL_DECADE_BANDS (evidence only) the
+// world's short-line thresholds before the creation's rebuild
+// (set_short_line_thresholds_by_knob).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -126,6 +134,7 @@
 #include "data_io/history/historical_running.h"
 #include "data_io/history/ratings_recalculation.h"
 #include "model/database/database.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -160,6 +169,23 @@ void follow_homer_evidence()
         db_new->world->use_platoon_splits = 0;
 }
 
+// KWEL_DECADE_BANDS ("full at-bats,own at-bats,full innings,own innings", evidence only)
+// sets the world's thresholds of the short-line rules before the ratings are rebuilt at
+// creation: below the full figures a man's line is held in a band around the league's,
+// below the own figures he is rated on a weakened league line (starters' innings count
+// against four times the figures).
+void set_short_line_thresholds_by_knob()
+{
+    const std::vector<std::string> parts = databank_season::split(env_text("KWEL_DECADE_BANDS"), ',');
+    if (parts.size() != 4 || db_new == nullptr || db_new->world == nullptr)
+        return;
+    WORLD* world = db_new->world;
+    world->adjust_hitters_at_bats = static_cast<int16_t>(std::atoi(parts[0].c_str()));
+    world->weaken_hitters_at_bats = static_cast<int16_t>(std::atoi(parts[1].c_str()));
+    world->adjust_pitchers_innings = static_cast<int16_t>(std::atoi(parts[2].c_str()));
+    world->weaken_pitchers_innings = static_cast<int16_t>(std::atoi(parts[3].c_str()));
+}
+
 // The new game page's steps between the import and Start Game: the year field takes the
 // imported year, and a manager takes the named club.
 void follow_new_game_page(int32_t year, int32_t league_id)
@@ -175,6 +201,7 @@ void follow_new_game_page(int32_t year, int32_t league_id)
     if (env_text("KWEL_DECADE_DOUBLE") == "1")
         if (LEAGUE* league = db_new->get_league(league_id))
             league->rules_double_weight_current_year = true;
+    set_short_line_thresholds_by_knob();
     if (env_text("KWEL_DECADE_PAGE") == "1")
         START_YEAR_EDIT(db_new).apply(std::to_string(year).c_str());
     const std::string club = env_text("KWEL_DECADE_MANAGER");
@@ -1883,6 +1910,49 @@ REGULARS_DAYS regulars_days;
 std::map<int32_t, double> off_roster_games;
 std::map<int32_t, std::string> off_roster_where;
 
+// KWEL_DECADE_VALUES ("sundbji01,faheybi01", evidence) prints on world 1's opening day what
+// each named man's value is made of: his defence as the value counts it from his fielding
+// ratings (infield, outfield and catcher parts and the one taken), his ratings value, the
+// statistics part and its weight, his overall value as he stands and as his club judges
+// him, his active-roster place and his real at-bats and games of the year.
+void print_value_parts(int32_t year)
+{
+    const std::string names = env_text("KWEL_DECADE_VALUES");
+    if (names.empty())
+        return;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->historical_id.length() == 0 ||
+            ("," + names + ",").find("," + std::string(p->historical_id.c_str()) + ",") == std::string::npos)
+            continue;
+        const FIELDING_RATINGS& f = p->fielding_ratings;
+        const double infield =
+            0.7 * f.infield_range + 0.1 * f.infield_error + 0.1 * f.infield_arm + 0.1 * f.turn_doubleplay;
+        const double outfield = 0.8 * f.outfield_range + 0.12 * f.outfield_error + 0.08 * f.outfield_arm;
+        const double catcher = 0.75 * f.catcher_arm + 0.25 * f.catcher_ability;
+        const double defence = outfield <= infield && infield >= catcher   ? 1.7 * infield
+                               : outfield <= catcher && infield <= catcher ? 2.0 * catcher + 5.0
+                                                                           : 1.3 * outfield;
+        double real_ab = 0, real_g = 0;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year)
+                real_ab += l->ab, real_g += l->g;
+        const TEAM* club = db->get_team(p->team_id);
+        std::fprintf(stderr,
+                     "%d VALUES %-10s pos %d team %s active %d real AB %.0f G %.0f | C arm %d ability %d (C %.0f IF %.0f "
+                     "OF %.0f) defence %.0f | ratings %d stats part %d weight %d overall %d judged %d | contact %d "
+                     "power %d eye %d\n",
+                     year, p->historical_id.c_str(), p->position, club != nullptr ? club->historical_id.c_str() : "-",
+                     club != nullptr && club->is_on_active_roster(p->id) ? 1 : 0, real_ab, real_g, f.catcher_arm,
+                     f.catcher_ability, catcher, infield, outfield, defence, p->values.ratings_value,
+                     p->values.stats_value, p->values.stats_mod, p->values.overall_value, p->team_values.overall_value,
+                     p->batting_ratings_overall.contact, p->batting_ratings_overall.power,
+                     p->batting_ratings_overall.eye);
+    }
+}
+
 void follow_regulars_days(int32_t year, int32_t league_id)
 {
     // The first season's regular season only: the regulars are that year's.
@@ -1984,6 +2054,242 @@ void follow_regulars_days(int32_t year, int32_t league_id)
     }
 }
 
+// Whether a game line is of a regular-season game: the game lines are kept for spring
+// training and the playoffs too, and the season's totals are of the regular season.
+bool is_regular_season_line(int32_t game_id)
+{
+    const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
+    return game != nullptr && game->game_type == GAME_TYPE_REGULAR_SEASON;
+}
+
+// KWEL_DECADE_ROTATION=1 (evidence): where the real rotation's starts went, and how the
+// starters and the real relievers worked, for the first season of every world, to
+// standard error. The real rotation is the men of 15 or more real starts for a club; each
+// day of the regular season the club games he did not start are counted hurt (injured,
+// not day to day), off the active roster, or on it. As the season ends: the starts, the
+// innings and pitches a start (the real innings a start estimated as the endurance rating
+// does, two innings for each relief game), complete games, the starters' share of all
+// innings, and the real relievers' (40 or more real games, more than twice their starts)
+// games and innings, played and real.
+struct ROTATION_DAYS
+{
+    double games = 0, starts = 0, hurt = 0, off_roster = 0;
+};
+ROTATION_DAYS rotation_days;
+std::map<int32_t, int32_t> rotation_off_roster; // games each real rotation man spent off his club's active roster
+std::map<int32_t, int32_t> rotation_games;      // his club's games
+std::map<int32_t, double> rotation_rated_era;   // the run average his ratings promise, on opening day
+
+void follow_rotation_days(int32_t year, int32_t league_id)
+{
+    const LEAGUE* league = db->get_league(league_id);
+    if (env_text("KWEL_DECADE_ROTATION") != "1" || league == nullptr || league->league_state != 2 ||
+        league->season_year != year)
+        return;
+    struct LAST
+    {
+        int32_t club = 0, club_games = 0, starts = 0;
+    };
+    static std::map<int32_t, LAST> last;
+    static std::map<int32_t, int32_t> real_club;
+    if (real_club.empty())
+        for (int32_t k = 0; k < db->players.count; ++k)
+            if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]); p != nullptr && p->position == 1)
+            {
+                std::map<int32_t, double> gs;
+                for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                        l->year == year)
+                        gs[l->team_id] += l->gs;
+                for (const auto& [team, n] : gs)
+                    if (n >= 15)
+                    {
+                        real_club[p->id] = team;
+                        // As his value reads it: a man rated to give a run average of 4.5
+                        // or more counts as a starter no more (his value falls to about
+                        // two thirds of a reliever's).
+                        PITCHING_RATES rates;
+                        p->pitching_ratings_to_rates(&rates, &p->pitching_ratings_overall, 0.298, 550, false);
+                        rotation_rated_era[p->id] = rates.era;
+                    }
+            }
+    for (const auto& [id, club_of_line] : real_club)
+    {
+        const PLAYER* p = db->get_player(id);
+        if (p == nullptr)
+            continue;
+        const TEAM* now = db->get_team(p->team_id);
+        const bool in_league = now != nullptr && !now->deleted && now->league_id == league_id && now->allstar_team == 0;
+        const TEAM* club = in_league ? now : db->get_team(club_of_line);
+        if (club == nullptr)
+            continue;
+        int32_t starts = 0;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+                starts += l->gs;
+        LAST& was = last[id];
+        if (was.club != club->team_id)
+            was = LAST{club->team_id, club->record.g, starts};
+        const int32_t games = club->record.g - was.club_games;
+        const int32_t started = std::clamp(starts - was.starts, 0, std::max(games, 0));
+        was.club_games = club->record.g;
+        was.starts = starts;
+        if (games <= 0)
+            continue;
+        rotation_days.games += games;
+        rotation_days.starts += started;
+        rotation_games[id] += games;
+        if (started >= games)
+            continue;
+        if (p->injury_is_injured && !p->injury_dtd_injury)
+            rotation_days.hurt += games - started;
+        else if (!in_league || !club->is_on_active_roster(id))
+        {
+            rotation_days.off_roster += games - started;
+            rotation_off_roster[id] += games - started;
+        }
+    }
+}
+
+void print_rotation_work(int32_t year, int32_t league_id, int32_t world)
+{
+    if (env_text("KWEL_DECADE_ROTATION") != "1")
+        return;
+    double men = 0, gs = 0, real_gs = 0, start_outs = 0, start_pitches = 0, real_start_outs = 0, cg = 0, real_cg = 0;
+    double all_outs = 0, relievers = 0, rel_g = 0, real_rel_g = 0, rel_outs = 0, real_rel_outs = 0;
+    double all_starts = 0, all_start_outs = 0, unknown_lines = 0, relief_games = 0, real_games = 0, real_starts = 0;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->position != 1)
+            continue;
+        PITCHING_STATS real;
+        for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                l->year == year)
+                real.add_basic(l);
+        double played_gs = 0, played_g = 0, played_outs = 0, played_cg = 0, outs_in_starts = 0, pitches_in_starts = 0;
+        for (int32_t j = 0; j < p->game_pitching_lines.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->game_pitching_lines.items[j]);
+                l->year == year && l->league_id == league_id)
+            {
+                if (!is_regular_season_line(l->game_id))
+                {
+                    ++unknown_lines;
+                    continue;
+                }
+                played_g += 1;
+                played_outs += 3.0 * l->ip + l->ipf;
+                if (l->gs)
+                    played_gs += 1, outs_in_starts += 3.0 * l->ip + l->ipf, pitches_in_starts += l->pi,
+                        played_cg += l->cg;
+            }
+        all_outs += played_outs;
+        all_starts += played_gs;
+        relief_games += played_g - played_gs;
+        real_games += real.g;
+        real_starts += real.gs;
+        all_start_outs += outs_in_starts;
+        if (real.gs >= 15)
+        {
+            ++men;
+            gs += played_gs;
+            real_gs += real.gs;
+            start_outs += outs_in_starts;
+            start_pitches += pitches_in_starts;
+            real_start_outs += std::max(0.0, 3.0 * (real.ip - 2.0 * (real.g - real.gs)) + real.ipf);
+            cg += played_cg;
+            real_cg += real.cg;
+        }
+        if (real.g >= 40 && real.g > 2 * real.gs)
+        {
+            ++relievers;
+            rel_g += played_g;
+            real_rel_g += real.g;
+            rel_outs += played_outs;
+            real_rel_outs += 3.0 * real.ip + real.ipf;
+        }
+    }
+    // World 1's real rotation men kept off the active roster for 30 games or more, with
+    // their values and their club's active pitchers' lowest.
+    if (world == 1)
+        for (const auto& [id, off] : rotation_off_roster)
+            if (const PLAYER* p = db->get_player(id); p != nullptr && off >= 30)
+            {
+                const TEAM* club = db->get_team(p->team_id);
+                int32_t lowest = INT32_MAX, active_pitchers = 0;
+                if (club != nullptr)
+                    for (int32_t r = 0; r < TEAM_ROSTER_SIZE; ++r)
+                        if (const PLAYER* q = db->get_player(club->active_roster[r]); q != nullptr && q->position == 1)
+                            ++active_pitchers, lowest = std::min<int32_t>(lowest, q->values.overall_value);
+                PITCHING_STATS real;
+                for (int32_t j = 0; j < p->real_pitching_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->real_pitching_records.items[j]);
+                        l->year == year)
+                        real.add_basic(l);
+                std::fprintf(stderr,
+                             "%d w1 ROTATION off-roster %-10s %3d games, club %s, hurt %d, end %d capable %d overall %d "
+                             "pitching %d talent %d stats part %d; real G %d GS %d IP %d ERA %.2f; club's active "
+                             "pitchers %d, lowest overall %d\n",
+                             year, p->historical_id.c_str(), off, club != nullptr ? club->historical_id.c_str() : "-",
+                             static_cast<int>(p->injury_left), p->pitching_ratings_misc.endurance,
+                             p->is_starter_capable(p->league_id) ? 1 : 0, p->values.overall_value,
+                             p->values.pitching_value, p->values.talent_value, p->values.stats_value, real.g, real.gs,
+                             real.ip, real.era, active_pitchers, lowest == INT32_MAX ? 0 : lowest);
+            }
+    // The clubs' doctors, whose healing ratings speed or slow every injury's days.
+    if (world == 1)
+    {
+        int32_t clubs = 0, with_doctor = 0;
+        double heal = 0;
+        for (int32_t t = 0; t < db->teams.count; ++t)
+            if (const auto* club = static_cast<const TEAM*>(db->teams.items[t]);
+                club != nullptr && !club->deleted && club->allstar_team == 0 && club->league_id == league_id)
+            {
+                ++clubs;
+                if (const COACH* doctor = db->get_coach(club->doctor))
+                    ++with_doctor, heal += (doctor->heal_arms + doctor->heal_legs + doctor->heal_back +
+                                            doctor->heal_other) / 4.0;
+            }
+        std::fprintf(stderr, "%d w1 ROTATION doctors: clubs %d, with a doctor %d, mean healing rating %.1f\n", year,
+                     clubs, with_doctor, with_doctor > 0 ? heal / with_doctor : 0.0);
+    }
+    {
+        // The real rotation by the run average their ratings promised on opening day.
+        double men[2] = {}, games[2] = {}, off[2] = {};
+        for (const auto& [id, era] : rotation_rated_era)
+        {
+            const int32_t k = era >= 4.5 ? 1 : 0;
+            ++men[k];
+            games[k] += rotation_games[id];
+            off[k] += rotation_off_roster[id];
+        }
+        std::fprintf(stderr,
+                     "%d w%d ROTATION rated below 4.50: men %.0f off-roster %.4f | rated 4.50 or more: men %.0f "
+                     "off-roster %.4f\n",
+                     year, world, men[0], games[0] > 0 ? off[0] / games[0] : 0, men[1],
+                     games[1] > 0 ? off[1] / games[1] : 0);
+    }
+    const ROTATION_DAYS& d = rotation_days;
+    const double missed = d.games - d.starts;
+    std::fprintf(stderr,
+                 "%d w%d ROTATION men %.0f GS a man %.1f real %.1f | club games not started: hurt %.4f off-roster "
+                 "%.4f on the roster %.4f | IP a start %.2f real %.2f pitches %.1f CG a man %.2f real %.2f | "
+                 "starters' IP share %.4f IP a start (all) %.2f | relievers %.0f G a man %.1f real %.1f IP a man "
+                 "%.1f real %.1f | relief games a start %.2f real %.2f (game lines outside the regular season %.0f)\n",
+                 year, world, men, men > 0 ? gs / men : 0, men > 0 ? real_gs / men : 0,
+                 d.games > 0 ? d.hurt / d.games : 0, d.games > 0 ? d.off_roster / d.games : 0,
+                 d.games > 0 ? (missed - d.hurt - d.off_roster) / d.games : 0, gs > 0 ? start_outs / gs / 3 : 0,
+                 real_gs > 0 ? real_start_outs / real_gs / 3 : 0, gs > 0 ? start_pitches / gs : 0,
+                 men > 0 ? cg / men : 0, men > 0 ? real_cg / men : 0, all_outs > 0 ? all_start_outs / all_outs : 0,
+                 all_starts > 0 ? all_start_outs / all_starts / 3 : 0, relievers,
+                 relievers > 0 ? rel_g / relievers : 0, relievers > 0 ? real_rel_g / relievers : 0,
+                 relievers > 0 ? rel_outs / relievers / 3 : 0, relievers > 0 ? real_rel_outs / relievers / 3 : 0,
+                 all_starts > 0 ? relief_games / all_starts : 0,
+                 real_starts > 0 ? (real_games - real_starts) / real_starts : 0, unknown_lines);
+}
+
 // KWEL_DECADE_PLAYTIME=1 (evidence): who played, against who played in the real year, for
 // each club and for the league, to standard error. Regulars are the men of 450 or more real
 // at-bats for the club, part-timers the men of fewer than 250 real at-bats that year (men
@@ -2066,7 +2372,8 @@ void print_playing_time(int32_t year, int32_t league_id, int32_t world)
             }
         for (int32_t j = 0; j < p->game_pitching_lines.count; ++j)
             if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->game_pitching_lines.items[j]);
-                l->year == year && l->league_id == league_id && l->gs == 0 && in_league(l->team_id))
+                l->year == year && l->league_id == league_id && l->gs == 0 && in_league(l->team_id) &&
+                is_regular_season_line(l->game_id))
                 clubs[l->team_id].relief_outs += 3.0 * l->ip + l->ipf;
         for (const auto& [team, line] : real_pitch)
         {
@@ -2176,6 +2483,23 @@ void print_playing_time(int32_t year, int32_t league_id, int32_t world)
                  r.bench_rested_starter / g, r.bench_not_starter / g, r.bench_day_to_day / g, r.bench_right_only / g,
                  r.bench_left_only / g,
                  r.starter_days > 0 ? r.utility_due / r.starter_days : 0.0, r.off_roster_after_injury / g);
+}
+
+// KWEL_DECADE_PITCHING ("relievers,endurance", evidence only) sets every league's use of
+// relievers and pitcher endurance tendencies (-2 .. 2) before the first day, in place of
+// those the era gave it: what the era's pitching rules make of the starters' and the
+// relievers' innings.
+void set_pitching_tendencies_by_knob()
+{
+    const std::vector<std::string> parts = databank_season::split(env_text("KWEL_DECADE_PITCHING"), ',');
+    if (parts.size() != 2 || db == nullptr || db->world == nullptr)
+        return;
+    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+    {
+        auto* league = static_cast<LEAGUE*>(db->world->leagues.items[l]);
+        league->strategy_relievers = static_cast<int16_t>(std::clamp(std::atoi(parts[0].c_str()), -2, 2));
+        league->strategy_pitcher_endurance = static_cast<int16_t>(std::clamp(std::atoi(parts[1].c_str()), -2, 2));
+    }
 }
 
 // KWEL_DECADE_WEIGHTS ("w0,w1,w2,wr", evidence only) sets the world's weights of the
@@ -2299,6 +2623,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             }
         }
         set_evaluation_weights_by_knob();
+        set_pitching_tendencies_by_knob();
         finish_first_day();
         expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
@@ -2489,10 +2814,15 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             }
             if (env_text("KWEL_DECADE_CHARTS") == "1" && world == 1)
                 print_opening_charts(year);
+            if (world == 1)
+                print_value_parts(year);
             std::fprintf(stderr, "%d w%d opening day %d-%02d-%02d: regulars %d, off the active roster unhurt %d, hurt %d\n",
                          year, world, db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
                          regulars, off, hurt);
         }
+        follow_rotation_days(year, db->world->leagues.count > 0
+                                       ? static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_id
+                                       : 0);
         follow_regulars_days(year, db->world->leagues.count > 0
                                        ? static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_id
                                        : 0);
@@ -2557,6 +2887,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     write_positions(year + seasons - 1, line.league_id, positions_file(year, world), world);
     print_clubs(databank, year + seasons - 1, line.league_id, world);
     print_playing_time(year + seasons - 1, line.league_id, world);
+    if (seasons == 1)
+        print_rotation_work(year, line.league_id, world);
     print_defence(databank, year + seasons - 1, line.league_id, world);
     print_stealers(year + seasons - 1, line.league_id, world);
     print_runner_groups(year + seasons - 1, line.league_id, world);
