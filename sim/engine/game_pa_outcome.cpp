@@ -125,6 +125,17 @@ void convert_pitching_ratings(const PLAYER& pitcher, PITCHING_RATES* rates, cons
 namespace game_pa_outcome_impl
 {
 
+// The end of a plate appearance writes its record, taken from the batter's spares: his
+// list of them is seldom in the cache by then (a batter comes up once in nine), so its
+// last slot is asked for at the start, pitches ahead. Only a hint: a list that changes
+// on the way is read as ever. Inline: a call that only hints has no effect the compiler
+// keeps, and is dropped.
+[[gnu::always_inline]] inline void fetch_plate_appearance_record_ahead(const PLAYER& batter)
+{
+    if (const PTRARRAY& spares = batter.spare_plate_appearances; spares.count > 0)
+        __builtin_prefetch(spares.items + spares.count - 1, 1);
+}
+
 // The situation's tilt of a batter's home runs, strikeouts and walks.
 void tilt_batter_rates(BATTING_RATES& rates, double home_runs, double strikeouts, double walks)
 {
@@ -252,16 +263,33 @@ struct alignas(64) KEPT_BATTER_LINE
 };
 thread_local KEPT_BATTER_LINE kept_batter_lines[KEPT_LINE_SLOTS];
 
-// The slot of the batter's key in the epoch: his own line when it is kept there, else
-// the slot a new line goes to (its epoch is then another one).
-KEPT_BATTER_LINE& find_kept_batter_line(const BATTING_RATINGS& working, uint8_t speed, bool pitcher_batting,
-                                        bool bats_left, uint32_t epoch)
+// A batter's key in the epoch and the slot it is kept in, which is not read yet.
+struct BATTER_LINE_KEY
 {
     uint64_t ratings = 0;
-    std::memcpy(&ratings, &working, sizeof ratings);
-    const uint32_t rest = KEPT_BATTER_LINE::rest_of(speed, pitcher_batting, bats_left);
-    KEPT_BATTER_LINE& slot = kept_batter_lines[((ratings ^ rest ^ uint64_t{epoch} << 32) * 0x9e3779b97f4a7c15ULL) >> KEPT_LINE_SHIFT];
-    if (slot.ratings != ratings || slot.rest != rest)
+    uint32_t rest = 0;
+    KEPT_BATTER_LINE* slot = nullptr;
+};
+
+[[gnu::always_inline]] inline BATTER_LINE_KEY key_batter_line(const BATTING_RATINGS& working, uint8_t speed,
+                                                              bool pitcher_batting, bool bats_left,
+                                                              uint32_t epoch)
+{
+    BATTER_LINE_KEY key;
+    std::memcpy(&key.ratings, &working, sizeof key.ratings);
+    key.rest = KEPT_BATTER_LINE::rest_of(speed, pitcher_batting, bats_left);
+    key.slot =
+        &kept_batter_lines[((key.ratings ^ key.rest ^ uint64_t{epoch} << 32) * 0x9e3779b97f4a7c15ULL) >>
+                           KEPT_LINE_SHIFT];
+    return key;
+}
+
+// The slot of the batter's key: his own line when it is kept there, else the slot a new
+// line goes to (its epoch is then another one).
+[[gnu::always_inline]] inline KEPT_BATTER_LINE& find_kept_batter_line(const BATTER_LINE_KEY& key)
+{
+    KEPT_BATTER_LINE& slot = *key.slot;
+    if (slot.ratings != key.ratings || slot.rest != key.rest)
         slot.epoch = 0;
     return slot;
 }
@@ -334,19 +362,44 @@ static_assert(sizeof(KEPT_PITCHER_LINE) == 192, "a pitcher's kept line fills thr
 static_assert(sizeof(KEPT_BATTER_LINE) == 128, "a batter's kept line fills two cache lines");
 thread_local KEPT_PITCHER_LINE kept_pitcher_lines[KEPT_LINE_SLOTS];
 
-// Inline like the batter's: every plate appearance looks its pitcher up.
-[[gnu::always_inline]] inline KEPT_PITCHER_LINE& find_kept_pitcher_line(const PLAYER& pitcher,
-                                                                        const PITCHING_RATINGS& working, bool starter,
-                                                                        bool historical, bool bats_left, bool dh,
-                                                                        uint32_t epoch)
+// A pitcher's key in the epoch and the slot it is kept in, which is not read yet.
+struct PITCHER_LINE_KEY
 {
-    const uint64_t ratings = KEPT_PITCHER_LINE::ratings_of(pitcher, working);
-    const uint32_t rest = KEPT_PITCHER_LINE::rest_of(pitcher, starter, historical, bats_left, dh);
-    const uint64_t key = ratings ^ uint64_t{rest} << 7 ^ uint64_t{epoch} << 36;
-    KEPT_PITCHER_LINE& slot = kept_pitcher_lines[(key * 0x9e3779b97f4a7c15ULL) >> KEPT_LINE_SHIFT];
-    if (slot.ratings != ratings || slot.rest != rest)
+    uint64_t ratings = 0;
+    uint32_t rest = 0;
+    KEPT_PITCHER_LINE* slot = nullptr;
+};
+
+[[gnu::always_inline]] inline PITCHER_LINE_KEY key_pitcher_line(const PLAYER& pitcher,
+                                                                const PITCHING_RATINGS& working, bool starter,
+                                                                bool historical, bool bats_left, bool dh,
+                                                                uint32_t epoch)
+{
+    PITCHER_LINE_KEY key;
+    key.ratings = KEPT_PITCHER_LINE::ratings_of(pitcher, working);
+    key.rest = KEPT_PITCHER_LINE::rest_of(pitcher, starter, historical, bats_left, dh);
+    const uint64_t mixed = key.ratings ^ uint64_t{key.rest} << 7 ^ uint64_t{epoch} << 36;
+    key.slot = &kept_pitcher_lines[(mixed * 0x9e3779b97f4a7c15ULL) >> KEPT_LINE_SHIFT];
+    return key;
+}
+
+// Inline like the batter's: every plate appearance looks its pitcher up.
+[[gnu::always_inline]] inline KEPT_PITCHER_LINE& find_kept_pitcher_line(const PITCHER_LINE_KEY& key)
+{
+    KEPT_PITCHER_LINE& slot = *key.slot;
+    if (slot.ratings != key.ratings || slot.rest != key.rest)
         slot.epoch = 0;
     return slot;
+}
+
+// The tables are far larger than the cache and a slot is seldom still in it: both slots
+// of a plate appearance are asked for at once, so that the two waits overlap and the
+// batter's line is worked out or copied while the pitcher's comes in.
+template <typename SLOT> [[gnu::always_inline]] inline void fetch_slot_ahead(const SLOT& slot)
+{
+    const char* bytes = reinterpret_cast<const char*>(&slot);
+    for (size_t line = 0; line < sizeof(SLOT); line += 64)
+        __builtin_prefetch(bytes + line, 1);
 }
 
 // What a batter's and a pitcher's lines are worked out with besides their ratings.
@@ -521,6 +574,8 @@ int32_t GAME::draw_pa_outcome()
         return PA_OUT_IN_PLAY;
     }
 
+    fetch_plate_appearance_record_ahead(*batter);
+
     // Rating blocks: amateur leagues have no platoon split.
     const bool amateur = league != nullptr &&
                          (league->league_level == LEVEL_COLLEGE || league->league_level == LEVEL_HIGH_SCHOOL);
@@ -564,8 +619,13 @@ int32_t GAME::draw_pa_outcome()
     }
     const uint32_t epoch = shares.kept_lines_epoch;
     const bool pitcher_batting = batter->position == POSITION_PITCHER;
-    KEPT_BATTER_LINE& kept_batter = find_kept_batter_line(batter_ratings, batter->running_ratings.speed,
-                                                          pitcher_batting, bats_left, epoch);
+    const BATTER_LINE_KEY batter_key =
+        key_batter_line(batter_ratings, batter->running_ratings.speed, pitcher_batting, bats_left, epoch);
+    const PITCHER_LINE_KEY pitcher_key =
+        key_pitcher_line(*pitcher, pitcher_ratings, starter, historical, bats_left, dh_in_use != 0, epoch);
+    fetch_slot_ahead(*batter_key.slot);
+    fetch_slot_ahead(*pitcher_key.slot);
+    KEPT_BATTER_LINE& kept_batter = find_kept_batter_line(batter_key);
     // Made only for a line not kept: most plate appearances find both.
     const auto inputs = [&] {
         return KEPT_LINE_INPUTS{strikeout_level, home_run_level, league_hr,       hr_modifier, starter,
@@ -579,8 +639,7 @@ int32_t GAME::draw_pa_outcome()
     else
         work_out_batter_line(*this, *batter, inputs(), kept_batter);
 
-    KEPT_PITCHER_LINE& kept_pitcher =
-        find_kept_pitcher_line(*pitcher, pitcher_ratings, starter, historical, bats_left, dh_in_use != 0, epoch);
+    KEPT_PITCHER_LINE& kept_pitcher = find_kept_pitcher_line(pitcher_key);
     if (kept_pitcher.epoch == epoch) [[likely]]
         kept_pitcher.give_rates(pitcher_rates);
     else
