@@ -13,6 +13,7 @@
 #include "model/players/player.h"
 #include "model/people/scouting_report.h"
 #include "model/teams/team_history.h"
+#include "model/teams/team_kept_organization.h"
 #include "model/teams/team_pitching_slots.h"
 #include "model/world/world.h"
 #include "platform/message.h"

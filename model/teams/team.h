@@ -22,6 +22,7 @@
 #include "platform/ptrarray.h"
 
 class CONTRACT_OFFER;
+struct TEAM_KEPT_ORGANIZATION;
 struct RGBA_TEXTURE;
 class FOLDER;
 class DATA_DEVICE;
@@ -573,6 +574,11 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // This season's salaries of the organisation (rebuilds player_list); with_offers adds
     // the made offers to free agents that still stand.
     int32_t compute_payroll(bool with_offers);
+    // compute_payroll(false) for the charge of each game (the same money): from the
+    // organisation's players kept since the last call while the club's and its
+    // affiliates' rosters, its active roster, its affiliates and the database's records
+    // of those players are all as they were; player_list is not touched.
+    int32_t compute_game_payroll();
     int32_t get_pending_free_agent_offers() const;
     // The average current salary of the organisation's players under a major contract.
     int32_t get_average_salary();
@@ -1132,4 +1138,6 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // file it is decoded from (null once decoded, or when the logo was set otherwise).
     mutable IMAGE logo_image;
     mutable std::unique_ptr<MESSAGE> undecoded_logo;
+    // Not stored: the organisation as the last payroll of a game's charge found it.
+    std::unique_ptr<TEAM_KEPT_ORGANIZATION> kept_organization;
 };

@@ -3,6 +3,8 @@
 // season and the projected balance.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "model/database/player_summary.h"
 #include "model/database/database.h"
@@ -10,6 +12,7 @@
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_kept_organization.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -165,6 +168,118 @@ int32_t TEAM::compute_payroll(bool with_offers)
     }
     if (with_offers)
         total += get_pending_free_agent_offers();
+    return total;
+}
+
+namespace team_finances_impl
+{
+// Whether a kept player's record is the database's record of his id still and asking for
+// it would not read his records back (the listing asks for every player).
+bool holds_member(const TEAM_KEPT_ORGANIZATION::MEMBER& member)
+{
+    const PLAYER* player = get_player_summary(*db, member.id);
+    if (player != member.player)
+        return false;
+    return player == nullptr ||
+           (player->id == member.player_id &&
+            !(player->retired && !player->records_loaded && player->retired_record_offset != 0));
+}
+
+// Whether the club's organisation is as it was when kept: its affiliates finding the
+// same clubs, every listed roster and the active roster slot for slot, and each
+// player's record. The contracts are read afresh.
+bool holds_organization(const TEAM& team, const TEAM_KEPT_ORGANIZATION& kept)
+{
+    if (kept.database != db || kept.database_serial != db->instance_serial ||
+        std::memcmp(kept.active_roster, team.active_roster, sizeof team.active_roster) != 0 ||
+        kept.groups.empty() || kept.groups[0] != &team)
+        return false;
+    size_t group = 1;
+    for (const int32_t affiliate_id : team.affiliates)
+        if (const TEAM* affiliate = affiliate_id > 0 ? db->get_team(affiliate_id) : nullptr)
+        {
+            if (group >= kept.groups.size() || kept.groups[group] != affiliate)
+                return false;
+            ++group;
+        }
+    if (group != kept.groups.size())
+        return false;
+    for (size_t g = 0; g < kept.groups.size(); ++g)
+        if (std::memcmp(kept.rosters.data() + g * TEAM_ROSTER_SIZE, kept.groups[g]->roster,
+                        sizeof kept.groups[g]->roster) != 0)
+            return false;
+    for (const TEAM_KEPT_ORGANIZATION::MEMBER& member : kept.members)
+        if (!holds_member(member))
+            return false;
+    return true;
+}
+
+// The organisation listed as build_organization_player_list lists it (asking the
+// database for each player in the same order), each player marked as compute_payroll
+// finds him on the active roster.
+void keep_organization(TEAM& team, TEAM_KEPT_ORGANIZATION& kept)
+{
+    kept.database = db;
+    kept.database_serial = db->instance_serial;
+    std::memcpy(kept.active_roster, team.active_roster, sizeof team.active_roster);
+    kept.groups.clear();
+    kept.groups.push_back(&team);
+    for (const int32_t affiliate_id : team.affiliates)
+        if (const TEAM* affiliate = affiliate_id > 0 ? db->get_team(affiliate_id) : nullptr)
+            kept.groups.push_back(affiliate);
+    int32_t active[TEAM_ROSTER_SIZE];
+    int32_t active_count = 0;
+    for (const int32_t id : team.active_roster)
+        if (id > 0)
+            active[active_count++] = id;
+    std::sort(active, active + active_count);
+    kept.rosters.resize(kept.groups.size() * TEAM_ROSTER_SIZE);
+    kept.members.clear();
+    for (size_t g = 0; g < kept.groups.size(); ++g)
+    {
+        const int32_t* roster = kept.groups[g]->roster;
+        std::memcpy(kept.rosters.data() + g * TEAM_ROSTER_SIZE, roster, sizeof kept.groups[g]->roster);
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            if (roster[i] > 0)
+            {
+                TEAM_KEPT_ORGANIZATION::MEMBER member;
+                member.id = roster[i];
+                member.player = db->get_player(roster[i]);
+                if (member.player != nullptr)
+                {
+                    member.player_id = member.player->id;
+                    member.active = std::binary_search(active, active + active_count, member.player_id);
+                }
+                kept.members.push_back(member);
+            }
+    }
+}
+} // namespace team_finances_impl
+
+int32_t TEAM::compute_game_payroll()
+{
+    if (db == nullptr)
+        return compute_payroll(false);
+    if (kept_organization == nullptr)
+        kept_organization = std::make_unique<TEAM_KEPT_ORGANIZATION>();
+    if (!holds_organization(*this, *kept_organization))
+        keep_organization(*this, *kept_organization);
+    const int32_t minimum = minimum_salary_of(this);
+    // compute_payroll's shares, added in its order.
+    int32_t total = 0;
+    for (const TEAM_KEPT_ORGANIZATION::MEMBER& member : kept_organization->members)
+    {
+        const PLAYER* player = member.player;
+        if (player == nullptr)
+            continue;
+        if (is_under_major_contract(player))
+        {
+            if (player->contract.years > 0)
+                total += current_salary(player);
+        }
+        else if (member.active)
+            total += minimum;
+    }
     return total;
 }
 

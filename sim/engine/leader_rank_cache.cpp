@@ -6,6 +6,7 @@
 #include "model/players/player.h"
 #include "model/players/season_player_index.h"
 #include "model/players/stat_codes.h"
+#include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
@@ -18,50 +19,54 @@
 namespace leader_rank_cache_impl
 {
 // Each category's value of a pair of season totals.
-double wins(const BATTING_STATS&, const PITCHING_STATS& p)
+template <typename B, typename P> double wins(const B&, const P& p)
 {
     return static_cast<double>(p.w);
 }
-double saves(const BATTING_STATS&, const PITCHING_STATS& p)
+template <typename B, typename P> double saves(const B&, const P& p)
 {
     return static_cast<double>(p.s);
 }
-double earned_run_average(const BATTING_STATS&, const PITCHING_STATS& p)
+template <typename B, typename P> double earned_run_average(const B&, const P& p)
 {
     return p.era;
 }
-double strikeouts(const BATTING_STATS&, const PITCHING_STATS& p)
+template <typename B, typename P> double strikeouts(const B&, const P& p)
 {
     return static_cast<double>(p.k);
 }
-double innings_pitched(const BATTING_STATS&, const PITCHING_STATS& p)
+template <typename B, typename P> double innings_pitched(const B&, const P& p)
 {
     return p.ip + 0.33 * p.ipf;
 }
-double batting_average(const BATTING_STATS& b, const PITCHING_STATS&)
+template <typename B, typename P> double batting_average(const B& b, const P&)
 {
     return b.avg;
 }
-double home_runs(const BATTING_STATS& b, const PITCHING_STATS&)
+template <typename B, typename P> double home_runs(const B& b, const P&)
 {
     return static_cast<double>(b.hr);
 }
-double runs_batted_in(const BATTING_STATS& b, const PITCHING_STATS&)
+template <typename B, typename P> double runs_batted_in(const B& b, const P&)
 {
     return static_cast<double>(b.rbi);
 }
-double runs_scored(const BATTING_STATS& b, const PITCHING_STATS&)
+template <typename B, typename P> double runs_scored(const B& b, const P&)
 {
     return static_cast<double>(b.r);
 }
-double stolen_bases(const BATTING_STATS& b, const PITCHING_STATS&)
+template <typename B, typename P> double stolen_bases(const B& b, const P&)
 {
     return static_cast<double>(b.sb);
 }
 using TOTALS_VALUE = double (*)(const BATTING_STATS&, const PITCHING_STATS&);
+using B = BATTING_STATS;
+using P = PITCHING_STATS;
 constexpr TOTALS_VALUE totals_values[LEADER_CATEGORY_COUNT] = {
-    wins,      saves,          earned_run_average, strikeouts,   innings_pitched, batting_average,
-    home_runs, runs_batted_in, runs_scored,        stolen_bases,
+    wins<B, P>,         saves<B, P>,           earned_run_average<B, P>,
+    strikeouts<B, P>,   innings_pitched<B, P>, batting_average<B, P>,
+    home_runs<B, P>,    runs_batted_in<B, P>,  runs_scored<B, P>,
+    stolen_bases<B, P>,
 };
 template <int32_t CATEGORY> double working_value(const PLAYER* player)
 {
@@ -69,7 +74,7 @@ template <int32_t CATEGORY> double working_value(const PLAYER* player)
 }
 // Every category's value of a pair of totals, in category order: the table's functions
 // called by name, so that each is worked out in place for every player totalled.
-void category_values(const BATTING_STATS& b, const PITCHING_STATS& p, double* values)
+template <typename B, typename P> void category_values(const B& b, const P& p, double* values)
 {
     values[0] = wins(b, p);
     values[1] = saves(b, p);
@@ -243,14 +248,27 @@ const PLAYER* player_in_slot(int32_t id)
     return static_cast<const PLAYER*>(db->players.items[id - 1]);
 }
 
-// The places read of a total only its counts and one rate each: the batting average
-// and the earned run average. Adding a line's counts and working out that rate as the
-// totals' own derivation does after every line (the rest of the rates are never read
-// here) leaves both as adding the whole line would: each rate stays as it was where
-// its denominator is not above 0, as the derivation leaves it.
-void add_line_for_places(BATTING_STATS& total, const BASIC_BATTING_STATS* line)
+// The places read of a total only a few of its counts and one rate of each side: the
+// batting average and the earned run average. Each count read goes in as a full total
+// adds it (stopping at its type's limits, the innings' thirds carried), every other
+// count of the line is left out, and the rate is worked out as the totals' own
+// derivation does after every line (the rest of the rates are never read here): both
+// stay as adding the whole line would leave them, each rate as it was where its
+// denominator is not above 0.
+using PLACES_BATTING = LEADER_PLACES_BATTING;
+using PLACES_PITCHING = LEADER_PLACES_PITCHING;
+
+void add_line_for_places(PLACES_BATTING& total, const BASIC_BATTING_STATS* line)
 {
-    total.add_basic_counts(line);
+    using statistics_counts::add_count;
+    add_count(total.g, line->g);
+    add_count(total.pa, line->pa);
+    add_count(total.ab, line->ab);
+    add_count(total.h, line->h);
+    add_count(total.hr, line->hr);
+    add_count(total.rbi, line->rbi);
+    add_count(total.r, line->r);
+    add_count(total.sb, line->sb);
     if (total.ab > 0)
     {
         const double ab = total.ab;
@@ -258,9 +276,15 @@ void add_line_for_places(BATTING_STATS& total, const BASIC_BATTING_STATS* line)
     }
 }
 
-void add_line_for_places(PITCHING_STATS& total, const BASIC_PITCHING_STATS* line)
+void add_line_for_places(PLACES_PITCHING& total, const BASIC_PITCHING_STATS* line)
 {
-    total.add_basic_counts(line);
+    using statistics_counts::add_count;
+    add_count(total.g, line->g);
+    add_count(total.er, line->er);
+    add_count(total.w, line->w);
+    add_count(total.s, line->s);
+    add_count(total.k, line->k);
+    statistics_counts::add_innings(total.ip, total.ipf, line->ip, line->ipf);
     if (int64_t{total.ip} + total.ipf > 0)
     {
         const double ip_decimal = total.ip + total.ipf * 0.333;
@@ -328,8 +352,8 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
     for (size_t slot = kept.whole_league ? 0 : 1; slot < slots; ++slot)
     {
         SUB_LEAGUE_TOTALS& sub = kept.sub_leagues[at * slots + slot];
-        const BATTING_STATS& batting = batting_scratch[slot];
-        const PITCHING_STATS& pitching = pitching_scratch[slot];
+        const PLACES_BATTING& batting = batting_scratch[slot];
+        const PLACES_PITCHING& pitching = pitching_scratch[slot];
         sub = SUB_LEAGUE_TOTALS{};
         sub.batting_games = batting.g;
         sub.plate_appearances = batting.pa;

@@ -62,6 +62,33 @@ struct LEADER_MARK
     uint8_t place;
 };
 
+// What the places read of a player's season totals in one sub-league: the counts
+// their categories and qualifying minimums read, each added as the full totals add
+// it, and the two rates worked out from them as the full totals work them out.
+struct LEADER_PLACES_BATTING
+{
+    decltype(BATTING_STATS::g) g = 0;
+    decltype(BATTING_STATS::pa) pa = 0;
+    decltype(BATTING_STATS::ab) ab = 0;
+    decltype(BATTING_STATS::h) h = 0;
+    decltype(BATTING_STATS::hr) hr = 0;
+    decltype(BATTING_STATS::rbi) rbi = 0;
+    decltype(BATTING_STATS::r) r = 0;
+    decltype(BATTING_STATS::sb) sb = 0;
+    decltype(BATTING_STATS::avg) avg = 0.0;
+};
+struct LEADER_PLACES_PITCHING
+{
+    decltype(PITCHING_STATS::g) g = 0;
+    decltype(PITCHING_STATS::ip) ip = 0;
+    decltype(PITCHING_STATS::ipf) ipf = 0;
+    decltype(PITCHING_STATS::er) er = 0;
+    decltype(PITCHING_STATS::w) w = 0;
+    decltype(PITCHING_STATS::s) s = 0;
+    decltype(PITCHING_STATS::k) k = 0;
+    decltype(PITCHING_STATS::era) era = 0.0;
+};
+
 class LEADER_RANK_CACHE
 {
   public:
@@ -163,8 +190,8 @@ class LEADER_RANK_CACHE
     };
     std::vector<LISTED> listed_scratch[LEADER_CATEGORY_COUNT];
     // One player's totals by sub-league slot while he is totalled (reused).
-    std::vector<BATTING_STATS> batting_scratch;
-    std::vector<PITCHING_STATS> pitching_scratch;
+    std::vector<LEADER_PLACES_BATTING> batting_scratch;
+    std::vector<LEADER_PLACES_PITCHING> pitching_scratch;
     // Builds since the cache was made: a player read in this build is not read again.
     uint64_t builds = 0;
     // The record clock's arrivals when the index of the season's players started over.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "model/people/coach.h"
@@ -125,6 +126,49 @@ TEST_F(TeamFinancesTest, PayrollFindsTheActivePlayersWhereverTheirSlotsLie)
     // An affiliate's player named on the top team's active roster costs the minimum.
     top->active_roster[0] = low_a->roster[0];
     EXPECT_EQ(top->compute_payroll(false), 24 * 400000 + 3000000);
+}
+
+// A game's charge adds the payroll up from the organisation kept since the last charge:
+// the money is compute_payroll's after every kind of change between two charges.
+TEST_F(TeamFinancesTest, AGamesPayrollFollowsEveryChangeOfTheOrganisation)
+{
+    sign(database->get_player(low_a->roster[0]), 600000, 2);
+    sign(database->get_player(high_a->roster[0]), 700000, 2);
+    PLAYER* outsider = database->get_player(rival->roster[0]);
+    sign(outsider, 900000, 2);
+    PLAYER stand_in;
+    PLAYER* replaced = database->get_player(high_a->roster[0]);
+    struct CASE
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const CASE cases[] = {
+        {"a contract signed", [&] { sign(database->get_player(top->roster[30]), 5000000, 3); }},
+        {"a man joins an affiliate's roster", [&] { low_a->roster[150] = outsider->id; }},
+        {"he leaves it again", [&] { low_a->roster[150] = 0; }},
+        {"a man sent down from the active roster", [&] { top->active_roster[3] = 0; }},
+        {"an affiliate given up", [&] { top->affiliates[0] = 0; }},
+        {"another record under a man's id",
+         [&]
+         {
+             stand_in.id = replaced->id;
+             sign(&stand_in, 8000000, 1);
+             database->players.items[replaced->id - 1] = &stand_in;
+         }},
+        {"the league's minimum raised", [&] { league(1)->rules_minimum_salary = 450000; }},
+    };
+    EXPECT_EQ(top->compute_game_payroll(), top->compute_payroll(false));
+    for (const CASE& c : cases)
+    {
+        const int32_t before = top->compute_payroll(false);
+        c.change();
+        const int32_t after = top->compute_payroll(false);
+        EXPECT_NE(after, before) << c.what;
+        EXPECT_EQ(top->compute_game_payroll(), after) << c.what;
+        EXPECT_EQ(top->compute_game_payroll(), after) << c.what << ", asked again";
+    }
+    database->players.items[replaced->id - 1] = replaced;
 }
 
 TEST_F(TeamFinancesTest, BudgetChargesTheShareOfTheSeasonStillToPlay)

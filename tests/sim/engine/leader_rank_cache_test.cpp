@@ -739,3 +739,43 @@ TEST_F(LeaderRankCache, YesterdaysLeadersBoundTodaysPlacesOnlyWhileTheirValuesHo
     }
 }
 } // namespace leader_rank_cache_test
+
+namespace leader_rank_cache_test
+{
+// A pitcher's thirds carry into whole innings across his lines as they do in his season
+// totals: two lines of 5 2/3 and 3 2/3 innings are 9 1/3, level with a pitcher of 9 1/3 in
+// one line, and qualify for the earned run average after nine games.
+TEST_F(LeaderRankCache, APitchersThirdsCarryIntoHisInningsAsInHisSeasonTotals)
+{
+    for (int32_t club = 1; club <= 2; ++club)
+        db->get_team(club)->record.g = 9;
+    const auto pitch = [](PLAYER* pitcher, int16_t innings, uint8_t thirds, int16_t earned_runs)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = YEAR;
+        line->league_id = MAJORS;
+        line->team_id = pitcher->team_id;
+        line->split_id = 1;
+        line->g = 2;
+        line->ip = innings;
+        line->ipf = thirds;
+        line->er = earned_runs;
+        pitcher->yearly_pitching_records.add(line);
+    };
+    PLAYER* two_lines = add_player(1, true);
+    pitch(two_lines, 5, 2, 1);
+    pitch(two_lines, 3, 2, 0);
+    PLAYER* one_line = add_player(2, true);
+    pitch(one_line, 9, 1, 4);
+    PLAYER* fewer = add_player(2, true);
+    pitch(fewer, 9, 0, 5);
+    expect_places_of_lists(majors, 0);
+    constexpr int32_t INNINGS = 4;
+    constexpr int32_t EARNED_RUN_AVERAGE = 2;
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    EXPECT_EQ(cache.get_place(majors, 0, INNINGS, two_lines->id), 1);
+    EXPECT_EQ(cache.get_place(majors, 0, INNINGS, one_line->id), 1);
+    EXPECT_EQ(cache.get_place(majors, 0, INNINGS, fewer->id), 2);
+    EXPECT_EQ(cache.get_place(majors, 0, EARNED_RUN_AVERAGE, two_lines->id), 1);
+}
+} // namespace leader_rank_cache_test
