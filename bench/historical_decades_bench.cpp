@@ -80,7 +80,14 @@
 // KWEL_DECADE_TURN (evidence only, with KWEL_DECADE_SEASONS=2) prints the modifiers the
 // league's era step at the turn of the year leaves; "keep" puts back the first season's
 // modifiers after the step, "totals" also takes the new year's reference totals (a league
-// that adjusts its modifiers keeps the imported year's); "print" changes nothing.
+// that adjusts its modifiers keeps the imported year's); "off" unticks the league's
+// "Automatically adjust league totals modifiers" as its offseason begins, so the turn
+// takes the new year's totals and keeps the modifiers (the rule for a league without
+// that switch); "residual" takes the new year's totals and moves the first season's
+// batting modifiers (hits on balls in play, doubles, triples, home runs, walks, hit
+// batsmen, strikeouts) only by what that season missed of its own year's totals, the
+// other modifiers as the turn leaves them; "print" changes nothing. Each prints, as the
+// offseason begins, what the season played against its year's own totals.
 // KWEL_DECADE_PLAYTIME=1 (evidence) prints who played beside who played in the real year:
 // the real regulars' at-bats and games, the part-timers' share of the at-bats, the real
 // rotation's starts and the relief innings, for each club of world 1 and for the league
@@ -2211,6 +2218,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         // The turn of the year (evidence, KWEL_DECADE_TURN): the modifiers the preseason's
         // era step leaves, and what the second season plays with when the step is changed.
         static std::vector<double> modifiers_before;
+        static std::array<double, 7> residual{};
         static uint8_t state_before = 255;
         if (const std::string turn = env_text("KWEL_DECADE_TURN"); !turn.empty() && db->world->leagues.count > 0)
         {
@@ -2226,6 +2234,41 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                 &LEAGUE::league_totals_mod_balks,       &LEAGUE::league_totals_mod_sac_bunts,
                 &LEAGUE::league_totals_mod_sac_flies,   &LEAGUE::league_totals_mod_sb_attempts,
                 &LEAGUE::league_totals_mod_sb_success,  &LEAGUE::league_totals_mod_double_plays};
+            // "off": the league's "Automatically adjust league totals modifiers" unticked
+            // as its offseason begins (the options page does so when it ticks the
+            // ratings rebuild), so that the turn takes the new year's reference totals
+            // and keeps the modifiers the first season played with.
+            if (turn == "off" && league->league_state == 4 && state_before != 4)
+                league->rules_adjust_totals_modifiers = false;
+            // As the offseason begins: what the season played against the year's own
+            // reference totals (the part of the turn's change that is the league's
+            // miss, not the coming year's).
+            if (league->league_state == 4 && state_before != 4 && league->league_totals_ab > 0)
+            {
+                const BATTING_STATS& b = league->position_batting_totals[0];
+                const double ab = league->league_totals_ab;
+                auto per = [](double count, double at_bats) { return at_bats > 0 ? count / at_bats : 0.0; };
+                const double in_play_ref = per(league->league_totals_h - league->league_totals_hr,
+                                               ab - league->league_totals_k - league->league_totals_hr);
+                const double in_play = per(b.h - b.hr, static_cast<double>(b.ab) - b.k - b.hr);
+                auto ratio = [](double year, double played) { return played > 0 ? year / played : 0.0; };
+                std::fprintf(stderr,
+                             "%d w%d season %d played against its year's totals (year / played): babip %.3f hr %.3f "
+                             "bb %.3f k %.3f (played bb %d ibb %d of %d ab)\n",
+                             year, world, league->historical_year, ratio(in_play_ref, in_play),
+                             ratio(per(league->league_totals_hr, ab), per(b.hr, b.ab)),
+                             ratio(per(league->league_totals_bb, ab), per(b.bb, b.ab)),
+                             ratio(per(league->league_totals_k, ab), per(b.k, b.ab)), b.bb, b.ibb, b.ab);
+                // "residual": the batting modifiers' share of the turn that is the league's
+                // own miss of the year it played, in the turn's own terms.
+                residual = {ratio(in_play_ref, in_play),
+                            ratio(per(league->league_totals_d, league->league_totals_h), per(b.d, b.h)),
+                            ratio(per(league->league_totals_t, league->league_totals_h), per(b.t, b.h)),
+                            ratio(per(league->league_totals_hr, ab), per(b.hr, b.ab)),
+                            ratio(per(league->league_totals_bb, ab), per(b.bb, b.ab)),
+                            ratio(per(league->league_totals_hp, ab), per(b.hp, b.ab)),
+                            ratio(per(league->league_totals_k, ab), per(b.k, b.ab))};
+            }
             if (league->league_state == 0 && state_before == 4)
             {
                 // "keep": the modifiers of the first season; "totals": the new year's
@@ -2235,6 +2278,19 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                         league->*fields[i] = modifiers_before[i];
                 else if (turn == "totals")
                     league->import_historical_totals();
+                // "residual": the new year's reference totals, and the first season's
+                // batting modifiers moved only by what that season missed of its own year
+                // (the ratings rebuild carries the change to the new year); the other
+                // modifiers as the turn leaves them.
+                else if (turn == "residual")
+                {
+                    league->import_historical_totals();
+                    for (size_t i = 0; i < residual.size() && i < modifiers_before.size(); ++i)
+                        if (residual[i] > 0)
+                            league->*fields[i] = modifiers_before[i] * residual[i];
+                        else
+                            league->*fields[i] = modifiers_before[i];
+                }
                 std::fprintf(stderr,
                              "%d w%d turn %s: year %d totals AB %d HR %d mods h %.3f d %.3f hr %.3f bb %.3f k %.3f "
                              "errors %.3f sb-att %.3f sb-pct %.3f dp %.3f\n",
