@@ -27,7 +27,7 @@
 // KWEL_DECADE_WORLDS (3) the worlds of each year, seeds 1 to N; KWEL_DECADE_JOBS (the
 // processors) how many play at once; KWEL_DECADE_INJURIES=0 switches the world's injuries
 // off, for evidence only (a user's world has them); KWEL_DECADE_SEASONS=2 plays each
-// league on through its turn of the year and measures its second season.
+// league on through its turn of the year and measures its second season (3, the third).
 // KWEL_DECADE_PAGE=1 follows the new game page between the import and Start Game (its
 // year field takes the imported year, as "Import League" types it); KWEL_DECADE_MANAGER
 // names a club by its databank code ("TBA") that a manager takes as the add-manager
@@ -2110,8 +2110,9 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             db->world->injuries_enabled = 0;
     };
     // KWEL_DECADE_SEASONS=2 plays on through the league's turn of the year and measures
-    // the second season against its own real year (the year printed is the imported one).
-    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    // the second season against its own real year (the year printed is the imported one);
+    // 3 plays through two turns and measures the third.
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 3);
     auto before_play = [switches, year]
     {
         switches();
@@ -2489,9 +2490,10 @@ void BM_HistoricalDecades(benchmark::State& state)
     const int32_t worlds = bench_world_processes::env_int("KWEL_DECADE_WORLDS", 3);
     const int32_t jobs = bench_world_processes::env_int(
         "KWEL_DECADE_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
-    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 3);
     if (seasons > 1)
-        std::printf("\nEach year imported and played into its second season: the figures are the next year's.\n");
+        std::printf("\nEach year imported and played into its %s season: the figures are %s.\n",
+                    seasons == 2 ? "second" : "third", seasons == 2 ? "the next year's" : "those of the year after next");
     std::fflush(stdout); // before the worlds fork
     fs::create_directories(bench_new_world::folder_root("historical_decades_results"));
     for (auto _ : state)
