@@ -61,6 +61,8 @@
 // modifier (1 - the year's percentage) / (1 - that percentage) instead of the import's:
 // the import measures the year against .975, while the engine's imported fielders play
 // about .981 at a modifier of 1.
+// KWEL_DECADE_SPREAD=1 prints each year's worlds' runs, home runs and stolen bases per
+// team-game against the real year's, min / median / max (print_world_spread).
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
 // (print_stealers) to standard error.
 // KWEL_DECADE_HOMERS=1 prints where each world's home runs come from (print_homers) to
@@ -1488,6 +1490,40 @@ std::string result_file(int32_t year, int32_t world)
 
 std::string players_file(int32_t year, int32_t world) { return result_file(year, world) + ".players"; }
 
+// KWEL_DECADE_SPREAD=1: each year's worlds one by one, min / median / max of their runs,
+// home runs and stolen bases per team-game against the real year's (standard error).
+void print_world_spread(const std::string& databank, const std::vector<int32_t>& years, int32_t worlds,
+                        int32_t seasons)
+{
+    if (env_text("KWEL_DECADE_SPREAD") != "1")
+        return;
+    for (int32_t year : years)
+    {
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year + seasons - 1);
+        const double real_figures[3] = {real.runs, real.home_runs, real.steals};
+        std::vector<double> off[3];
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(result_file(year, world));
+            double v[3] = {};
+            if (in >> v[0] >> v[1] >> v[2])
+                for (int k = 0; k < 3; ++k)
+                    if (real_figures[k] > 0)
+                        off[k].push_back(100 * (v[k] / real_figures[k] - 1));
+        }
+        std::fprintf(stderr, "%d spread of %zu worlds (min/median/max %%):", year, off[0].size());
+        static const char* names[3] = {"R/G", "HR/G", "SB/G"};
+        for (int k = 0; k < 3; ++k)
+        {
+            std::sort(off[k].begin(), off[k].end());
+            if (!off[k].empty())
+                std::fprintf(stderr, " %s %+.1f/%+.1f/%+.1f", names[k], off[k].front(), off[k][off[k].size() / 2],
+                             off[k].back());
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
+
 std::string positions_file(int32_t year, int32_t world) { return result_file(year, world) + ".positions"; }
 
 // Who fielded each position: the games played there (catcher .. right field), the part
@@ -2507,6 +2543,7 @@ void BM_HistoricalDecades(benchmark::State& state)
                                        return play_world(databank, year, (k - 1) % worlds + 1);
                                    });
     }
+    print_world_spread(databank, years, worlds, seasons);
     std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "year", "R/G",
                 "real", "", "HR/G", "real", "", "SB/G", "real", "", "corr", "ceil", "SB%", "real", "RS", "RA", "E/G", "real",
                 "UR/G", "real", "PT", "real", "R<80", "off", "inj");
