@@ -27,7 +27,7 @@
 // KWEL_DECADE_WORLDS (3) the worlds of each year, seeds 1 to N; KWEL_DECADE_JOBS (the
 // processors) how many play at once; KWEL_DECADE_INJURIES=0 switches the world's injuries
 // off, for evidence only (a user's world has them); KWEL_DECADE_SEASONS=2 plays each
-// league on through its turn of the year and measures its second season.
+// league on through its turn of the year and measures its second season (3, the third).
 // KWEL_DECADE_PAGE=1 follows the new game page between the import and Start Game (its
 // year field takes the imported year, as "Import League" types it); KWEL_DECADE_MANAGER
 // names a club by its databank code ("TBA") that a manager takes as the add-manager
@@ -61,6 +61,8 @@
 // modifier (1 - the year's percentage) / (1 - that percentage) instead of the import's:
 // the import measures the year against .975, while the engine's imported fielders play
 // about .981 at a modifier of 1.
+// KWEL_DECADE_SPREAD=1 prints each year's worlds' runs, home runs and stolen bases per
+// team-game against the real year's, min / median / max (print_world_spread).
 // KWEL_DECADE_STEALERS=N prints each world's N top base stealers beside their real year
 // (print_stealers) to standard error. KWEL_DECADE_RUNNER_GROUPS=1 (or "promise") prints
 // the hitters grouped by their real pace on the bases (or by what their ratings promise),
@@ -90,7 +92,14 @@
 // KWEL_DECADE_TURN (evidence only, with KWEL_DECADE_SEASONS=2) prints the modifiers the
 // league's era step at the turn of the year leaves; "keep" puts back the first season's
 // modifiers after the step, "totals" also takes the new year's reference totals (a league
-// that adjusts its modifiers keeps the imported year's); "print" changes nothing.
+// that adjusts its modifiers keeps the imported year's); "off" unticks the league's
+// "Automatically adjust league totals modifiers" as its offseason begins, so the turn
+// takes the new year's totals and keeps the modifiers (the rule for a league without
+// that switch); "residual" takes the new year's totals and moves the first season's
+// batting modifiers (hits on balls in play, doubles, triples, home runs, walks, hit
+// batsmen, strikeouts) only by what that season missed of its own year's totals, the
+// other modifiers as the turn leaves them; "print" changes nothing. Each prints, as the
+// offseason begins, what the season played against its year's own totals.
 // KWEL_DECADE_PLAYTIME=1 (evidence) prints who played beside who played in the real year:
 // the real regulars' at-bats and games, the part-timers' share of the at-bats, the real
 // rotation's starts and the relief innings, for each club of world 1 and for the league
@@ -1621,6 +1630,40 @@ std::string result_file(int32_t year, int32_t world)
 
 std::string players_file(int32_t year, int32_t world) { return result_file(year, world) + ".players"; }
 
+// KWEL_DECADE_SPREAD=1: each year's worlds one by one, min / median / max of their runs,
+// home runs and stolen bases per team-game against the real year's (standard error).
+void print_world_spread(const std::string& databank, const std::vector<int32_t>& years, int32_t worlds,
+                        int32_t seasons)
+{
+    if (env_text("KWEL_DECADE_SPREAD") != "1")
+        return;
+    for (int32_t year : years)
+    {
+        const databank_season::SEASON_LINE real = databank_season::real_line(databank, year + seasons - 1);
+        const double real_figures[3] = {real.runs, real.home_runs, real.steals};
+        std::vector<double> off[3];
+        for (int32_t world = 1; world <= worlds; ++world)
+        {
+            std::ifstream in(result_file(year, world));
+            double v[3] = {};
+            if (in >> v[0] >> v[1] >> v[2])
+                for (int k = 0; k < 3; ++k)
+                    if (real_figures[k] > 0)
+                        off[k].push_back(100 * (v[k] / real_figures[k] - 1));
+        }
+        std::fprintf(stderr, "%d spread of %zu worlds (min/median/max %%):", year, off[0].size());
+        static const char* names[3] = {"R/G", "HR/G", "SB/G"};
+        for (int k = 0; k < 3; ++k)
+        {
+            std::sort(off[k].begin(), off[k].end());
+            if (!off[k].empty())
+                std::fprintf(stderr, " %s %+.1f/%+.1f/%+.1f", names[k], off[k].front(), off[k][off[k].size() / 2],
+                             off[k].back());
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
+
 std::string positions_file(int32_t year, int32_t world) { return result_file(year, world) + ".positions"; }
 
 // Who fielded each position: the games played there (catcher .. right field), the part
@@ -2575,8 +2618,9 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
             db->world->injuries_enabled = 0;
     };
     // KWEL_DECADE_SEASONS=2 plays on through the league's turn of the year and measures
-    // the second season against its own real year (the year printed is the imported one).
-    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    // the second season against its own real year (the year printed is the imported one);
+    // 3 plays through two turns and measures the third.
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 3);
     auto before_play = [switches, year]
     {
         switches();
@@ -2689,6 +2733,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         // The turn of the year (evidence, KWEL_DECADE_TURN): the modifiers the preseason's
         // era step leaves, and what the second season plays with when the step is changed.
         static std::vector<double> modifiers_before;
+        static std::array<double, 7> residual{};
         static uint8_t state_before = 255;
         if (const std::string turn = env_text("KWEL_DECADE_TURN"); !turn.empty() && db->world->leagues.count > 0)
         {
@@ -2704,6 +2749,41 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                 &LEAGUE::league_totals_mod_balks,       &LEAGUE::league_totals_mod_sac_bunts,
                 &LEAGUE::league_totals_mod_sac_flies,   &LEAGUE::league_totals_mod_sb_attempts,
                 &LEAGUE::league_totals_mod_sb_success,  &LEAGUE::league_totals_mod_double_plays};
+            // "off": the league's "Automatically adjust league totals modifiers" unticked
+            // as its offseason begins (the options page does so when it ticks the
+            // ratings rebuild), so that the turn takes the new year's reference totals
+            // and keeps the modifiers the first season played with.
+            if (turn == "off" && league->league_state == 4 && state_before != 4)
+                league->rules_adjust_totals_modifiers = false;
+            // As the offseason begins: what the season played against the year's own
+            // reference totals (the part of the turn's change that is the league's
+            // miss, not the coming year's).
+            if (league->league_state == 4 && state_before != 4 && league->league_totals_ab > 0)
+            {
+                const BATTING_STATS& b = league->position_batting_totals[0];
+                const double ab = league->league_totals_ab;
+                auto per = [](double count, double at_bats) { return at_bats > 0 ? count / at_bats : 0.0; };
+                const double in_play_ref = per(league->league_totals_h - league->league_totals_hr,
+                                               ab - league->league_totals_k - league->league_totals_hr);
+                const double in_play = per(b.h - b.hr, static_cast<double>(b.ab) - b.k - b.hr);
+                auto ratio = [](double year, double played) { return played > 0 ? year / played : 0.0; };
+                std::fprintf(stderr,
+                             "%d w%d season %d played against its year's totals (year / played): babip %.3f hr %.3f "
+                             "bb %.3f k %.3f (played bb %d ibb %d of %d ab)\n",
+                             year, world, league->historical_year, ratio(in_play_ref, in_play),
+                             ratio(per(league->league_totals_hr, ab), per(b.hr, b.ab)),
+                             ratio(per(league->league_totals_bb, ab), per(b.bb, b.ab)),
+                             ratio(per(league->league_totals_k, ab), per(b.k, b.ab)), b.bb, b.ibb, b.ab);
+                // "residual": the batting modifiers' share of the turn that is the league's
+                // own miss of the year it played, in the turn's own terms.
+                residual = {ratio(in_play_ref, in_play),
+                            ratio(per(league->league_totals_d, league->league_totals_h), per(b.d, b.h)),
+                            ratio(per(league->league_totals_t, league->league_totals_h), per(b.t, b.h)),
+                            ratio(per(league->league_totals_hr, ab), per(b.hr, b.ab)),
+                            ratio(per(league->league_totals_bb, ab), per(b.bb, b.ab)),
+                            ratio(per(league->league_totals_hp, ab), per(b.hp, b.ab)),
+                            ratio(per(league->league_totals_k, ab), per(b.k, b.ab))};
+            }
             if (league->league_state == 0 && state_before == 4)
             {
                 // "keep": the modifiers of the first season; "totals": the new year's
@@ -2713,6 +2793,19 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                         league->*fields[i] = modifiers_before[i];
                 else if (turn == "totals")
                     league->import_historical_totals();
+                // "residual": the new year's reference totals, and the first season's
+                // batting modifiers moved only by what that season missed of its own year
+                // (the ratings rebuild carries the change to the new year); the other
+                // modifiers as the turn leaves them.
+                else if (turn == "residual")
+                {
+                    league->import_historical_totals();
+                    for (size_t i = 0; i < residual.size() && i < modifiers_before.size(); ++i)
+                        if (residual[i] > 0)
+                            league->*fields[i] = modifiers_before[i] * residual[i];
+                        else
+                            league->*fields[i] = modifiers_before[i];
+                }
                 std::fprintf(stderr,
                              "%d w%d turn %s: year %d totals AB %d HR %d mods h %.3f d %.3f hr %.3f bb %.3f k %.3f "
                              "errors %.3f sb-att %.3f sb-pct %.3f dp %.3f\n",
@@ -2919,9 +3012,10 @@ void BM_HistoricalDecades(benchmark::State& state)
     const int32_t worlds = bench_world_processes::env_int("KWEL_DECADE_WORLDS", 3);
     const int32_t jobs = bench_world_processes::env_int(
         "KWEL_DECADE_JOBS", static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency())));
-    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 2);
+    const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 3);
     if (seasons > 1)
-        std::printf("\nEach year imported and played into its second season: the figures are the next year's.\n");
+        std::printf("\nEach year imported and played into its %s season: the figures are %s.\n",
+                    seasons == 2 ? "second" : "third", seasons == 2 ? "the next year's" : "those of the year after next");
     std::fflush(stdout); // before the worlds fork
     fs::create_directories(bench_new_world::folder_root("historical_decades_results"));
     for (auto _ : state)
@@ -2935,6 +3029,7 @@ void BM_HistoricalDecades(benchmark::State& state)
                                        return play_world(databank, year, (k - 1) % worlds + 1);
                                    });
     }
+    print_world_spread(databank, years, worlds, seasons);
     std::printf("\n%-6s %7s %7s %6s %6s %6s %6s %6s %6s %6s %5s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %5s %5s %5s %5s\n", "year", "R/G",
                 "real", "", "HR/G", "real", "", "SB/G", "real", "", "corr", "ceil", "SB%", "real", "RS", "RA", "E/G", "real",
                 "UR/G", "real", "PT", "real", "R<80", "off", "inj");
