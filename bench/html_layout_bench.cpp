@@ -1,6 +1,8 @@
 // Parse, lay out and make the screen objects of report pages at 800 px: the writers'
 // 12-inning box score, and a 1,500-row x 20-column statistics page with sortable heads
-// and shaded rows. Counters report the screen objects made per page.
+// and shaded rows, alone and styled by the shipped report sheet (its descendant rules,
+// "table.data td" to "table.calendar tr.hd td", asked for every element). Counters
+// report the screen objects made per page.
 #include "bench_gui_screen.h"
 #include "gui/core/wm_screen_object.h"
 #include "html/browser.h"
@@ -66,4 +68,16 @@ BENCHMARK(BM_BoxScore12Innings)->Unit(benchmark::kMillisecond);
 
 void BM_StatisticsPage1500x20(benchmark::State& state) { run_page(state, statistics_page()); }
 BENCHMARK(BM_StatisticsPage1500x20)->Unit(benchmark::kMillisecond);
+
+// The same page as the report site writes its tables (a data table, a heading row of
+// class hd), the shipped sheet in the page's style element.
+void BM_StatisticsPage1500x20ShippedSheet(benchmark::State& state)
+{
+    std::string page = statistics_page();
+    const std::string sheet = read_text(std::string(KWEL_SOURCE_DIR) + "/data/templates/styles.css");
+    page.replace(page.find("<style>") + 7, 0, sheet);
+    page.replace(page.find("width=\"100%\"><tr>") + 16, 0, " class=\"hd\"");
+    run_page(state, page);
+}
+BENCHMARK(BM_StatisticsPage1500x20ShippedSheet)->Unit(benchmark::kMillisecond);
 } // namespace

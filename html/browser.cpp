@@ -345,15 +345,31 @@ const std::vector<HTML_CONTEXT_RULE>& BROWSER::make_context_rules()
             {
                 // Empty names stand for any element; others become type numbers once
                 // here instead of a name comparison per element and ancestor.
-                auto type_of = [](const KWEL_STRING& name) {
-                    return name.length() == 0 ? -1 : get_html_element_type_of_name(name.c_str());
+                auto type_of = [](const char* name) {
+                    return name[0] == 0 ? -1 : get_html_element_type_of_name(name);
                 };
                 HTML_CONTEXT_RULE ready;
                 ready.rule = rule;
-                ready.element = type_of(rule->element);
-                ready.context_element = type_of(rule->context_element);
+                ready.element = type_of(rule->element.c_str());
                 ready.class_name = rule->class_name.c_str();
-                ready.context_class = rule->context_class.c_str();
+                std::string_view rest(rule->context.c_str());
+                while (!rest.empty())
+                {
+                    const size_t blank = rest.find(' ');
+                    const std::string_view compound = rest.substr(0, blank);
+                    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+                    if (compound.empty())
+                        continue;
+                    const size_t dot = compound.find('.');
+                    HTML_CONTEXT_COMPOUND part;
+                    part.element = type_of(std::string(compound.substr(0, dot)).c_str());
+                    if (dot != std::string_view::npos)
+                        part.class_name = std::string(compound.substr(dot + 1));
+                    ready.context.push_back(std::move(part));
+                }
+                // A page's answers count the compounds matched so far in one byte each.
+                if (ready.context.empty() || ready.context.size() > HTML_MAX_CONTEXT_COMPOUNDS)
+                    continue;
                 context_rules.push_back(std::move(ready));
             }
     context_own_count = style_rules.count, context_own_last = last_of(style_rules);

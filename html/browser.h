@@ -26,13 +26,23 @@ namespace browser_impl
 extern uint32_t style_cache_generation;
 } // namespace browser_impl
 
+// The most ancestor compounds a descendant rule may have; a longer rule matches nothing.
+constexpr size_t HTML_MAX_CONTEXT_COMPOUNDS = 32;
+
+struct HTML_CONTEXT_COMPOUND
+{
+    int32_t element = -1;
+    std::string class_name;
+};
+
 struct HTML_CONTEXT_RULE
 {
     const HTML_STYLE_SET* rule = nullptr;
     int32_t element = -1;
-    int32_t context_element = -1;
     std::string class_name;
-    std::string context_class;
+    // The compounds of the ancestors, outermost first: an element matches when they
+    // stand in this order among its ancestors (not necessarily next to each other).
+    std::vector<HTML_CONTEXT_COMPOUND> context;
 };
 
 class BROWSER

@@ -1251,7 +1251,7 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE* node, char** attributes, int32
     if (found_above == nullptr)
         return;
     for (size_t i = 0; i < context_rules.size(); ++i)
-        if (found_above[i] != 0 &&
+        if (found_above[i] == context_rules[i].context.size() &&
             html_parser_impl::compound_matches(context_rules[i].element, context_rules[i].class_name, node))
             context_rules[i].rule->merge_declared_into(node->style);
 }
@@ -1303,12 +1303,19 @@ const uint8_t* HTML_PARSER::find_context_answers(const HTML_ELEMENT_NODE* parent
         // The parent's answers are the row before (an unsigned i - count would point
         // far past the buffer before it came back).
         const uint8_t* parent_answers = above > 0 ? answers - count : nullptr;
+        // Each answer counts the rule's ancestor compounds found so far, outermost
+        // first, each on the nearest node that matches it: taking the nearest never
+        // loses a match a later node would have given, so no other way down is tried.
         for (size_t i = 0; i < count; ++i)
-            answers[i] = (parent_answers != nullptr && parent_answers[i] != 0) ||
-                                 html_parser_impl::compound_matches(rules[i].context_element, rules[i].context_class,
+        {
+            const std::vector<HTML_CONTEXT_COMPOUND>& context = rules[i].context;
+            const uint8_t found = parent_answers != nullptr ? parent_answers[i] : 0;
+            answers[i] = found < context.size() &&
+                                 html_parser_impl::compound_matches(context[found].element, context[found].class_name,
                                                                     *it)
-                             ? 1
-                             : 0;
+                             ? static_cast<uint8_t>(found + 1)
+                             : found;
+        }
     }
     return context_answers.data() + (context_chain.size() - 1) * count;
 }
@@ -1371,20 +1378,27 @@ void HTML_PARSER::read_style_sheet(const char* text, bool global)
             rule->pseudo_class = trim(selector.substr(colon + 1)).c_str();
             rest = trim(selector.substr(0, colon));
         }
-        // A descendant selector: the last compound is the element's, the one before it
-        // the nearest ancestor's (earlier ancestors are not looked at).
-        const size_t blank = rest.find_last_of(" \t");
+        // A descendant selector: the last compound is the element's, the ones before it
+        // its ancestors', kept outermost first with one blank between them.
+        const size_t blank = rest.find_last_of(" \t\r\n");
         if (blank != std::string::npos && rest.find(',') == std::string::npos)
         {
-            std::string outer = trim(rest.substr(0, blank));
+            const std::string outer = trim(rest.substr(0, blank));
             rest = trim(rest.substr(blank + 1));
-            const size_t outer_blank = outer.find_last_of(" \t");
-            if (outer_blank != std::string::npos)
-                outer = outer.substr(outer_blank + 1);
-            const size_t outer_dot = outer.find('.');
+            std::string context;
+            for (size_t at = 0; at < outer.size();)
+            {
+                const size_t from = outer.find_first_not_of(" \t\r\n", at);
+                if (from == std::string::npos)
+                    break;
+                const size_t to = std::min(outer.find_first_of(" \t\r\n", from), outer.size());
+                if (!context.empty())
+                    context.push_back(' ');
+                context.append(outer, from, to - from);
+                at = to;
+            }
             rule->has_context = true;
-            rule->context_element = outer.substr(0, outer_dot).c_str();
-            rule->context_class = outer_dot == std::string::npos ? "" : outer.substr(outer_dot + 1).c_str();
+            rule->context = context.c_str();
         }
         size_t dot = rest.find('.');
         if (dot == std::string::npos)

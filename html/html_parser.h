@@ -97,9 +97,10 @@ class HTML_PARSER
     int32_t quote_mode = 0;
     FOLDER folder;
     HTML_PARSE_RECORD record;
-    // For each descendant rule, whether its ancestor compound matches a node of the
-    // chain from the root down to the parent styled last or above it: the chain's nodes
-    // in order and one answer per rule and node. Elements under the same ancestors
+    // For each descendant rule, how many of its ancestor compounds (outermost first)
+    // the chain from the root down to a node matches, for the nodes from the root to
+    // the parent styled last: the chain's nodes in order and one answer per rule and
+    // node. Elements under the same ancestors
     // share the answers; a deleted node or a change of the rules forgets them.
     const uint8_t* find_context_answers(const HTML_ELEMENT_NODE* parent);
     void forget_context_answers();

@@ -54,12 +54,12 @@ class HTML_STYLE_SET
     KWEL_STRING element;       // rules: the selector's element ("" for a class-only rule)
     KWEL_STRING class_name;    // rules: the selector's class
     KWEL_STRING pseudo_class;  // rules: the text after ':' ("link", "hover" ...)
-    // Rules of a descendant selector ("tr.hd td"): the element and class of the
-    // ancestor the element must stand inside. Such a rule is never an element's own
-    // rule; its declared properties go over the element's style after it.
+    // Rules of a descendant selector ("table.calendar tr.hd td"): the compounds the
+    // element must stand inside, outermost first, one blank apart ("table.calendar
+    // tr.hd"). Such a rule is never an element's own rule; its declared properties go
+    // over the element's style after it.
     bool has_context = false;
-    KWEL_STRING context_element;
-    KWEL_STRING context_class;
+    KWEL_STRING context;
     bool text_colour_unset = true;
     bool bold_unset = true;
     bool font_size_unset = true;

@@ -104,6 +104,36 @@ std::string whole(int32_t n)
     return long_to_temp_string(n).c_str();
 }
 
+// The widths of a card's eight statistics columns: the given shares while every caption
+// and figure fits its column; otherwise shares after what each column's texts need, so
+// that a season's full figures (".375", "1.044", "248.2") and the captions show whole in
+// the card's fixed width.
+void fit_card_columns(int16_t grid_width, const char* const captions[8], const std::string values[8],
+                      const int16_t shares[8], int16_t widths[8])
+{
+    GUI_SKIN& skin = get_gui_skin();
+    const WM_STYLE_SET& grid_style = skin.get_style_set("GRID_WHITE_FILL_LINES");
+    const auto gap = [](int16_t value) { return value < 0 ? 0 : value; };
+    // Between two columns' texts: the cells' gaps and the grid's spacing.
+    const int32_t between = gap(grid_style.cell_left_gap) + grid_style.x_spacing + gap(grid_style.cell_right_gap) + 1;
+    const int32_t room = grid_width - gap(grid_style.border_left_gap) - gap(grid_style.border_right_gap);
+    int32_t needs[8];
+    int32_t share_total = 0;
+    for (int i = 0; i < 8; ++i)
+    {
+        int16_t caption_width = 0, value_width = 0, height = 0;
+        skin.get_style_set("VERDANA_BLACK_BOLD_SMALL").get_text_size(captions[i], &caption_width, &height);
+        skin.get_style_set("VERDANA_BLACK_SMALL").get_text_size(values[i].c_str(), &value_width, &height);
+        needs[i] = std::max(caption_width, value_width) + between;
+        share_total += shares[i];
+    }
+    bool fits = true;
+    for (int i = 0; i < 8; ++i)
+        fits = fits && needs[i] * share_total <= room * shares[i];
+    for (int i = 0; i < 8; ++i)
+        widths[i] = fits ? shares[i] : static_cast<int16_t>(needs[i]);
+}
+
 void spacer(WM_GRID* grid, int32_t row)
 {
     grid->new_cell_label(0, row, "", get_gui_skin().get_style_set("DEFAULT_BLACK_BUTTON"));
@@ -173,10 +203,11 @@ WM_SCRIPT* LEAGUE_HISTORY_PAGE::create_player_card(PLAYER* player, int32_t year,
                           APP_FRAMEWORK::global_handle_callback, -1005, player->id, WM_CLICK_RELEASE);
     const char* captions[8];
     std::string values[8];
+    int16_t rule_widths[8];
     if (position == 1)
     {
         static constexpr int16_t widths[8] = {2, 2, 2, 2, 3, 2, 2, 3};
-        grid->set_columns(8, widths);
+        std::copy(widths, widths + 8, rule_widths);
         player->total_pitching_stats_for_year(year, 0, team_id, 1, -1, 0);
         const PITCHING_STATS& p = player->pitching_stats;
         const char* const c[8] = {"G", "W", "L", "SV", "IP", "BB", "K", "ERA"};
@@ -193,7 +224,7 @@ WM_SCRIPT* LEAGUE_HISTORY_PAGE::create_player_card(PLAYER* player, int32_t year,
     else
     {
         static constexpr int16_t widths[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-        grid->set_columns(8, widths);
+        std::copy(widths, widths + 8, rule_widths);
         player->total_batting_stats_for_year(year, 0, team_id, 1, -1, 0);
         const BATTING_STATS& b = player->batting_stats;
         const char* const c[8] = {"G", "AB", "R", "H", "HR", "RBI", "AVG", "OPS"};
@@ -207,9 +238,15 @@ WM_SCRIPT* LEAGUE_HISTORY_PAGE::create_player_card(PLAYER* player, int32_t year,
         values[6] = get_double_string(b.avg, 3).c_str();
         values[7] = get_double_string(b.ops, 3).c_str();
     }
+    const char* shown[8];
+    for (int16_t i = 0; i < 8; ++i)
+        shown[i] = translate(captions[i]);
+    int16_t widths[8];
+    lcti::fit_card_columns(grid->width, shown, values, rule_widths, widths);
+    grid->set_columns(8, widths);
     for (int16_t i = 0; i < 8; ++i)
     {
-        grid->new_cell_label(i, 1, translate(captions[i]), skin.get_style_set("VERDANA_BLACK_BOLD_SMALL"));
+        grid->new_cell_label(i, 1, shown[i], skin.get_style_set("VERDANA_BLACK_BOLD_SMALL"));
         grid->new_cell_label(i, 2, values[i].c_str(), skin.get_style_set("VERDANA_BLACK_SMALL"));
     }
     grid->update_visible_rows();

@@ -342,12 +342,19 @@ void MANAGER_HOME_PAGE::create_daily_management_panel()
         }
     }
 
+    // A short Information Center cannot hold its last links (the histories) below the
+    // reports; it takes the rows it lacks from the Team Leaders box above it, as the
+    // Play Games box does from Your Team.
+    const int16_t info_height = static_cast<int16_t>(H - q - 2 * g - h);
+    const int16_t info_lift = static_cast<int16_t>(
+        std::clamp<int>(get_information_center_height(team, league) - info_height, 0, h / 4));
     WM_SCRIPT* leaders = mhb::make_box(static_cast<int16_t>(2 * c + 2 * g + 75), 0,
-                                       static_cast<int16_t>(3 * c + 2 * g + 150), h, "Team Leaders");
+                                       static_cast<int16_t>(3 * c + 2 * g + 150), static_cast<int16_t>(h - info_lift),
+                                       "Team Leaders");
     frame->add_object(leaders, true);
     build_team_leaders(leaders, team);
 
-    WM_SCRIPT* info = mhb::make_box(static_cast<int16_t>(2 * c + 2 * g + 75), static_cast<int16_t>(g + h),
+    WM_SCRIPT* info = mhb::make_box(static_cast<int16_t>(2 * c + 2 * g + 75), static_cast<int16_t>(g + h - info_lift),
                                     static_cast<int16_t>(3 * c + 2 * g + 150),
                                     static_cast<int16_t>(H - q - g - 1), "Information Center");
     frame->add_object(info, true);

@@ -74,6 +74,9 @@ class MANAGER_HOME_PAGE : public PAGE_BASE
     void build_your_team(WM_SCRIPT* box, TEAM* team, LEAGUE* league);
     void build_team_leaders(WM_SCRIPT* box, TEAM* team);
     void build_information_center(WM_SCRIPT* box, TEAM* team, LEAGUE* league);
+    // The height the Information Center box needs to show every link of its two
+    // columns, the ones placed only where they fit included.
+    static int16_t get_information_center_height(const TEAM* team, const LEAGUE* league);
 
     int32_t user_id = -1;
     PTRARRAY home_messages{10};

@@ -107,6 +107,30 @@ double leader_value(PLAYER* p, int32_t code)
         return 0.0;
     }
 }
+// The rows of the Information Center's columns below their eight fixed links: where the
+// first link placed only when it fits stands, after the optional ones.
+constexpr int16_t INFORMATION_ROW = 14;
+constexpr int16_t INFORMATION_FIRST_OPTIONAL_ROW = 152;
+
+int16_t team_fitting_row(const TEAM& team)
+{
+    int16_t y = INFORMATION_FIRST_OPTIONAL_ROW;
+    if (team.parent_team_id == 0)
+        y = static_cast<int16_t>(y + INFORMATION_ROW);
+    if (team.has_affiliates())
+        y = static_cast<int16_t>(y + INFORMATION_ROW);
+    return y;
+}
+
+int16_t league_fitting_row(const LEAGUE* league)
+{
+    int16_t y = INFORMATION_FIRST_OPTIONAL_ROW;
+    if (league != nullptr && league->parent_league_id == 0)
+        y = static_cast<int16_t>(y + INFORMATION_ROW);
+    if (league != nullptr && league->has_child_leagues())
+        y = static_cast<int16_t>(y + INFORMATION_ROW);
+    return y;
+}
 } // namespace manager_home_team_impl
 
 namespace mhti = manager_home_team_impl;
@@ -326,4 +350,14 @@ void MANAGER_HOME_PAGE::build_information_center(WM_SCRIPT* box, TEAM* team, LEA
         if (y + 27 < t)
             mhb::add_link(box, x, static_cast<int16_t>(y + 14), "League History", HOME_LEAGUE_HISTORY, 0);
     }
+}
+
+int16_t MANAGER_HOME_PAGE::get_information_center_height(const TEAM* team, const LEAGUE* league)
+{
+    // Each column ends with two links whose rows stand inside the box's body, which
+    // ends a pixel above the box's foot.
+    int16_t y = mhti::league_fitting_row(league);
+    if (team != nullptr)
+        y = std::max(y, mhti::team_fitting_row(*team));
+    return static_cast<int16_t>(y + 2 * mhti::INFORMATION_ROW + 1);
 }

@@ -271,3 +271,54 @@ TEST(HtmlStyleSet, DescendantRulesSeeEachElementsOwnAncestorsThroughNestedAndLat
         EXPECT_EQ(td->style->text_alignment, 0) << "no th element, and ol is not the list type's name";
     }
 }
+
+// A descendant rule of three or more compounds matches only where each compound before
+// the element's stands among its ancestors, outermost first, with others between them
+// allowed: a data table's headings take the right alignment of its cells, not the
+// calendar's centred headings; a compound met out of order or missing matches nothing,
+// and a repeated compound needs an ancestor of its own.
+TEST(HtmlStyleSet, ADescendantRuleMatchesWhereAllItsCompoundsStandAmongTheAncestorsInOrder)
+{
+    BROWSER browser;
+    ASSERT_TRUE(browser.parse_text(
+        "<html><head><style>"
+        "table.data td { text-align: right }"
+        " tr.hd td { font-weight: bold }"
+        " table.calendar tr.hd td { text-align: center }"
+        " .a .b td { color: #111111 }"
+        " .a  .b\t.a td { background: #222222 }"
+        "</style></head><body>"
+        "<table class=\"data\"><tr class=\"hd\"><td>HR</td></tr><tr><td>4</td></tr></table>"
+        "<table class=\"calendar\"><tr class=\"hd\"><td>Sun</td></tr><tr><td>1</td></tr></table>"
+        "<div class=\"b\"><div class=\"a\"><table><tr><td>ba</td></tr></table></div></div>"
+        "<div class=\"a\"><div class=\"x\"><div class=\"b\"><table><tr><td>gap</td></tr></table></div></div></div>"
+        "<div class=\"b\"><div class=\"a\"><div class=\"b\"><table><tr><td>bab</td></tr></table></div></div></div>"
+        "<div class=\"a\"><div class=\"b\"><div class=\"a\"><table><tr><td>aba</td></tr></table></div></div></div>"
+        "</body></html>"));
+    struct
+    {
+        int index;
+        int align; // 0 none, 2 right, 3 center
+        bool bold, colour, fill;
+    } cases[] = {
+        {0, 2, true, false, false},  // a data table's heading: right, as its values
+        {1, 2, false, false, false}, // its value
+        {2, 3, true, false, false},  // the calendar's heading: centred
+        {3, 0, false, false, false}, // a calendar day: no data table, no heading row
+        {4, 0, false, false, false}, // .b .a: the compounds out of order
+        {5, 0, false, true, false},  // .a .x .b: another ancestor between them
+        {6, 0, false, true, false},  // .b .a .b: the first .b is passed over
+        {7, 0, false, true, true},   // .a .b .a: the repeated compound on an ancestor of its own
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        HTML_ELEMENT_NODE* td = cell(browser, c.index);
+        ASSERT_NE(td, nullptr);
+        ASSERT_NE(td->style, nullptr);
+        EXPECT_EQ(td->style->text_alignment, c.align);
+        EXPECT_EQ(td->style->bold, c.bold);
+        EXPECT_EQ(td->style->text_colour == 0xFF111111u, c.colour);
+        EXPECT_EQ(td->style->background_colour == 0xFF222222u, c.fill);
+    }
+}

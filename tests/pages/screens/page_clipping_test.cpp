@@ -8,6 +8,7 @@
 // the toolkit had to cut at the edge of its box while painting it is a failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -34,12 +35,17 @@
 #include "model/mail/mail_message.h"
 #include "model/mail/message_recipient.h"
 #include "model/people/human_manager.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_history.h"
 #include "model/world/league.h"
+#include "model/world/league_history.h"
 #include "model/world/playoff_fixture.h"
 #include "model/world/world.h"
 #include "model/world/scheduled_game.h"
+#include "pages/league/league_history_page.h"
 #include "pages/shell/browser_page.h"
 #include "pages/shell/entry_page_games.h"
 #include "pages/shell/lower_area_page.h"
@@ -218,6 +224,32 @@ void collect_cut_numbers(const WM_SCREEN_OBJECT* root, std::vector<std::string>&
     }
     for (const WM_SCREEN_OBJECT* child : root->get_children())
         collect_cut_numbers(child, cut);
+}
+
+// The labels below `root` that their box shows shortened to dots, with their text.
+void collect_shortened_labels(const WM_SCREEN_OBJECT* root, std::vector<std::string>& cut)
+{
+    if (root == nullptr)
+        return;
+    if (const auto* label = dynamic_cast<const WM_SCRIPT*>(root);
+        label != nullptr && label->visible && label->text.type == STRING_TYPE && label->text.value.text != nullptr)
+    {
+        const std::string text = label->text.value.text;
+        const int32_t room = label->width - label->border_left_gap - label->border_right_gap;
+        if (!text.empty() && get_screen_image(0)->fit_text(static_cast<int8_t>(label->font_id), label->font_x_sz,
+                                                           label->font_y_sz, text.c_str(), room) != text)
+            cut.push_back(text + " in " + std::to_string(label->width) + " px");
+    }
+    for (const WM_SCREEN_OBJECT* child : root->get_children())
+        collect_shortened_labels(child, cut);
+    // A grid's cells, shown or not, are its rows' and not always its children.
+    if (const auto* grid = dynamic_cast<const WM_GRID*>(root))
+        for (int32_t row = 0; grid->get_row(row) != nullptr; ++row)
+            for (int16_t column = 0; column < 16; ++column)
+                if (WM_SCREEN_OBJECT* cell = grid->get_cell(column, row);
+                    cell != nullptr && std::find(root->get_children().begin(), root->get_children().end(), cell) ==
+                                           root->get_children().end())
+                    collect_shortened_labels(cell, cut);
 }
 
 class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamInterface<WINDOW_SIZE>
@@ -692,6 +724,112 @@ TEST_P(PageClipping, ThePlayersTabsBesideHisPictureShowTheirTextsWhole)
         }
         EXPECT_GT(light, 20) << "\"Show Morale\" cannot be read on its title bar";
     }
+}
+
+// The Information Center of a major-league club's manager, whose club heads an
+// organisation with affiliates in a league with minor leagues (both columns at their
+// longest): every link down to the two histories stands inside the box's body.
+TEST_P(PageClipping, TheInformationCenterShowsEveryLinkInsideItsBox)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    open(MANAGER_HOME_ID, {-1, 1});
+    expect_whole("manager_home_information");
+    const WM_SCREEN_OBJECT* box = find_box(app_page_manager->get_area_container(AREA_CONTENT), "Information Center");
+    ASSERT_NE(box, nullptr);
+    const int body_top = box->y + 22, body_bottom = box->y + box->height - 2;
+    std::set<std::string> seen;
+    for_each_below(box, [&](const WM_SCREEN_OBJECT* o) {
+        const std::string word = word_of(o);
+        if (!o->visible || word.empty() || dynamic_cast<const WM_BUTTON*>(o) == nullptr)
+            return;
+        seen.insert(word);
+        EXPECT_TRUE(o->y >= body_top && o->y + o->height - 1 <= body_bottom)
+            << "\"" << word << "\" at " << o->y << ".." << o->y + o->height - 1 << " stands past the body "
+            << body_top << ".." << body_bottom;
+    });
+    for (const char* link : {"Minor League System", "Team Schedule", "Team History", "Top Minor League Systems",
+                             "Top Game Performances", "League History"})
+        EXPECT_EQ(1u, seen.count(link)) << "no \"" << link << "\" in the box";
+}
+
+// Last season's champion is the manager's club: the Champions tab's cards of its hitters
+// and pitchers show their column headings (AVG, OPS, ERA ...) and a full season's
+// figures whole.
+TEST_P(PageClipping, TheChampionsCardsShowTheirHeadingsAndFiguresWhole)
+{
+    open_major_league_game();
+    if (HasFatalFailure())
+        return;
+    LEAGUE* league = static_cast<LEAGUE*>(db->world->leagues.items[0]);
+    TEAM* club = db->get_team(team_id);
+    ASSERT_NE(club, nullptr);
+    const int16_t year = static_cast<int16_t>(LEAGUE_HISTORY_PAGE::get_default_year(*league));
+    auto* season = new LEAGUE_HISTORY();
+    season->year = year;
+    season->league_id = league->league_id;
+    season->playoffs.winner = team_id;
+    league->history.add(season);
+    auto* entry = new TEAM_HISTORY();
+    entry->year = year;
+    entry->team_id = team_id;
+    entry->league_id = league->league_id;
+    club->team_histories.add(entry);
+    int hitters = 0, pitchers = 0;
+    for (int32_t i = 0; i < db->players.count && (hitters < 2 || pitchers < 2); ++i)
+    {
+        auto* p = static_cast<PLAYER*>(db->players.items[i]);
+        if (p == nullptr || p->team_id != team_id)
+            continue;
+        if (p->position == 1 && pitchers < 2)
+        {
+            auto* line = new BASIC_PITCHING_STATS();
+            line->year = year;
+            line->league_id = league->league_id;
+            line->team_id = team_id;
+            line->split_id = 1;
+            line->g = 72;
+            line->w = 21;
+            line->l = 14;
+            line->s = 48;
+            line->ip = 248;
+            line->ipf = 2;
+            line->bb = 104;
+            line->k = 313;
+            line->er = 300; // an ERA of two whole digits
+            p->yearly_pitching_records.add(line);
+            entry->add_value(p->id);
+            ++pitchers;
+        }
+        else if (p->position != 1 && hitters < 2)
+        {
+            auto* line = new BASIC_BATTING_STATS();
+            line->year = year;
+            line->league_id = league->league_id;
+            line->team_id = team_id;
+            line->split_id = 1;
+            line->g = 162;
+            line->ab = 640;
+            line->pa = 700;
+            line->r = 143;
+            line->h = 240;
+            line->d = 60;
+            line->hr = 58;
+            line->rbi = 156;
+            line->bb = 60;
+            p->yearly_batting_records.add(line);
+            entry->add_value(p->id);
+            ++hitters;
+        }
+    }
+    ASSERT_EQ(hitters, 2);
+    ASSERT_EQ(pitchers, 2);
+    open(LEAGUE_HISTORY_PAGE::PAGE_ID, {0, LEAGUE_HISTORY_PAGE::TAB_CHAMPIONS});
+    expect_whole("champions");
+    std::vector<std::string> shortened;
+    collect_shortened_labels(app_page_manager->get_area_container(AREA_CONTENT), shortened);
+    EXPECT_TRUE(shortened.empty()) << "the cards shorten: " << ::testing::PrintToString(shortened);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PageClipping,
