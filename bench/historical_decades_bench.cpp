@@ -1127,6 +1127,10 @@ void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
     const LEAGUE* league = db->get_league(league_id);
     const int32_t tendency = league != nullptr ? league->strategy_stealing : 0;
     const double errors_modifier = league != nullptr ? league->league_totals_mod_errors : 1.0;
+    // The year's steals per time on first, which the fit counts the double steals' credits by.
+    double league_steals = 0.0;
+    if (std::string era; find_imported_era_line(db, year, &era))
+        league_steals = historical_running::steals_per_first_of_era_line(era);
     auto first_of = [](const BASIC_BATTING_STATS& l) { return double(l.h - l.d - l.t - l.hr + l.bb + l.hp); };
     for (int32_t k = 0; k < db->players.count; ++k)
     {
@@ -1146,7 +1150,7 @@ void print_runner_groups(int32_t year, int32_t league_id, int32_t world)
         const double pace = real[0] > 0 ? real[1] / real[0] : 0.0;
         // By what the ratings promise (KWEL_DECADE_RUNNER_GROUPS=promise) or by the real year.
         const double promise = historical_running::promised_steals_per_first(
-            p->running_ratings.stealing, p->running_ratings.speed, tendency, errors_modifier);
+            p->running_ratings.stealing, p->running_ratings.speed, tendency, errors_modifier, league_steals);
         const double by = env_text("KWEL_DECADE_RUNNER_GROUPS") == "promise" ? promise : pace;
         int group = 0;
         while (group < GROUPS - 1 && by > EDGES[group])

@@ -234,6 +234,9 @@ class HISTORICAL_IMPORTER
     // his position, else first base), stored as his position.
     int32_t primary_position(PLAYER* player) const;
     HISTORICAL_LEAGUE_LINE league_averages;
+    // The import year's steals per time on first (its era line), which the runners'
+    // stealing fit counts the double steals' credits by.
+    double league_steals_per_first = 0.0;
 
     // The league's fielding totals by position 0 to 10, summed by import_players.
     FIELDING_STATS league_fielding[11];

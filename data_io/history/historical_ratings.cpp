@@ -278,6 +278,7 @@ void HISTORICAL_IMPORTER::import_league_averages(bool set_league)
     auto column = [&f](size_t n) { return n < f.size() ? parse_leading_long(f[n]) : 0; };
     const double at_bats = column(1);
     league_averages = HISTORICAL_LEAGUE_LINE();
+    league_steals_per_first = historical_running::steals_per_first_of_era_line(text);
     if (at_bats <= 0)
         return;
     const double s = 550.0 / at_bats;
@@ -748,7 +749,8 @@ void HISTORICAL_IMPORTER::derive_secondary_ratings(PLAYER* player)
     // his speed is known.
     const int32_t stealing = historical_running::stealing_from_steals(
         attempts * success / 140.0, speed, league != nullptr ? league->strategy_stealing : 0,
-        league != nullptr && league->league_totals_mod_errors > 0 ? league->league_totals_mod_errors : 1.0);
+        league != nullptr && league->league_totals_mod_errors > 0 ? league->league_totals_mod_errors : 1.0,
+        league_steals_per_first);
     // 8. Baserunning.
     int32_t running = std::clamp((speed + craft) / 2 - hri::rnd(100) + 50, 10, 200);
     if (hri::rnd(5) == 1 && speed > 30 && !pitcher)

@@ -1,7 +1,11 @@
 #include "data_io/history/historical_running.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "data_io/history/historical_files.h"
 #include "model/players/fielding_stats.h"
 #include "sim/engine/steal_speed_bonus.h"
 #include "util/random_numbers.h"
@@ -10,13 +14,16 @@ namespace historical_running
 {
 namespace
 {
-// The weight of one attempt per time on first; measured on imported seasons of every
-// decade (one each from 1905 to 2015, twelve worlds each), whose first seasons' steals
-// came out within 1 % of the real years' on the whole, and on a league of made players
-// all rated from the same real steals (everyday runners and the league's top base
-// stealers, in a league of the usual habit of running and one that runs very often),
-// whose groups stole within 14 % of their rate.
-constexpr double WEIGHT_PER_ATTEMPT = 2600.0;
+// The weight of one attempt per time on first: measured on a league of made players all
+// rated from real steals (everyday runners, the league's top base stealers in a league of
+// the usual habit of running and one that runs very often, and leagues whose slow men of
+// few steals play beside fast base stealers), with the double steals' credits counted
+// apart, where the groups' played steals came out at 1.02 of their rate on the whole
+// over 24 seeds (2900 gave 0.995 but left the top base stealers at 0.88 of theirs).
+// Measured with the credits folded in, it stood at 2600, and the runners of few steals,
+// who take the larger share of their steals as credits, stole 1.3 to 1.5 times their
+// rate in the imported seasons while the base stealers fell short.
+constexpr double WEIGHT_PER_ATTEMPT = 3000.0;
 // The steals of third against those of second at the same weight: the chance of third
 // per pitch is drawn against about half the range of second's and without second's
 // lift for the outs, and a runner stands on second with third open less often than on
@@ -36,6 +43,12 @@ constexpr double PLAYED_PER_SPEED = 0.006;
 // at its modifier of 1.772). The runner is safe on every one of them, so a league of
 // more errors gives the same runner more of his steals.
 constexpr double WILD_THROWS_PER_ATTEMPT = 0.056;
+// The credits of a runner who goes with every runner ahead of him, for each steal per
+// time on first of his league: measured on the same league of made players, where such a
+// runner was credited with 0.10 to 0.18 steals a time on first for each of the league's,
+// and 0.14 to 0.20 brought the groups' played steals alike (the league's steals and the
+// runners' ratings all ways round).
+constexpr double DOUBLE_STEAL_CREDIT = 0.16;
 
 // The green light a historical club gives a runner by the steals his ratings promise: the
 // player's stealing value and the club's steps on it (a value of nothing keeps him put).
@@ -136,18 +149,35 @@ double steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, doubl
     third.safe = safe_with_wild_throws(third.safe, errors_modifier);
     return steals_of_base(second, per_attempt) + steals_of_base(third, THIRD_SHARE * per_attempt);
 }
+
+// The steals a runner is credited with on another runner's attempt: he stands on first
+// behind a runner on second who goes for third, goes with him when his rating lets him
+// (a rating above 120 always; below it, by a draw of 250 under his rating and 50), and
+// the throw goes to third, so he takes second as the lead runner is safe. How often a
+// runner on second goes follows the league's own steals.
+double credited_per_first(int32_t stealing, double league_steals_per_first)
+{
+    const double joins = stealing > 120 ? 1.0 : std::clamp((stealing + 49) / 250.0, 0.0, 1.0);
+    return DOUBLE_STEAL_CREDIT * league_steals_per_first * joins;
+}
 } // namespace
 
-int32_t stealing_from_steals(double wanted, int32_t speed, int32_t tendency, double errors_modifier)
+int32_t stealing_from_steals(double wanted, int32_t speed, int32_t tendency, double errors_modifier,
+                             double league_steals_per_first)
 {
+    auto played = [&](int32_t stealing)
+    {
+        return steals_per_first(stealing, speed, tendency, errors_modifier) +
+               credited_per_first(stealing, league_steals_per_first);
+    };
     // The steals grow with the rating: the lowest rating that reaches the wanted steals.
     int32_t low = 0, high = 230;
-    if (steals_per_first(high, speed, tendency, errors_modifier) <= wanted)
+    if (played(high) <= wanted)
         return high;
     while (low < high)
     {
         const int32_t mid = (low + high) / 2;
-        if (steals_per_first(mid, speed, tendency, errors_modifier) < wanted)
+        if (played(mid) < wanted)
             low = mid + 1;
         else
             high = mid;
@@ -155,9 +185,11 @@ int32_t stealing_from_steals(double wanted, int32_t speed, int32_t tendency, dou
     return low;
 }
 
-double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier)
+double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier,
+                                 double league_steals_per_first)
 {
-    return steals_per_first(stealing, speed, tendency, errors_modifier);
+    return steals_per_first(stealing, speed, tendency, errors_modifier) +
+           credited_per_first(stealing, league_steals_per_first);
 }
 
 double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tendency)
@@ -166,6 +198,16 @@ double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tend
     const TRY second = try_second(stealing, speed, tendency), third = try_third(stealing, speed, tendency);
     const double a = second.go * per_attempt, b = third.go * THIRD_SHARE * per_attempt;
     return a / (1.0 + a) + b / (1.0 + b);
+}
+
+double steals_per_first_of_era_line(const std::string& line)
+{
+    // The line's steal attempts per time on first and the share of them that succeeded.
+    const std::vector<std::string> f = split_historical_line(line);
+    if (f.size() <= 16)
+        return 0.0;
+    const double attempts = std::strtod(f[15].c_str(), nullptr), success = std::strtod(f[16].c_str(), nullptr);
+    return attempts > 0 && success > 0 ? attempts * std::min(success, 1.0) : 0.0;
 }
 
 int32_t estimate_caught_stealing(double steals, double runs, double hits, double walks, double home_runs)

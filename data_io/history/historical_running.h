@@ -5,6 +5,7 @@
 // and success rules read these ratings with the league's modifiers at 1 in the first
 // imported season, so the ratings themselves have to give that season its real steals.
 #include <cstdint>
+#include <string>
 
 class FIELDING_STATS;
 
@@ -16,13 +17,21 @@ constexpr int32_t MADE_CATCHER_ARM = 132;
 // The stealing rating (0..230) under which a runner of this speed, against a catcher of
 // the made players' arm, in a league of this habit of running (-2 to 2) and this errors
 // modifier (its "Fielding Errors", which the catcher's throw on a steal goes wild by),
-// steals about `steals_per_first` bases per time on first (singles, walks and hit batsmen).
-int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency, double errors_modifier = 1.0);
+// steals about `steals_per_first` bases per time on first (singles, walks and hit batsmen),
+// the steals he is credited with as the trailing runner of a double steal counted: how
+// many those are follows the league's own steals per time on first (0: none counted).
+int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t tendency, double errors_modifier = 1.0,
+                             double league_steals_per_first = 0.0);
 
 // The steals per time on first that rating promises a runner of this speed in such a
 // league, as the fit above reckons the game plays him, and the attempts.
-double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier = 1.0);
+double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier = 1.0,
+                                 double league_steals_per_first = 0.0);
 double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tendency);
+
+// A season's steals per time on first from its era line (attempts and success share), 0
+// when the line does not give them.
+double steals_per_first_of_era_line(const std::string& line);
 
 // The caught stealing of a season that did not count them (the early seasons, and one
 // league or the other until 1951), from how often its runners scored once on base and its

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "data_io/history/era_files.h"
+#include "data_io/history/historical_era_line.h"
 #include "data_io/history/historical_importer.h"
 #include "data_io/history/historical_pitching_fit.h"
 #include "data_io/history/historical_running.h"
@@ -182,6 +184,16 @@ RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league
     r.babip = league.league_totals_babip > 0 ? league.league_totals_babip : 0.296;
     r.games = league.rules_schedule_games_per_team;
     r.errors_modifier = league.league_totals_mod_errors > 0 ? league.league_totals_mod_errors : 1.0;
+    // The coming season's steals, which the runners' double-steal credits follow: the line
+    // an import computed for it, else the shipped one (a league of no game reads none).
+    if (const DATABASE* database = database_of_league(&league); database != nullptr)
+    {
+        std::string era;
+        int32_t used = 0;
+        if (find_imported_era_line(database, league.historical_year + 1, &era) ||
+            find_shipped_era_stats_line(league.historical_year + 1, &era, &used))
+            r.steals_per_first = historical_running::steals_per_first_of_era_line(era);
+    }
     r.rotation = std::clamp<int32_t>(league.strategy_rotation_size, 1, 5);
     // The runners are rated for the habit of running of the season they are rated for: a
     // league whose strategy follows the era takes the coming season's at its turn.
@@ -944,7 +956,7 @@ void calculate_running_and_durability_ratings(const RATINGS_RECALCULATION_RULES&
         // once his speed is known.
         const int32_t stealing =
             historical_running::stealing_from_steals(attempts * success / 140.0, speed, rules.stealing_tendency,
-                                                     rules.errors_modifier);
+                                                     rules.errors_modifier, rules.steals_per_first);
         int32_t running = std::clamp((speed + craft) / 2 - rri::rnd(100) + 50, 10, 200);
         if (rri::rnd(5) == 1 && speed > 30 && !pitcher)
             running = 50 + rri::rnd(150);

@@ -95,6 +95,7 @@ struct RATINGS_RECALCULATION_RULES
     int32_t rotation = 5;
     int32_t stealing_tendency = 0; // the league's habit of running, -2 to 2
     double errors_modifier = 1.0;  // the league's "Fielding Errors", which a steal's wild throws follow
+    double steals_per_first = 0.0; // the coming season's steals per time on first (its era line)
     int32_t coming() const { return last_season + 1; }
     bool in_window(int32_t year) const { return year >= coming() - window && year <= coming() + window; }
 };

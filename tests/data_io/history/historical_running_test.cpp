@@ -79,6 +79,35 @@ TEST(HistoricalRunning, ALeagueOfMoreErrorsRatesTheSameStealsLower)
     }
 }
 
+// A runner on first is credited with second when the runner ahead of him steals third on
+// a double steal, as often as his league steals: the same real steals rate him lower in
+// a league that steals more, the rating reaches them with the credits, and falls short of
+// them without. The league's steals come from its era line's attempts and success share.
+TEST(HistoricalRunning, TheLeaguesDoubleStealsCreditsCountInTheRating)
+{
+    using historical_running::promised_steals_per_first;
+    using historical_running::steals_per_first_of_era_line;
+    constexpr double LEAGUE = 0.072;
+    const struct
+    {
+        double rate;
+        int32_t speed;
+    } cases[] = {{0.015, 50}, {0.05, 100}, {0.12, 150}, {0.3, 200}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "rate " << c.rate << " speed " << c.speed);
+        const int32_t credited = stealing_from_steals(c.rate, c.speed, 0, 1.0, LEAGUE);
+        EXPECT_LT(credited, stealing_from_steals(c.rate, c.speed, 0, 1.0));
+        EXPECT_GE(promised_steals_per_first(credited, c.speed, 0, 1.0, LEAGUE), c.rate);
+        EXPECT_LT(promised_steals_per_first(credited - 1, c.speed, 0, 1.0, LEAGUE), c.rate);
+        EXPECT_LT(promised_steals_per_first(credited, c.speed, 0, 1.0), c.rate);
+    }
+    const char* const line_1995 = "1995,138571,36975,6958,824,4081,14240,1219,25425,19554,2933,1488,1173,3145,1257,"
+                                  "0.1033,0.7000,2911,0.9811,4034";
+    EXPECT_NEAR(steals_per_first_of_era_line(line_1995), 0.1033 * 0.7, 1e-9);
+    EXPECT_EQ(steals_per_first_of_era_line("1995,138571,36975"), 0.0);
+}
+
 FIELDING_STATS tried(int32_t attempts, int32_t thrown_out)
 {
     FIELDING_STATS f;

@@ -10,7 +10,12 @@
 // stealers made about two thirds of their real steals. Here every runner of a small
 // league of made clubs is rated from the same real rate at one of three speeds, against
 // catchers of the made players' arm, and the three groups must steal alike and about as
-// much as the rate.
+// much as the rate. A runner on first is also credited with second when the runner ahead
+// of him steals third on a double steal, which no attempt of his own brings: a runner of
+// few steals takes a larger share of his steals so, and rated as if his own attempts had
+// to bring them all, the slow men beside a club's base stealers stole 1.3 to 2 times
+// their rate and the base stealers fell short. So the league's runners are also rated
+// from rates of their own, the slow men's few beside the fast men's many.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,22 +37,32 @@
 namespace historical_steals_realism_test
 {
 constexpr int32_t TEAMS = 8;
-// A third of a season for each of three seeds: about 1,400 times on first a group each.
+// A third of a season for each of twelve seeds: about 5,000 times on first a group each.
 constexpr int32_t GAMES = 220;
+constexpr uint32_t SEEDS = 12;
 constexpr int32_t GROUPS = 3;
 
-// Every runner's steals per time on first, the three speeds the groups are rated at, the
-// league's habit of running, and how near each group's played steals must come to the
-// rate (about 300 steals a group of everyday runners leave about 6 % to chance, the
-// thousand of a group of top base stealers about 3 %).
+// Each group's steals per time on first and the speed it is rated at, the league's habit
+// of running, and how near each group's played steals must come to its rate (about 1,200
+// steals a group of everyday runners leave about 3 % to chance, the 250 of a group of
+// slow men of one steal in a hundred times on first about 6 %).
 struct CASE
 {
     const char* what;
-    double steals_per_first;
+    double steals_per_first[GROUPS];
     int32_t speeds[GROUPS];
     int16_t tendency;
     double low, high;
 };
+
+// The league's steals per time on first: the groups' rates, a third of the runners each.
+double league_rate(const CASE& c)
+{
+    double sum = 0;
+    for (const double rate : c.steals_per_first)
+        sum += rate;
+    return sum / GROUPS;
+}
 
 using HistoricalSteals = calibration::CALIBRATION_LEAGUE_TEST;
 
@@ -56,7 +71,7 @@ using HistoricalSteals = calibration::CALIBRATION_LEAGUE_TEST;
 void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message& seen)
 {
     double steals[GROUPS] = {}, firsts[GROUPS] = {};
-    for (const uint32_t seed : {1u, 2u, 3u})
+    for (uint32_t seed = 1; seed <= SEEDS; ++seed)
     {
         reset_databases();
         reset_random_generator();
@@ -77,8 +92,8 @@ void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message
             // Rated as the import rates him, with no green light of his own yet.
             const int32_t speed = c.speeds[i % GROUPS];
             p->running_ratings.speed = static_cast<uint8_t>(speed);
-            p->running_ratings.stealing =
-                static_cast<uint8_t>(historical_running::stealing_from_steals(c.steals_per_first, speed, c.tendency));
+            p->running_ratings.stealing = static_cast<uint8_t>(historical_running::stealing_from_steals(
+                c.steals_per_first[i % GROUPS], speed, c.tendency, 1.0, league_rate(c)));
             p->fielding_ratings.catcher_arm = historical_running::MADE_CATCHER_ARM;
             p->strategy_stealing = 0;
             p->strategy_override_team = 0;
@@ -104,8 +119,9 @@ void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message
     for (int32_t g = 0; g < GROUPS; ++g)
     {
         ASSERT_GT(firsts[g], 3000.0) << "speed " << c.speeds[g];
-        played[g] = steals[g] / firsts[g] / c.steals_per_first;
-        seen << " speed " << c.speeds[g] << ": " << steals[g] << " steals in " << firsts[g] << " times on first;";
+        played[g] = steals[g] / firsts[g] / c.steals_per_first[g];
+        seen << " speed " << c.speeds[g] << " at " << c.steals_per_first[g] << ": " << steals[g] << " steals in "
+             << firsts[g] << " times on first;";
     }
 }
 
@@ -113,12 +129,18 @@ TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
 {
     const CASE cases[] = {
         // A running club of the 1980s.
-        {"everyday runners", 0.07, {95, 150, 205}, 0, 0.75, 1.33},
+        {"everyday runners", {0.07, 0.07, 0.07}, {95, 150, 205}, 0, 0.75, 1.33},
         // The league's top base stealers of the 1960s to the 1990s, who are fast: about a
         // third of a steal each time on first. Counted as if every chance to go counted,
         // they made 0.74 to 0.82 of it, and 0.66 to 0.73 in a league that runs very often.
-        {"top base stealers", 0.33, {170, 205, 240}, 0, 0.87, 1.15},
-        {"top base stealers of a league that runs very often", 0.33, {170, 205, 240}, 2, 0.87, 1.15},
+        {"top base stealers", {0.33, 0.33, 0.33}, {170, 205, 240}, 0, 0.87, 1.15},
+        {"top base stealers of a league that runs very often", {0.33, 0.33, 0.33}, {170, 205, 240}, 2, 0.87, 1.15},
+        // A club's slow men, everyday runners and base stealers, and slow men of one steal
+        // in a hundred times on first beside base stealers. Rated as if their own attempts
+        // brought every steal, the slowest group stole 1.23 and 1.55 times its rate, the
+        // base stealers 0.82 and 1.09 (24 seeds).
+        {"slow men, everyday runners and base stealers", {0.02, 0.07, 0.2}, {80, 140, 185}, 0, 0.8, 1.25},
+        {"slow men of few steals beside base stealers", {0.01, 0.01, 0.15}, {50, 100, 170}, 0, 0.8, 1.25},
     };
     for (const CASE& c : cases)
     {
@@ -129,7 +151,8 @@ TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
         if (HasFatalFailure())
             return;
         // The steals of second alone gave the fast group 1.6 times the slow group's share
-        // (0.79 and 1.26).
+        // (0.79 and 1.26); the credits uncounted, the base stealers beside the slow men
+        // made 0.67 and 0.70 of the slow men's share.
         EXPECT_LT(played[GROUPS - 1] / played[0], 1.3) << seen;
         EXPECT_GT(played[GROUPS - 1] / played[0], 0.77) << seen;
         // And the same rate steals about as much in this league of made players as the
