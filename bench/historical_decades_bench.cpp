@@ -1585,7 +1585,7 @@ void print_homers(const std::string& databank, int32_t year, int32_t league_id, 
             // That year as the rebuild's line puts it, and back through the conversion.
             if (real_ab_against > 0)
             {
-                RATINGS_RECALCULATION_RULES rules = get_ratings_recalculation_rules(*league, db->world);
+                RATINGS_RECALCULATION_RULES rules = get_ratings_recalculation_rules(*league, db->world, RECALCULATION_OCCASION::creation);
                 rules.last_season = year - 1;
                 BATTING_STATS lg;
                 lg.ab = 550, lg.hr = round_to_long(reference * 550), lg.h = 140, lg.bb = 50, lg.k = 80, lg.hp = 4;

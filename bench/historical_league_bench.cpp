@@ -83,7 +83,7 @@ void BM_RecalculateRatingsFromStats(benchmark::State& state)
     LEAGUE* league = db_new != nullptr ? db_new->get_league(league_id) : nullptr;
     int32_t rated = 0;
     for (auto _ : state)
-        if (league == nullptr || !recalculate_ratings_from_stats(db_new, *league))
+        if (league == nullptr || !recalculate_ratings_from_stats(db_new, *league, RECALCULATION_OCCASION::creation))
             state.SkipWithError("no rebuild");
     for (int32_t i = 0; i < db_new->players.count; ++i)
         if (const auto* p = static_cast<const PLAYER*>(db_new->players.items[i]); p != nullptr && p->league_id == league_id)

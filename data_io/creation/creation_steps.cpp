@@ -232,7 +232,7 @@ void set_up_league_era(const WORLD& world, LEAGUE& league)
         if (league.rules_recalc_ratings)
         {
             --league.historical_year;
-            era.recalculate_ratings_from_stats(league);
+            era.recalculate_ratings_from_stats(league, false);
             ++league.historical_year;
         }
     }

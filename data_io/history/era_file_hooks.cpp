@@ -76,12 +76,13 @@ class ERA_FILE_READERS final : public ERA_FILE_HOOKS
         add_to_log_file("LEAGUE::apply_historical_season_changes", note.c_str());
     }
     // Before the coming season the players are rated on what they really did in it.
-    void recalculate_ratings_from_stats(LEAGUE& league) override
+    void recalculate_ratings_from_stats(LEAGUE& league, bool at_turn) override
     {
         DATABASE* database = database_of_league(&league);
         if (!league.rules_recalc_ratings || database == nullptr)
             return;
-        if (!::recalculate_ratings_from_stats(database, league))
+        if (!::recalculate_ratings_from_stats(database, league,
+                                             at_turn ? RECALCULATION_OCCASION::turn : RECALCULATION_OCCASION::creation))
             add_to_log_file("LEAGUE::recalculate_ratings_from_stats",
                             "no real statistics of the coming season: the ratings are left as they are");
     }

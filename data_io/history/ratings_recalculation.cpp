@@ -167,6 +167,15 @@ double pitcher_innings_cap(int32_t innings)
     return 1e9;
 }
 
+// How a season of the window counts in the coming one's rating: at the coming season's
+// level, or as played where the league's era step carries the year's change.
+RECALCULATION_ERA_SCALE window_era_scale(const RATINGS_RECALCULATION_RULES& rules,
+                                         const RATINGS_RECALCULATION& reference, int32_t year)
+{
+    return rules.at_coming_level ? get_recalculation_era_scale(reference, year, rules.coming())
+                                 : RECALCULATION_ERA_SCALE();
+}
+
 // A line of another season of the window as it would have read in the coming one.
 void bring_to_season(BASIC_BATTING_STATS* l, const RECALCULATION_ERA_SCALE& f);
 void bring_to_season(BASIC_PITCHING_STATS* l, const RECALCULATION_ERA_SCALE& f);
@@ -174,9 +183,11 @@ void bring_to_season(BASIC_PITCHING_STATS* l, const RECALCULATION_ERA_SCALE& f);
 
 namespace rri = ratings_recalculation_impl;
 
-RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league, const WORLD* world)
+RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league, const WORLD* world,
+                                                            RECALCULATION_OCCASION occasion)
 {
     RATINGS_RECALCULATION_RULES r;
+    r.at_coming_level = occasion == RECALCULATION_OCCASION::creation;
     r.last_season = league.historical_year;
     r.window = league.rules_recalc_years;
     r.double_weight = league.rules_double_weight_current_year;
@@ -604,7 +615,6 @@ void finish_current_pitching_line(PITCHING_RATES* line, const PITCHING_STATS& to
 void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rules,
                                             const RATINGS_RECALCULATION& reference, PLAYER* player)
 {
-    const int32_t y = rules.coming();
     rri::choose_primary_position(rules, player);
     // Few seasons are taken whole; a longer career is read around the coming season.
     auto chosen = [&rules](const PTRARRAY& list, auto add)
@@ -625,7 +635,7 @@ void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& r
                if (!whole && !rules.in_window(l->year))
                    return;
                BASIC_BATTING_STATS copy(*l);
-               rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l->year, y));
+               rri::bring_to_season(&copy, rri::window_era_scale(rules, reference, l->year));
                batting.add_basic(&copy);
            });
     if (batting.g == 0)
@@ -646,7 +656,7 @@ void calculate_potential_ratings_from_stats(const RATINGS_RECALCULATION_RULES& r
                if (!whole && !rules.in_window(l->year))
                    return;
                BASIC_PITCHING_STATS copy(*l);
-               rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l->year, y));
+               rri::bring_to_season(&copy, rri::window_era_scale(rules, reference, l->year));
                pitching.add_basic(&copy);
            });
     if (pitching.g == 0)
@@ -744,7 +754,7 @@ void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rul
                                                 // counts as he would have hit in the coming season, so
                                                 // the league plays at that season's level and not at
                                                 // the mean of its neighbours'.
-                                                rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l.year, y));
+                                                rri::bring_to_season(&copy, rri::window_era_scale(rules, reference, l.year));
                                                 if (!rules.neutralized)
                                                     if (const PARK* park = rri::park_of(database, l.team_id))
                                                         player->park_adjust_batting_line(&copy, park);
@@ -773,7 +783,7 @@ void calculate_current_ratings_from_stats(const RATINGS_RECALCULATION_RULES& rul
             if (!rules.in_window(l.year))
                 return;
             BASIC_PITCHING_STATS copy(l);
-            rri::bring_to_season(&copy, get_recalculation_era_scale(reference, l.year, y));
+            rri::bring_to_season(&copy, rri::window_era_scale(rules, reference, l.year));
             if (!rules.neutralized)
             {
                 const TEAM* team =
@@ -1216,11 +1226,12 @@ void recalculate_fielding_ratings(const RATINGS_RECALCULATION_RULES& rules, cons
     set_fielding_ratings_for_position(player, 10, 1.0);
 }
 
-bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, const std::vector<PLAYER*>* only)
+bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, RECALCULATION_OCCASION occasion,
+                                    const std::vector<PLAYER*>* only)
 {
     if (database == nullptr)
         return false;
-    RATINGS_RECALCULATION_RULES rules = get_ratings_recalculation_rules(league, database->world);
+    const RATINGS_RECALCULATION_RULES rules = get_ratings_recalculation_rules(league, database->world, occasion);
     std::vector<PLAYER*> players;
     for (int32_t i = 0; i < database->players.count; ++i)
     {

@@ -96,16 +96,33 @@ struct RATINGS_RECALCULATION_RULES
     int32_t stealing_tendency = 0; // the league's habit of running, -2 to 2
     double errors_modifier = 1.0;  // the league's "Fielding Errors", which a steal's wild throws follow
     double steals_per_first = 0.0; // the coming season's steals per time on first (its era line)
+    // The window's other seasons counted at the coming season's level (the rebuild before
+    // a league's first season) or as they were played (the rebuild at the turn of a league
+    // that plays on, whose era step then moves its modifiers by the year's change).
+    bool at_coming_level = true;
     int32_t coming() const { return last_season + 1; }
     bool in_window(int32_t year) const { return year >= coming() - window && year <= coming() + window; }
 };
-RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league, const WORLD* world);
+// Which rebuild a run is. Before a league's first season no era step follows, so the
+// window's neighbouring seasons are brought to the coming season's level and the first
+// season plays at its year's. At the turn of a league that plays on, the era step moves
+// the league's modifiers by the change from the season played to the coming one; the
+// window's seasons are then added as they were played, or the change would count twice.
+enum class RECALCULATION_OCCASION
+{
+    creation,
+    turn,
+};
+
+RATINGS_RECALCULATION_RULES get_ratings_recalculation_rules(const LEAGUE& league, const WORLD* world,
+                                                            RECALCULATION_OCCASION occasion);
 
 // The whole run for the league's players (or, re-rating only them, the players given),
 // with the totals and benchmarks from all of the league's players. False, changing no
 // rating, when none of them has a basis line of the coming season (the data has ended):
 // development then takes over again, so the world's switch that disables it is cleared.
-bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, const std::vector<PLAYER*>* only = nullptr);
+bool recalculate_ratings_from_stats(DATABASE* database, LEAGUE& league, RECALCULATION_OCCASION occasion,
+                                    const std::vector<PLAYER*>* only = nullptr);
 
 // The league's reference and the benchmarks from its players.
 // database: the clubs and parks of the real lines (null: no park adjustment).

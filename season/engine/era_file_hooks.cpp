@@ -13,7 +13,7 @@ void ERA_FILE_HOOKS::import_ballparks(LEAGUE&, int32_t) {}
 void ERA_FILE_HOOKS::import_historical_financials(LEAGUE&, bool) {}
 void ERA_FILE_HOOKS::import_historical_rookies(LEAGUE&) {}
 void ERA_FILE_HOOKS::apply_historical_season_changes(LEAGUE&) {}
-void ERA_FILE_HOOKS::recalculate_ratings_from_stats(LEAGUE&) {}
+void ERA_FILE_HOOKS::recalculate_ratings_from_stats(LEAGUE&, bool) {}
 
 void install_era_file_hooks(ERA_FILE_HOOKS* hooks)
 {

@@ -28,8 +28,9 @@ class ERA_FILE_HOOKS
     // next season's real changes (new clubs, moves); it may stop being historical.
     virtual void apply_historical_season_changes(LEAGUE& league);
     // The players' ratings rebuilt from the real statistics of the coming season, when
-    // the league is set to recalculate them.
-    virtual void recalculate_ratings_from_stats(LEAGUE& league);
+    // the league is set to recalculate them: at_turn for the rebuild at the end of a
+    // season played, whose era step then moves the modifiers; false before the first.
+    virtual void recalculate_ratings_from_stats(LEAGUE& league, bool at_turn);
 };
 
 // Null puts the do-nothing readers back.

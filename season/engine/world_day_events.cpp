@@ -171,7 +171,7 @@ void start_offseason(const WORLD& world, LEAGUE& league)
     if (league.historical_league)
     {
         era_file_hooks().import_ballparks(league, league.season_year + 1);
-        era_file_hooks().recalculate_ratings_from_stats(league);
+        era_file_hooks().recalculate_ratings_from_stats(league, true);
     }
     league.scout_league_players();
     league.rescout_human_teams();

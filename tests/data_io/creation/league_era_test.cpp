@@ -159,7 +159,12 @@ TEST_F(LeagueEra, ANewHistoricalLeagueIsRatedOnItsFirstSeason)
     struct RECORDING_ERA final : ERA_FILE_HOOKS
     {
         std::vector<int32_t> rated_after;
-        void recalculate_ratings_from_stats(LEAGUE& league) override { rated_after.push_back(league.historical_year); }
+        std::vector<bool> at_turn;
+        void recalculate_ratings_from_stats(LEAGUE& league, bool turn) override
+        {
+            rated_after.push_back(league.historical_year);
+            at_turn.push_back(turn);
+        }
     } era;
     install_era_file_hooks(&era);
     WORLD world;
@@ -172,6 +177,7 @@ TEST_F(LeagueEra, ANewHistoricalLeagueIsRatedOnItsFirstSeason)
     for (const CASE& c : {CASE{true, true, 1}, CASE{true, false, 0}, CASE{false, true, 0}})
     {
         era.rated_after.clear();
+        era.at_turn.clear();
         LEAGUE league;
         league.historical_year = 1998;
         league.historical_league = c.historical;
@@ -181,6 +187,7 @@ TEST_F(LeagueEra, ANewHistoricalLeagueIsRatedOnItsFirstSeason)
         if (c.calls == 1)
         {
             EXPECT_EQ(era.rated_after[0], 1997);
+            EXPECT_FALSE(era.at_turn[0]); // no era step follows: the first season's own level
         }
         EXPECT_EQ(league.historical_year, 1998);
     }

@@ -980,7 +980,7 @@ TEST_F(HistoricalImport, TheSeasonsTurnRatesThePlayersOnTheComingSeasonAsAnImpor
     // The turn: the coming season's era line, then the ratings (without split draws too).
     db_new->world->use_platoon_splits = 0;
     era_file_hooks().apply_historical_season_changes(*l);
-    era_file_hooks().recalculate_ratings_from_stats(*l);
+    era_file_hooks().recalculate_ratings_from_stats(*l, true);
     int changed = 0;
     for (const auto& [id, text] : before)
     {
@@ -1026,7 +1026,7 @@ TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)
         if (auto* p = static_cast<PLAYER*>(db_new->players.items[i]); !p->is_deleted())
             before[p->id] = batting_text(p->batting_ratings_overall);
     db_new->world->player_development_disabled = 1;
-    era_file_hooks().recalculate_ratings_from_stats(*league());
+    era_file_hooks().recalculate_ratings_from_stats(*league(), true);
     for (const auto& [id, text] : before)
         EXPECT_EQ(batting_text(db_new->get_player(id)->batting_ratings_overall), text) << id;
     // Past the data's last season the players develop as in any other league.
@@ -1034,7 +1034,7 @@ TEST_F(HistoricalImport, RatingsStayWhenTheDataHasNoComingSeason)
     // A league not set to recalculate is left alone too.
     league()->rules_recalc_ratings = false;
     league()->historical_year = 1997;
-    era_file_hooks().recalculate_ratings_from_stats(*league());
+    era_file_hooks().recalculate_ratings_from_stats(*league(), true);
     for (const auto& [id, text] : before)
         EXPECT_EQ(batting_text(db_new->get_player(id)->batting_ratings_overall), text) << id;
 }

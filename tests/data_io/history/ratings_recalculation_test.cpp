@@ -658,7 +658,7 @@ TEST(RatingsRecalculationRules, RunnersAreRatedForTheComingSeasonsHabitOfRunning
         league.historical_year = c.last_season;
         league.strategy_stealing = c.own;
         league.rules_auto_adjust_strategy = c.follows_era;
-        EXPECT_EQ(get_ratings_recalculation_rules(league, nullptr).stealing_tendency, c.rated_for)
+        EXPECT_EQ(get_ratings_recalculation_rules(league, nullptr, RECALCULATION_OCCASION::turn).stealing_tendency, c.rated_for)
             << c.last_season << (c.follows_era ? " following the era" : " on its own strategy");
     }
 }
@@ -757,26 +757,29 @@ TEST_F(RatingsRecalculation, TheDoubleWeightCountsTheComingSeasonTwice)
     };
     EXPECT_GT(range(true), range(false));
 }
-// A season of the window counts at the coming season's run level, measured on the
-// league's own players: their 1997 hit home runs twice as often as in 1998 and 1999 (and
-// got 150 hits to 130), so a 1997 line of 20 home runs and 150 hits in 500 at-bats counts
-// as 10 and 130 in the 1998 ratings, the talent toward which he develops as well as the
-// current ones. A league whose players batted too little to measure an era counts every
-// season as it was.
+// Before a first season a season of the window counts at the coming season's run level,
+// measured on the league's own players: their 1997 hit home runs twice as often as in
+// 1998 and 1999 (and got 150 hits to 130), so a 1997 line of 20 home runs and 150 hits in
+// 500 at-bats counts as 10 and 130 in the 1998 ratings, the talent toward which he
+// develops as well as the current ones. A league whose players batted too little to
+// measure an era counts every season as it was. So does the rebuild at the turn of a
+// league that plays on: its era step moves the modifiers by the year's change.
 TEST_F(RatingsRecalculation, ASeasonOfTheWindowCountsAtTheComingSeasonsLevel)
 {
     struct CASE
     {
+        bool at_coming_level;
         int32_t league_players;
         int16_t hits_counted; // the 1997 line's, as the 1998 ratings count them
         int home_runs_counted;
     };
-    const CASE cases[] = {{50, 130, 10}, {10, 150, 20}};
+    const CASE cases[] = {{true, 50, 130, 10}, {true, 10, 150, 20}, {false, 50, 150, 20}};
     for (const CASE& c : cases)
     {
         players.clear();
         RATINGS_RECALCULATION_RULES rules = rules_1998();
         rules.window = 1;
+        rules.at_coming_level = c.at_coming_level;
         for (int32_t i = 0; i < c.league_players; ++i)
         {
             PLAYER* p = player(5);
@@ -799,7 +802,7 @@ TEST_F(RatingsRecalculation, ASeasonOfTheWindowCountsAtTheComingSeasonsLevel)
         };
         const PLAYER* rated = rate(150, 20, 1997);
         const PLAYER* counted = rate(c.hits_counted, c.home_runs_counted, 1998);
-        SCOPED_TRACE(std::to_string(c.league_players) + " players");
+        SCOPED_TRACE(std::to_string(c.league_players) + " players" + (c.at_coming_level ? "" : ", as played"));
         EXPECT_EQ(rated->batting_ratings_overall.power, counted->batting_ratings_overall.power);
         EXPECT_EQ(rated->batting_ratings_overall.contact, counted->batting_ratings_overall.contact);
         EXPECT_EQ(rated->batting_talent_target.power, counted->batting_talent_target.power);
@@ -837,9 +840,18 @@ TEST(RatingsRecalculationRules, TheSplitsFollowTheWorld)
 {
     LEAGUE league;
     WORLD world;
-    EXPECT_TRUE(get_ratings_recalculation_rules(league, &world).platoon_splits);
+    EXPECT_TRUE(get_ratings_recalculation_rules(league, &world, RECALCULATION_OCCASION::turn).platoon_splits);
     world.use_platoon_splits = 0;
-    EXPECT_FALSE(get_ratings_recalculation_rules(league, &world).platoon_splits);
-    EXPECT_TRUE(get_ratings_recalculation_rules(league, nullptr).platoon_splits);
+    EXPECT_FALSE(get_ratings_recalculation_rules(league, &world, RECALCULATION_OCCASION::turn).platoon_splits);
+    EXPECT_TRUE(get_ratings_recalculation_rules(league, nullptr, RECALCULATION_OCCASION::turn).platoon_splits);
+}
+
+// Only the rebuild before a league's first season brings the window to the coming
+// season's level; the turn's adds the seasons as played.
+TEST(RatingsRecalculationRules, OnlyTheCreationsRebuildCountsTheWindowAtTheComingLevel)
+{
+    const LEAGUE league;
+    EXPECT_TRUE(get_ratings_recalculation_rules(league, nullptr, RECALCULATION_OCCASION::creation).at_coming_level);
+    EXPECT_FALSE(get_ratings_recalculation_rules(league, nullptr, RECALCULATION_OCCASION::turn).at_coming_level);
 }
 } // namespace ratings_recalculation_test

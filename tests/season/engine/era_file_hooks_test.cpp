@@ -40,6 +40,10 @@ class RECORDING_ERA_FILES final : public ERA_FILE_HOOKS
     {
         calls.push_back("ballparks " + std::to_string(league.league_id) + " " + std::to_string(year));
     }
+    void recalculate_ratings_from_stats(LEAGUE& league, bool at_turn) override
+    {
+        calls.push_back("ratings " + std::to_string(league.league_id) + (at_turn ? " at the turn" : " first"));
+    }
     void import_historical_financials(LEAGUE& league, bool with_attendance) override
     {
         calls.push_back("financials " + std::to_string(league.league_id) + (with_attendance ? " 1" : " 0"));
@@ -122,12 +126,14 @@ TEST_F(EraFileHooks, ThePublishedDraftPoolTakesNextYearsCreationModifiers)
               std::vector<std::string>{"modifiers 100 next year 2011"});
 }
 
+// The ratings follow as the turn's rebuild, which adds the window's seasons as played.
 TEST_F(EraFileHooks, AHistoricalLeagueTakesNextYearsParksWhenTheOffseasonStarts)
 {
     league->season_year = 2011;
     EXPECT_TRUE(run_event(LEAGUE_EVENT_OFFSEASON).empty());
     league->historical_league = true;
-    EXPECT_EQ(run_event(LEAGUE_EVENT_OFFSEASON), std::vector<std::string>{"ballparks 100 2012"});
+    EXPECT_EQ(run_event(LEAGUE_EVENT_OFFSEASON),
+              (std::vector<std::string>{"ballparks 100 2012", "ratings 100 at the turn"}));
 }
 
 TEST_F(EraFileHooks, TheBooksCloseBetweenTheYearsMoneyRulesAndItsAttendance)
