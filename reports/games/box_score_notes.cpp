@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -430,7 +432,105 @@ std::string get_weather_text(const GAME* game)
         wind.replace(d, 2, translate(direction));
     return text + wind;
 }
+
+// Each player's short name and his linked short name as the box scores last made them,
+// kept from game to game: a man plays most days, and his name and link are made afresh
+// several times in every box score otherwise. A kept name stands only while the
+// person's type, first initial and last name read what they read when it was made, and a
+// kept link only while the link template's text is the one it was made from, so a
+// renamed man, another game opened (its ids name other men) or templates read again
+// make them anew.
+struct KEPT_LINK
+{
+    uint64_t serial = 0; // the link template's text it was made from; 0: none
+    std::string text;
+};
+
+struct KEPT_NAME
+{
+    uint8_t person_type = 0;
+    char initial = '\0';
+    uint8_t next_link = 0; // the link made next takes this place
+    std::string last_name;
+    std::string short_name;
+    // The notes link a man with two templates (the batting and pitching notes', the
+    // game notes' for the player of the game): one link of each is kept.
+    KEPT_LINK links[2];
+
+    const std::string* link_of(uint64_t serial) const
+    {
+        for (const KEPT_LINK& link : links)
+            if (link.serial == serial && serial != 0)
+                return &link.text;
+        return nullptr;
+    }
+    void keep_link(uint64_t serial, const std::string& from, size_t start)
+    {
+        if (serial == 0)
+            return;
+        KEPT_LINK& link = links[next_link];
+        next_link = static_cast<uint8_t>(1 - next_link);
+        link.serial = serial;
+        link.text.assign(from, start, from.size() - start);
+    }
+};
+
+struct KEPT_NAMES
+{
+    uint64_t database_serial = 0;
+    std::unordered_map<int32_t, KEPT_NAME> by_id;
+};
+
+KEPT_NAMES& kept_names()
+{
+    static KEPT_NAMES names;
+    return names;
+}
+
+// The player's kept entry, made again where his names moved; null for a player whose
+// name cannot be kept (no name entries).
+KEPT_NAME* kept_name_of(const PLAYER* player)
+{
+    if (player == nullptr || player->first_name == nullptr || player->last_name == nullptr)
+        return nullptr;
+    KEPT_NAMES& names = kept_names();
+    const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    if (names.database_serial != serial)
+    {
+        names.by_id.clear();
+        names.database_serial = serial;
+    }
+    KEPT_NAME& kept = names.by_id[player->id];
+    const char* last = player->get_last_name();
+    const char initial = player->get_first_name()[0];
+    if (kept.short_name.empty() || kept.person_type != player->person_type || kept.initial != initial ||
+        kept.last_name != last)
+    {
+        kept.person_type = player->person_type;
+        kept.initial = initial;
+        kept.last_name.assign(last);
+        kept.short_name = get_box_score_short_name(player);
+        for (KEPT_LINK& link : kept.links)
+            link = KEPT_LINK{};
+    }
+    return &kept;
+}
 } // namespace box_score_notes_impl
+
+const std::string& get_kept_box_score_short_name(const PLAYER* player)
+{
+    using namespace box_score_notes_impl;
+    if (KEPT_NAME* kept = kept_name_of(player))
+        return kept->short_name;
+    thread_local std::string made;
+    made = get_box_score_short_name(player);
+    return made;
+}
+
+void forget_kept_box_score_names()
+{
+    box_score_notes_impl::kept_names() = box_score_notes_impl::KEPT_NAMES{};
+}
 
 BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, TEMPLATES_ENGINE* text,
                                  TEMPLATES_ENGINE* player, TEMPLATES_ENGINE* caption)
@@ -479,12 +579,21 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
             output.append(output, link.start, link.length);
             return;
         }
-    const std::string name = get_box_score_short_name(player);
-    const char* url = player->get_html_file_name();
-    const TEMPLATE_FILL fills[] = {{player_name_slot, name.data(), static_cast<int32_t>(name.size())},
-                                   {player_url_slot, url, static_cast<int32_t>(std::strlen(url))}};
     const size_t start = output.size();
-    player_template->append_filled(output, fills, 2);
+    box_score_notes_impl::KEPT_NAME* kept = box_score_notes_impl::kept_name_of(player);
+    const uint64_t serial = player_template->get_text_serial();
+    if (const std::string* link = kept != nullptr ? kept->link_of(serial) : nullptr)
+        output.append(*link);
+    else
+    {
+        const std::string name = get_box_score_short_name(player);
+        const char* url = player->get_html_file_name();
+        const TEMPLATE_FILL fills[] = {{player_name_slot, name.data(), static_cast<int32_t>(name.size())},
+                                       {player_url_slot, url, static_cast<int32_t>(std::strlen(url))}};
+        player_template->append_filled(output, fills, 2);
+        if (kept != nullptr)
+            kept->keep_link(serial, output, start);
+    }
     player_links.push_back(PLAYER_LINK{player, start, output.size() - start});
 }
 
