@@ -64,10 +64,14 @@ std::string in_parentheses(int32_t n)
     return joined.append(number(n)).append(")");
 }
 
-// The translated caption and its blank.
-std::string caption(const char* english)
+// The translated caption and its blank, in a buffer the next caption reuses: the notes
+// take one for every caption that names somebody, and a string of each longer one would
+// be made on the heap and freed again every time.
+const char* caption(const char* english)
 {
-    return std::string(translate(english)) + " ";
+    thread_local std::string text;
+    text.assign(translate(english)).push_back(' ');
+    return text.c_str();
 }
 
 int32_t league_id_of(const GAME* game)
@@ -113,7 +117,7 @@ class PLAYER_NOTE
     void add(const PLAYER* player, const std::string& text)
     {
         if (count == 0)
-            notes.add_caption(caption(english).c_str());
+            notes.add_caption(caption(english));
         else if (separated)
             notes.add_text(", ");
         notes.add_player(player);
@@ -150,7 +154,7 @@ std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count
         const int32_t on_base = (pa->runner_on_first != 0) + (pa->runner_on_second != 0) + (pa->runner_on_third != 0);
         details.append(long_to_ordinal_string(pa->inning)).append(" ").append(translate("Inning"));
         details.append(" ").append(translate("off")).append(" ");
-        details.append(get_box_score_short_name(find_player(pa->pitcher_id)));
+        details.append(get_kept_box_score_short_name(find_player(pa->pitcher_id)));
         details.append(", ").append(number(on_base)).append(" ").append(translate("on"));
         details.append(", ").append(number(pa->outs)).append(" ").append(translate(pa->outs == 1 ? "out" : "outs"));
     }
@@ -270,8 +274,8 @@ void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
         else if (player->game.game_entry_position == GAME_POSITION_PINCH_RUNNER)
             verb = "pinch ran for";
         std::string text(1, static_cast<char>(96 + letter));
-        text.append(" - ").append(get_box_score_short_name(player)).append(" ").append(translate(verb)).append(" ");
-        text.append(get_box_score_short_name(find_player(player->game.game_replaced_player)));
+        text.append(" - ").append(get_kept_box_score_short_name(player)).append(" ").append(translate(verb)).append(" ");
+        text.append(get_kept_box_score_short_name(find_player(player->game.game_replaced_player)));
         text.append(" ").append(translate("in the")).append(" ");
         text.append(long_to_ordinal_string(player->game.game_entry_inning)).append("<br>");
         notes.add_text(text);
@@ -391,7 +395,7 @@ void append_team_play_note(BOX_SCORE_NOTES& notes, const char* english, int32_t 
 {
     if (count <= 0)
         return;
-    notes.add_caption(caption(english).c_str());
+    notes.add_caption(caption(english));
     std::string piece = number(count) + " (";
     piece.append(get_html_escaped_string(text).c_str()).append(")<br>");
     notes.add_text(piece);
@@ -797,7 +801,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     {
         const PLAYER* starter = static_cast<const PLAYER*>(pitchers.items[0]);
         const BASIC_PITCHING_STATS& g = line_of(starter);
-        notes.add_caption(caption("Game Score:").c_str());
+        notes.add_caption(caption("Game Score:"));
         notes.add_player(starter);
         notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
     }
@@ -817,7 +821,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     };
     for (const EVERY_PITCHER_NOTE& kind : every_pitcher)
     {
-        notes.add_caption(caption(kind.caption).c_str());
+        notes.add_caption(caption(kind.caption));
         for (int32_t i = 0; i < pitchers.count; ++i)
         {
             const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
@@ -880,7 +884,7 @@ void append_game_notes(std::string& output, GAME* game)
     notes.add_title("GAME NOTES");
     if (game->player_of_the_game)
     {
-        notes.add_caption(caption("Player of the Game:").c_str());
+        notes.add_caption(caption("Player of the Game:"));
         notes.add_player(game->player_of_the_game);
         notes.add_text("<br>");
     }
