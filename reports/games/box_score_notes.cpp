@@ -154,7 +154,7 @@ std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count
         const int32_t on_base = (pa->runner_on_first != 0) + (pa->runner_on_second != 0) + (pa->runner_on_third != 0);
         details.append(long_to_ordinal_string(pa->inning)).append(" ").append(translate("Inning"));
         details.append(" ").append(translate("off")).append(" ");
-        details.append(get_kept_box_score_short_name(find_player(pa->pitcher_id)));
+        details.append(get_box_score_short_name(find_player(pa->pitcher_id)));
         details.append(", ").append(number(on_base)).append(" ").append(translate("on"));
         details.append(", ").append(number(pa->outs)).append(" ").append(translate(pa->outs == 1 ? "out" : "outs"));
     }
@@ -274,8 +274,8 @@ void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
         else if (player->game.game_entry_position == GAME_POSITION_PINCH_RUNNER)
             verb = "pinch ran for";
         std::string text(1, static_cast<char>(96 + letter));
-        text.append(" - ").append(get_kept_box_score_short_name(player)).append(" ").append(translate(verb)).append(" ");
-        text.append(get_kept_box_score_short_name(find_player(player->game.game_replaced_player)));
+        text.append(" - ").append(get_box_score_short_name(player)).append(" ").append(translate(verb)).append(" ");
+        text.append(get_box_score_short_name(find_player(player->game.game_replaced_player)));
         text.append(" ").append(translate("in the")).append(" ");
         text.append(long_to_ordinal_string(player->game.game_entry_inning)).append("<br>");
         notes.add_text(text);
@@ -437,13 +437,14 @@ std::string get_weather_text(const GAME* game)
     return text + wind;
 }
 
-// Each player's short name and his linked short name as the box scores last made them,
-// kept from game to game: a man plays most days, and his name and link are made afresh
-// several times in every box score otherwise. A kept name stands only while the
-// person's type, first initial and last name read what they read when it was made, and a
-// kept link only while the link template's text is the one it was made from, so a
-// renamed man, another game opened (its ids name other men) or templates read again
-// make them anew.
+// Each player's notes link (his short name linked to his page) as the box scores last
+// made it, kept from game to game: a man plays most days, and the notes link him in
+// every section that names him. A kept link stands only while the person's type, first
+// initial and last name read what they read when it was made and the link template's
+// text is the one it was made from, so a renamed man, another game opened (its ids name
+// other men) or templates read again make it anew. Only the links are kept: a row's
+// short name costs less to make than a look-up of a kept one that is seldom in the
+// cache.
 struct KEPT_LINK
 {
     uint64_t serial = 0; // the link template's text it was made from; 0: none
@@ -452,13 +453,13 @@ struct KEPT_LINK
 
 struct KEPT_NAME
 {
+    bool made = false;
     uint8_t person_type = 0;
     char initial = '\0';
     uint8_t next_link = 0; // the link made next takes this place
     std::string last_name;
-    std::string short_name;
-    // The notes link a man with two templates (the batting and pitching notes', the
-    // game notes' for the player of the game): one link of each is kept.
+    // A man linked by two templates (the batting and pitching notes', the game notes'
+    // for the player of the game) keeps one link of each.
     KEPT_LINK links[2];
 
     const std::string* link_of(uint64_t serial) const
@@ -491,8 +492,8 @@ KEPT_NAMES& kept_names()
     return names;
 }
 
-// The player's kept entry, made again where his names moved; null for a player whose
-// name cannot be kept (no name entries).
+// The player's kept entry, its links dropped where his names moved; null for a player
+// whose name cannot be kept (no name entries).
 KEPT_NAME* kept_name_of(const PLAYER* player)
 {
     if (player == nullptr || player->first_name == nullptr || player->last_name == nullptr)
@@ -507,13 +508,12 @@ KEPT_NAME* kept_name_of(const PLAYER* player)
     KEPT_NAME& kept = names.by_id[player->id];
     const char* last = player->get_last_name();
     const char initial = player->get_first_name()[0];
-    if (kept.short_name.empty() || kept.person_type != player->person_type || kept.initial != initial ||
-        kept.last_name != last)
+    if (!kept.made || kept.person_type != player->person_type || kept.initial != initial || kept.last_name != last)
     {
+        kept.made = true;
         kept.person_type = player->person_type;
         kept.initial = initial;
         kept.last_name.assign(last);
-        kept.short_name = get_box_score_short_name(player);
         for (KEPT_LINK& link : kept.links)
             link = KEPT_LINK{};
     }
@@ -521,17 +521,7 @@ KEPT_NAME* kept_name_of(const PLAYER* player)
 }
 } // namespace box_score_notes_impl
 
-const std::string& get_kept_box_score_short_name(const PLAYER* player)
-{
-    using namespace box_score_notes_impl;
-    if (KEPT_NAME* kept = kept_name_of(player))
-        return kept->short_name;
-    thread_local std::string made;
-    made = get_box_score_short_name(player);
-    return made;
-}
-
-void forget_kept_box_score_names()
+void forget_kept_box_score_links()
 {
     box_score_notes_impl::kept_names() = box_score_notes_impl::KEPT_NAMES{};
 }

@@ -56,11 +56,8 @@ class BOX_SCORE_NOTES
 
 // The escaped short name ("J. Smith") of a player; empty for null.
 std::string get_box_score_short_name(const PLAYER* player);
-// The same name kept for the player from box score to box score while his names read
-// as they did; good until the next call.
-const std::string& get_kept_box_score_short_name(const PLAYER* player);
-// Forgets the names and links the box scores keep (a kept one is also checked on use).
-void forget_kept_box_score_names();
+// Forgets the notes links the box scores keep (a kept one is also checked on use).
+void forget_kept_box_score_links();
 
 // Appends the notes of side 0 (visitors) or 1 to output. The batting notes sort the
 // team's game roster by substitution letter, and leave it so.

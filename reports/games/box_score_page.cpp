@@ -377,7 +377,7 @@ std::string make_batting_lines(GAME* game, int32_t side)
             if (!line)
                 continue;
             const std::string spacer = get_spacer(player, i == 0);
-            const std::string& name = get_kept_box_score_short_name(player);
+            const std::string name = get_box_score_short_name(player);
             const std::string positions = get_positions_text(player);
             row.set(SPACER, spacer);
             row.page_name(URL, player);
@@ -476,7 +476,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         total_box_score_pitching(player, game);
         BASIC_PITCHING_STATS none;
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
-        const std::string& name = get_kept_box_score_short_name(player);
+        const std::string name = get_box_score_short_name(player);
         const std::string result = get_pitcher_result(player, game);
         row.page_name(URL, player);
         row.set(NAME, name);

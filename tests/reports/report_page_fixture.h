@@ -87,7 +87,7 @@ class ReportPageTest : public game_fixture::GameFixture
         reset_missing_template_reports();
         reset_number_buffers();
         clear_templates();
-        forget_kept_box_score_names();
+        forget_kept_box_score_links();
         copy_shipped_templates(paths.custom);
         league->name = "Fixture League";
         league->abbr = "FXL";

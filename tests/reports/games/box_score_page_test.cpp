@@ -233,9 +233,9 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
     }
 }
 
-// A man's short name and his notes link are kept from one box score to the next: every
-// page shows them as his names and the templates read when it is written.
-TEST_F(BoxScorePageTest, KeptNamesAndLinksFollowARenameAndTemplatesReadAgain)
+// A man's notes link is kept from one box score to the next: every page links him as
+// his names and the templates read when it is written.
+TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
 {
     PLAYER* slugger = hitter(0, FIRST_BASE);
     const std::string url = std::string("../players/player_") + std::to_string(slugger->id) + ".html\">";
