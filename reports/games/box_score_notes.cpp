@@ -1,10 +1,10 @@
 #include "reports/games/box_score_notes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -442,88 +442,72 @@ std::string get_weather_text(const GAME* game)
 // every section that names him. A kept link stands only while the person's type, first
 // initial and last name read what they read when it was made and the link template's
 // text is the one it was made from, so a renamed man, another game opened (its ids name
-// other men) or templates read again make it anew. Only the links are kept: a row's
-// short name costs less to make than a look-up of a kept one that is seldom in the
-// cache.
-struct KEPT_LINK
+// other men) or templates read again make it anew. The links lie in one table by id,
+// each in two cache lines with the names it was made of: a kept link that misses the
+// cache more than making it again would cost nothing is gained. A link or name too long
+// for its place is made every time.
+struct alignas(64) KEPT_LINK
 {
+    static constexpr size_t LAST_ROOM = 22;
+    static constexpr size_t LINK_ROOM = 92;
     uint64_t serial = 0; // the link template's text it was made from; 0: none
-    std::string text;
-};
-
-struct KEPT_NAME
-{
-    bool made = false;
     uint8_t person_type = 0;
     char initial = '\0';
-    uint8_t next_link = 0; // the link made next takes this place
-    std::string last_name;
-    // A man linked by two templates (the batting and pitching notes', the game notes'
-    // for the player of the game) keeps one link of each.
-    KEPT_LINK links[2];
+    uint8_t last_length = 0;
+    uint8_t link_length = 0;
+    char last_name[LAST_ROOM] = {};
+    char link[LINK_ROOM] = {};
 
-    const std::string* link_of(uint64_t serial) const
+    bool holds(const PLAYER& player, uint64_t template_serial, const char* last, size_t length) const
     {
-        for (const KEPT_LINK& link : links)
-            if (link.serial == serial && serial != 0)
-                return &link.text;
-        return nullptr;
-    }
-    void keep_link(uint64_t serial, const std::string& from, size_t start)
-    {
-        if (serial == 0)
-            return;
-        KEPT_LINK& link = links[next_link];
-        next_link = static_cast<uint8_t>(1 - next_link);
-        link.serial = serial;
-        link.text.assign(from, start, from.size() - start);
+        return serial == template_serial && template_serial != 0 && person_type == player.person_type &&
+               initial == player.get_first_name()[0] && last_length == length &&
+               std::memcmp(last_name, last, length) == 0;
     }
 };
+static_assert(sizeof(KEPT_LINK) == 128, "a kept link fills two cache lines");
 
-struct KEPT_NAMES
+struct KEPT_LINKS
 {
     uint64_t database_serial = 0;
-    std::unordered_map<int32_t, KEPT_NAME> by_id;
+    std::vector<KEPT_LINK> by_id;
 };
 
-KEPT_NAMES& kept_names()
+KEPT_LINKS& kept_links()
 {
-    static KEPT_NAMES names;
-    return names;
+    static KEPT_LINKS links;
+    return links;
 }
 
-// The player's kept entry, its links dropped where his names moved; null for a player
-// whose name cannot be kept (no name entries).
-KEPT_NAME* kept_name_of(const PLAYER* player)
+// The player's place in the table, null where his link cannot be kept (no name
+// entries, an id out of range, a last name too long).
+KEPT_LINK* kept_link_place(const PLAYER* player, const char** last, size_t* length)
 {
-    if (player == nullptr || player->first_name == nullptr || player->last_name == nullptr)
+    constexpr int32_t MOST_IDS = 1 << 22;
+    if (player == nullptr || player->first_name == nullptr || player->last_name == nullptr || player->id <= 0 ||
+        player->id >= MOST_IDS)
         return nullptr;
-    KEPT_NAMES& names = kept_names();
+    *last = player->get_last_name();
+    *length = std::strlen(*last);
+    if (*length > KEPT_LINK::LAST_ROOM)
+        return nullptr;
+    KEPT_LINKS& links = kept_links();
     const uint64_t serial = db != nullptr ? db->instance_serial : 0;
-    if (names.database_serial != serial)
+    if (links.database_serial != serial)
     {
-        names.by_id.clear();
-        names.database_serial = serial;
+        links.by_id.clear();
+        links.database_serial = serial;
     }
-    KEPT_NAME& kept = names.by_id[player->id];
-    const char* last = player->get_last_name();
-    const char initial = player->get_first_name()[0];
-    if (!kept.made || kept.person_type != player->person_type || kept.initial != initial || kept.last_name != last)
-    {
-        kept.made = true;
-        kept.person_type = player->person_type;
-        kept.initial = initial;
-        kept.last_name.assign(last);
-        for (KEPT_LINK& link : kept.links)
-            link = KEPT_LINK{};
-    }
-    return &kept;
+    const auto at = static_cast<size_t>(player->id);
+    if (at >= links.by_id.size())
+        links.by_id.resize(std::max(at + 1, links.by_id.size() + links.by_id.size() / 2));
+    return &links.by_id[at];
 }
 } // namespace box_score_notes_impl
 
 void forget_kept_box_score_links()
 {
-    box_score_notes_impl::kept_names() = box_score_notes_impl::KEPT_NAMES{};
+    box_score_notes_impl::kept_links() = box_score_notes_impl::KEPT_LINKS{};
 }
 
 BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, TEMPLATES_ENGINE* text,
@@ -573,11 +557,14 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
             output.append(output, link.start, link.length);
             return;
         }
+    using box_score_notes_impl::KEPT_LINK;
     const size_t start = output.size();
-    box_score_notes_impl::KEPT_NAME* kept = box_score_notes_impl::kept_name_of(player);
+    const char* last = nullptr;
+    size_t last_length = 0;
+    KEPT_LINK* kept = box_score_notes_impl::kept_link_place(player, &last, &last_length);
     const uint64_t serial = player_template->get_text_serial();
-    if (const std::string* link = kept != nullptr ? kept->link_of(serial) : nullptr)
-        output.append(*link);
+    if (kept != nullptr && kept->holds(*player, serial, last, last_length))
+        output.append(kept->link, kept->link_length);
     else
     {
         const std::string name = get_box_score_short_name(player);
@@ -585,8 +572,19 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
         const TEMPLATE_FILL fills[] = {{player_name_slot, name.data(), static_cast<int32_t>(name.size())},
                                        {player_url_slot, url, static_cast<int32_t>(std::strlen(url))}};
         player_template->append_filled(output, fills, 2);
-        if (kept != nullptr)
-            kept->keep_link(serial, output, start);
+        const size_t length = output.size() - start;
+        if (kept != nullptr && serial != 0 && length <= KEPT_LINK::LINK_ROOM)
+        {
+            kept->serial = serial;
+            kept->person_type = player->person_type;
+            kept->initial = player->get_first_name()[0];
+            kept->last_length = static_cast<uint8_t>(last_length);
+            std::memcpy(kept->last_name, last, last_length);
+            kept->link_length = static_cast<uint8_t>(length);
+            std::memcpy(kept->link, output.data() + start, length);
+        }
+        else if (kept != nullptr)
+            kept->serial = 0;
     }
     player_links.push_back(PLAYER_LINK{player, start, output.size() - start});
 }
