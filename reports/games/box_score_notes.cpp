@@ -443,9 +443,10 @@ std::string get_weather_text(const GAME* game)
 // initial and last name read what they read when it was made and the link template's
 // text is the one it was made from, so a renamed man, another game opened (its ids name
 // other men) or templates read again make it anew. The links lie in one table by id,
-// each in two cache lines with the names it was made of: a kept link that misses the
-// cache more than making it again would cost nothing is gained. A link or name too long
-// for its place is made every time.
+// each in two cache lines with the names it was made of: a link looked up through
+// scattered nodes and strings missed the cache for more time than making it again
+// takes. A link or name too long for its place, or a man of an id past the table's
+// bound, is linked afresh every time.
 struct alignas(64) KEPT_LINK
 {
     static constexpr size_t LAST_ROOM = 22;
@@ -483,7 +484,7 @@ KEPT_LINKS& kept_links()
 // entries, an id out of range, a last name too long).
 KEPT_LINK* kept_link_place(const PLAYER* player, const char** last, size_t* length)
 {
-    constexpr int32_t MOST_IDS = 1 << 22;
+    constexpr int32_t MOST_IDS = 1 << 20;
     if (player == nullptr || player->first_name == nullptr || player->last_name == nullptr || player->id <= 0 ||
         player->id >= MOST_IDS)
         return nullptr;
