@@ -541,8 +541,18 @@ const char* TEMPLATES_ENGINE::get_placeholder_name(int32_t index) const
     return index >= 0 && index < placeholder_count ? placeholder_names[index] : nullptr;
 }
 
+namespace templates_engine_impl
+{
+uint64_t next_text_serial()
+{
+    static uint64_t serial = 0;
+    return ++serial;
+}
+} // namespace templates_engine_impl
+
 void TEMPLATES_ENGINE::free_template_text()
 {
+    text_serial = templates_engine_impl::next_text_serial();
     std::free(template_text);
     template_text = nullptr;
     template_text_size = 0;
@@ -687,6 +697,7 @@ bool TEMPLATES_ENGINE::read_template_text(DATA_FILE* file)
 
 bool TEMPLATES_ENGINE::cut_at_placeholders()
 {
+    text_serial = templates_engine_impl::next_text_serial();
     // Room to spare after the text for the join's fixed moves; without it the join
     // copies the last segments exactly.
     template_text_room = template_text_size;

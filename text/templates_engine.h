@@ -129,6 +129,11 @@ class TEMPLATES_ENGINE
 
     int32_t get_memory_size() const;
 
+    // A number no other template text of the process had: it changes whenever the
+    // engine's text is read again or freed, so a text made from the template and kept
+    // beside this number is known to be what the template would make now.
+    uint64_t get_text_serial() const { return text_serial; }
+
     // The template cache's round in which this engine's file was last checked (see
     // request_template_check), kept here so that the many requests within one round
     // need no look-up.
@@ -221,6 +226,7 @@ class TEMPLATES_ENGINE
     FOLDER target_folder;
     KWEL_STRING target_file_name;
     char* template_text = nullptr;
+    uint64_t text_serial = 0;
     int32_t template_text_size = 0;
     int32_t template_text_room = 0; // bytes allocated for it
     char* work_buffer = nullptr;

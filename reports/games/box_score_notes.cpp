@@ -1,8 +1,10 @@
 #include "reports/games/box_score_notes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "model/database/database.h"
@@ -62,10 +64,14 @@ std::string in_parentheses(int32_t n)
     return joined.append(number(n)).append(")");
 }
 
-// The translated caption and its blank.
-std::string caption(const char* english)
+// The translated caption and its blank, in a buffer the next caption reuses: the notes
+// take one for every caption that names somebody, and a string of each longer one would
+// be made on the heap and freed again every time.
+const char* caption(const char* english)
 {
-    return std::string(translate(english)) + " ";
+    thread_local std::string text;
+    text.assign(translate(english)).push_back(' ');
+    return text.c_str();
 }
 
 int32_t league_id_of(const GAME* game)
@@ -111,7 +117,7 @@ class PLAYER_NOTE
     void add(const PLAYER* player, const std::string& text)
     {
         if (count == 0)
-            notes.add_caption(caption(english).c_str());
+            notes.add_caption(caption(english));
         else if (separated)
             notes.add_text(", ");
         notes.add_player(player);
@@ -389,7 +395,7 @@ void append_team_play_note(BOX_SCORE_NOTES& notes, const char* english, int32_t 
 {
     if (count <= 0)
         return;
-    notes.add_caption(caption(english).c_str());
+    notes.add_caption(caption(english));
     std::string piece = number(count) + " (";
     piece.append(get_html_escaped_string(text).c_str()).append(")<br>");
     notes.add_text(piece);
@@ -430,7 +436,80 @@ std::string get_weather_text(const GAME* game)
         wind.replace(d, 2, translate(direction));
     return text + wind;
 }
+
+// Each player's notes link (his short name linked to his page) as the box scores last
+// made it, kept from game to game: a man plays most days, and the notes link him in
+// every section that names him. A kept link stands only while the person's type, first
+// initial and last name read what they read when it was made and the link template's
+// text is the one it was made from, so a renamed man, another game opened (its ids name
+// other men) or templates read again make it anew. The links lie in one table by id,
+// each in two cache lines with the names it was made of: a link looked up through
+// scattered nodes and strings missed the cache for more time than making it again
+// takes. A link or name too long for its place, or a man of an id past the table's
+// bound, is linked afresh every time.
+struct alignas(64) KEPT_LINK
+{
+    static constexpr size_t LAST_ROOM = 22;
+    static constexpr size_t LINK_ROOM = 92;
+    uint64_t serial = 0; // the link template's text it was made from; 0: none
+    uint8_t person_type = 0;
+    char initial = '\0';
+    uint8_t last_length = 0;
+    uint8_t link_length = 0;
+    char last_name[LAST_ROOM] = {};
+    char link[LINK_ROOM] = {};
+
+    bool holds(const PLAYER& player, uint64_t template_serial, const char* last, size_t length) const
+    {
+        return serial == template_serial && template_serial != 0 && person_type == player.person_type &&
+               initial == player.get_first_name()[0] && last_length == length &&
+               std::memcmp(last_name, last, length) == 0;
+    }
+};
+static_assert(sizeof(KEPT_LINK) == 128, "a kept link fills two cache lines");
+
+struct KEPT_LINKS
+{
+    uint64_t database_serial = 0;
+    std::vector<KEPT_LINK> by_id;
+};
+
+KEPT_LINKS& kept_links()
+{
+    static KEPT_LINKS links;
+    return links;
+}
+
+// The player's place in the table, null where his link cannot be kept (no name
+// entries, an id out of range, a last name too long).
+KEPT_LINK* kept_link_place(const PLAYER* player, const char** last, size_t* length)
+{
+    constexpr int32_t MOST_IDS = 1 << 20;
+    if (player == nullptr || player->first_name == nullptr || player->last_name == nullptr || player->id <= 0 ||
+        player->id >= MOST_IDS)
+        return nullptr;
+    *last = player->get_last_name();
+    *length = std::strlen(*last);
+    if (*length > KEPT_LINK::LAST_ROOM)
+        return nullptr;
+    KEPT_LINKS& links = kept_links();
+    const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    if (links.database_serial != serial)
+    {
+        links.by_id.clear();
+        links.database_serial = serial;
+    }
+    const auto at = static_cast<size_t>(player->id);
+    if (at >= links.by_id.size())
+        links.by_id.resize(std::max(at + 1, links.by_id.size() + links.by_id.size() / 2));
+    return &links.by_id[at];
+}
 } // namespace box_score_notes_impl
+
+void forget_kept_box_score_links()
+{
+    box_score_notes_impl::kept_links() = box_score_notes_impl::KEPT_LINKS{};
+}
 
 BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, TEMPLATES_ENGINE* text,
                                  TEMPLATES_ENGINE* player, TEMPLATES_ENGINE* caption)
@@ -479,12 +558,35 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
             output.append(output, link.start, link.length);
             return;
         }
-    const std::string name = get_box_score_short_name(player);
-    const char* url = player->get_html_file_name();
-    const TEMPLATE_FILL fills[] = {{player_name_slot, name.data(), static_cast<int32_t>(name.size())},
-                                   {player_url_slot, url, static_cast<int32_t>(std::strlen(url))}};
+    using box_score_notes_impl::KEPT_LINK;
     const size_t start = output.size();
-    player_template->append_filled(output, fills, 2);
+    const char* last = nullptr;
+    size_t last_length = 0;
+    KEPT_LINK* kept = box_score_notes_impl::kept_link_place(player, &last, &last_length);
+    const uint64_t serial = player_template->get_text_serial();
+    if (kept != nullptr && kept->holds(*player, serial, last, last_length))
+        output.append(kept->link, kept->link_length);
+    else
+    {
+        const std::string name = get_box_score_short_name(player);
+        const char* url = player->get_html_file_name();
+        const TEMPLATE_FILL fills[] = {{player_name_slot, name.data(), static_cast<int32_t>(name.size())},
+                                       {player_url_slot, url, static_cast<int32_t>(std::strlen(url))}};
+        player_template->append_filled(output, fills, 2);
+        const size_t length = output.size() - start;
+        if (kept != nullptr && serial != 0 && length <= KEPT_LINK::LINK_ROOM)
+        {
+            kept->serial = serial;
+            kept->person_type = player->person_type;
+            kept->initial = player->get_first_name()[0];
+            kept->last_length = static_cast<uint8_t>(last_length);
+            std::memcpy(kept->last_name, last, last_length);
+            kept->link_length = static_cast<uint8_t>(length);
+            std::memcpy(kept->link, output.data() + start, length);
+        }
+        else if (kept != nullptr)
+            kept->serial = 0;
+    }
     player_links.push_back(PLAYER_LINK{player, start, output.size() - start});
 }
 
@@ -688,7 +790,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     {
         const PLAYER* starter = static_cast<const PLAYER*>(pitchers.items[0]);
         const BASIC_PITCHING_STATS& g = line_of(starter);
-        notes.add_caption(caption("Game Score:").c_str());
+        notes.add_caption(caption("Game Score:"));
         notes.add_player(starter);
         notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
     }
@@ -708,7 +810,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     };
     for (const EVERY_PITCHER_NOTE& kind : every_pitcher)
     {
-        notes.add_caption(caption(kind.caption).c_str());
+        notes.add_caption(caption(kind.caption));
         for (int32_t i = 0; i < pitchers.count; ++i)
         {
             const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
@@ -771,7 +873,7 @@ void append_game_notes(std::string& output, GAME* game)
     notes.add_title("GAME NOTES");
     if (game->player_of_the_game)
     {
-        notes.add_caption(caption("Player of the Game:").c_str());
+        notes.add_caption(caption("Player of the Game:"));
         notes.add_player(game->player_of_the_game);
         notes.add_text("<br>");
     }

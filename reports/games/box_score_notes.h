@@ -56,6 +56,8 @@ class BOX_SCORE_NOTES
 
 // The escaped short name ("J. Smith") of a player; empty for null.
 std::string get_box_score_short_name(const PLAYER* player);
+// Forgets the notes links the box scores keep (a kept one is also checked on use).
+void forget_kept_box_score_links();
 
 // Appends the notes of side 0 (visitors) or 1 to output. The batting notes sort the
 // team's game roster by substitution letter, and leave it so.

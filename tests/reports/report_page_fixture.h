@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "reports/games/box_score_notes.h"
 #include "platform/ptrarray.h"
 #include "platform/platform_clock.h"
 #include "tests/common/test_files.h"
@@ -86,6 +87,7 @@ class ReportPageTest : public game_fixture::GameFixture
         reset_missing_template_reports();
         reset_number_buffers();
         clear_templates();
+        forget_kept_box_score_links();
         copy_shipped_templates(paths.custom);
         league->name = "Fixture League";
         league->abbr = "FXL";

@@ -249,6 +249,29 @@ TEST_F(TemplateCacheAcrossPagesTest, AnEngineOutlivesThePageAndAnEditedFileIsRea
     EXPECT_STREQ(get_template("article.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "back");
 }
 
+// Texts made from a template are kept beside its text's serial: the serial holds while
+// the engine's text does and moves with every read of the file, its removal included.
+TEST_F(TemplateCacheAcrossPagesTest, ATemplatesTextSerialMovesWithEveryReadOnly)
+{
+    write_template("link.tpl", "<a>[%v]</a>");
+    TEMPLATES_ENGINE* engine = get_template("link.tpl", true, TEMPLATE_KIND_REPORT);
+    ASSERT_NE(engine, nullptr);
+    const uint64_t first = engine->get_text_serial();
+    EXPECT_NE(first, 0u);
+    request_template_check();
+    EXPECT_EQ(get_template("link.tpl", true, TEMPLATE_KIND_REPORT)->get_text_serial(), first);
+    write_template("link.tpl", "<b>[%v]</b> edited");
+    request_template_check();
+    ASSERT_EQ(get_template("link.tpl", true, TEMPLATE_KIND_REPORT), engine);
+    const uint64_t edited = engine->get_text_serial();
+    EXPECT_NE(edited, first);
+    std::filesystem::remove(custom + "/templates/link.tpl");
+    request_template_check();
+    EXPECT_STREQ(get_template("link.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "");
+    EXPECT_NE(engine->get_text_serial(), edited);
+    EXPECT_NE(engine->get_text_serial(), first);
+}
+
 TEST_F(TemplateCacheAcrossPagesTest, AnotherDataFolderOrAGamesOwnCopyIsReadOnTheNextPage)
 {
     write_template("card.tpl", "shipped");

@@ -233,6 +233,36 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
     }
 }
 
+// A man's notes link is kept from one box score to the next: every page links him as
+// his names and the templates read when it is written.
+TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
+{
+    PLAYER* slugger = hitter(0, FIRST_BASE);
+    const std::string url = std::string("../players/player_") + std::to_string(slugger->id) + ".html\">";
+    const auto links = [&](const std::string& page, const std::string& name)
+    { return count_of(page, url + name + "</a>"); };
+    const std::string before = write_page();
+    const std::string old_name = get_box_score_short_name(slugger);
+    const size_t named = links(before, old_name);
+    ASSERT_GE(named, 2u) << "his row and his notes name him";
+
+    slugger->set_last_name("Abbott", database);
+    const std::string renamed = write_page();
+    EXPECT_EQ(links(renamed, old_name), 0u);
+    EXPECT_EQ(links(renamed, get_box_score_short_name(slugger)), named);
+
+    // The notes' link template edited and read again into its engine.
+    kwel_test::write_file(paths.custom + "/templates/linescores_summary_player.tpl",
+                                         "<a class=\"kept\" href=\"../players/[%Player_URL]\">[%Player_Name]</a>");
+    request_template_check();
+    const std::string edited = write_page();
+    const std::string new_name = get_box_score_short_name(slugger);
+    const size_t in_notes = count_of(edited, "<a class=\"kept\" href=\"" + url + new_name + "</a>");
+    EXPECT_GE(in_notes, 1u);
+    EXPECT_LT(in_notes, named) << "his row keeps the row's template";
+    EXPECT_EQ(links(edited, new_name), named);
+}
+
 // The batting notes leave the club's game roster by substitution letter: the starters
 // (no letter) first, then the men of each letter, every group in the order it stood.
 TEST_F(BoxScorePageTest, TheBattingNotesLeaveTheRosterByLetterEachGroupAsItStood)
