@@ -673,7 +673,7 @@ TEST_F(RatingsRecalculation, TheRunnersOfALeagueOfMoreErrorsAreRatedForItsWildTh
     league.league_totals_mod_errors = 1.772;
     RATINGS_RECALCULATION_RULES rules = rules_1998();
     rules.neutralized = true;
-    rules.errors_modifier = get_ratings_recalculation_rules(league, nullptr).errors_modifier;
+    rules.errors_modifier = get_ratings_recalculation_rules(league, nullptr, RECALCULATION_OCCASION::turn).errors_modifier;
     EXPECT_DOUBLE_EQ(rules.errors_modifier, 1.772);
     int32_t stealing[2] = {};
     for (const double modifier : {1.0, rules.errors_modifier})
