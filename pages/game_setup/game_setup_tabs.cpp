@@ -92,9 +92,10 @@ void columns(WM_GRID* grid, std::initializer_list<int16_t> weights)
 
 int16_t cell_width(WM_GRID* grid, int16_t column, int32_t row)
 {
+    // The answer says whether the row is on the page shown now; a row further down has
+    // its cell all the same, and its edit must fill it when the user scrolls there.
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!grid->get_cell_area(column, row, &x1, &y1, &x2, &y2))
-        return 0;
+    grid->get_cell_area(column, row, &x1, &y1, &x2, &y2);
     return static_cast<int16_t>(x2 - x1 + 1);
 }
 

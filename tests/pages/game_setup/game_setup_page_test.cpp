@@ -1059,6 +1059,54 @@ TEST_F(GameSetupPageTest, ALeagueWithAnEmptyDivisionShowsItsRowsAndTheNextFollow
     EXPECT_FALSE(has_text(all_texts(page->league_frame), "Affiliation"));
 }
 
+TEST_F(GameSetupPageTest, EveryClubsNameFieldIsAsWideAsItsCellBelowTheFirstPageToo)
+{
+    // Thirty-two clubs in six divisions: the tab's first page ends inside the first
+    // sub-league's third division, and a user scrolls down to the rest.
+    LEAGUE_STRUCTURE shape;
+    shape.sub_league_count = 2;
+    shape.division_count[0] = shape.division_count[1] = 3;
+    const int32_t counts[2][3] = {{5, 5, 6}, {5, 6, 5}};
+    for (int s = 0; s < 2; ++s)
+        for (int d = 0; d < 3; ++d)
+            shape.team_count[s][d] = counts[s][d];
+    const int32_t id = database->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
+    LEAGUE* big = database->get_league(id);
+    ASSERT_NE(big, nullptr);
+    std::vector<int32_t> clubs;
+    for (int32_t s = 0; s < big->sub_leagues.count; ++s)
+    {
+        const auto* sub = static_cast<const SUB_LEAGUE*>(big->sub_leagues.items[s]);
+        for (int32_t d = 0; d < sub->divisions.count; ++d)
+        {
+            const auto* division = static_cast<const DIVISION*>(sub->divisions.items[d]);
+            for (int32_t t = 0; t < division->teams.count; ++t)
+                clubs.push_back(division->get_team_id(t));
+        }
+    }
+    ASSERT_EQ(32u, clubs.size());
+    GAME_SETUP_PAGE* page = open(id, LEAGUE_SETUP_TAB_NAMES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+    ASSERT_NE(page, nullptr);
+    auto width_of = [&](int32_t command)
+    {
+        WM_TEXT_EDIT* edit = edit_for(page, command);
+        return edit != nullptr ? static_cast<int32_t>(edit->width) : -1;
+    };
+    const int32_t first = clubs.front();
+    const int32_t name_w = width_of(GAME_SETUP_TEAM_NAME + first);
+    const int32_t abbr_w = width_of(GAME_SETUP_TEAM_ABBR + first);
+    ASSERT_GT(name_w, 20);
+    ASSERT_GT(abbr_w, 10);
+    for (const int32_t club : clubs)
+    {
+        EXPECT_EQ(name_w, width_of(GAME_SETUP_TEAM_NAME + club)) << "club " << club;
+        EXPECT_EQ(name_w, width_of(GAME_SETUP_TEAM_NICKNAME + club)) << "club " << club;
+        EXPECT_EQ(abbr_w, width_of(GAME_SETUP_TEAM_ABBR + club)) << "club " << club;
+    }
+    EXPECT_EQ(width_of(GAME_SETUP_SUB_LEAGUE_NAME), width_of(GAME_SETUP_SUB_LEAGUE_NAME + 1));
+    EXPECT_EQ(width_of(GAME_SETUP_DIVISION_NAME_1), width_of(GAME_SETUP_DIVISION_NAME_2 + 2));
+}
+
 // --- editors, dumps and templates ----------------------------------------------------
 
 TEST_F(GameSetupPageTest, TheBallparkEditorProposesTheNationOfAClubWithoutAPark)
