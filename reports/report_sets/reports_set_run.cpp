@@ -899,6 +899,8 @@ bool REPORTS_SET::update_reports(KWEL_STRING& title)
     if (!snapshot.is_of(db))
         return create_reports(title);
     const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+    if (changes.whole_site)
+        return create_reports(title);
     const bool completed = run_reports(title, nullptr, &changes);
     if (completed)
         snapshot.take(*db);

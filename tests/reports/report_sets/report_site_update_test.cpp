@@ -19,6 +19,8 @@
 #include "model/world/sub_league.h"
 #include "model/world/league.h"
 #include "model/world/division.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
@@ -703,5 +705,111 @@ TEST_F(ReportSiteUpdateTest, ClubPagesShowTheLogoTheSiteHolds)
                                    "/teams/team_" + std::to_string(second->team_id) + ".html")
                   .find(std::string("../images/") + percent_encode_file_name(second->logo_file.c_str()).c_str()),
               std::string::npos);
+}
+// What a user may change in a dialog between two days, each on its own: the update after
+// it leaves the site as a full run makes it. Nothing else moves between the runs, so only
+// the edit can mark what the update makes again.
+TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
+{
+    namespace fs = std::filesystem;
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    LEAGUE* league = db->get_league(top);
+    PTRARRAY clubs{8};
+    league->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    PLAYER* man = nullptr;
+    for (int32_t i = 0; i < db->players.count && man == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->team_id == club->team_id)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    COACH* coach = nullptr;
+    for (int32_t i = 0; i < db->coaches.count && coach == nullptr; ++i)
+        if (auto* c = static_cast<COACH*>(db->coaches.items[i]); c != nullptr && c->team_id == club->team_id)
+            coach = c;
+    ASSERT_NE(coach, nullptr);
+    const std::string shipped = paths.custom + "/templates";
+    const std::string own = std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/templates";
+    // A template edited in place keeps its size: only its change time tells.
+    const auto edit_in_place = [](const std::string& file, const std::string& from, const std::string& to)
+    {
+        std::string text = kwel_test::read_file(file);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
+        ASSERT_EQ(from.size(), to.size());
+        text.replace(at, from.size(), to);
+        kwel_test::write_file(file, text);
+    };
+    struct EDIT
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const EDIT edits[] = {
+        {"a template of the data folder edited, its size kept",
+         [&] { edit_in_place(shipped + "/player_report_personal.tpl", "<table", "<TABLE"); }},
+        {"the game's own copy of a template made",
+         [&]
+         {
+             fs::create_directories(own);
+             kwel_test::write_file(own + "/team_report_page.tpl",
+                                   kwel_test::read_file(shipped + "/team_report_page.tpl") + "<!-- own -->\n");
+         }},
+        {"the game's own copy taken away", [&] { fs::remove_all(own); }},
+        {"the hitters' award renamed", [&] { league->hitter_award_name = "Golden Bat"; }},
+        {"a playoff round renamed", [&] { league->playoffs.round_names[0] = "Quarter Finals"; }},
+        {"the games a club plays", [&] { league->rules_schedule_games_per_team = 44; }},
+        {"the designated hitter",
+         [&]
+         {
+             auto* sub = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[0]);
+             sub->designated_hitter = !sub->designated_hitter;
+         }},
+        {"a club's colours", [&] { club->set_background_color(static_cast<int32_t>(0xFF123456u)); }},
+        {"a park renamed",
+         [&]
+         {
+             PARK* park = db->get_park(club->park_id);
+             ASSERT_NE(park, nullptr);
+             park->name = "Edited Field";
+         }},
+        {"the rating scale",
+         [&]
+         {
+             db->world->actual_ratings_scale = static_cast<uint8_t>(db->world->actual_ratings_scale == 1 ? 2 : 1);
+             db->world->publish_rating_scales();
+         }},
+        {"a man renamed", [&] { ASSERT_TRUE(man->set_first_name("Zebulon", db)); }},
+        {"a man's birthday",
+         [&]
+         {
+             man->date_of_birth.set_date(static_cast<int8_t>(man->date_of_birth.get_day() == 3 ? 4 : 3),
+                                         man->date_of_birth.get_month(), man->date_of_birth.get_year());
+         }},
+        {"a coach renamed", [&] { ASSERT_TRUE(coach->set_last_name("Quennell", db)); }},
+    };
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+    set.set_days_back(0);
+    KWEL_STRING title;
+    ASSERT_TRUE(set.create_reports(title));
+    for (const EDIT& edit : edits)
+    {
+        SCOPED_TRACE(edit.what);
+        ASSERT_NO_FATAL_FAILURE(edit.make());
+        ASSERT_TRUE(set.update_reports(title));
+        const std::map<std::string, std::string> updated = read_site();
+        ASSERT_TRUE(set.create_reports(title));
+        const std::map<std::string, std::string> full = read_site();
+        std::vector<std::string> differing;
+        for (const auto& [name, page] : full)
+            if (auto at = updated.find(name); at == updated.end() || at->second != page)
+                differing.push_back(name);
+        EXPECT_EQ(updated.size(), full.size());
+        std::string named;
+        for (size_t i = 0; i < differing.size() && i < 4; ++i)
+            named += " " + differing[i];
+        EXPECT_TRUE(differing.empty()) << differing.size() << " pages differ:" << named;
+    }
 }
 } // namespace report_site_update_test
