@@ -26,7 +26,6 @@
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
-#include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/sub_league.h"
 #include "model/world/world.h"
@@ -665,9 +664,6 @@ uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
                 mix(league->playoffs.best_of[r]);
                 fold(league->playoffs.round_names[r].c_str());
             }
-            for (int32_t s = 0; s < league->sub_leagues.count; ++s)
-                if (const auto* sub = static_cast<const SUB_LEAGUE*>(league->sub_leagues.items[s]))
-                    mix(sub->designated_hitter ? 1 : 0);
         }
     }
     // Each club's home, colours and level.
@@ -677,19 +673,6 @@ uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
                                  int64_t{team->nation_id}, int64_t{team->level}, int64_t{team->background_color},
                                  int64_t{team->third_color}, int64_t{team->text_color}, int64_t{team->team_focus}})
                 mix(part);
-    // Each park as its club's page shows it.
-    for (int32_t i = 0; i < database.parks.count; ++i)
-        if (const auto* park = static_cast<const PARK*>(database.parks.items[i]))
-        {
-            fold(park->name.c_str());
-            for (double factor : {park->avg, park->avg_l, park->avg_r, park->d, park->t, park->hr, park->hr_l,
-                                  park->hr_r})
-                rate(factor);
-            for (int16_t distance : park->distances)
-                mix(distance);
-            for (int16_t height : park->wall_heights)
-                mix(height);
-        }
     // The staff's names and birth, which their pages and their clubs' pages show.
     for (const PTRARRAY* people : {&database.coaches, &database.human_managers})
         for (int32_t i = 0; i < people->count; ++i)

@@ -96,8 +96,8 @@ class REPORT_SITE_SNAPSHOT
     // What no day's play moves but a user's edit between two days may: the templates the
     // pages are made from (the game's own copies and the data folder's, by name, size,
     // change time and file), the world's display and scouting settings, each league's
-    // rules, awards and playoff rounds, each sub-league's designated hitter, each club's
-    // home, colours and level, each park, and the staff's names.
+    // rules, awards and playoff rounds, each club's home, colours and level, and the
+    // staff's names and birth.
     static uint64_t read_settings(const DATABASE& database);
 
     uint64_t database_serial = 0;

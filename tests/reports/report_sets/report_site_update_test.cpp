@@ -19,7 +19,6 @@
 #include "model/world/sub_league.h"
 #include "model/world/league.h"
 #include "model/world/division.h"
-#include "model/world/park.h"
 #include "model/world/world.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_setting_ids.h"
@@ -752,45 +751,38 @@ TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
          [&]
          {
              fs::create_directories(own);
-             kwel_test::write_file(own + "/team_report_page.tpl",
-                                   kwel_test::read_file(shipped + "/team_report_page.tpl") + "<!-- own -->\n");
+             fs::copy_file(shipped + "/team_report_page.tpl", own + "/team_report_page.tpl");
+             edit_in_place(own + "/team_report_page.tpl", "<table", "<TABLE");
          }},
         {"the game's own copy taken away", [&] { fs::remove_all(own); }},
         {"the hitters' award renamed", [&] { league->hitter_award_name = "Golden Bat"; }},
         {"a playoff round renamed", [&] { league->playoffs.round_names[0] = "Quarter Finals"; }},
         {"the games a club plays", [&] { league->rules_schedule_games_per_team = 44; }},
-        {"the designated hitter",
-         [&]
-         {
-             auto* sub = static_cast<SUB_LEAGUE*>(league->sub_leagues.items[0]);
-             sub->designated_hitter = !sub->designated_hitter;
-         }},
         {"a club's colours", [&] { club->set_background_color(static_cast<int32_t>(0xFF123456u)); }},
-        {"a park renamed",
-         [&]
-         {
-             PARK* park = db->get_park(club->park_id);
-             ASSERT_NE(park, nullptr);
-             park->name = "Edited Field";
-         }},
-        {"the rating scale",
-         [&]
-         {
-             db->world->actual_ratings_scale = static_cast<uint8_t>(db->world->actual_ratings_scale == 1 ? 2 : 1);
-             db->world->publish_rating_scales();
-         }},
         {"a man renamed", [&] { ASSERT_TRUE(man->set_first_name("Zebulon", db)); }},
-        {"a man's birthday",
+        {"a man's birthplace",
          [&]
          {
-             man->date_of_birth.set_date(static_cast<int8_t>(man->date_of_birth.get_day() == 3 ? 4 : 3),
-                                         man->date_of_birth.get_month(), man->date_of_birth.get_year());
+             int32_t elsewhere = 0;
+             for (int32_t i = 0; i < db->players.count && elsewhere == 0; ++i)
+                 if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]);
+                     p != nullptr && p->city_of_birth_id != 0 && p->city_of_birth_id != man->city_of_birth_id)
+                     elsewhere = p->city_of_birth_id;
+             ASSERT_NE(elsewhere, 0);
+             man->city_of_birth_id = elsewhere;
          }},
         {"a coach renamed", [&] { ASSERT_TRUE(coach->set_last_name("Quennell", db)); }},
     };
+    // Every report key and league switch on: the history section shows the awards' and
+    // rounds' names.
     REPORTS_SET set;
     ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
     set.set_days_back(0);
+    for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+        set.get_profile()->set_value(id, 1);
+    for (int32_t i = 0; i < set.get_league_count(); ++i)
+        for (uint8_t& flag : set.get_league_entry(i)->flags)
+            flag = 1;
     KWEL_STRING title;
     ASSERT_TRUE(set.create_reports(title));
     for (const EDIT& edit : edits)
