@@ -430,6 +430,8 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_teams(const DATABASE& dat
                   int64_t{f->media_contract_expires}, int64_t{f->budget}, int64_t{f->market},
                   int64_t{f->scouting_budget}})
                 mix(print, part);
+        // Its focus, which its management sets as the season goes, stands on its money page.
+        mix(print, team->team_focus);
     }
     for (int32_t i = 0; i < database.coaches.count; ++i)
     {
@@ -563,6 +565,30 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATAB
     return tables;
 }
 
+std::map<int64_t, uint64_t> REPORT_SITE_SNAPSHOT::read_staff(const DATABASE& database)
+{
+    std::map<int64_t, uint64_t> staff;
+    int64_t kind = 0;
+    for (const PTRARRAY* people : {&database.coaches, &database.human_managers})
+    {
+        for (int32_t i = 0; i < people->count; ++i)
+            if (const auto* person = static_cast<const PERSON*>(people->items[i]))
+            {
+                uint64_t print = 0;
+                for (const char* name : {person->get_first_name(), person->get_last_name(), person->get_nick_name()})
+                    print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(name ? name : ""));
+                for (int64_t part :
+                     {int64_t{person->date_of_birth.get_year()}, int64_t{person->date_of_birth.get_month()},
+                      int64_t{person->date_of_birth.get_day()}, int64_t{person->city_of_birth_id},
+                      int64_t{person->nation_id}})
+                    print = print * 1000003u + static_cast<uint64_t>(part);
+                staff.insert_or_assign(kind << 32 | static_cast<uint32_t>(person->id), print);
+            }
+        ++kind;
+    }
+    return staff;
+}
+
 uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
 {
     uint64_t print = 0;
@@ -671,22 +697,8 @@ uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
         if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
             for (int64_t part : {int64_t{team->team_id}, int64_t{team->city_id}, int64_t{team->park_id},
                                  int64_t{team->nation_id}, int64_t{team->level}, int64_t{team->background_color},
-                                 int64_t{team->third_color}, int64_t{team->text_color}, int64_t{team->team_focus}})
+                                 int64_t{team->third_color}, int64_t{team->text_color}})
                 mix(part);
-    // The staff's names and birth, which their pages and their clubs' pages show.
-    for (const PTRARRAY* people : {&database.coaches, &database.human_managers})
-        for (int32_t i = 0; i < people->count; ++i)
-            if (const auto* person = static_cast<const PERSON*>(people->items[i]))
-            {
-                mix(person->id);
-                for (const char* name : {person->get_first_name(), person->get_last_name(), person->get_nick_name()})
-                    fold(name ? name : "");
-                for (int64_t part :
-                     {int64_t{person->date_of_birth.get_year()}, int64_t{person->date_of_birth.get_month()},
-                      int64_t{person->date_of_birth.get_day()}, int64_t{person->city_of_birth_id},
-                      int64_t{person->nation_id}})
-                    mix(part);
-            }
     return print;
 }
 
@@ -725,6 +737,7 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     team_names = read_team_names(database);
     league_tables = read_league_tables(database);
     settings = read_settings(database);
+    staff = read_staff(database);
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
@@ -840,6 +853,23 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                         changes.leagues.insert(league_id);
         }
     std::set<int32_t> renamed_leagues;
+    // A coach or manager edited: his page, his club's staff page and his league's (and
+    // the last league he was in, whose set lists him) are made again.
+    for (const auto& [key, print] : read_staff(database))
+        if (auto at = staff.find(key); at != staff.end() && at->second != print)
+        {
+            const PTRARRAY& people = (key >> 32) == 0 ? database.coaches : database.human_managers;
+            const auto id = static_cast<int32_t>(key & 0xFFFFFFFF);
+            for (int32_t i = 0; i < people.count; ++i)
+                if (const auto* person = static_cast<const PERSON*>(people.items[i]); person && person->id == id)
+                {
+                    for (int32_t league_id : {person->league_id, person->last_league_id})
+                        if (league_id != 0)
+                            changes.leagues.insert(league_id);
+                    mark_team(changes, database, person->team_id);
+                    break;
+                }
+        }
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
     // His own page is made again only when what it shows moved.

@@ -83,8 +83,8 @@ class REPORT_SITE_SNAPSHOT
     };
     static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database);
     static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
-    // What a club's money and staff pages show: both seasons' books and each coach's
-    // job and contract.
+    // What a club's money and staff pages show: both seasons' books, its focus and each
+    // coach's job and contract.
     static std::map<int32_t, uint64_t> read_teams(const DATABASE& database);
     static std::map<int32_t, int32_t> read_history_seasons(const DATABASE& database);
     // Every club's names and logo as its men's rows on other clubs' pages show them.
@@ -96,9 +96,10 @@ class REPORT_SITE_SNAPSHOT
     // What no day's play moves but a user's edit between two days may: the templates the
     // pages are made from (the game's own copies and the data folder's, by name, size,
     // change time and file), the world's display and scouting settings, each league's
-    // rules, awards and playoff rounds, each club's home, colours and level, and the
-    // staff's names and birth.
+    // rules, awards and playoff rounds, each club's home, colours and level.
     static uint64_t read_settings(const DATABASE& database);
+    // By coach (kind 0) and human manager (kind 1) in the high word, his names and birth.
+    static std::map<int64_t, uint64_t> read_staff(const DATABASE& database);
 
     uint64_t database_serial = 0;
     bool taken = false;
@@ -120,6 +121,7 @@ class REPORT_SITE_SNAPSHOT
     uint64_t team_names = 0;
     std::map<int32_t, uint64_t> league_tables; // by league
     uint64_t settings = 0;
+    std::map<int64_t, uint64_t> staff;
     int32_t world_day = 0;
 };
 

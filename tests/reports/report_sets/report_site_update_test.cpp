@@ -759,6 +759,7 @@ TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
         {"a playoff round renamed", [&] { league->playoffs.round_names[0] = "Quarter Finals"; }},
         {"the games a club plays", [&] { league->rules_schedule_games_per_team = 44; }},
         {"a club's colours", [&] { club->set_background_color(static_cast<int32_t>(0xFF123456u)); }},
+        {"a club's focus", [&] { club->team_focus = static_cast<uint8_t>((club->team_focus + 1) % 3); }},
         {"a man renamed", [&] { ASSERT_TRUE(man->set_first_name("Zebulon", db)); }},
         {"a man's birthplace",
          [&]
