@@ -852,7 +852,6 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                     if (league_id != 0)
                         changes.leagues.insert(league_id);
         }
-    std::set<int32_t> renamed_leagues;
     // A coach or manager edited: his page, his club's staff page and his league's (and
     // the last league he was in, whose set lists him) are made again.
     for (const auto& [key, print] : read_staff(database))
@@ -870,6 +869,8 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                     break;
                 }
         }
+    // Leagues with a man renamed: every day's scores page of theirs may name him.
+    std::set<int32_t> renamed_leagues;
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
     // His own page is made again only when what it shows moved.
