@@ -58,6 +58,9 @@ class REPORT_SITE_SNAPSHOT
     // needs no second listing of thousands of files.
     REPORT_SITE_CHANGES compare(const DATABASE& database);
     void clear();
+    // A print of what the set selected at the run the snapshot was taken after.
+    void keep_selection(uint64_t print) { selection = print; }
+    uint64_t get_selection() const { return selection; }
 
   private:
     struct FILE_STATE
@@ -122,6 +125,7 @@ class REPORT_SITE_SNAPSHOT
     std::map<int32_t, uint64_t> league_tables; // by league
     uint64_t settings = 0;
     std::map<int64_t, uint64_t> staff;
+    uint64_t selection = 0;
     int32_t world_day = 0;
 };
 

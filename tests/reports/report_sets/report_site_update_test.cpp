@@ -727,6 +727,17 @@ TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
         if (auto* c = static_cast<COACH*>(db->coaches.items[i]); c != nullptr && c->team_id == club->team_id)
             coach = c;
     ASSERT_NE(coach, nullptr);
+    // Every report key and league switch on (the history section shows the awards' and
+    // rounds' names) but the coaches' pages, which the first edit switches on.
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+    set.set_days_back(0);
+    for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+        set.get_profile()->set_value(id, 1);
+    for (int32_t i = 0; i < set.get_league_count(); ++i)
+        for (uint8_t& flag : set.get_league_entry(i)->flags)
+            flag = 1;
+    set.get_profile()->set_value(REPORT_COACH_REPORT, 0);
     const std::string shipped = paths.custom + "/templates";
     const std::string own = std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/templates";
     // A template edited in place keeps its size: only its change time tells.
@@ -745,6 +756,8 @@ TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
         std::function<void()> make;
     };
     const EDIT edits[] = {
+        {"the coaches' pages switched on in the set",
+         [&] { set.get_profile()->set_value(REPORT_COACH_REPORT, 1); }},
         {"a template of the data folder edited, its size kept",
          [&] { edit_in_place(shipped + "/player_report_personal.tpl", "<table", "<TABLE"); }},
         {"the game's own copy of a template made",
@@ -774,16 +787,6 @@ TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
          }},
         {"a coach renamed", [&] { ASSERT_TRUE(coach->set_last_name("Quennell", db)); }},
     };
-    // Every report key and league switch on: the history section shows the awards' and
-    // rounds' names.
-    REPORTS_SET set;
-    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
-    set.set_days_back(0);
-    for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
-        set.get_profile()->set_value(id, 1);
-    for (int32_t i = 0; i < set.get_league_count(); ++i)
-        for (uint8_t& flag : set.get_league_entry(i)->flags)
-            flag = 1;
     KWEL_STRING title;
     ASSERT_TRUE(set.create_reports(title));
     for (const EDIT& edit : edits)
