@@ -681,10 +681,11 @@ uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
                   int64_t{league->rules_minimum_salary}, int64_t{league->rules_salary_cap},
                   int64_t{league->rules_disable_playoffs}, int64_t{league->stats_detail},
                   int64_t{league->allstar_game}, int64_t{league->league_level}, int64_t{league->parent_league_id},
-                  int64_t{league->playoffs.play_off_mode}, int64_t{league->playoffs.max_round},
                   int64_t{league->playoffs.num_wild_cards}, int64_t{league->playoffs.split_season},
                   int64_t{league->playoffs.custom_playoffs}})
                 mix(part);
+            // The playoffs' mode and last round are not here: the season's end sets them
+            // as it sets up its playoffs, which its games mark already.
             for (int32_t r = 0; r < PLAYOFF_ROUNDS; ++r)
             {
                 mix(league->playoffs.best_of[r]);
