@@ -123,12 +123,15 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
     ASSERT_TRUE(set.save());
     app_config_hooks().write_app_config_string("report_site_daily_update", "1");
     install_report_set_service(true);
-    ASSERT_NO_FATAL_FAILURE(play_days(days));
-    // The first update was a full run; the others wrote no upload list of their own.
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    // The first update was a full run; the others wrote no upload list of their own: no
+    // day's play made the whole site again.
     const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
                              "/reports_set_online_league_files.txt";
     ASSERT_TRUE(std::filesystem::exists(list));
     const auto listed_at = std::filesystem::last_write_time(list);
+    ASSERT_NO_FATAL_FAILURE(play_days(days - 1));
+    EXPECT_EQ(std::filesystem::last_write_time(list), listed_at) << "a day's update made the whole site";
 
     // The site is whole after every day, and news/html, where the user opens it, is it.
     ASSERT_TRUE(std::filesystem::is_symlink(live_folder()));
