@@ -340,27 +340,30 @@ int32_t DATABASE::find_first_withdrawn_offer_slot() const
     const int32_t marked = static_cast<int32_t>(std::min(contract_offers_settled.size(),
                                                          static_cast<size_t>(contract_offers.count)));
     const uint8_t* marks = contract_offers_settled.data();
-    int32_t found = -1;
-    for (int32_t i = 0; i < contract_offers.count;)
+    const auto withdrawn_at = [this](int32_t slot)
     {
-        if (i % 8 == 0 && i + 8 <= marked)
-        {
-            uint64_t eight;
-            std::memcpy(&eight, marks + i, sizeof eight);
-            if (eight == ALL_ANSWERED)
+        const auto* item = static_cast<const CONTRACT_OFFER*>(contract_offers.items[slot]);
+        return item != nullptr && item->withdrawn != 0;
+    };
+    int32_t found = -1;
+    int32_t i = 0;
+    // Eight marked slots at a time while marks reach, then one at a time past them.
+    for (; found < 0 && i + 8 <= marked; i += 8)
+    {
+        uint64_t eight;
+        std::memcpy(&eight, marks + i, sizeof eight);
+        if (eight == ALL_ANSWERED)
+            continue;
+        for (int32_t k = i; k < i + 8; ++k)
+            if (marks[k] != OFFER_SETTLED_ANSWERED && withdrawn_at(k))
             {
-                i += 8;
-                continue;
+                found = k;
+                break;
             }
-        }
-        const auto* item = static_cast<const CONTRACT_OFFER*>(contract_offers.items[i]);
-        if ((i >= marked || marks[i] != OFFER_SETTLED_ANSWERED) && item != nullptr && item->withdrawn != 0)
-        {
-            found = i;
-            break;
-        }
-        ++i;
     }
+    for (; found < 0 && i < contract_offers.count; ++i)
+        if ((i >= marked || marks[i] != OFFER_SETTLED_ANSWERED) && withdrawn_at(i))
+            found = i;
 #ifndef NDEBUG
     // An answered offer withdrawn since its mark was set, and not noted, would be passed over.
     const int32_t scanned = database_objects_impl::find_first_deleted<CONTRACT_OFFER>(
