@@ -199,9 +199,11 @@ std::unordered_map<const TEMPLATES_ENGINE*, SOURCE_STAMP> stamps;
 uint32_t check_round = 1;
 int32_t checks_held = 0;
 bool check_waiting = false;
-// The folders templates are looked for in, worked out once per check round.
+// The folders templates are looked for in, worked out once per check round, and the
+// open game's own folder of templates when it has one.
 uint32_t folders_round = 0;
 std::string round_folders;
+std::string round_own_folder;
 
 const std::string& current_folders()
 {
@@ -212,8 +214,29 @@ const std::string& current_folders()
         round_folders = game != nullptr ? game->path_text() : std::string();
         round_folders += '|';
         round_folders += FOLDER("$MYCUSTDATA").path_text();
+        round_own_folder.clear();
+        struct stat info{};
+        if (game != nullptr)
+            if (std::string own = std::string(game->path_text()) + "/templates";
+                ::stat(own.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+                round_own_folder = std::move(own);
+        // A game's own folder made or taken away sends every template to be looked for.
+        round_folders += round_own_folder.empty() ? "|" : "|own";
     }
     return round_folders;
+}
+
+// Whether a template read from elsewhere now has a copy in the game's own folder, which
+// comes first.
+bool has_new_own_copy(const SOURCE_STAMP& stamp, const char* file_name)
+{
+    if (round_own_folder.empty() || stamp.kind == TEMPLATE_KIND_HELP || stamp.kind == TEMPLATE_KIND_HELP_2)
+        return false;
+    if (stamp.path.size() > round_own_folder.size() && stamp.path.starts_with(round_own_folder) &&
+        stamp.path[round_own_folder.size()] == '/')
+        return false;
+    struct stat info{};
+    return ::stat((round_own_folder + '/' + file_name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 void stat_file(SOURCE_STAMP& stamp)
@@ -263,10 +286,13 @@ void check_source(TEMPLATES_ENGINE* engine)
     SOURCE_STAMP now;
     if (it->second.folders == current_folders() && !it->second.path.empty())
     {
-        // The same folders: only the file itself can have changed.
+        // The same folders: only the file itself can have changed, unless the game's own
+        // copy was put in beside it or, gone, leaves the data folder's in its place.
         now = it->second;
         now.checked = check_round;
         stat_file(now);
+        if (now.size < 0 || has_new_own_copy(now, engine->get_template_file_name()))
+            now = stamp_of(engine->get_template_file_name(), it->second.kind);
     }
     else
         now = stamp_of(engine->get_template_file_name(), it->second.kind);

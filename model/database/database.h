@@ -52,6 +52,10 @@ constexpr int32_t DATABASE_LEAGUE_CACHE_SIZE = 200;
 // The longest game title kept (without the terminating zero).
 constexpr int32_t DATABASE_MAX_TITLE_LENGTH = 254;
 
+// The daily withdrawal's marks of contract offers it is done with (contract_offers_settled).
+constexpr uint8_t OFFER_SETTLED_WITHDRAWN = 1;
+constexpr uint8_t OFFER_SETTLED_ANSWERED = 2;
+
 // The options of the historical league import.
 struct HISTORICAL_IMPORT_OPTIONS
 {
@@ -202,6 +206,11 @@ class DATABASE : public DATA_DEVICE_CLIENT
     int32_t add_contract_offer(CONTRACT_OFFER* offer);
     // The slots of contract_offers whose offer names the club, in slot order.
     const std::vector<int32_t>& get_contract_offer_slots(int32_t team_id) const;
+    // The offer in the slot was withdrawn by a walk over contract_offers (not through its
+    // player's list): a new offer may take its slot now.
+    void note_contract_offer_withdrawn(int32_t slot);
+    // The first slot whose offer is withdrawn, or -1: the slot a new offer takes.
+    int32_t find_first_withdrawn_offer_slot() const;
     // The clubs' lists of their offers' slots made again from contract_offers (a load).
     void index_contract_offers_by_club();
     int32_t add_trade(TRADE* trade);
@@ -244,7 +253,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // has taken off their player's list (only a new offer is ever put on a list, and only
     // one on his list is sent again). The walk passes over them without reading them: a
     // world's answered offers, more every year, each lie in memory of their own. A new
-    // offer in a slot clears its mark (withdraw_stale_contract_offers).
+    // offer in a slot clears its mark (withdraw_stale_contract_offers). An answered one
+    // is marked OFFER_SETTLED_ANSWERED: nothing withdraws it through a list any more, so
+    // the search for a free slot passes over it too, until a walk over contract_offers
+    // withdraws it (note_contract_offer_withdrawn).
     std::vector<uint8_t> contract_offers_settled;
     // By club id, the slots of contract_offers whose offer names the club, in slot order:
     // the clubs' payroll walks go over their own offers instead of the world's, which

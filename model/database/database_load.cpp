@@ -718,7 +718,7 @@ void DATABASE::withdraw_stale_contract_offers()
             continue;
         if (offer->withdrawn)
         {
-            settled = 1;
+            settled = OFFER_SETTLED_WITHDRAWN;
             continue;
         }
         const int32_t age = world->date.get_days_since(offer->offer_date);
@@ -740,7 +740,7 @@ void DATABASE::withdraw_stale_contract_offers()
         // Off his list and answered (or withdrawn), it asks nothing more of this walk
         // whatever the date: an unanswered one stays looked at until it goes stale.
         if (offer->withdrawn || offer->answered)
-            settled = 1;
+            settled = offer->withdrawn ? OFFER_SETTLED_WITHDRAWN : OFFER_SETTLED_ANSWERED;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
@@ -322,13 +324,61 @@ void DATABASE::index_contract_offers_by_club()
             database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id, i);
 }
 
+void DATABASE::note_contract_offer_withdrawn(int32_t slot)
+{
+    if (slot >= 0 && static_cast<size_t>(slot) < contract_offers_settled.size() &&
+        contract_offers_settled[static_cast<size_t>(slot)] == OFFER_SETTLED_ANSWERED)
+        contract_offers_settled[static_cast<size_t>(slot)] = OFFER_SETTLED_WITHDRAWN;
+}
+
+int32_t DATABASE::find_first_withdrawn_offer_slot() const
+{
+    // A world's answered offers, more every year, stay in their slots for good: the
+    // search passes over their marks eight at a time instead of reading each offer,
+    // which lies in memory of its own.
+    constexpr uint64_t ALL_ANSWERED = 0x0101010101010101ull * OFFER_SETTLED_ANSWERED;
+    const int32_t marked = static_cast<int32_t>(std::min(contract_offers_settled.size(),
+                                                         static_cast<size_t>(contract_offers.count)));
+    const uint8_t* marks = contract_offers_settled.data();
+    const auto withdrawn_at = [this](int32_t slot)
+    {
+        const auto* item = static_cast<const CONTRACT_OFFER*>(contract_offers.items[slot]);
+        return item != nullptr && item->withdrawn != 0;
+    };
+    int32_t found = -1;
+    int32_t i = 0;
+    // Eight marked slots at a time while marks reach, then one at a time past them.
+    for (; found < 0 && i + 8 <= marked; i += 8)
+    {
+        uint64_t eight;
+        std::memcpy(&eight, marks + i, sizeof eight);
+        if (eight == ALL_ANSWERED)
+            continue;
+        for (int32_t k = i; k < i + 8; ++k)
+            if (marks[k] != OFFER_SETTLED_ANSWERED && withdrawn_at(k))
+            {
+                found = k;
+                break;
+            }
+    }
+    for (; found < 0 && i < contract_offers.count; ++i)
+        if ((i >= marked || marks[i] != OFFER_SETTLED_ANSWERED) && withdrawn_at(i))
+            found = i;
+#ifndef NDEBUG
+    // An answered offer withdrawn since its mark was set, and not noted, would be passed over.
+    const int32_t scanned = database_objects_impl::find_first_deleted<CONTRACT_OFFER>(
+        contract_offers, [](CONTRACT_OFFER* o) { return o->withdrawn != 0; });
+    assert(found == scanned && "an answered offer was withdrawn past note_contract_offer_withdrawn");
+#endif
+    return found;
+}
+
 int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
 {
     if (offer == nullptr)
         return 0;
     ++CONTRACT_OFFER::offers_added;
-    int32_t slot = database_objects_impl::find_first_deleted<CONTRACT_OFFER>(
-        contract_offers, [](CONTRACT_OFFER* o) { return o->withdrawn != 0; });
+    int32_t slot = find_first_withdrawn_offer_slot();
     if (slot >= 0)
     {
         CONTRACT_OFFER* old = static_cast<CONTRACT_OFFER*>(contract_offers.items[slot]);

@@ -127,8 +127,9 @@ void COACH::update_job_ratings()
 int32_t COACH::get_track_record() const
 {
     const int32_t n = history.count;
-    if (n == 0)
-        return 0;
+    // Two seasons or fewer are no track record yet, whatever they held.
+    if (n <= 2)
+        return n;
     double points = 0.0;
     for (int32_t i = n - 1; i >= 0; --i)
     {
@@ -148,8 +149,6 @@ int32_t COACH::get_track_record() const
         if (club != nullptr)
             points /= coach_impl::get_level_factor(club->level);
     }
-    if (n <= 2)
-        return n;
     const double mean = points / n;
     for (const coach_impl::TRACK_BAND& band : coach_impl::track_bands)
         if (mean >= band.from)

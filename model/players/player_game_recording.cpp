@@ -735,6 +735,18 @@ void PLAYER::clear_game_logs(int32_t league_id)
 {
     using namespace player_game_recording_impl;
     const bool all = league_id == 0;
+    // Each league's new season asks every player of the world, the retired too, more
+    // every year: one who holds no line or record has nothing to give up, and nothing of
+    // his changes, so what was totalled of him (a retired man's career, read back from
+    // retired.dat and given up again) stays good.
+    if (game_batting_lines.count == 0 && game_pitching_lines.count == 0 && plate_appearance_records.count == 0 &&
+        yearly_batting_records.count == 0 && yearly_pitching_records.count == 0 &&
+        yearly_fielding_records.count == 0 && (!all || batter_vs_pitcher_records.count == 0))
+    {
+        if (all)
+            forget_vs_pitcher_ids();
+        return;
+    }
     auto in_league = [all, league_id](int32_t line_league) { return all || line_league == league_id; };
     // A league's new season asks every player of the world; most hold no line of it, and
     // the lines lie all over memory: the leagues they belong to are kept, and brought up

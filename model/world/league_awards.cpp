@@ -120,9 +120,41 @@ std::vector<PLAYER*> active_in_database_order()
             player != nullptr && !player->is_deleted() && player->retired == 0)
             players.push_back(player);
     const auto by_id = [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; };
-    if (!std::is_sorted(players.begin(), players.end(), by_id))
+    if (std::is_sorted(players.begin(), players.end(), by_id))
+    {
+        players.erase(std::unique(players.begin(), players.end()), players.end());
+        return players;
+    }
+    // Each player put at his slot and the slots read in order: a sort would compare
+    // records scattered over the heap again and again. Ids that name no slot, or one slot
+    // twice, are sorted as they stand.
+    std::vector<PLAYER*> by_slot(static_cast<size_t>(db->players.count), nullptr);
+    bool placed = true;
+    for (PLAYER* player : players)
+    {
+        if (player->id < 1 || player->id > db->players.count)
+        {
+            placed = false;
+            break;
+        }
+        PLAYER*& slot = by_slot[static_cast<size_t>(player->id - 1)];
+        if (slot != nullptr && slot != player)
+        {
+            placed = false;
+            break;
+        }
+        slot = player;
+    }
+    if (!placed)
+    {
         std::sort(players.begin(), players.end(), by_id);
-    players.erase(std::unique(players.begin(), players.end()), players.end());
+        players.erase(std::unique(players.begin(), players.end()), players.end());
+        return players;
+    }
+    players.clear();
+    for (PLAYER* player : by_slot)
+        if (player != nullptr)
+            players.push_back(player);
     return players;
 }
 

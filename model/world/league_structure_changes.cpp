@@ -116,7 +116,10 @@ void withdraw_offers_and_claims(int32_t team_id)
     for (int32_t i = 0; i < db->contract_offers.count; ++i)
         if (auto* offer = static_cast<CONTRACT_OFFER*>(db->contract_offers.items[i]);
             offer != nullptr && offer->contract_team_id == team_id)
+        {
             offer->withdrawn = 1;
+            db->note_contract_offer_withdrawn(i);
+        }
     for (int32_t i = 0; i < db->players.count; ++i)
     {
         PLAYER* p = static_cast<PLAYER*>(db->players.items[i]);

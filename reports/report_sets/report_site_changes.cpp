@@ -1,5 +1,7 @@
 #include "reports/report_sets/report_site_changes.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "model/database/player_league_leader.h"
 #include "model/mail/mail_message.h"
 #include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/people/scouting_tasks.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
@@ -236,6 +239,18 @@ std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::rea
                   player->league_leaders.count,
                   player->yearly_fielding_records.count})
                 place = place * 1000003u + static_cast<uint32_t>(part);
+            // Who he is, as an editor may change it between two days: his names, his
+            // birth and where he comes from, and how he bats and throws.
+            for (int32_t part : {static_cast<int32_t>(player->date_of_birth.get_year()),
+                                 static_cast<int32_t>(player->date_of_birth.get_month()),
+                                 static_cast<int32_t>(player->date_of_birth.get_day()), player->city_of_birth_id,
+                                 player->nation_id, player->second_nation_id, static_cast<int32_t>(player->bats),
+                                 static_cast<int32_t>(player->throws)})
+                place = place * 1000003u + static_cast<uint32_t>(part);
+            uint64_t names = 0;
+            for (const char* name : {player->get_first_name(), player->get_last_name(), player->get_nick_name()})
+                names = names * 1000003u + std::hash<std::string_view>{}(std::string_view(name ? name : ""));
+            place = place * 1000003u + names;
             // From here the two prints part.
             uint64_t page = place;
             place = place * 1000003u + static_cast<uint32_t>(player->injury_left);
@@ -371,7 +386,7 @@ std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::rea
             rows = rows * 31u + (player->first_name != nullptr && player->last_name != nullptr ? 1u : 0u);
             for (const char* name : {player->get_first_name(), player->get_last_name()})
                 rows = rows * 1000003u + std::hash<std::string_view>{}(std::string_view(name ? name : ""));
-            prints[player->id] = PLAYER_PRINTS{place, page, rows, player->team_id};
+            prints[player->id] = PLAYER_PRINTS{place, page, rows, player->team_id, names};
         }
     return prints;
 }
@@ -415,6 +430,8 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_teams(const DATABASE& dat
                   int64_t{f->media_contract_expires}, int64_t{f->budget}, int64_t{f->market},
                   int64_t{f->scouting_budget}})
                 mix(print, part);
+        // Its focus, which its management sets as the season goes, stands on its money page.
+        mix(print, team->team_focus);
     }
     for (int32_t i = 0; i < database.coaches.count; ++i)
     {
@@ -548,6 +565,144 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_league_tables(const DATAB
     return tables;
 }
 
+std::map<int64_t, uint64_t> REPORT_SITE_SNAPSHOT::read_staff(const DATABASE& database)
+{
+    std::map<int64_t, uint64_t> staff;
+    int64_t kind = 0;
+    for (const PTRARRAY* people : {&database.coaches, &database.human_managers})
+    {
+        for (int32_t i = 0; i < people->count; ++i)
+            if (const auto* person = static_cast<const PERSON*>(people->items[i]))
+            {
+                uint64_t print = 0;
+                for (const char* name : {person->get_first_name(), person->get_last_name(), person->get_nick_name()})
+                    print = print * 1000003u + std::hash<std::string_view>{}(std::string_view(name ? name : ""));
+                for (int64_t part :
+                     {int64_t{person->date_of_birth.get_year()}, int64_t{person->date_of_birth.get_month()},
+                      int64_t{person->date_of_birth.get_day()}, int64_t{person->city_of_birth_id},
+                      int64_t{person->nation_id}})
+                    print = print * 1000003u + static_cast<uint64_t>(part);
+                staff.insert_or_assign(kind << 32 | static_cast<uint32_t>(person->id), print);
+            }
+        ++kind;
+    }
+    return staff;
+}
+
+uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
+{
+    uint64_t print = 0;
+    const auto fold = [&print](std::string_view text)
+    { print = print * 1000003u + std::hash<std::string_view>{}(text); };
+    const auto mix = [&print](int64_t part) { print = print * 1000003u + static_cast<uint64_t>(part); };
+    const auto rate = [&mix](double value) { mix(std::llround(value * 1e6)); };
+    // The templates a page is made from: a game's own folder of them, where it has one,
+    // before the data folder's. Each file by its change time to the nanosecond and its
+    // file number too, so that an edit within a second, or a copy put in its place,
+    // is seen.
+    FOLDER shipped("$MYCUSTDATA");
+    const bool has_shipped = shipped.enter("templates");
+    FOLDER own;
+    bool has_own = false;
+    if (const FOLDER* game = get_open_game_folder(OPEN_GAME_FOLDER_GAME))
+    {
+        own = *game;
+        has_own = own.enter("templates");
+    }
+    for (const auto& [folder, present] : {std::pair{&own, has_own}, std::pair{&shipped, has_shipped}})
+    {
+        mix(present ? 1 : 0);
+        if (!present)
+            continue;
+        fold(folder->path_text());
+        FOLDER_SCAN* scan = folder->begin_scan("", false, FOLDER_MATCH_BEGIN, true);
+        if (scan == nullptr)
+            continue;
+        std::string path = folder->path_text();
+        path += '/';
+        const size_t stem = path.size();
+        FOLDER_SCAN_ENTRY entry;
+        while (scan->get_next_entry(&entry))
+        {
+            if (entry.info.is_folder)
+                continue;
+            fold(entry.name);
+            path.resize(stem);
+            path += entry.name;
+            struct stat info{};
+            if (::stat(path.c_str(), &info) != 0)
+            {
+                mix(-1);
+                continue;
+            }
+            for (int64_t part : {static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_mtim.tv_sec),
+                                 static_cast<int64_t>(info.st_mtim.tv_nsec), static_cast<int64_t>(info.st_ino)})
+                mix(part);
+        }
+        scan->destroy();
+    }
+    // The world's settings as pages write ratings, money and scouting.
+    if (const WORLD* world = database.world)
+    {
+        rate(world->currency_factor);
+        for (int64_t part :
+             {int64_t{world->complete_scouting_system}, int64_t{world->complete_coaching_system},
+              int64_t{world->actual_ratings_scale}, int64_t{world->potential_ratings_scale},
+              int64_t{world->coach_ratings_scale}, int64_t{world->other_ratings_scale},
+              int64_t{world->overall_rating_display}, int64_t{world->cut_off_ratings_at_max},
+              int64_t{world->overall_rating_all_players}, int64_t{world->dynamic_top_prospects},
+              int64_t{world->scouting_accuracy}, int64_t{world->personality_ratings}, int64_t{world->morale_system},
+              int64_t{world->hidden_players}, int64_t{world->injuries_enabled}, int64_t{world->online_league_mode},
+              int64_t{world->box_scores_from}, int64_t{world->game_logs_from}, int64_t{world->keep_career_splits},
+              int64_t{world->keep_career_fielding}, int64_t{world->keep_career_postseason}})
+            mix(part);
+        // Each league's rules, awards and playoffs as its pages show them.
+        for (int32_t i = 0; i < world->leagues.count; ++i)
+        {
+            const auto* league = static_cast<const LEAGUE*>(world->leagues.items[i]);
+            if (league == nullptr)
+                continue;
+            mix(league->league_id);
+            for (const KWEL_STRING* text : {&league->pitcher_award_name, &league->hitter_award_name,
+                                            &league->rookie_award_name, &league->defense_award_name,
+                                            &league->custom_award_name})
+                fold(text->c_str());
+            for (int64_t part :
+                 {int64_t{league->rules_rule_5}, int64_t{league->rules_minor_league_options},
+                  int64_t{league->rules_trading}, int64_t{league->rules_financials},
+                  int64_t{league->rules_amateur_draft}, int64_t{league->rules_fa_compensation},
+                  int64_t{league->rules_spring_training}, int64_t{league->rules_active_roster_limit},
+                  int64_t{league->rules_secondary_roster_limit}, int64_t{league->rules_expanded_roster_limit},
+                  int64_t{league->rules_min_service_days}, int64_t{league->rules_waiver_period_length},
+                  int64_t{league->rules_dfa_period_length}, int64_t{league->rules_fa_minimum_years},
+                  int64_t{league->rules_salary_arbitration_minimum_years},
+                  int64_t{league->rules_minor_league_fa_minimum_years}, int64_t{league->rules_schedule_games_per_team},
+                  int64_t{league->rules_amateur_draft_rounds}, int64_t{league->rules_disabled_list_days},
+                  int64_t{league->rules_minimum_salary}, int64_t{league->rules_salary_cap},
+                  int64_t{league->rules_disable_playoffs}, int64_t{league->stats_detail},
+                  int64_t{league->allstar_game}, int64_t{league->league_level}, int64_t{league->parent_league_id},
+                  int64_t{league->playoffs.num_wild_cards}, int64_t{league->playoffs.split_season},
+                  int64_t{league->playoffs.custom_playoffs}})
+                mix(part);
+            // The playoffs' mode and last round are not here: the season's end sets them
+            // as it sets up its playoffs, which its games mark already.
+            for (int32_t r = 0; r < PLAYOFF_ROUNDS; ++r)
+            {
+                mix(league->playoffs.best_of[r]);
+                fold(league->playoffs.round_names[r].c_str());
+            }
+        }
+    }
+    // Each club's home, colours and level.
+    for (int32_t i = 0; i < database.teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(database.teams.items[i]))
+            for (int64_t part : {int64_t{team->team_id}, int64_t{team->city_id}, int64_t{team->park_id},
+                                 int64_t{team->nation_id}, int64_t{team->level}, int64_t{team->background_color},
+                                 int64_t{team->third_color}, int64_t{team->text_color}})
+                mix(part);
+    return print;
+}
+
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
@@ -582,12 +737,19 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     history_seasons = read_history_seasons(database);
     team_names = read_team_names(database);
     league_tables = read_league_tables(database);
+    settings = read_settings(database);
+    staff = read_staff(database);
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
 {
     using namespace report_site_changes_impl;
     REPORT_SITE_CHANGES changes;
+    if (read_settings(database) != settings)
+    {
+        changes.whole_site = true;
+        return changes;
+    }
     // Clubs whose games changed: their men's lines and last games moved; an all-star
     // game's league: every man of it may have played.
     std::set<int32_t> played_teams, all_star_leagues;
@@ -691,6 +853,25 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                     if (league_id != 0)
                         changes.leagues.insert(league_id);
         }
+    // A coach or manager edited: his page, his club's staff page and his league's (and
+    // the last league he was in, whose set lists him) are made again.
+    for (const auto& [key, print] : read_staff(database))
+        if (auto at = staff.find(key); at != staff.end() && at->second != print)
+        {
+            const PTRARRAY& people = (key >> 32) == 0 ? database.coaches : database.human_managers;
+            const auto id = static_cast<int32_t>(key & 0xFFFFFFFF);
+            for (int32_t i = 0; i < people.count; ++i)
+                if (const auto* person = static_cast<const PERSON*>(people.items[i]); person && person->id == id)
+                {
+                    for (int32_t league_id : {person->league_id, person->last_league_id})
+                        if (league_id != 0)
+                            changes.leagues.insert(league_id);
+                    mark_team(changes, database, person->team_id);
+                    break;
+                }
+        }
+    // Leagues with a man renamed: every day's scores page of theirs may name him.
+    std::set<int32_t> renamed_leagues;
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
     // His own page is made again only when what it shows moved.
@@ -706,6 +887,14 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
         {
             changes.leagues.insert(player->league_id);
             mark_team(changes, database, player->team_id);
+            // A man renamed stands so on the scores pages of the days he played, long
+            // past ones too.
+            if (at != players.end() && at->second.names != print.names)
+            {
+                renamed_leagues.insert(player->league_id);
+                if (const TEAM* team = database.get_team(player->team_id))
+                    renamed_leagues.insert(team->league_id);
+            }
         }
         if (at != players.end() && at->second.rows == print.rows)
             continue;
@@ -806,6 +995,8 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
         auto [at, added] = changes.first_changed_day.emplace(league_id, seen);
         if (!added && seen < at->second)
             at->second = seen;
+        if (renamed_leagues.count(league_id) != 0)
+            at->second = 0;
     }
     return changes;
 }

@@ -39,6 +39,10 @@ struct REPORT_SITE_CHANGES
     // standings and the team against team tables show nothing else but the date, so
     // they are made again only for these.
     std::set<int32_t> records;
+    // What every page may read beside the day's play moved (the templates, the world's,
+    // leagues' and clubs' settings a user edits in a dialog): no print of a part of the
+    // site says which pages show it, so the whole site is made again.
+    bool whole_site = false;
 };
 
 // The state of the game one set's last run saw.
@@ -54,6 +58,9 @@ class REPORT_SITE_SNAPSHOT
     // needs no second listing of thousands of files.
     REPORT_SITE_CHANGES compare(const DATABASE& database);
     void clear();
+    // A print of what the set selected at the run the snapshot was taken after.
+    void keep_selection(uint64_t print) { selection = print; }
+    uint64_t get_selection() const { return selection; }
 
   private:
     struct FILE_STATE
@@ -74,12 +81,13 @@ class REPORT_SITE_SNAPSHOT
         uint64_t page = 0;
         uint64_t rows = 0;   // what his rows on his clubs' statistics pages show but the lines
         int32_t team_id = 0; // the club he was with
+        uint64_t names = 0;  // his names, as the days' scores pages he played in show them
         bool operator==(const PLAYER_PRINTS&) const = default;
     };
     static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database);
     static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
-    // What a club's money and staff pages show: both seasons' books and each coach's
-    // job and contract.
+    // What a club's money and staff pages show: both seasons' books, its focus and each
+    // coach's job and contract.
     static std::map<int32_t, uint64_t> read_teams(const DATABASE& database);
     static std::map<int32_t, int32_t> read_history_seasons(const DATABASE& database);
     // Every club's names and logo as its men's rows on other clubs' pages show them.
@@ -88,6 +96,13 @@ class REPORT_SITE_SNAPSHOT
     // state and wild cards, its sub-leagues and divisions with their names and clubs, and
     // those clubs' names and logos.
     static std::map<int32_t, uint64_t> read_league_tables(const DATABASE& database);
+    // What no day's play moves but a user's edit between two days may: the templates the
+    // pages are made from (the game's own copies and the data folder's, by name, size,
+    // change time and file), the world's display and scouting settings, each league's
+    // rules, awards and playoff rounds, each club's home, colours and level.
+    static uint64_t read_settings(const DATABASE& database);
+    // By coach (kind 0) and human manager (kind 1) in the high word, his names and birth.
+    static std::map<int64_t, uint64_t> read_staff(const DATABASE& database);
 
     uint64_t database_serial = 0;
     bool taken = false;
@@ -108,6 +123,9 @@ class REPORT_SITE_SNAPSHOT
     std::map<int32_t, int32_t> history_seasons; // league id: seasons archived
     uint64_t team_names = 0;
     std::map<int32_t, uint64_t> league_tables; // by league
+    uint64_t settings = 0;
+    std::map<int64_t, uint64_t> staff;
+    uint64_t selection = 0;
     int32_t world_day = 0;
 };
 

@@ -59,6 +59,29 @@
 
 namespace reports_set_run_impl
 {
+// What the set selects: its report keys, its leagues with their switches, its days back
+// and its level. An update writes only what changed of what the set selected at its last
+// run: a key or league switched on since has none of its pages yet.
+uint64_t print_selection(const REPORTS_SET& set)
+{
+    uint64_t print = 0;
+    const auto mix = [&print](int64_t part) { print = print * 1000003u + static_cast<uint64_t>(part); };
+    if (const SETTINGS_PROFILE* profile = set.get_profile())
+        for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+            mix(profile->get_value(id));
+    for (int32_t e = 0; e < set.get_league_count(); ++e)
+        if (const REPORTS_SET_LEAGUE* entry = set.get_league_entry(e))
+        {
+            mix(entry->league != nullptr ? entry->league->league_id : 0);
+            for (uint8_t flag : entry->flags)
+                mix(flag);
+        }
+    for (int64_t part : {int64_t{set.get_days_back()}, int64_t{set.online_league_level}, int64_t{set.copy_images},
+                         int64_t{set.update_pictures}})
+        mix(part);
+    return print;
+}
+
 constexpr const char* DEFAULT_TITLE = "Generating reports... (Hit ESC to cancel)";
 // Fixed progress steps besides two for every league entry.
 constexpr int32_t FIXED_PROGRESS_STEPS = 14;
@@ -884,7 +907,10 @@ bool REPORTS_SET::create_reports(KWEL_STRING& title)
     // The site is whole now: the next update writes only what changes from here.
     REPORT_SITE_SNAPSHOT& snapshot = get_report_site_snapshot(name.c_str());
     if (completed)
+    {
         snapshot.take(*db);
+        snapshot.keep_selection(print_selection(*this));
+    }
     else
         snapshot.clear();
     return completed;
@@ -896,9 +922,11 @@ bool REPORTS_SET::update_reports(KWEL_STRING& title)
     if (profile == nullptr || db == nullptr)
         return false;
     REPORT_SITE_SNAPSHOT& snapshot = get_report_site_snapshot(name.c_str());
-    if (!snapshot.is_of(db))
+    if (!snapshot.is_of(db) || snapshot.get_selection() != print_selection(*this))
         return create_reports(title);
     const REPORT_SITE_CHANGES changes = snapshot.compare(*db);
+    if (changes.whole_site)
+        return create_reports(title);
     const bool completed = run_reports(title, nullptr, &changes);
     if (completed)
         snapshot.take(*db);

@@ -293,6 +293,30 @@ TEST_F(TemplateCacheAcrossPagesTest, AnotherDataFolderOrAGamesOwnCopyIsReadOnThe
     EXPECT_STREQ(get_template("card.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "other's");
 }
 
+// The open game gains its own copy of a template (its folder of them made, or a file put
+// in it beside others) and loses it again: each is read on the next page.
+TEST_F(TemplateCacheAcrossPagesTest, AnOwnCopyMadeOrTakenAwayInTheOpenGameIsReadOnTheNextPage)
+{
+    write_template("card.tpl", "shipped");
+    write_template("note.tpl", "shipped note");
+    FAKE_OPEN_GAME game("tplown");
+    EXPECT_STREQ(get_template("card.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "shipped");
+    EXPECT_STREQ(get_template("note.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "shipped note");
+    kwel_test::write_file(game.game_path + "/templates/card.tpl", "game's");
+    request_template_check();
+    EXPECT_STREQ(get_template("card.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "game's");
+    EXPECT_STREQ(get_template("note.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "shipped note");
+    kwel_test::write_file(game.game_path + "/templates/note.tpl", "game's note");
+    request_template_check();
+    EXPECT_STREQ(get_template("note.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "game's note");
+    std::filesystem::remove(game.game_path + "/templates/card.tpl");
+    request_template_check();
+    EXPECT_STREQ(get_template("card.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "shipped");
+    std::filesystem::remove_all(game.game_path + "/templates");
+    request_template_check();
+    EXPECT_STREQ(get_template("note.tpl", true, TEMPLATE_KIND_REPORT)->get_work_buffer(), "shipped note");
+}
+
 TEST_F(TemplateCacheAcrossPagesTest, ARunHoldsTheChecksUntilItEndsAndBasicTemplatesAreCheckedToo)
 {
     write_basic_templates();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
@@ -139,6 +141,64 @@ TEST(StaleContractOffers, OffersTheWalkIsDoneWithStillLeaveWhatComesAfterThem)
     EXPECT_FALSE(listed(reused));
     EXPECT_NE(waiting->withdrawn, 0);
     EXPECT_EQ(answered->withdrawn, 0);
+    delete db;
+    db = saved;
+    database_test_paths::remove_database_test_paths();
+}
+} // namespace
+
+namespace
+{
+// A new offer takes the first withdrawn slot whatever the daily withdrawal marked before
+// it: answered offers it is done with are passed over (a run longer than eight of them
+// too), a slot a new offer took is looked at again, and an answered offer withdrawn
+// since (a club taken out of its league withdraws all its offers) frees its slot.
+TEST(StaleContractOffers, ANewOfferTakesTheFirstWithdrawnSlotPastTheAnsweredOnes)
+{
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = db;
+    db = new DATABASE("offers.lg");
+    db->world = new WORLD();
+    db->world->date.set_date(1, 9, 2012);
+    auto* player = new PLAYER();
+    db->add_player(player);
+    const auto offer_of_age = [&](int32_t days_old, bool answered)
+    {
+        auto* offer = new CONTRACT_OFFER();
+        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
+        CALENDAR_DATE made = db->world->date;
+        made.subtract_days(days_old);
+        offer->stamp_date(made);
+        offer->submitted = 1;
+        offer->answered = answered ? 1 : 0;
+        db->add_contract_offer(offer);
+        player->attach_contract_offer(offer);
+        return offer;
+    };
+    // Slots 1-19 answered, 20 unanswered and stale, 21 waiting.
+    std::vector<CONTRACT_OFFER*> answered;
+    for (int32_t i = 0; i < 19; ++i)
+        answered.push_back(offer_of_age(40, true));
+    CONTRACT_OFFER* stale = offer_of_age(61, false);
+    offer_of_age(5, false);
+    db->withdraw_stale_contract_offers();
+    ASSERT_NE(stale->withdrawn, 0);
+    EXPECT_EQ(offer_of_age(5, false)->offer_id, 20);
+    EXPECT_EQ(offer_of_age(5, false)->offer_id, 22) << "no slot is free: the offer is added";
+    // Withdrawn by a walk over every offer: slots 12 and 3, the smaller taken first.
+    for (const int32_t id : {12, 3})
+    {
+        answered[static_cast<size_t>(id - 1)]->withdrawn = 1;
+        db->note_contract_offer_withdrawn(id - 1);
+    }
+    EXPECT_EQ(offer_of_age(5, false)->offer_id, 3);
+    EXPECT_EQ(offer_of_age(5, false)->offer_id, 12);
+    // The new offer in slot 3 answered and withdrawn before any walk marked it.
+    CONTRACT_OFFER* again = static_cast<CONTRACT_OFFER*>(db->contract_offers.items[2]);
+    again->answered = 1;
+    again->withdrawn = 1;
+    EXPECT_EQ(offer_of_age(5, false)->offer_id, 3);
+    EXPECT_EQ(db->find_first_withdrawn_offer_slot(), -1);
     delete db;
     db = saved;
     database_test_paths::remove_database_test_paths();

@@ -884,6 +884,45 @@ TEST_F(GameRecording, ClearingReadsTheRecordsOfEachSettingThatTrims)
     }
 }
 
+// A player holding no more than one trimmed record still has it trimmed: the pass over
+// players with nothing to give up looks at every list the trimming reads.
+TEST_F(GameRecording, ARecordHeldAloneIsTrimmedAsAnyOther)
+{
+    fake.keep[CAREER_KEEP_SPLITS] = CAREER_KEEP_MAJOR_LEAGUES;
+    fake.keep[CAREER_KEEP_FIELDING] = CAREER_KEEP_MAJOR_LEAGUES;
+    const auto keyed = [](auto* record)
+    {
+        record->league_id = TRIPLE_A;
+        record->level_id = 2;
+        record->year = 2011;
+        return record;
+    };
+    for (const char* kind : {"batting", "pitching", "fielding"})
+    {
+        const std::string held = kind;
+        if (held == "batting")
+        {
+            auto* split = keyed(new BASIC_BATTING_STATS());
+            split->split_id = 2;
+            batter.yearly_batting_records.add(split);
+        }
+        else if (held == "pitching")
+        {
+            auto* split = keyed(new BASIC_PITCHING_STATS());
+            split->split_id = 2;
+            batter.yearly_pitching_records.add(split);
+        }
+        else
+            batter.yearly_fielding_records.add(keyed(new BASIC_FIELDING_STATS()));
+        batter.clear_game_logs(TRIPLE_A);
+        EXPECT_EQ(batter.yearly_batting_records.count + batter.yearly_pitching_records.count +
+                      batter.yearly_fielding_records.count,
+                  0)
+            << held;
+        batter.clear_league_statistics(TRIPLE_A);
+    }
+}
+
 TEST_F(GameRecording, FieldingExperienceGrowsByDraws)
 {
     const SCHEDULED_GAME* regular = add_game(1, 0);

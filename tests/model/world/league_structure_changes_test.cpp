@@ -10,6 +10,8 @@
 #include "model/database/game_result.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/players/contract_offer.h"
+#include "model/players/player.h"
 #include "model/trades/draft_pick.h"
 #include "model/trades/trade.h"
 #include "model/trades/traded_pick.h"
@@ -259,6 +261,42 @@ TEST_F(LeagueStructureChangesTest, ARemovedDivisionFreesItsClubsAffiliatesPlayer
     expect_nothing_names(top->team_id, "top");
     expect_nothing_names(other->team_id, "other");
     expect_invariants(false, "after the removal");
+}
+
+// A removed club's offers are withdrawn, answered ones the daily withdrawal is done with
+// too: the next offer takes the first of their slots, as a search of every offer finds.
+TEST_F(LeagueStructureChangesTest, ARemovedClubsAnsweredOffersFreeTheirSlotsForTheNextOffer)
+{
+    LEAGUE* major = league(1);
+    set_structure(major, {{{top->team_id}, false}, {{rival->team_id}, false}});
+    PLAYER* wanted = database->get_player(rival->roster[0]);
+    const auto offer_from = [&](const TEAM* club, bool answered)
+    {
+        auto* offer = new CONTRACT_OFFER();
+        offer->init(wanted->id, club->team_id, CONTRACT_OFFER_EXTENSION, true);
+        CALENDAR_DATE made = database->world->date;
+        made.subtract_days(40);
+        offer->stamp_date(made);
+        offer->submitted = 1;
+        offer->answered = answered ? 1 : 0;
+        database->add_contract_offer(offer);
+        wanted->attach_contract_offer(offer);
+        return offer;
+    };
+    // Ten of the rival's answered offers, then the top club's, then the rival's again.
+    for (int32_t i = 0; i < 10; ++i)
+        offer_from(rival, true);
+    CONTRACT_OFFER* removed_clubs = offer_from(top, true);
+    offer_from(rival, true);
+    database->withdraw_stale_contract_offers();
+    ASSERT_EQ(wanted->contract_offers.count, 0) << "every offer answered and off his list";
+
+    major->remove_sub_league_teams(0);
+
+    ASSERT_TRUE(top->deleted);
+    EXPECT_NE(removed_clubs->withdrawn, 0);
+    EXPECT_EQ(database->find_first_withdrawn_offer_slot(), removed_clubs->offer_id - 1);
+    EXPECT_EQ(offer_from(rival, false)->offer_id, 11);
 }
 
 struct MOVE_CASE

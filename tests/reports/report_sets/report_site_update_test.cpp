@@ -19,6 +19,7 @@
 #include "model/world/sub_league.h"
 #include "model/world/league.h"
 #include "model/world/division.h"
+#include "model/world/world.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
@@ -122,12 +123,15 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
     ASSERT_TRUE(set.save());
     app_config_hooks().write_app_config_string("report_site_daily_update", "1");
     install_report_set_service(true);
-    ASSERT_NO_FATAL_FAILURE(play_days(days));
-    // The first update was a full run; the others wrote no upload list of their own.
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    // The first update was a full run; the others wrote no upload list of their own: no
+    // day's play made the whole site again.
     const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
                              "/reports_set_online_league_files.txt";
     ASSERT_TRUE(std::filesystem::exists(list));
     const auto listed_at = std::filesystem::last_write_time(list);
+    ASSERT_NO_FATAL_FAILURE(play_days(days - 1));
+    EXPECT_EQ(std::filesystem::last_write_time(list), listed_at) << "a day's update made the whole site";
 
     // The site is whole after every day, and news/html, where the user opens it, is it.
     ASSERT_TRUE(std::filesystem::is_symlink(live_folder()));
@@ -703,5 +707,108 @@ TEST_F(ReportSiteUpdateTest, ClubPagesShowTheLogoTheSiteHolds)
                                    "/teams/team_" + std::to_string(second->team_id) + ".html")
                   .find(std::string("../images/") + percent_encode_file_name(second->logo_file.c_str()).c_str()),
               std::string::npos);
+}
+// What a user may change in a dialog between two days, each on its own: the update after
+// it leaves the site as a full run makes it. Nothing else moves between the runs, so only
+// the edit can mark what the update makes again.
+TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
+{
+    namespace fs = std::filesystem;
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    LEAGUE* league = db->get_league(top);
+    PTRARRAY clubs{8};
+    league->get_teams(&clubs);
+    ASSERT_GE(clubs.count, 2);
+    auto* club = static_cast<TEAM*>(clubs.items[0]);
+    PLAYER* man = nullptr;
+    for (int32_t i = 0; i < db->players.count && man == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->team_id == club->team_id)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    COACH* coach = nullptr;
+    for (int32_t i = 0; i < db->coaches.count && coach == nullptr; ++i)
+        if (auto* c = static_cast<COACH*>(db->coaches.items[i]); c != nullptr && c->team_id == club->team_id)
+            coach = c;
+    ASSERT_NE(coach, nullptr);
+    // Every report key and league switch on (the history section shows the awards' and
+    // rounds' names) but the coaches' pages, which the first edit switches on.
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+    set.set_days_back(0);
+    for (int32_t id = 0; id < REPORT_SETTING_COUNT; ++id)
+        set.get_profile()->set_value(id, 1);
+    for (int32_t i = 0; i < set.get_league_count(); ++i)
+        for (uint8_t& flag : set.get_league_entry(i)->flags)
+            flag = 1;
+    set.get_profile()->set_value(REPORT_COACH_REPORT, 0);
+    const std::string shipped = paths.custom + "/templates";
+    const std::string own = std::string(get_open_game_folder(OPEN_GAME_FOLDER_GAME)->get_path()) + "/templates";
+    // A template edited in place keeps its size: only its change time tells.
+    const auto edit_in_place = [](const std::string& file, const std::string& from, const std::string& to)
+    {
+        std::string text = kwel_test::read_file(file);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
+        ASSERT_EQ(from.size(), to.size());
+        text.replace(at, from.size(), to);
+        kwel_test::write_file(file, text);
+    };
+    struct EDIT
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const EDIT edits[] = {
+        {"the coaches' pages switched on in the set",
+         [&] { set.get_profile()->set_value(REPORT_COACH_REPORT, 1); }},
+        {"a template of the data folder edited, its size kept",
+         [&] { edit_in_place(shipped + "/player_report_personal.tpl", "<table", "<TABLE"); }},
+        {"the game's own copy of a template made",
+         [&]
+         {
+             fs::create_directories(own);
+             fs::copy_file(shipped + "/team_report_page.tpl", own + "/team_report_page.tpl");
+             edit_in_place(own + "/team_report_page.tpl", "<table", "<TABLE");
+         }},
+        {"the game's own copy taken away", [&] { fs::remove_all(own); }},
+        {"the hitters' award renamed", [&] { league->hitter_award_name = "Golden Bat"; }},
+        {"a playoff round renamed", [&] { league->playoffs.round_names[0] = "Quarter Finals"; }},
+        {"the games a club plays", [&] { league->rules_schedule_games_per_team = 44; }},
+        {"a club's colours", [&] { club->set_background_color(static_cast<int32_t>(0xFF123456u)); }},
+        {"a club's focus", [&] { club->team_focus = static_cast<uint8_t>((club->team_focus + 1) % 3); }},
+        {"a man renamed", [&] { ASSERT_TRUE(man->set_first_name("Zebulon", db)); }},
+        {"a man's birthplace",
+         [&]
+         {
+             int32_t elsewhere = 0;
+             for (int32_t i = 0; i < db->players.count && elsewhere == 0; ++i)
+                 if (const auto* p = static_cast<const PLAYER*>(db->players.items[i]);
+                     p != nullptr && p->city_of_birth_id != 0 && p->city_of_birth_id != man->city_of_birth_id)
+                     elsewhere = p->city_of_birth_id;
+             ASSERT_NE(elsewhere, 0);
+             man->city_of_birth_id = elsewhere;
+         }},
+        {"a coach renamed", [&] { ASSERT_TRUE(coach->set_last_name("Quennell", db)); }},
+    };
+    KWEL_STRING title;
+    ASSERT_TRUE(set.create_reports(title));
+    for (const EDIT& edit : edits)
+    {
+        SCOPED_TRACE(edit.what);
+        ASSERT_NO_FATAL_FAILURE(edit.make());
+        ASSERT_TRUE(set.update_reports(title));
+        const std::map<std::string, std::string> updated = read_site();
+        ASSERT_TRUE(set.create_reports(title));
+        const std::map<std::string, std::string> full = read_site();
+        std::vector<std::string> differing;
+        for (const auto& [name, page] : full)
+            if (auto at = updated.find(name); at == updated.end() || at->second != page)
+                differing.push_back(name);
+        EXPECT_EQ(updated.size(), full.size());
+        std::string named;
+        for (size_t i = 0; i < differing.size() && i < 4; ++i)
+            named += " " + differing[i];
+        EXPECT_TRUE(differing.empty()) << differing.size() << " pages differ:" << named;
+    }
 }
 } // namespace report_site_update_test
