@@ -2000,6 +2000,19 @@ void print_value_parts(int32_t year)
     }
 }
 
+// The games a followed man started in the league's regular season so far, from his
+// yearly lines (batting or pitching).
+template <typename LINE>
+int32_t starts_in_league(const PTRARRAY& lines, int32_t year, int32_t league_id)
+{
+    int32_t starts = 0;
+    for (int32_t j = 0; j < lines.count; ++j)
+        if (const auto* l = static_cast<const LINE*>(lines.items[j]);
+            l->year == year && l->league_id == league_id && l->split_id == 1)
+            starts += l->gs;
+    return starts;
+}
+
 void follow_regulars_days(int32_t year, int32_t league_id)
 {
     // The first season's regular season only: the regulars are that year's.
@@ -2035,11 +2048,7 @@ void follow_regulars_days(int32_t year, int32_t league_id)
         const TEAM* club = in_league ? now : db->get_team(club_of_line);
         if (club == nullptr)
             continue;
-        int32_t starts = 0;
-        for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
-            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
-                l->year == year && l->league_id == league_id && l->split_id == 1)
-                starts += l->gs;
+        const int32_t starts = starts_in_league<BASIC_BATTING_STATS>(p->yearly_batting_records, year, league_id);
         LAST& was = last[id];
         if (was.club != club->team_id)
             was = LAST{club->team_id, club->record.g, starts, was.hurt};
@@ -2170,11 +2179,7 @@ void follow_rotation_days(int32_t year, int32_t league_id)
         const TEAM* club = in_league ? now : db->get_team(club_of_line);
         if (club == nullptr)
             continue;
-        int32_t starts = 0;
-        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
-            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
-                l->year == year && l->league_id == league_id && l->split_id == 1)
-                starts += l->gs;
+        const int32_t starts = starts_in_league<BASIC_PITCHING_STATS>(p->yearly_pitching_records, year, league_id);
         LAST& was = last[id];
         if (was.club != club->team_id)
             was = LAST{club->team_id, club->record.g, starts};
