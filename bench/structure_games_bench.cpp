@@ -27,7 +27,9 @@
 // instead, and KWEL_BENCH_KEEP_WORLD keeps its folders too, so that two builds' worlds
 // of the same years (saves, box scores, logs, news) can be compared file by file.
 // KWEL_BENCH_REOPEN_YEAR saves the world and opens it again before that year, for
-// comparing a year of a world kept open with the same year of one opened from its save.
+// comparing a year of a world kept open with the same year of one opened from its save;
+// KWEL_BENCH_DAYS ends the last year after that many days, and a kept world is saved at
+// the end, so that two runs' saves of the same day can be compared.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -302,6 +304,8 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         YEAR years[MOST_YEARS];
         const char* reopen = std::getenv("KWEL_BENCH_REOPEN_YEAR");
         const int32_t reopen_year = reopen != nullptr ? std::atoi(reopen) : 0;
+        const char* stop = std::getenv("KWEL_BENCH_DAYS");
+        const int32_t stop_day = stop != nullptr ? std::atoi(stop) : 0;
         for (int32_t year = 0; year < year_count; ++year)
         {
             // KWEL_BENCH_REOPEN_YEAR: the world is saved and opened again before that
@@ -347,6 +351,8 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                     left_season = true;
                 else if (left_season)
                     break;
+                if (stop_day > 0 && year + 1 == year_count && day + 1 == stop_day)
+                    break;
             }
             years[year].whole.add(start, stamp());
             if (is_profiled_year(year + 1) && whole_year)
@@ -375,6 +381,8 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         }
         install_day_step_routines(nullptr);
         state.PauseTiming();
+        if (std::getenv("KWEL_BENCH_KEEP_WORLD") != nullptr && !db->save_database(false))
+            std::printf("  the kept world did not save\n");
         const YEAR& first = years[0];
         const YEAR& last = years[year_count - 1];
         state.counters["year1_s"] = first.whole.wall;

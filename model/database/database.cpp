@@ -182,6 +182,15 @@ void DATABASE::rebuild_active_players()
     }
 }
 
+void DATABASE::relist_active_players()
+{
+    active_players.clear();
+    for (int32_t i = 0; i < players.count; ++i)
+        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]);
+            player != nullptr && !player->retired && !player->is_deleted())
+            active_players.add(player);
+}
+
 void DATABASE::note_retired_records_read(const PLAYER* player)
 {
     if (player != nullptr && player->id > 0)

@@ -100,6 +100,11 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // Frees every object of the open game; folders, name, title and options stay.
     void close_database();
     void rebuild_active_players();
+    // The active list as a reopened game lays it: by id, the retired and deleted left
+    // out. Between saves a player given a freed slot joins it last, and the daily walks
+    // (the development share by place in the list among them) would draw otherwise than
+    // in the same game saved and reopened.
+    void relist_active_players();
     void remove_active_player(PLAYER* player);
     // The players' cached best positions are not saved, so a reopened game works each out
     // afresh when first asked. A save forgets them in the game kept open, and the end of

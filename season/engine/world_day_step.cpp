@@ -257,6 +257,10 @@ bool WORLD::simulate_day(bool show_progress)
     using namespace world_day_step_impl;
     DAY_STEP_ROUTINES& routines = day_step_routines();
     trading_block_offer_key = 0;
+    // Each day starts from the active list a save and reopening would give, so that a
+    // game kept open plays as the same game saved and reopened.
+    if (db != nullptr)
+        db->relist_active_players();
     // Before the day's games: a club run by a person that would take the field short is
     // stopped while its manager can still mend it.
     if (!routines.check_human_rosters(*this))
