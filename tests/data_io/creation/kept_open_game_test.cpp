@@ -21,29 +21,9 @@ constexpr int32_t MAL = 1;
 constexpr int32_t IL = 10;
 constexpr uint32_t AFTER_SAVE_SEED = 77;
 
-class KeptOpenGame : public new_world_fixture::NEW_WORLD_TEST
+class KeptOpenGame : public new_world_fixture::SEEDED_NEW_WORLD_TEST
 {
   protected:
-    void SetUp() override
-    {
-        NEW_WORLD_TEST::SetUp();
-        copy_shipped_data();
-        reset_data_versions();
-        seed_random_generator(2008);
-    }
-
-    void TearDown() override
-    {
-        NEW_WORLD_TEST::TearDown();
-        reset_data_versions();
-    }
-
-    void simulate(int32_t days)
-    {
-        for (int32_t d = 0; d < days; ++d)
-            ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
-    }
-
     // The user deletes the first unsigned player and a new one takes his slot (and id),
     // joining the open game's active list last.
     void replace_first_unsigned_player()

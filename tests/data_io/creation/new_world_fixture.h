@@ -10,6 +10,8 @@
 #include "data_io/creation/league_structure.h"
 #include "model/database/database.h"
 #include "model/players/game_recording_lookup.h"
+#include "model/world/world.h"
+#include "model/world/world_data_versions.h"
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "season/engine/draft_season_hooks.h"
@@ -85,5 +87,30 @@ class NEW_WORLD_TEST : public ::testing::Test
     }
 
     std::string last_error() const { return hooks.errors.empty() ? "" : hooks.errors.back(); }
+};
+// A new world played by the day step from a fixed seed, its data versions fresh before
+// and after (the played-world tests of the creation folder share it).
+class SEEDED_NEW_WORLD_TEST : public NEW_WORLD_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        NEW_WORLD_TEST::SetUp();
+        copy_shipped_data();
+        reset_data_versions();
+        seed_random_generator(2008);
+    }
+
+    void TearDown() override
+    {
+        NEW_WORLD_TEST::TearDown();
+        reset_data_versions();
+    }
+
+    void simulate(int32_t days)
+    {
+        for (int32_t d = 0; d < days; ++d)
+            ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    }
 };
 } // namespace new_world_fixture

@@ -17,21 +17,8 @@ namespace
 constexpr int32_t MAL = 1;
 constexpr int32_t IL = 10;
 
-class UniformNumbersDays : public new_world_fixture::NEW_WORLD_TEST
+class UniformNumbersDays : public new_world_fixture::SEEDED_NEW_WORLD_TEST
 {
-  protected:
-    void SetUp() override
-    {
-        NEW_WORLD_TEST::SetUp();
-        copy_shipped_data();
-        reset_data_versions();
-        seed_random_generator(2008);
-    }
-    void TearDown() override
-    {
-        NEW_WORLD_TEST::TearDown();
-        reset_data_versions();
-    }
 };
 
 // The numbers worn twice on each club, as "team: number (first id, second id)".
