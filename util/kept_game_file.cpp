@@ -181,6 +181,13 @@ bool are_same_stamps(const struct stat& a, const struct stat& b)
 // a file system that stamps by the kernel's coarse clock gives two changes within one
 // tick the same stamp, so the listing is used only once a stamp of this module's own
 // change has been seen finer than that clock.
+//
+// While the day's games write (a hold, below), the folder is looked at by its path once,
+// at its first write of the hold, and its stamps taken once, at the hold's end: a day
+// writes some eighty files into each folder, and the two looks were a tenth of the
+// kernel's time for each. Within a hold the listing follows this module's own changes
+// only; what another writer does meanwhile goes unseen until the next hold, except a
+// folder gone (the file cannot be named in it, and the next write looks by the path).
 struct KEPT_FOLDER
 {
     std::string path;
@@ -192,6 +199,8 @@ struct KEPT_FOLDER
     uint64_t last_used = 0;
     uint32_t writes_since_listing = 0;
     bool ever_listed = false;
+    uint64_t looked_at_in_hold = 0; // the hold whose first write looked at the folder by its path
+    bool stamps_owed = false;       // changed in the hold: seen is taken at its end
 };
 
 // A listing of a folder of thousands of names costs about what some hundreds of questions
@@ -207,6 +216,8 @@ struct KEPT_FOLDERS_STATE
 {
     KEPT_FOLDER folders[KEPT_FOLDERS];
     uint64_t uses = 0;
+    int32_t holds = 0;    // nested holds of the looks
+    uint64_t hold = 0;    // the present (or last) hold's number, from 1
 };
 
 KEPT_FOLDERS_STATE& kept_folders()
@@ -226,6 +237,8 @@ void close_kept_folder(KEPT_FOLDER* kept)
     kept->names.clear();
     kept->writes_since_listing = 0;
     kept->ever_listed = false;
+    kept->looked_at_in_hold = 0;
+    kept->stamps_owed = false;
 }
 
 bool list_kept_folder(KEPT_FOLDER* kept)
@@ -263,6 +276,18 @@ bool list_kept_folder(KEPT_FOLDER* kept)
 KEPT_FOLDER* find_kept_folder(const char* path)
 {
     KEPT_FOLDERS_STATE& state = kept_folders();
+    if (state.holds > 0)
+        for (KEPT_FOLDER& held : state.folders)
+            if (held.descriptor >= 0 && held.looked_at_in_hold == state.hold && held.path == path)
+            {
+                held.last_used = ++state.uses;
+                if (held.writes_since_listing < WRITES_BEFORE_LISTING_AGAIN)
+                    ++held.writes_since_listing;
+                if (!held.listed && held.fine_stamps &&
+                    (!held.ever_listed || held.writes_since_listing >= WRITES_BEFORE_LISTING_AGAIN))
+                    list_kept_folder(&held);
+                return &held;
+            }
     struct stat now;
     if (::stat(path, &now) != 0 || !S_ISDIR(now.st_mode))
         return nullptr;
@@ -305,6 +330,8 @@ KEPT_FOLDER* find_kept_folder(const char* path)
     if (!kept->listed && kept->fine_stamps &&
         (!kept->ever_listed || kept->writes_since_listing >= WRITES_BEFORE_LISTING_AGAIN))
         list_kept_folder(kept);
+    if (state.holds > 0)
+        kept->looked_at_in_hold = state.hold;
     return kept;
 }
 
@@ -312,6 +339,15 @@ KEPT_FOLDER* find_kept_folder(const char* path)
 // and whether they show the file system's fine stamps.
 void note_own_change(KEPT_FOLDER* kept)
 {
+    // Where the stamps were seen to be fine, the hold's end takes them once for all its
+    // changes.
+    const KEPT_FOLDERS_STATE& state = kept_folders();
+    if (state.holds > 0 && kept->fine_stamps && kept->looked_at_in_hold == state.hold)
+    {
+        kept->stamps_owed = true;
+        return;
+    }
+    kept->stamps_owed = false;
     struct stat after;
     if (::fstat(kept->descriptor, &after) != 0)
     {
@@ -366,7 +402,11 @@ UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, s
         return UNNAMED_WRITE::NOT_WRITTEN;
     const int descriptor = ::openat(kept->descriptor, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (descriptor < 0)
+    {
+        // The folder held may be gone: the next write looks at the path again.
+        kept->looked_at_in_hold = 0;
         return UNNAMED_WRITE::NOT_WRITTEN;
+    }
     if (!write_whole(descriptor, data, length))
     {
         ::close(descriptor);
@@ -386,8 +426,11 @@ UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, s
     }
     if (!named)
     {
-        // Without the process's handles to name the file by (no /proc), the temporary.
+        // Without the process's handles to name the file by (no /proc), or in a folder
+        // removed since it was opened (a name is refused there), the temporary, by the
+        // path; the next write looks at the path again.
         ::close(descriptor);
+        kept->looked_at_in_hold = 0;
         note_own_change(kept);
         kept->listed = false;
         return UNNAMED_WRITE::NOT_WRITTEN;
@@ -478,6 +521,27 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
     // The plain page of an older save is replaced by this one.
     return compress_to_gzip(data, length, &packed, &packed_length) &&
            write_into_place(folder, packed, packed_length, stored, plain, temporary);
+}
+
+void hold_kept_folder_looks(bool hold)
+{
+#ifdef O_TMPFILE
+    using namespace kept_game_file_impl;
+    KEPT_FOLDERS_STATE& state = kept_folders();
+    if (hold)
+    {
+        if (state.holds++ == 0)
+            ++state.hold;
+        return;
+    }
+    if (state.holds == 0 || --state.holds > 0)
+        return;
+    for (KEPT_FOLDER& kept : state.folders)
+        if (kept.descriptor >= 0 && kept.stamps_owed)
+            note_own_change(&kept);
+#else
+    (void)hold;
+#endif
 }
 
 void forget_kept_folders()

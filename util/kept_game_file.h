@@ -21,6 +21,10 @@ std::string get_kept_file_stored_name(const char* name);
 // stays plain; the game logs are the program's own texts. False when a write or the
 // rename fails: nothing changed, but for the earlier file when the rename itself failed.
 bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length, bool compressed = true);
+// Starts (true) or ends (false) a run of writes, such as a day's games, in which each
+// folder is looked at once by its path and its stamps taken once at the end; holds nest.
+// Another writer's change of a folder during the hold is seen by the next hold's writes.
+void hold_kept_folder_looks(bool hold);
 // Lets go of the folders the kept files were last written into (held open, with what
 // they were seen to hold).
 void forget_kept_folders();

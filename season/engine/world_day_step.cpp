@@ -18,6 +18,7 @@
 #include "sim/engine/game_driver.h"
 #include "text/template_cache.h"
 #include "util/date_texts.h"
+#include "util/kept_game_file.h"
 #include "util/number_texts.h"
 #include "util/pending_alert.h"
 #include "util/season_almanac.h"
@@ -386,6 +387,15 @@ void WORLD::play_todays_games(bool show_progress)
         HELD_TEMPLATE_CHECKS(const HELD_TEMPLATE_CHECKS&) = delete;
         HELD_TEMPLATE_CHECKS& operator=(const HELD_TEMPLATE_CHECKS&) = delete;
     } held_template_checks;
+    // Every game keeps its box score and log in the same two folders: the day's games look
+    // at each folder once.
+    struct HELD_KEPT_FOLDER_LOOKS
+    {
+        HELD_KEPT_FOLDER_LOOKS() { hold_kept_folder_looks(true); }
+        ~HELD_KEPT_FOLDER_LOOKS() { hold_kept_folder_looks(false); }
+        HELD_KEPT_FOLDER_LOOKS(const HELD_KEPT_FOLDER_LOOKS&) = delete;
+        HELD_KEPT_FOLDER_LOOKS& operator=(const HELD_KEPT_FOLDER_LOOKS&) = delete;
+    } held_kept_folder_looks;
     int32_t handled = 0;
     // By index, counting again each time: a game played may add games to the list.
     for (int32_t i = 0; i < scheduled_games.count; ++i)

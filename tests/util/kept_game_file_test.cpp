@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstdint>
 #include <string>
@@ -103,7 +104,8 @@ TEST_F(KeptGameFileTest, TheNextSeasonsGameOfAnIdReplacesTheFileOfItsName)
 
 // The folder's names are known from the writes before, but another writer may change it
 // between two: what it did is seen, and the name still stands in one form only, holding
-// the last text written.
+// the last text written. So too between two holds of the looks (two days' games), though
+// each hold looks at the folder once.
 TEST_F(KeptGameFileTest, AnotherWritersChangeBetweenTwoWritesIsSeen)
 {
     struct CASE
@@ -122,15 +124,21 @@ TEST_F(KeptGameFileTest, AnotherWritersChangeBetweenTwoWritesIsSeen)
         {"the earlier file of the name removed", true, "", false, "game_box_3.html.gz"},
         {"the earlier plain file of the name removed", false, "", false, "game_box_3.html"},
     };
+    for (const bool held : {false, true})
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(held ? "writes in two holds" : "writes without a hold");
         fs::remove_all(root);
         fs::create_directories(root);
         // Enough writes that the folder is known by its names, the name of the case's
         // write among them.
+        if (held)
+            hold_kept_folder_looks(true);
         for (const char* name : {"game_box_1.html", "game_box_2.html", "game_box_3.html", "game_box_4.html"})
             ASSERT_TRUE(write_kept_file(folder, name, "earlier", 7, c.compressed));
+        if (held)
+            hold_kept_folder_looks(false);
         if (c.folder_made_anew)
         {
             fs::remove_all(root);
@@ -140,13 +148,47 @@ TEST_F(KeptGameFileTest, AnotherWritersChangeBetweenTwoWritesIsSeen)
             write_file(root + "/" + c.placed, "placed by another");
         if (*c.removed != '\0')
             fs::remove(root + "/" + c.removed);
-        ASSERT_TRUE(write_kept_file(folder, "game_box_3.html", "this one", 8, c.compressed));
+        if (held)
+            hold_kept_folder_looks(true);
+        const bool written = write_kept_file(folder, "game_box_3.html", "this one", 8, c.compressed);
+        if (held)
+            hold_kept_folder_looks(false);
+        ASSERT_TRUE(written);
         EXPECT_EQ(fs::exists(root + "/game_box_3.html.gz"), c.compressed);
         EXPECT_EQ(fs::exists(root + "/game_box_3.html"), !c.compressed);
         std::string back;
         ASSERT_TRUE(read_kept_file(folder, "game_box_3.html", &back));
         EXPECT_EQ(back, "this one");
     }
+}
+
+// Within a hold the folder is looked at once, but one removed and made anew at its path
+// between two writes gets the later writes all the same, and the next hold knows it by
+// what it holds.
+TEST_F(KeptGameFileTest, AFolderMadeAnewWithinAHoldGetsTheHoldsLaterWrites)
+{
+    hold_kept_folder_looks(true);
+    for (const char* name : {"log_1.txt", "log_2.txt"})
+        ASSERT_TRUE(write_kept_file(folder, name, "earlier", 7));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* name : {"log_3.txt", "log_4.txt"})
+        EXPECT_TRUE(write_kept_file(folder, name, name, 9));
+    hold_kept_folder_looks(false);
+    write_file(root + "/log_5.txt", "an older save's log");
+    hold_kept_folder_looks(true);
+    EXPECT_TRUE(write_kept_file(folder, "log_5.txt", "this one", 8));
+    hold_kept_folder_looks(false);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"log_3.txt.gz", "log_4.txt.gz", "log_5.txt.gz"}));
+    std::string back;
+    ASSERT_TRUE(read_kept_file(folder, "log_4.txt", &back));
+    EXPECT_EQ(back, "log_4.txt");
+    ASSERT_TRUE(read_kept_file(folder, "log_5.txt", &back));
+    EXPECT_EQ(back, "this one");
 }
 
 // A folder another writer changed is known by its names again some writes later: what
