@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quick_gzip_impl
 {
 // deflate's window and longest match.
@@ -151,10 +155,23 @@ uint32_t hash_at(const unsigned char* at)
     return static_cast<uint32_t>(((load64(at) << 16) * 0x9E3779B97F4A7C15ull) >> (64 - HASH_BITS));
 }
 
-// How many bytes from a and b agree, up to most (b may overlap a's bytes ahead).
+// How many bytes from a and b agree, up to most (b may overlap a's bytes ahead). A log's
+// matches are mostly a line and the start of the next, some two dozen bytes: sixteen are
+// compared a step where the machine has the registers for it.
 size_t agreeing(const unsigned char* a, const unsigned char* b, size_t most)
 {
     size_t n = 0;
+#if defined(__SSE2__)
+    while (n + 16 <= most)
+    {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + n));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n));
+        const auto differ = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
+        if (differ != 0)
+            return n + static_cast<size_t>(__builtin_ctz(differ));
+        n += 16;
+    }
+#endif
     while (n + 8 <= most)
     {
         const uint64_t differ = load64(a + n) ^ load64(b + n);
