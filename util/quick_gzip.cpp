@@ -158,7 +158,7 @@ uint32_t hash_at(const unsigned char* at)
 // How many bytes from a and b agree, up to most (b may overlap a's bytes ahead). A log's
 // matches are mostly a line and the start of the next, some two dozen bytes: sixteen are
 // compared a step where the machine has the registers for it.
-size_t agreeing(const unsigned char* a, const unsigned char* b, size_t most)
+[[gnu::always_inline]] inline size_t agreeing(const unsigned char* a, const unsigned char* b, size_t most)
 {
     size_t n = 0;
 #if defined(__SSE2__)
@@ -184,7 +184,7 @@ size_t agreeing(const unsigned char* a, const unsigned char* b, size_t most)
     return n;
 }
 
-void put_match(BIT_WRITER& writer, const TABLES& t, size_t length, size_t distance)
+[[gnu::always_inline]] inline void put_match(BIT_WRITER& writer, const TABLES& t, size_t length, size_t distance)
 {
     const CODE& len = t.length[length];
     const uint32_t far = t.distance[distance - 1];
@@ -255,17 +255,21 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
         BIT_WRITER writer{body};
         // The last block, fixed codes.
         writer.put(3, 3);
+        // The table and the base read once: the bytes written out could otherwise be the
+        // members' own for all the compiler knows, and would be read again at every step.
+        uint32_t* const places = last_seen.data();
+        const uint32_t from_base = base;
         size_t i = 0;
         // Eight bytes are read at every place looked up.
         while (i + 8 <= length)
         {
             const uint32_t four = load32(in + i);
-            uint32_t& slot = last_seen[hash_at(in + i)];
+            uint32_t& slot = places[hash_at(in + i)];
             const uint32_t seen = slot;
-            slot = base + static_cast<uint32_t>(i);
-            if (seen >= base)
+            slot = from_base + static_cast<uint32_t>(i);
+            if (seen >= from_base)
             {
-                const size_t from = seen - base;
+                const size_t from = seen - from_base;
                 const size_t distance = i - from;
                 if (distance <= WINDOW && load32(in + from) == four)
                 {
@@ -276,7 +280,7 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
                     // The match's last places, for the next line that repeats this one's
                     // end; the places inside it are not looked at.
                     if (i + 6 <= length)
-                        last_seen[hash_at(in + i - 2)] = base + static_cast<uint32_t>(i - 2);
+                        places[hash_at(in + i - 2)] = from_base + static_cast<uint32_t>(i - 2);
                     continue;
                 }
             }
