@@ -91,7 +91,8 @@
 // to history", which the import leaves off. KWEL_DECADE_ROOKIES=0 (evidence only) unticks
 // its "Automatically Import Historical Rookies" (set_rookies_by_knob). KWEL_DECADE_XBH_MODS
 // ("doubles,triples", evidence only) the leagues' doubles and triples modifiers
-// (set_extra_base_modifiers_by_knob).
+// (set_extra_base_modifiers_by_knob). KWEL_DECADE_BLOCK_FICTIONAL=1 (evidence only) ticks
+// their "Block fictional player from reaching majors" (set_block_fictional_by_knob).
 // KWEL_DECADE_TURN (evidence only, with KWEL_DECADE_SEASONS=2) prints the modifiers the
 // league's era step at the turn of the year leaves; "keep" puts back the first season's
 // modifiers after the step, "totals" also takes the new year's reference totals (a league
@@ -2708,6 +2709,18 @@ void set_extra_base_modifiers_by_knob()
     }
 }
 
+// KWEL_DECADE_BLOCK_FICTIONAL=1 (evidence only) ticks the leagues' "Block fictional player
+// from reaching majors", which the import leaves off: a club whose real season had fewer
+// men than its active roster holds fills it with made players (an early year's clubs used
+// 19 to 21 men), and they take the games its real men miss.
+void set_block_fictional_by_knob()
+{
+    if (env_text("KWEL_DECADE_BLOCK_FICTIONAL") != "1")
+        return;
+    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+        static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_block_fictional_players = true;
+}
+
 // KWEL_DECADE_ROOKIES=0 (evidence only) unticks the leagues' "Automatically Import
 // Historical Rookies", which the import ticks for a year before 2005: the first-year
 // draft then takes a pool of made players, as a league without that switch does, in
@@ -2806,6 +2819,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         set_pitching_tendencies_by_knob();
         set_rookies_by_knob();
         set_extra_base_modifiers_by_knob();
+        set_block_fictional_by_knob();
         finish_first_day();
         expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
