@@ -93,6 +93,8 @@
 // ("doubles,triples", evidence only) the leagues' doubles and triples modifiers
 // (set_extra_base_modifiers_by_knob). KWEL_DECADE_BLOCK_FICTIONAL=1 (evidence only) ticks
 // their "Block fictional player from reaching majors" (set_block_fictional_by_knob).
+// KWEL_DECADE_KEEP_REGULARS (real at-bats, evidence only) keeps the men of that many real
+// at-bats on their clubs' active rosters (keep_regulars_by_knob).
 // KWEL_DECADE_TURN (evidence only, with KWEL_DECADE_SEASONS=2) prints the modifiers the
 // league's era step at the turn of the year leaves; "keep" puts back the first season's
 // modifiers after the step, "totals" also takes the new year's reference totals (a league
@@ -2721,6 +2723,33 @@ void set_block_fictional_by_knob()
         static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_block_fictional_players = true;
 }
 
+// KWEL_DECADE_KEEP_REGULARS (a number of real at-bats, evidence only) marks every position
+// player with that many real at-bats or more for the league's clubs that year "must be
+// active" before the first day, so that the computer's active-roster cut, which ranks by
+// the values the short-line bands and the statistics blend give and not by the real
+// season, keeps them; who of them starts is still the depth charts' choice.
+void keep_regulars_by_knob(int32_t year)
+{
+    const int32_t at_bats = bench_world_processes::env_int("KWEL_DECADE_KEEP_REGULARS", 0);
+    if (at_bats <= 0)
+        return;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        auto* p = static_cast<PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->position == 1)
+            continue;
+        const TEAM* club = db->get_team(p->team_id);
+        int32_t real = 0;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year && club != nullptr && db->get_team(l->team_id) != nullptr &&
+                db->get_team(l->team_id)->league_id == club->league_id)
+                real += l->ab;
+        if (real >= at_bats)
+            p->must_be_active = 1;
+    }
+}
+
 // KWEL_DECADE_ROOKIES=0 (evidence only) unticks the leagues' "Automatically Import
 // Historical Rookies", which the import ticks for a year before 2005: the first-year
 // draft then takes a pool of made players, as a league without that switch does, in
@@ -2820,6 +2849,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         set_rookies_by_knob();
         set_extra_base_modifiers_by_knob();
         set_block_fictional_by_knob();
+        keep_regulars_by_knob(year);
         finish_first_day();
         expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
