@@ -1654,7 +1654,24 @@ void print_run_line(const std::string& databank, int32_t year, int32_t league_id
     if (env_text("KWEL_DECADE_RUN_LINE") != "1")
         return;
     // R H 2B 3B HR BB HBP SO SB CS E AB ER-allowed games
-    enum { R, H, D, T, HR, BB, HP, SO, SB, CS, E, AB, ER, G, N };
+    enum
+    {
+        R,
+        H,
+        D,
+        T,
+        HR,
+        BB,
+        HP,
+        SO,
+        SB,
+        CS,
+        E,
+        AB,
+        ER,
+        G,
+        N
+    };
     std::array<double, N> played{}, real{};
     std::map<std::string, std::array<double, N>> real_rows;
     {
@@ -1670,29 +1687,41 @@ void print_run_line(const std::string& databank, int32_t year, int32_t league_id
             const std::vector<std::string> c = databank_season::split(text, ',');
             auto cell = [&](const char* name)
             { return at.count(name) != 0 && at[name] < c.size() ? std::atof(c[at[name]].c_str()) : 0.0; };
-            if (static_cast<int32_t>(cell("yearID")) != year || at.count("teamID") == 0 || at["teamID"] >= c.size())
+            if (static_cast<int32_t>(cell("yearID")) != year || at.count("teamID") == 0 ||
+                at["teamID"] >= c.size())
                 continue;
-            real_rows[c[at["teamID"]]] = {cell("R"),  cell("H"),  cell("2B"), cell("3B"), cell("HR"),
-                                          cell("BB"), cell("HBP"), cell("SO"), cell("SB"), cell("CS"),
-                                          cell("E"),  cell("AB"), cell("ER"), cell("W") + cell("L")};
+            real_rows[c[at["teamID"]]] = {
+                cell("R"),  cell("H"),   cell("2B"), cell("3B"),           cell("HR"),
+                cell("BB"), cell("HBP"), cell("SO"), cell("SB"),           cell("CS"),
+                cell("E"),  cell("AB"),  cell("ER"), cell("W") + cell("L")};
         }
     }
     const std::vector<databank_season::REAL_CLUB> clubs = databank_season::real_clubs(databank, year);
-    for_each_club_and_its_real(db, league_id, clubs, [&](const TEAM* team, const databank_season::REAL_CLUB& club) {
-        if (real_rows.count(club.team) == 0)
-            return;
-        const BATTING_STATS& b = team->batting_stats;
-        const std::array<double, N> mine = {
-            static_cast<double>(b.r),  static_cast<double>(b.h),  static_cast<double>(b.d),
-            static_cast<double>(b.t),  static_cast<double>(b.hr), static_cast<double>(b.bb),
-            static_cast<double>(b.hp), static_cast<double>(b.k),  static_cast<double>(b.sb),
-            static_cast<double>(b.cs), static_cast<double>(team->fielding_stats.e),
-            static_cast<double>(b.ab), static_cast<double>(team->pitching_stats[0].er),
-            static_cast<double>(team->record.g)};
-        for (int i = 0; i < N; ++i)
-            played[static_cast<size_t>(i)] += mine[static_cast<size_t>(i)],
-                real[static_cast<size_t>(i)] += real_rows[club.team][static_cast<size_t>(i)];
-    });
+    for_each_club_and_its_real(
+        db, league_id, clubs,
+        [&](const TEAM* team, const databank_season::REAL_CLUB& club)
+        {
+            if (real_rows.count(club.team) == 0)
+                return;
+            const BATTING_STATS& b = team->batting_stats;
+            const std::array<double, N> mine = {static_cast<double>(b.r),
+                                                static_cast<double>(b.h),
+                                                static_cast<double>(b.d),
+                                                static_cast<double>(b.t),
+                                                static_cast<double>(b.hr),
+                                                static_cast<double>(b.bb),
+                                                static_cast<double>(b.hp),
+                                                static_cast<double>(b.k),
+                                                static_cast<double>(b.sb),
+                                                static_cast<double>(b.cs),
+                                                static_cast<double>(team->fielding_stats.e),
+                                                static_cast<double>(b.ab),
+                                                static_cast<double>(team->pitching_stats[0].er),
+                                                static_cast<double>(team->record.g)};
+            for (int i = 0; i < N; ++i)
+                played[static_cast<size_t>(i)] += mine[static_cast<size_t>(i)],
+                    real[static_cast<size_t>(i)] += real_rows[club.team][static_cast<size_t>(i)];
+        });
     if (played[G] <= 0 || real[G] <= 0)
         return;
     // Base runs (A x B / (B + C) + D) of a line; steals and errors left out of both.
@@ -1710,28 +1739,32 @@ void print_run_line(const std::string& databank, int32_t year, int32_t league_id
     char cell[96];
     for (int i = 0; i < G; ++i)
     {
-        const double p = played[static_cast<size_t>(i)] / played[G], r = real[static_cast<size_t>(i)] / real[G];
+        const double p = played[static_cast<size_t>(i)] / played[G],
+                     r = real[static_cast<size_t>(i)] / real[G];
         std::snprintf(cell, sizeof cell, " %s %.3f/%.3f", names[i], p, r);
         text += cell;
     }
     const double estimate = base_runs(played) / played[G], real_estimate = base_runs(real) / real[G];
-    const double unearned = (played[R] - played[ER]) / played[G], real_unearned = (real[R] - real[ER]) / real[G];
-    std::fprintf(stderr,
-                 "%d w%d RUNLINE%s | base runs %.3f/%.3f (%+.1f%%) runs over them %+.3f/%+.3f | unearned %.3f/%.3f | "
-                 "times on base a game %.3f/%.3f runs a time on base %.4f/%.4f\n",
-                 year, world, text.c_str(), estimate, real_estimate, 100 * (estimate / real_estimate - 1),
-                 played[R] / played[G] - estimate, real[R] / real[G] - real_estimate, unearned, real_unearned,
-                 (played[H] + played[BB] + played[HP]) / played[G], (real[H] + real[BB] + real[HP]) / real[G],
-                 played[R] / (played[H] + played[BB] + played[HP]), real[R] / (real[H] + real[BB] + real[HP]));
+    const double unearned = (played[R] - played[ER]) / played[G],
+                 real_unearned = (real[R] - real[ER]) / real[G];
+    std::fprintf(
+        stderr,
+        "%d w%d RUNLINE%s | base runs %.3f/%.3f (%+.1f%%) runs over them %+.3f/%+.3f | unearned %.3f/%.3f | "
+        "times on base a game %.3f/%.3f runs a time on base %.4f/%.4f\n",
+        year, world, text.c_str(), estimate, real_estimate, 100 * (estimate / real_estimate - 1),
+        played[R] / played[G] - estimate, real[R] / real[G] - real_estimate, unearned, real_unearned,
+        (played[H] + played[BB] + played[HP]) / played[G], (real[H] + real[BB] + real[HP]) / real[G],
+        played[R] / (played[H] + played[BB] + played[HP]), real[R] / (real[H] + real[BB] + real[HP]));
     // The league's modifiers the season was played with, for the parts it scales.
     if (const LEAGUE* league = db->get_league(league_id))
-        std::fprintf(stderr, "%d w%d RUNMODS H %.3f 2B %.3f 3B %.3f HR %.3f BB %.3f K %.3f BABIP %.3f E %.3f SH %.3f\n",
-                     year, world, league->league_totals_mod_h, league->league_totals_mod_d,
-                     league->league_totals_mod_t, league->league_totals_mod_hr, league->league_totals_mod_bb,
-                     league->league_totals_mod_k, league->league_totals_mod_babip, league->league_totals_mod_errors,
-                     league->league_totals_mod_sac_bunts);
+        std::fprintf(
+            stderr,
+            "%d w%d RUNMODS H %.3f 2B %.3f 3B %.3f HR %.3f BB %.3f K %.3f BABIP %.3f E %.3f SH %.3f\n", year,
+            world, league->league_totals_mod_h, league->league_totals_mod_d, league->league_totals_mod_t,
+            league->league_totals_mod_hr, league->league_totals_mod_bb, league->league_totals_mod_k,
+            league->league_totals_mod_babip, league->league_totals_mod_errors,
+            league->league_totals_mod_sac_bunts);
 }
-
 
 // KWEL_DECADE_SPREAD=1: each year's worlds one by one, min / median / max of their runs,
 // home runs and stolen bases per team-game against the real year's (standard error).
