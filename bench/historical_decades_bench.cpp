@@ -88,7 +88,13 @@
 // as each regular season ends the men drafted that year who played in it.
 // KWEL_DECADE_DEVELOPMENT=0 (evidence only) plays with the world's player development off.
 // KWEL_DECADE_RETIRE=1 (evidence only) switches on the league's "Retire players according
-// to history", which the import leaves off.
+// to history", which the import leaves off. KWEL_DECADE_ROOKIES=0 (evidence only) unticks
+// its "Automatically Import Historical Rookies" (set_rookies_by_knob). KWEL_DECADE_XBH_MODS
+// ("doubles,triples", evidence only) the leagues' doubles and triples modifiers
+// (set_extra_base_modifiers_by_knob). KWEL_DECADE_BLOCK_FICTIONAL=1 (evidence only) ticks
+// their "Block fictional player from reaching majors" (set_block_fictional_by_knob).
+// KWEL_DECADE_KEEP_REGULARS (real at-bats, evidence only) keeps the men of that many real
+// at-bats on their clubs' active rosters (keep_regulars_by_knob).
 // KWEL_DECADE_TURN (evidence only, with KWEL_DECADE_SEASONS=2) prints the modifiers the
 // league's era step at the turn of the year leaves; "keep" puts back the first season's
 // modifiers after the step, "totals" also takes the new year's reference totals (a league
@@ -118,7 +124,10 @@
 // ("relievers,endurance", evidence only) plays with those league tendencies in place of
 // the era's (set_pitching_tendencies_by_knob); KWEL_DECADE_BANDS (evidence only) the
 // world's short-line thresholds before the creation's rebuild
-// (set_short_line_thresholds_by_knob).
+// (set_short_line_thresholds_by_knob). KWEL_DECADE_RUN_LINE=1 prints each world's league
+// run line per team-game beside the real year's (print_run_line): what the runs are made
+// of (hits by kind, walks, hit batsmen, strikeouts, steals, errors, earned and unearned
+// runs) and how many runs that line is worth by a base-runs estimate, played and real.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -1634,6 +1643,129 @@ std::string result_file(int32_t year, int32_t world)
 
 std::string players_file(int32_t year, int32_t world) { return result_file(year, world) + ".players"; }
 
+// KWEL_DECADE_RUN_LINE=1 (evidence): the league's run line per team-game, played (the
+// clubs' season batting and fielding) against real (the databank's club rows), and the
+// runs a base-runs estimate gives each line. The estimate is the same for both, so its
+// played / real ratio tells how much of a shortfall in runs the line itself explains
+// (fewer hits, walks or extra bases), and the runs over the estimate how much the runners'
+// advances and the fielders' errors add or take on top of it.
+void print_run_line(const std::string& databank, int32_t year, int32_t league_id, int32_t world)
+{
+    if (env_text("KWEL_DECADE_RUN_LINE") != "1")
+        return;
+    // R H 2B 3B HR BB HBP SO SB CS E AB ER-allowed games
+    enum
+    {
+        R,
+        H,
+        D,
+        T,
+        HR,
+        BB,
+        HP,
+        SO,
+        SB,
+        CS,
+        E,
+        AB,
+        ER,
+        G,
+        N
+    };
+    std::array<double, N> played{}, real{};
+    std::map<std::string, std::array<double, N>> real_rows;
+    {
+        std::ifstream file(databank + "/Teams.csv");
+        std::string text;
+        std::getline(file, text);
+        const std::vector<std::string> header = databank_season::split(text, ',');
+        std::map<std::string, size_t> at;
+        for (size_t k = 0; k < header.size(); ++k)
+            at[header[k]] = k;
+        while (std::getline(file, text))
+        {
+            const std::vector<std::string> c = databank_season::split(text, ',');
+            auto cell = [&](const char* name)
+            { return at.count(name) != 0 && at[name] < c.size() ? std::atof(c[at[name]].c_str()) : 0.0; };
+            if (static_cast<int32_t>(cell("yearID")) != year || at.count("teamID") == 0 ||
+                at["teamID"] >= c.size())
+                continue;
+            real_rows[c[at["teamID"]]] = {
+                cell("R"),  cell("H"),   cell("2B"), cell("3B"),           cell("HR"),
+                cell("BB"), cell("HBP"), cell("SO"), cell("SB"),           cell("CS"),
+                cell("E"),  cell("AB"),  cell("ER"), cell("W") + cell("L")};
+        }
+    }
+    const std::vector<databank_season::REAL_CLUB> clubs = databank_season::real_clubs(databank, year);
+    for_each_club_and_its_real(
+        db, league_id, clubs,
+        [&](const TEAM* team, const databank_season::REAL_CLUB& club)
+        {
+            if (real_rows.count(club.team) == 0)
+                return;
+            const BATTING_STATS& b = team->batting_stats;
+            const std::array<double, N> mine = {static_cast<double>(b.r),
+                                                static_cast<double>(b.h),
+                                                static_cast<double>(b.d),
+                                                static_cast<double>(b.t),
+                                                static_cast<double>(b.hr),
+                                                static_cast<double>(b.bb),
+                                                static_cast<double>(b.hp),
+                                                static_cast<double>(b.k),
+                                                static_cast<double>(b.sb),
+                                                static_cast<double>(b.cs),
+                                                static_cast<double>(team->fielding_stats.e),
+                                                static_cast<double>(b.ab),
+                                                static_cast<double>(team->pitching_stats[0].er),
+                                                static_cast<double>(team->record.g)};
+            for (int i = 0; i < N; ++i)
+                played[static_cast<size_t>(i)] += mine[static_cast<size_t>(i)],
+                    real[static_cast<size_t>(i)] += real_rows[club.team][static_cast<size_t>(i)];
+        });
+    if (played[G] <= 0 || real[G] <= 0)
+        return;
+    // Base runs (A x B / (B + C) + D) of a line; steals and errors left out of both.
+    auto base_runs = [](const std::array<double, N>& x)
+    {
+        const double singles = x[H] - x[D] - x[T] - x[HR];
+        const double total_bases = singles + 2 * x[D] + 3 * x[T] + 4 * x[HR];
+        const double a = x[H] + x[BB] + x[HP] - x[HR];
+        const double b = (1.4 * total_bases - 0.6 * x[H] - 3 * x[HR] + 0.1 * (x[BB] + x[HP])) * 1.02;
+        const double c = x[AB] - x[H];
+        return b + c > 0 ? a * b / (b + c) + x[HR] : 0.0;
+    };
+    const char* names[] = {"R", "H", "2B", "3B", "HR", "BB", "HBP", "SO", "SB", "CS", "E", "AB", "ER"};
+    std::string text;
+    char cell[96];
+    for (int i = 0; i < G; ++i)
+    {
+        const double p = played[static_cast<size_t>(i)] / played[G],
+                     r = real[static_cast<size_t>(i)] / real[G];
+        std::snprintf(cell, sizeof cell, " %s %.3f/%.3f", names[i], p, r);
+        text += cell;
+    }
+    const double estimate = base_runs(played) / played[G], real_estimate = base_runs(real) / real[G];
+    const double unearned = (played[R] - played[ER]) / played[G],
+                 real_unearned = (real[R] - real[ER]) / real[G];
+    std::fprintf(
+        stderr,
+        "%d w%d RUNLINE%s | base runs %.3f/%.3f (%+.1f%%) runs over them %+.3f/%+.3f | unearned %.3f/%.3f | "
+        "times on base a game %.3f/%.3f runs a time on base %.4f/%.4f\n",
+        year, world, text.c_str(), estimate, real_estimate, 100 * (estimate / real_estimate - 1),
+        played[R] / played[G] - estimate, real[R] / real[G] - real_estimate, unearned, real_unearned,
+        (played[H] + played[BB] + played[HP]) / played[G], (real[H] + real[BB] + real[HP]) / real[G],
+        played[R] / (played[H] + played[BB] + played[HP]), real[R] / (real[H] + real[BB] + real[HP]));
+    // The league's modifiers the season was played with, for the parts it scales.
+    if (const LEAGUE* league = db->get_league(league_id))
+        std::fprintf(
+            stderr,
+            "%d w%d RUNMODS H %.3f 2B %.3f 3B %.3f HR %.3f BB %.3f K %.3f BABIP %.3f E %.3f SH %.3f\n", year,
+            world, league->league_totals_mod_h, league->league_totals_mod_d, league->league_totals_mod_t,
+            league->league_totals_mod_hr, league->league_totals_mod_bb, league->league_totals_mod_k,
+            league->league_totals_mod_babip, league->league_totals_mod_errors,
+            league->league_totals_mod_sac_bunts);
+}
+
 // KWEL_DECADE_SPREAD=1: each year's worlds one by one, min / median / max of their runs,
 // home runs and stolen bases per team-game against the real year's (standard error).
 void print_world_spread(const std::string& databank, const std::vector<int32_t>& years, int32_t worlds,
@@ -2594,6 +2726,76 @@ void set_hit_and_run_by_knob()
 // that is fewer than the import's (1981, 1994, 1995): the ratings rebuild's durability
 // (a regular of all but two of the schedule's games is hardly ever hurt) and the
 // schedule then follow the season as it was played, against the import's by the year.
+// KWEL_DECADE_XBH_MODS ("doubles,triples", evidence only) sets every league's doubles and
+// triples modifiers before the first day: the engine draws a hit's kind from the batter's
+// doubles and triples per hit, which his ratings give from his gap and speed alone, each
+// times its modifier (1 in a first season). For one year at a time (KWEL_DECADE_YEARS):
+// the real year's share of triples in its extra-base hits against the played one.
+void set_extra_base_modifiers_by_knob()
+{
+    const std::vector<std::string> parts = databank_season::split(env_text("KWEL_DECADE_XBH_MODS"), ',');
+    if (parts.size() != 2)
+        return;
+    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+    {
+        auto* league = static_cast<LEAGUE*>(db->world->leagues.items[l]);
+        league->league_totals_mod_d = std::atof(parts[0].c_str());
+        league->league_totals_mod_t = std::atof(parts[1].c_str());
+    }
+}
+
+// KWEL_DECADE_BLOCK_FICTIONAL=1 (evidence only) ticks the leagues' "Block fictional player
+// from reaching majors", which the import leaves off: a club whose real season had fewer
+// men than its active roster holds fills it with made players (an early year's clubs used
+// 19 to 21 men), and they take the games its real men miss.
+void set_block_fictional_by_knob()
+{
+    if (env_text("KWEL_DECADE_BLOCK_FICTIONAL") != "1")
+        return;
+    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+        static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_block_fictional_players = true;
+}
+
+// KWEL_DECADE_KEEP_REGULARS (a number of real at-bats, evidence only) marks every position
+// player with that many real at-bats or more for the league's clubs that year "must be
+// active" before the first day, so that the computer's active-roster cut, which ranks by
+// the values the short-line bands and the statistics blend give and not by the real
+// season, keeps them; who of them starts is still the depth charts' choice.
+void keep_regulars_by_knob(int32_t year)
+{
+    const int32_t at_bats = bench_world_processes::env_int("KWEL_DECADE_KEEP_REGULARS", 0);
+    if (at_bats <= 0)
+        return;
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        auto* p = static_cast<PLAYER*>(db->players.items[k]);
+        if (p == nullptr || p->position == 1)
+            continue;
+        const TEAM* club = db->get_team(p->team_id);
+        int32_t real = 0;
+        for (int32_t j = 0; j < p->real_batting_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
+                l->year == year && club != nullptr && db->get_team(l->team_id) != nullptr &&
+                db->get_team(l->team_id)->league_id == club->league_id)
+                real += l->ab;
+        if (real >= at_bats)
+            p->must_be_active = 1;
+    }
+}
+
+// KWEL_DECADE_ROOKIES=0 (evidence only) unticks the leagues' "Automatically Import
+// Historical Rookies", which the import ticks for a year before 2005: the first-year
+// draft then takes a pool of made players, as a league without that switch does, in
+// place of the real men who first played the season after, whom the clubs sign in the
+// draft and may call up at once.
+void set_rookies_by_knob()
+{
+    if (env_text("KWEL_DECADE_ROOKIES") != "0")
+        return;
+    for (int32_t l = 0; l < db->world->leagues.count; ++l)
+        static_cast<LEAGUE*>(db->world->leagues.items[l])->rules_historical_import_rookies = false;
+}
+
 void set_real_games_by_knob(const std::string& databank, int32_t year, int32_t league_id)
 {
     if (env_text("KWEL_DECADE_REAL_GAMES") != "1" || db_new == nullptr)
@@ -2677,6 +2879,10 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         }
         set_evaluation_weights_by_knob();
         set_pitching_tendencies_by_knob();
+        set_rookies_by_knob();
+        set_extra_base_modifiers_by_knob();
+        set_block_fictional_by_knob();
+        keep_regulars_by_knob(year);
         finish_first_day();
         expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
@@ -2997,6 +3203,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     print_leaders(year + seasons - 1, line.league_id, world);
     print_expansion_clubs(year + seasons - 1, line.league_id, world);
     print_homers(databank, year + seasons - 1, line.league_id, world);
+    print_run_line(databank, year + seasons - 1, line.league_id, world);
     std::error_code code;
     fs::remove_all(bench_new_world::folder_root(name.c_str()), code);
     return 0;

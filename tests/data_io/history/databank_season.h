@@ -230,6 +230,11 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
     constexpr double REGULAR_AT_BATS = 450;
     double played[2] = {}, real[2] = {}, firsts[3] = {}, real_firsts[3] = {};
     double regulars = 0, short_regulars = 0, lost_all = 0, lost_off = 0, lost_hurt = 0;
+    auto is_league_club = [league_id](int32_t team_id)
+    {
+        const TEAM* club = db->get_team(team_id);
+        return club != nullptr && club->league_id == league_id;
+    };
     for (int32_t k = 0; k < db->players.count; ++k)
     {
         const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
@@ -243,9 +248,11 @@ inline void add_part_timers(int32_t year, int32_t league_id, SEASON_LINE* line)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
                 l->year == year && l->league_id == league_id && l->split_id == OVERALL_SPLIT)
                 at_bats += l->ab, home_runs += l->hr, attempts += l->sb + l->cs, first += on_first(l);
+        // Only his real lines for the league's own clubs: a year of a third major league
+        // (1914 and 1915) has regulars of clubs the replay does not play.
         for (int32_t j = 0; j < p->real_batting_records.count; ++j)
             if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->real_batting_records.items[j]);
-                l->year == year)
+                l->year == year && is_league_club(l->team_id))
                 real_at_bats += l->ab, real_home_runs += l->hr, real_attempts += l->sb + l->cs,
                     real_first += on_first(l);
         const int group = p->position == 1 ? 2 : real_at_bats < FULL_SEASON_AT_BATS ? 1 : 0;
