@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -486,7 +487,15 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     // are taken while the players are listed, in the order of the lists.
     double best[LEADER_CATEGORY_COUNT][LEADER_PLACES];
     int32_t distinct[LEADER_CATEGORY_COUNT];
-    const auto hold_value = [&best, &distinct](int32_t category, double value)
+    // Each category's reach, one compare a listed value: a value whose sign-turned form
+    // (the earned run average negated, so that in every category more is better) is below
+    // it stands below the five values held; -infinity while fewer are held. Negating is
+    // exact and turns the order, so the compare answers as better() against the fifth.
+    double sign[LEADER_CATEGORY_COUNT];
+    double reach[LEADER_CATEGORY_COUNT];
+    for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
+        sign[category] = leader_categories[category].lower_is_better ? -1.0 : 1.0;
+    const auto hold_value = [&best, &distinct, &sign, &reach](int32_t category, double value)
     {
         const LEADER_CATEGORY& kind = leader_categories[category];
         double* top = best[category];
@@ -505,6 +514,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
             top[k] = top[k - 1];
         top[at] = value;
         distinct[category] = std::min(count + 1, LEADER_PLACES);
+        if (distinct[category] == LEADER_PLACES)
+            reach[category] = sign[category] * top[LEADER_PLACES - 1];
     };
     // The place of the value within the category's best, 0 when outside them.
     const auto place_of = [&best, &distinct](int32_t category, double value) -> int32_t
@@ -535,6 +546,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         {
             listed[category].clear();
             distinct[category] = 0;
+            reach[category] = -std::numeric_limits<double>::infinity();
         }
         for (size_t at = 0; at < kept.players.size(); ++at)
         {
@@ -587,8 +599,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                             continue;
                     }
                     const double value = sub.values[category];
-                    if (only_within_reach && distinct[category] == LEADER_PLACES &&
-                        better(leader_categories[category], best[category][LEADER_PLACES - 1], value))
+                    if (only_within_reach && sign[category] * value < reach[category])
                         continue;
                     listed[category].push_back(LISTED{static_cast<int32_t>(at), value});
                     hold_value(category, value);
