@@ -128,6 +128,8 @@
 // run line per team-game beside the real year's (print_run_line): what the runs are made
 // of (hits by kind, walks, hit batsmen, strikeouts, steals, errors, earned and unearned
 // runs) and how many runs that line is worth by a base-runs estimate, played and real.
+// KWEL_DECADE_BATTERY ("arm", "hold=N", evidence only) evens out the catchers' arms or the
+// pitchers' holds before the first day (set_battery_by_knob).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -2811,6 +2813,35 @@ void set_real_games_by_knob(const std::string& databank, int32_t year, int32_t l
     }
 }
 
+// KWEL_DECADE_BATTERY (evidence only) evens out the battery the runners meet before the
+// first day, after the import has rated them: "arm" gives every man the made catchers'
+// mean arm (historical_running::MADE_CATCHER_ARM), which the stealing fit rates every
+// runner against, "hold=N" every pitcher a hold of N, both joined by a comma. What a
+// year's steals move by shows what its catchers' and pitchers' spread gives its runners
+// beyond what their ratings promise: the decision to run takes twice the arm above 150
+// off on top of the arm itself, so a year of more strong arms runs less than its mean arm
+// says.
+void set_battery_by_knob()
+{
+    const std::string knob = env_text("KWEL_DECADE_BATTERY");
+    if (knob.empty())
+        return;
+    const std::vector<std::string> parts = databank_season::split(knob, ',');
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        auto* p = static_cast<PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        for (const std::string& part : parts)
+        {
+            if (part == "arm")
+                p->fielding_ratings.catcher_arm = static_cast<uint8_t>(historical_running::MADE_CATCHER_ARM);
+            else if (part.rfind("hold=", 0) == 0 && p->position == 1)
+                p->pitching_ratings_misc.hold = static_cast<uint8_t>(std::clamp(std::atoi(part.c_str() + 5), 1, 255));
+        }
+    }
+}
+
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -2883,6 +2914,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         set_extra_base_modifiers_by_knob();
         set_block_fictional_by_knob();
         keep_regulars_by_knob(year);
+        set_battery_by_knob();
         finish_first_day();
         expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")

@@ -199,6 +199,9 @@ class HISTORICAL_IMPORTER
     void import_pitching_lines(PLAYER* player);
     void import_player_fielding(PLAYER* player);
     void rate_player_fielding(PLAYER* player);
+    // Whether a fielding line of this season is among those the fielding basis rates a
+    // man on: the import year, the three years about it or his whole career.
+    bool in_fielding_basis(int32_t line_year) const;
     // His awards (the pitcher award "Daskin" or "Cy Young Award", "MVP" or "Most Valuable
     // Player", "Rookie of the Year", "Gold Glove" with its position) and all-star
     // selections of the seasons before the import year (the year's own when its
@@ -240,6 +243,12 @@ class HISTORICAL_IMPORTER
 
     // The league's fielding totals by position 0 to 10, summed by import_players.
     FIELDING_STATS league_fielding[11];
+    // The league's players' stolen-base attempts and runners thrown out as catchers over
+    // the seasons a catcher's own throwing is rated on (the fielding basis), summed by
+    // import_players for its own rating pass only: a man who threw out his league's share
+    // in each of them is rated at the league's rate. Empty elsewhere, where the year's
+    // league totals stand.
+    FIELDING_STATS league_catcher_throws;
     bool designated_hitter = false;
     // Set when the records came from the folder's packed file.
     bool used_packed_file = false;

@@ -497,6 +497,7 @@ bool HISTORICAL_IMPORTER::import_players()
     show_progress("Calculating Player Ratings", 0);
     for (FIELDING_STATS& total : league_fielding)
         total = FIELDING_STATS();
+    league_catcher_throws = FIELDING_STATS();
     for (PLAYER* player : imported)
     {
         if (player->retired)
@@ -507,6 +508,17 @@ bool HISTORICAL_IMPORTER::import_players()
             if (line->year == year && line->position >= 0 && line->position <= 10)
                 add_league_fielding(league_fielding[line->position], *line);
         }
+        // The catchers' throwing over the seasons each catcher's own is summed over.
+        const PTRARRAY& rated = use_neutralized_stats ? player->neutral_fielding_records : player->yearly_fielding_records;
+        for (int32_t i = 0; i < rated.count; ++i)
+        {
+            const auto* line = static_cast<const BASIC_FIELDING_STATS*>(rated.items[i]);
+            if (line->position == 2 && in_fielding_basis(line->year))
+            {
+                league_catcher_throws.sba += line->sba;
+                league_catcher_throws.rto += line->rto;
+            }
+        }
     }
     for (int32_t p = 1; p <= 9; ++p)
         if (league_fielding[p].ip != 0)
@@ -515,8 +527,24 @@ bool HISTORICAL_IMPORTER::import_players()
     for (PLAYER* player : imported)
         if (!player->retired)
             rate_player_fielding(player);
+    league_catcher_throws = FIELDING_STATS();
     close_progress();
     return true;
+}
+
+bool HISTORICAL_IMPORTER::in_fielding_basis(int32_t line_year) const
+{
+    switch (database->historical_import_options.fielding_basis)
+    {
+    case 0:
+        return line_year == year;
+    case 1:
+        return line_year >= year - 1 && line_year <= year + 1;
+    case 2:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void HISTORICAL_IMPORTER::rate_player_fielding(PLAYER* player)
@@ -531,23 +559,7 @@ void HISTORICAL_IMPORTER::rate_player_fielding(PLAYER* player)
             const auto* line = static_cast<const BASIC_FIELDING_STATS*>(list.items[i]);
             if (line->position < 0 || line->position > 13)
                 continue;
-            const int32_t line_year = line->year;
-            bool fits = false;
-            switch (o.fielding_basis)
-            {
-            case 0:
-                fits = line_year == year;
-                break;
-            case 1:
-                fits = line_year >= year - 1 && line_year <= year + 1;
-                break;
-            case 2:
-                fits = true;
-                break;
-            default:
-                break;
-            }
-            if (fits)
+            if (in_fielding_basis(line->year))
                 add_league_fielding(totals[line->position], *line);
         }
     };
@@ -649,7 +661,14 @@ void HISTORICAL_IMPORTER::rate_player_fielding(PLAYER* player)
             q = std::clamp((mine / theirs - 0.5) * 10.0, 1.0, 11.0);
         }
         // A league whose catchers made no assists gives no measure: the middle quality.
-        historical_running::catcher_throwing_quality(rated[2], league_c, &q);
+        // His throwing over the seasons rated against the league's over the same ones.
+        FIELDING_STATS league_throws = league_c;
+        if (league_catcher_throws.sba > 0)
+        {
+            league_throws.sba = league_catcher_throws.sba;
+            league_throws.rto = league_catcher_throws.rto;
+        }
+        historical_running::catcher_throwing_quality(rated[2], league_throws, &q);
         if (played[2].g <= 19)
             q = std::min(q, 6.0);
         set_fielding_ratings_for_position(player, 2, q);

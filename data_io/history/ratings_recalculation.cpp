@@ -246,6 +246,11 @@ void build_ratings_recalculation(const RATINGS_RECALCULATION_RULES& rules, const
                                                  {
                                                      if (l.year == y)
                                                          add_fielding(l);
+                                                     if (l.position != 2 || !rules.in_window(l.year))
+                                                         return;
+                                                     FIELDING_STATS& throws = out->catcher_window_throws;
+                                                     for (int32_t k = l.year == y && rules.double_weight ? 2 : 1; k > 0; --k)
+                                                         throws.sba += l.sba, throws.rto += l.rto;
                                                  });
     }
     // The coming season's pitching lines of the league's players, else (too few) the
@@ -1185,7 +1190,14 @@ void recalculate_fielding_ratings(const RATINGS_RECALCULATION_RULES& rules, cons
             const double own = window[2].ip > 0 ? 9.0 * window[2].a / window[2].ip : 0.0;
             q = league_rate > 0 ? std::clamp((own / league_rate - 0.5) * 9.5, 1.0, 11.0) : 5.0;
         }
-        historical_running::catcher_throwing_quality(window[2], lg, &q);
+        // His throwing over the window against the league's over the same seasons.
+        FIELDING_STATS league_throws = lg;
+        if (reference.catcher_window_throws.sba > 0)
+        {
+            league_throws.sba = reference.catcher_window_throws.sba;
+            league_throws.rto = reference.catcher_window_throws.rto;
+        }
+        historical_running::catcher_throwing_quality(window[2], league_throws, &q);
         if (current[2].g < 20 && q > 6)
             q = 3 + rri::rnd(3);
         set_fielding_ratings_for_position(player, 2, q);

@@ -37,6 +37,12 @@ struct RATINGS_RECALCULATION
 {
     BATTING_STATS batting;
     FIELDING_STATS fielding[10];
+    // The league's players' stolen-base attempts and runners thrown out as catchers over
+    // the rating window (the coming season twice where it counts double): what a
+    // catcher's own throwing over the same seasons is weighed against, so that a man who
+    // threw out his league's share in every one of them is rated at the league's rate
+    // whatever the league's share did from season to season.
+    FIELDING_STATS catcher_window_throws;
     // The league's players' batting of each season of the window, the coming one too.
     std::vector<RECALCULATION_SEASON_LINE> seasons;
     // The hits on balls in play of the coming season's pitching lines, counted as a

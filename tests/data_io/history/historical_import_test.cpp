@@ -17,6 +17,7 @@
 #include "data_io/history/historical_database_file.h"
 #include "data_io/history/historical_files.h"
 #include "data_io/history/historical_importer.h"
+#include "data_io/history/historical_running.h"
 #include "model/database/database.h"
 #include "model/database/player_award.h"
 #include "model/players/basic_batting_stats.h"
@@ -775,6 +776,42 @@ TEST_F(HistoricalImport, RatesFieldingAgainstTheLeaguesFielding)
         EXPECT_EQ(player.fielding_ratings.*c.rating, c.expected) << c.name;
         EXPECT_EQ(player.fielding_experience[c.position], 200) << c.name;
         EXPECT_EQ(player.yearly_fielding_records.count, 0) << c.name << ": the season's lines leave the shown ones";
+    }
+}
+
+// A catcher's throwing is rated on the seasons of the fielding basis (the three about
+// the import year), so the league's share he is weighed against is theirs too: two
+// catchers who each threw out exactly their league's share in every one of them get
+// the made catchers' arm, whether the neighbouring seasons' share stood below the
+// import year's or above it.
+TEST_F(HistoricalImport, ACatcherAtHisLeaguesShareInEverySeasonRatedHasTheMadeArm)
+{
+    for (const int32_t neighbours_caught : {25, 45})
+    {
+        SCOPED_TRACE(neighbours_caught);
+        std::string fielding = "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB,WP,SB,CS,ZR\n";
+        for (const char* id : {"c01", "c02"})
+            for (const int32_t year : {1997, 1998, 1999})
+            {
+                const int32_t caught = year == 1998 ? 35 : neighbours_caught;
+                fielding += std::string(id) + "," + std::to_string(year) + ",1,NYA,AL,C,100,100,2700,700,60,5,5,5,0," +
+                            std::to_string(100 - caught) + "," + std::to_string(caught) + ",\n";
+            }
+        write_folder({{"Teams.csv", TEAM_1998},
+                      {"Batting.csv", "c01,1998,1,NYA,AL,100,300\nc02,1998,1,NYA,AL,100,300\n"},
+                      {"People.csv", "c01,1970,1,1,USA,,A,B,,,,R,R,\nc02,1970,1,1,USA,,C,D,,,,R,R,\n"}});
+        kwel_test::write_file(folder + "/Fielding.csv", fielding);
+        db_new->historical_import_options.fielding_basis = 1;
+        ASSERT_TRUE(import(folder, 1998)) << error;
+        for (const char* id : {"c01", "c02"})
+        {
+            const PLAYER* catcher = player(id);
+            ASSERT_NE(catcher, nullptr) << id;
+            EXPECT_EQ(catcher->position, 2) << id;
+            EXPECT_EQ(catcher->fielding_ratings.catcher_arm, historical_running::MADE_CATCHER_ARM) << id;
+        }
+        reset_databases();
+        create_blank_game();
     }
 }
 

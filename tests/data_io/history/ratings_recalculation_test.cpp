@@ -855,3 +855,52 @@ TEST(RatingsRecalculationRules, OnlyTheCreationsRebuildCountsTheWindowAtTheComin
     EXPECT_FALSE(get_ratings_recalculation_rules(league, nullptr, RECALCULATION_OCCASION::turn).at_coming_level);
 }
 } // namespace ratings_recalculation_test
+
+namespace ratings_recalculation_test
+{
+// A catcher's throwing is summed over the window, so the league's share he is weighed
+// against is the window's too: two catchers who each threw out exactly their league's
+// share in every season of it are rated at the made catchers' arm, whether the
+// neighbouring seasons' share stood below the coming season's (the runners then met arms
+// too weak for their ratings) or above it (too strong), the coming season counted twice
+// or not.
+TEST_F(RatingsRecalculation, ACatcherAtHisLeaguesShareInEverySeasonOfTheWindowHasTheMadeArm)
+{
+    const struct
+    {
+        const char* name;
+        int16_t neighbours_thrown_out; // of 100 attempts in 1997 and 1999; 1998's 35
+        bool double_weight;
+    } cases[] = {
+        {"the neighbouring seasons threw out fewer", 25, false},
+        {"the neighbouring seasons threw out more", 45, false},
+        {"fewer, the coming season counted twice", 25, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        players.clear();
+        RATINGS_RECALCULATION_RULES rules = rules_1998();
+        rules.window = 1;
+        rules.double_weight = c.double_weight;
+        for (int k = 0; k < 2; ++k)
+        {
+            PLAYER* catcher = player(2);
+            for (const int16_t year : {1997, 1998, 1999})
+            {
+                BASIC_FIELDING_STATS* line = field(catcher, year, 2, 100, 900, 760);
+                line->a = 60;
+                line->sba = 100;
+                line->rto = year == 1998 ? 35 : c.neighbours_thrown_out;
+            }
+        }
+        RATINGS_RECALCULATION reference;
+        build_ratings_recalculation(rules, all(), &reference);
+        for (const auto& p : players)
+        {
+            recalculate_fielding_ratings(rules, reference, p.get());
+            EXPECT_EQ(p->fielding_ratings.catcher_arm, historical_running::MADE_CATCHER_ARM);
+        }
+    }
+}
+} // namespace ratings_recalculation_test
