@@ -141,7 +141,10 @@ const PLAYER* find_player(int32_t id)
 // "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result.
 std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count)
 {
+    // Room for two plate appearances' details, the most a man's hits of one kind
+    // nearly always take.
     std::string details;
+    details.reserve(128);
     *count = 0;
     const PTRARRAY& appearances = player->game_plate_appearances;
     for (int32_t i = 0; i < appearances.count; ++i)
@@ -552,8 +555,9 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
 {
     if (!player_template || !player)
         return;
-    for (const PLAYER_LINK& link : player_links)
-        if (link.player == player && link.start + link.length <= output.size())
+    for (int32_t i = 0; i < link_count; ++i)
+        if (const PLAYER_LINK& link = player_links[i];
+            link.player == player && link.start + link.length <= output.size())
         {
             output.append(output, link.start, link.length);
             return;
@@ -587,7 +591,8 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
         else if (kept != nullptr)
             kept->serial = 0;
     }
-    player_links.push_back(PLAYER_LINK{player, start, output.size() - start});
+    if (link_count < LINK_ROOM)
+        player_links[link_count++] = PLAYER_LINK{player, start, output.size() - start};
 }
 
 void BOX_SCORE_NOTES::add_caption(const char* text)

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 class GAME;
 class PLAYER;
@@ -44,14 +43,17 @@ class BOX_SCORE_NOTES
     // The linked names made so far, where they stand in the text: a section names its
     // players several times (a batter's hits, bases, runs batted in), and the template
     // makes the same text for each. The text is only ever added to, so a link once
-    // written stays where it was.
+    // written stays where it was. A section names a few men: past the room here a man
+    // is linked afresh, the same text made again.
     struct PLAYER_LINK
     {
         const PLAYER* player;
         size_t start;
         size_t length;
     };
-    std::vector<PLAYER_LINK> player_links;
+    static constexpr int32_t LINK_ROOM = 32;
+    PLAYER_LINK player_links[LINK_ROOM];
+    int32_t link_count = 0;
 };
 
 // The escaped short name ("J. Smith") of a player; empty for null.

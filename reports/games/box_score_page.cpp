@@ -160,6 +160,81 @@ class ROW_FILLS
     char page_names[COLUMNS][LONG_TEXT_SIZE + 16] = {};
 };
 
+// The line score's inning titles ("1" to the last inning, each in its title cell), kept
+// from game to game: nearly every game has nine innings, and the cells depend on nothing
+// else than their count and the title template's text.
+struct INNING_TITLES
+{
+    uint64_t serial = 0; // the title template's text they were made from; 0: none
+    int32_t innings = -1;
+    std::string text;
+};
+
+INNING_TITLES& kept_inning_titles()
+{
+    static INNING_TITLES titles;
+    return titles;
+}
+
+const std::string& get_inning_titles(int32_t innings)
+{
+    INNING_TITLES& kept = kept_inning_titles();
+    TEMPLATES_ENGINE* title = TEMPLATES_ENGINE::load_template_from_cache(COLUMN_TITLE);
+    const uint64_t serial = title ? title->get_text_serial() : 0;
+    if (serial != 0 && kept.serial == serial && kept.innings == innings)
+        return kept.text;
+    kept.text.clear();
+    if (title)
+    {
+        static const char* const names[] = {"TITLE"};
+        ROW_FILLS<1> cell(title, names);
+        for (int32_t inning = 1; inning <= innings; ++inning)
+        {
+            cell.number(0, inning);
+            cell.append_to(kept.text);
+        }
+    }
+    kept.serial = serial;
+    kept.innings = innings;
+    return kept.text;
+}
+
+// Each side's line-score cells of 0 to 9 runs, the one-digit innings of nearly every
+// game, joined once from the side's value template and kept while its text stands.
+struct DIGIT_CELLS
+{
+    uint64_t serial = 0; // the value template's text they were made from; 0: none
+    std::string text;
+    uint32_t starts[11] = {};
+
+    void append(std::string& out, int32_t digit) const
+    {
+        const auto at = static_cast<size_t>(digit);
+        out.append(text, starts[at], starts[at + 1] - starts[at]);
+    }
+};
+
+const DIGIT_CELLS& get_digit_cells(int32_t side, TEMPLATES_ENGINE* value)
+{
+    static DIGIT_CELLS kept[GAME_SIDES];
+    DIGIT_CELLS& cells = kept[side];
+    const uint64_t serial = value->get_text_serial();
+    if (cells.serial == serial)
+        return cells;
+    cells.text.clear();
+    const int32_t slot = value->find_slot("VALUE");
+    for (int32_t digit = 0; digit <= 9; ++digit)
+    {
+        cells.starts[digit] = static_cast<uint32_t>(cells.text.size());
+        const char text = static_cast<char>('0' + digit);
+        const TEMPLATE_FILL fill{slot, &text, 1};
+        value->append_filled(cells.text, &fill, 1);
+    }
+    cells.starts[10] = static_cast<uint32_t>(cells.text.size());
+    cells.serial = serial;
+    return cells;
+}
+
 // The line score: inning columns, the team cells (the leading template for a team
 // that won on runs) and runs, hits and errors, under the page's date.
 std::string make_scoreboard(GAME* game, const char* date)
@@ -208,17 +283,7 @@ std::string make_scoreboard(GAME* game, const char* date)
     const int32_t innings = scheduled->innings;
     set_int(board, "NUMBER_OF_COLUMNS", innings + 4);
 
-    std::string titles;
-    if (TEMPLATES_ENGINE* title = TEMPLATES_ENGINE::load_template_from_cache(COLUMN_TITLE))
-    {
-        static const char* const names[] = {"TITLE"};
-        ROW_FILLS<1> cell(title, names);
-        for (int32_t inning = 1; inning <= innings; ++inning)
-        {
-            cell.number(0, inning);
-            cell.append_to(titles);
-        }
-    }
+    const std::string& titles = get_inning_titles(innings);
     board->set_value("COLUMNS_TITLES", titles.data(), static_cast<int32_t>(titles.size()));
 
     const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
@@ -248,15 +313,22 @@ std::string make_scoreboard(GAME* game, const char* date)
         {
             static const char* const names[] = {"VALUE"};
             ROW_FILLS<1> cell(value, names);
+            const DIGIT_CELLS& digits = get_digit_cells(side, value);
             for (int32_t inning = 1; inning <= innings; ++inning)
             {
+                const int32_t inning_runs = inning < SCHEDULED_GAME_LINE_SCORE_SIZE ? line_scores[side][inning] : -1;
                 // The line score keeps innings 1 to 39; later ones cannot be shown.
                 if (inning >= SCHEDULED_GAME_LINE_SCORE_SIZE)
                     cell.set(0, "-", 1);
                 else if (finished && side == 1 && inning == innings && line_scores[1][inning] == 0 && runs[1] > runs[0])
                     cell.set(0, "X", 1);
+                else if (inning_runs <= 9 && digits.serial != 0)
+                {
+                    digits.append(columns, inning_runs);
+                    continue;
+                }
                 else
-                    cell.number(0, line_scores[side][inning]);
+                    cell.number(0, inning_runs);
                 cell.append_to(columns);
             }
         }

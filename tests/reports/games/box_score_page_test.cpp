@@ -263,6 +263,41 @@ TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
     EXPECT_EQ(links(edited, new_name), named);
 }
 
+// The line score's inning titles and one-digit cells are kept from one page to the
+// next: they follow the game's innings, each side's own value template and the
+// templates as they read now.
+TEST_F(BoxScorePageTest, TheLineScoresKeptCellsFollowTheInningsAndTheTemplates)
+{
+    const auto titled = [&](const std::string& page, const std::string& cell, int32_t last)
+    {
+        std::string row;
+        for (int32_t inning = 1; inning <= last; ++inning)
+            row += "<td>" + cell + std::to_string(inning) + "</td>";
+        return page.find(row + "<td>R</td>") != std::string::npos;
+    };
+    EXPECT_TRUE(titled(write_page(), "", 12));
+    scheduled->innings = 9;
+    EXPECT_TRUE(titled(write_page(), "", 9));
+    scheduled->innings = 12;
+    EXPECT_TRUE(titled(write_page(), "", 12));
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_title.tpl", "<td>#[%TITLE]</td>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_value_home.tpl", "<td class=\"h\">[%VALUE]</td>");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_TRUE(titled(edited, "#", 12));
+    // The visitors' twelve innings plain, the home side's in its own cells.
+    const auto cells = [&](const uint8_t* runs, const std::string& open)
+    {
+        std::string row;
+        for (int32_t inning = 1; inning <= 12; ++inning)
+            row += open + std::to_string(runs[inning]) + "</td>";
+        return row;
+    };
+    EXPECT_NE(edited.find(cells(scheduled->line_score0, "<td>") + "<td class=\"rhe\">"), std::string::npos);
+    EXPECT_NE(edited.find(cells(scheduled->line_score1, "<td class=\"h\">") + "<td class=\"rhe\">"),
+              std::string::npos);
+}
+
 // The batting notes leave the club's game roster by substitution letter: the starters
 // (no letter) first, then the men of each letter, every group in the order it stood.
 TEST_F(BoxScorePageTest, TheBattingNotesLeaveTheRosterByLetterEachGroupAsItStood)
