@@ -263,6 +263,39 @@ TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
     EXPECT_EQ(links(edited, new_name), named);
 }
 
+// A notes text template of its own markup wraps every text piece, an empty one too:
+// a man named without a count is followed by the template's markup alone.
+TEST_F(BoxScorePageTest, ANotesTextTemplateOfItsOwnWrapsEveryPieceEvenAnEmptyOne)
+{
+    PLAYER* first = hitter(0, 0);
+    const std::string link = std::string("<a href=\"../players/player_") + std::to_string(first->id) + ".html\">" +
+                             get_box_score_short_name(first) + "</a>";
+    const std::string plain = write_page();
+    EXPECT_NE(plain.find("Total Bases: </b>" + link + ", <a"), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/linescores_summary_text.tpl", "<i>[%Text]</i>");
+    request_template_check();
+    const std::string wrapped = write_page();
+    EXPECT_NE(wrapped.find("Total Bases: </b>" + link + "<i></i><i>, </i><a"), std::string::npos);
+}
+
+// The game's time is its hours and its minutes in two digits.
+TEST_F(BoxScorePageTest, TheGamesTimeShowsHoursAndTwoDigitMinutes)
+{
+    game->delay_minutes = 0;
+    const int32_t played = game->get_game_clock();
+    const struct
+    {
+        int32_t minutes;
+        const char* shown;
+    } cases[] = {{5, "0:05"}, {60, "1:00"}, {204, "3:24"}, {599, "9:59"}, {605, "10:05"}};
+    for (const auto& c : cases)
+    {
+        game->delay_minutes = c.minutes - played;
+        ASSERT_EQ(game->get_game_clock(), c.minutes);
+        EXPECT_NE(write_page().find(std::string("Time: </b>") + c.shown + "<br>"), std::string::npos) << c.shown;
+    }
+}
+
 // The line score's inning titles and one-digit cells are kept from one page to the
 // next: they follow the game's innings, each side's own value template and the
 // templates as they read now.
