@@ -1,9 +1,11 @@
 #include "reports/games/box_score_page.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -84,6 +86,76 @@ std::string get_matchup_text(const GAME* game)
 void set_int(TEMPLATES_ENGINE* engine, const char* name, int32_t value)
 {
     engine->set_number(name, value);
+}
+
+// A club's parts of the page that its template and one text of the club make alone (the
+// tables' headers with its name, the line score's name cells and logo), kept by club
+// from one of its games to the next: a part stands while its template's text and the
+// club's text read as they did when it was made.
+enum CLUB_PART : int32_t
+{
+    CLUB_BATTING_HEADER,
+    CLUB_PITCHING_HEADER,
+    CLUB_VISITOR_NAME_CELL,
+    CLUB_VISITOR_LEADING_NAME_CELL,
+    CLUB_HOME_NAME_CELL,
+    CLUB_HOME_LEADING_NAME_CELL,
+    CLUB_LOGO,
+    CLUB_PARTS
+};
+
+struct KEPT_CLUB_PART
+{
+    uint64_t serial = 0; // the template's text it was made from; 0: none
+    std::string source;  // the club's text it was made of
+    std::string text;
+};
+
+struct KEPT_CLUB_PARTS
+{
+    std::vector<std::array<KEPT_CLUB_PART, CLUB_PARTS>> by_team;
+};
+
+KEPT_CLUB_PARTS& kept_club_parts()
+{
+    static KEPT_CLUB_PARTS parts;
+    return parts;
+}
+
+// The club's kept part, or null where it cannot be kept (no club, an id out of range).
+KEPT_CLUB_PART* find_club_part(const TEAM* team, CLUB_PART part)
+{
+    constexpr int32_t MOST_TEAMS = 1 << 14;
+    if (team == nullptr || team->team_id <= 0 || team->team_id >= MOST_TEAMS)
+        return nullptr;
+    auto& by_team = kept_club_parts().by_team;
+    const auto at = static_cast<size_t>(team->team_id);
+    if (at >= by_team.size())
+        by_team.resize(at + 1);
+    return &by_team[at][static_cast<size_t>(part)];
+}
+
+// The part as the engine makes it with the club's text in the named value; made again
+// where the kept one's template or text moved.
+template <typename MAKE>
+const std::string& get_club_part(const TEAM* team, CLUB_PART part, TEMPLATES_ENGINE* engine, const std::string& source,
+                                 MAKE make, std::string* made)
+{
+    KEPT_CLUB_PART* kept = find_club_part(team, part);
+    const uint64_t serial = engine->get_text_serial();
+    if (kept != nullptr && serial != 0 && kept->serial == serial && kept->source == source)
+        return kept->text;
+    make(engine, source);
+    const char* text = engine->get_work_buffer();
+    if (kept == nullptr || serial == 0)
+    {
+        made->assign(text);
+        return *made;
+    }
+    kept->serial = serial;
+    kept->source = source;
+    kept->text.assign(text);
+    return kept->text;
 }
 
 // The values of one table row, by the slots of its template's names found once for the
@@ -214,10 +286,15 @@ struct DIGIT_CELLS
     }
 };
 
+std::array<DIGIT_CELLS, GAME_SIDES>& kept_digit_cells()
+{
+    static std::array<DIGIT_CELLS, GAME_SIDES> cells;
+    return cells;
+}
+
 const DIGIT_CELLS& get_digit_cells(int32_t side, TEMPLATES_ENGINE* value)
 {
-    static DIGIT_CELLS kept[GAME_SIDES];
-    DIGIT_CELLS& cells = kept[side];
+    DIGIT_CELLS& cells = kept_digit_cells()[static_cast<size_t>(side)];
     const uint64_t serial = value->get_text_serial();
     if (cells.serial == serial)
         return cells;
@@ -273,9 +350,16 @@ std::string make_scoreboard(GAME* game, const char* date)
             board->set_escaped_value(side_names[side].logo_url, logo.c_str());
             if (TEMPLATES_ENGINE* picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT))
             {
-                picture->clear_values();
-                picture->set_escaped_value("LOGO_URL", logo.c_str());
-                board->set_value(side_names[side].logo, picture->get_work_buffer());
+                std::string made;
+                const std::string& cell = get_club_part(
+                    team, CLUB_LOGO, picture, logo,
+                    [](TEMPLATES_ENGINE* engine, const std::string& url)
+                    {
+                        engine->clear_values();
+                        engine->set_escaped_value("LOGO_URL", url.c_str());
+                    },
+                    &made);
+                board->set_value(side_names[side].logo, cell.c_str());
             }
         }
         set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
@@ -304,8 +388,15 @@ std::string make_scoreboard(GAME* game, const char* date)
             std::string name;
             if (team)
                 name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
-            cell->set_escaped_value("TEAM_NAME", name.c_str());
-            board->set_value(side_names[side].name, cell->get_work_buffer());
+            const CLUB_PART part = side == 0 ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
+                                             : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
+            std::string made;
+            const std::string& text = get_club_part(
+                team, part, cell, name,
+                [](TEMPLATES_ENGINE* engine, const std::string& value)
+                { engine->set_escaped_value("TEAM_NAME", value.c_str()); },
+                &made);
+            board->set_value(side_names[side].name, text.c_str());
         }
         std::string columns;
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
@@ -413,8 +504,12 @@ std::string start_team_table(const GAME* game, int32_t side, int32_t header_numb
     const TEAM* team = game->teams[side];
     if (TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(header_number))
     {
-        header->set_escaped_value("Team", team ? team->name.c_str() : "");
-        text.append(header->get_work_buffer());
+        std::string made;
+        text.append(get_club_part(
+            team, header_number == BATTING_HEADER ? CLUB_BATTING_HEADER : CLUB_PITCHING_HEADER, header,
+            team ? std::string(team->name.c_str()) : std::string(),
+            [](TEMPLATES_ENGINE* engine, const std::string& name) { engine->set_escaped_value("Team", name.c_str()); },
+            &made));
     }
     return text;
 }
@@ -575,6 +670,14 @@ std::string make_pitching_lines(GAME* game, int32_t side)
     return text;
 }
 } // namespace box_score_page_impl
+
+void forget_kept_box_score_parts()
+{
+    using namespace box_score_page_impl;
+    kept_club_parts() = KEPT_CLUB_PARTS{};
+    kept_inning_titles() = INNING_TITLES{};
+    kept_digit_cells() = {};
+}
 
 KWEL_STRING get_box_score_file_name(int32_t game_id)
 {

@@ -331,6 +331,36 @@ TEST_F(BoxScorePageTest, TheLineScoresKeptCellsFollowTheInningsAndTheTemplates)
               std::string::npos);
 }
 
+// A club's headers, line-score cell and logo are kept from one of its pages to the next:
+// they follow its name, its nickname and its logo, and the templates as they read now.
+TEST_F(BoxScorePageTest, AClubsKeptPartsFollowItsNamesLogoAndTemplates)
+{
+    teams[0]->logo_path = "images/away.png";
+    const std::string before = write_page();
+    EXPECT_EQ(count_of(before, "<td class=\"l\">Away</td>"), 2u) << "its batting and pitching headers";
+    EXPECT_NE(before.find("<b class=\"leading\">Away Away</b>"), std::string::npos);
+    EXPECT_NE(before.find("<img src=\"../images/away.png\""), std::string::npos);
+
+    teams[0]->name = "Road";
+    teams[0]->nickname = "Runners";
+    teams[0]->logo_path = "images/road.png";
+    const std::string renamed = write_page();
+    EXPECT_EQ(count_of(renamed, "<td class=\"l\">Road</td>"), 2u);
+    EXPECT_NE(renamed.find("<b class=\"leading\">Road Runners</b>"), std::string::npos);
+    EXPECT_NE(renamed.find("<img src=\"../images/road.png\""), std::string::npos);
+    EXPECT_EQ(renamed.find("Away Away"), std::string::npos);
+
+    kwel_test::write_file(paths.custom + "/templates/linescores_batting_header.tpl", "<table class=\"bat\"><tr><td>[%Team]</td></tr>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_team_name_visitor_leading.tpl", "<b class=\"up\">[%TEAM_NAME]</b>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_team_logo.tpl", "<img class=\"logo\" src=\"[%LOGO_URL]\">");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_NE(edited.find("<table class=\"bat\"><tr><td>Road</td></tr>"), std::string::npos);
+    EXPECT_EQ(count_of(edited, "<td class=\"l\">Road</td>"), 1u) << "the pitching header as it was";
+    EXPECT_NE(edited.find("<b class=\"up\">Road Runners</b>"), std::string::npos);
+    EXPECT_NE(edited.find("<img class=\"logo\" src=\"../images/road.png\">"), std::string::npos);
+}
+
 // The batting notes leave the club's game roster by substitution letter: the starters
 // (no letter) first, then the men of each letter, every group in the order it stood.
 TEST_F(BoxScorePageTest, TheBattingNotesLeaveTheRosterByLetterEachGroupAsItStood)
