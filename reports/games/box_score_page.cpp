@@ -550,7 +550,7 @@ std::string make_batting_lines(GAME* game, int32_t side)
             row.page_name(URL, player);
             row.set(NAME, name);
             row.set(POSITION, positions);
-            BASIC_BATTING_STATS none;
+            static const BASIC_BATTING_STATS none;
             const BASIC_BATTING_STATS& g = game_line ? *game_line : none;
             row.number(AB, g.ab);
             row.number(R, g.r);
@@ -641,7 +641,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         if (!player)
             continue;
         total_box_score_pitching(player, game);
-        BASIC_PITCHING_STATS none;
+        static const BASIC_PITCHING_STATS none;
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
         const std::string name = get_box_score_short_name(player);
         const std::string result = get_pitcher_result(player, game);
