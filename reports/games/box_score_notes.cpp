@@ -415,7 +415,8 @@ std::string get_weather_text(const GAME* game)
     // has a box score.
     std::string text;
     text.reserve(96);
-    const auto add_degrees = [&]() { text.append(number(game->temperature)).append(" ").append(translate("degrees")); };
+    const auto add_degrees = [&]()
+    { text.append(number(game->temperature)).append(" ").append(translate("degrees")); };
     if (game->roof_closed)
     {
         text.append(translate("Roof closed")).append(", ");
@@ -829,10 +830,13 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
         int32_t (*second)(const PLAYER*, const BASIC_PITCHING_STATS&); // none: null
     };
     static const EVERY_PITCHER_NOTE every_pitcher[] = {
-        {"Batters Faced:", [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.bf; }, nullptr},
-        {"Ground Outs - Fly Outs:", [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.gb; },
+        {"Batters Faced:", [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.bf; },
+         nullptr},
+        {"Ground Outs - Fly Outs:",
+         [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.gb; },
          [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.fb; }},
-        {"Pitches - Strikes:", [](const PLAYER* p, const BASIC_PITCHING_STATS&) -> int32_t { return p->game.game_pitches_thrown; },
+        {"Pitches - Strikes:",
+         [](const PLAYER* p, const BASIC_PITCHING_STATS&) -> int32_t { return p->game.game_pitches_thrown; },
          [](const PLAYER* p, const BASIC_PITCHING_STATS&) -> int32_t { return p->game.game_strikes_thrown; }},
     };
     for (const EVERY_PITCHER_NOTE& kind : every_pitcher)

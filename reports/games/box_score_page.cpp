@@ -138,8 +138,8 @@ KEPT_CLUB_PART* find_club_part(const TEAM* team, CLUB_PART part)
 // The part as the engine makes it with the club's text in the named value; made again
 // where the kept one's template or text moved.
 template <typename MAKE>
-const std::string& get_club_part(const TEAM* team, CLUB_PART part, TEMPLATES_ENGINE* engine, const std::string& source,
-                                 MAKE make, std::string* made)
+const std::string& get_club_part(const TEAM* team, CLUB_PART part, TEMPLATES_ENGINE* engine,
+                                 const std::string& source, MAKE make, std::string* made)
 {
     KEPT_CLUB_PART* kept = find_club_part(team, part);
     const uint64_t serial = engine->get_text_serial();
@@ -388,8 +388,9 @@ std::string make_scoreboard(GAME* game, const char* date)
             std::string name;
             if (team)
                 name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
-            const CLUB_PART part = side == 0 ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
-                                             : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
+            const CLUB_PART part = side == 0
+                                       ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
+                                       : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
             std::string made;
             const std::string& text = get_club_part(
                 team, part, cell, name,
@@ -407,7 +408,8 @@ std::string make_scoreboard(GAME* game, const char* date)
             const DIGIT_CELLS& digits = get_digit_cells(side, value);
             for (int32_t inning = 1; inning <= innings; ++inning)
             {
-                const int32_t inning_runs = inning < SCHEDULED_GAME_LINE_SCORE_SIZE ? line_scores[side][inning] : -1;
+                const int32_t inning_runs =
+                    inning < SCHEDULED_GAME_LINE_SCORE_SIZE ? line_scores[side][inning] : -1;
                 // The line score keeps innings 1 to 39; later ones cannot be shown.
                 if (inning >= SCHEDULED_GAME_LINE_SCORE_SIZE)
                     cell.set(0, "-", 1);
@@ -508,7 +510,8 @@ std::string start_team_table(const GAME* game, int32_t side, int32_t header_numb
         text.append(get_club_part(
             team, header_number == BATTING_HEADER ? CLUB_BATTING_HEADER : CLUB_PITCHING_HEADER, header,
             team ? std::string(team->name.c_str()) : std::string(),
-            [](TEMPLATES_ENGINE* engine, const std::string& name) { engine->set_escaped_value("Team", name.c_str()); },
+            [](TEMPLATES_ENGINE* engine, const std::string& name)
+            { engine->set_escaped_value("Team", name.c_str()); },
             &made));
     }
     return text;

@@ -268,8 +268,8 @@ TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
 TEST_F(BoxScorePageTest, ANotesTextTemplateOfItsOwnWrapsEveryPieceEvenAnEmptyOne)
 {
     PLAYER* first = hitter(0, 0);
-    const std::string link = std::string("<a href=\"../players/player_") + std::to_string(first->id) + ".html\">" +
-                             get_box_score_short_name(first) + "</a>";
+    const std::string link = std::string("<a href=\"../players/player_") + std::to_string(first->id) +
+                             ".html\">" + get_box_score_short_name(first) + "</a>";
     const std::string plain = write_page();
     EXPECT_NE(plain.find("Total Bases: </b>" + link + ", <a"), std::string::npos);
     kwel_test::write_file(paths.custom + "/templates/linescores_summary_text.tpl", "<i>[%Text]</i>");
@@ -292,7 +292,8 @@ TEST_F(BoxScorePageTest, TheGamesTimeShowsHoursAndTwoDigitMinutes)
     {
         game->delay_minutes = c.minutes - played;
         ASSERT_EQ(game->get_game_clock(), c.minutes);
-        EXPECT_NE(write_page().find(std::string("Time: </b>") + c.shown + "<br>"), std::string::npos) << c.shown;
+        EXPECT_NE(write_page().find(std::string("Time: </b>") + c.shown + "<br>"), std::string::npos)
+            << c.shown;
     }
 }
 
@@ -314,7 +315,8 @@ TEST_F(BoxScorePageTest, TheLineScoresKeptCellsFollowTheInningsAndTheTemplates)
     scheduled->innings = 12;
     EXPECT_TRUE(titled(write_page(), "", 12));
     kwel_test::write_file(paths.custom + "/templates/scoreboard_column_title.tpl", "<td>#[%TITLE]</td>");
-    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_value_home.tpl", "<td class=\"h\">[%VALUE]</td>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_value_home.tpl",
+                          "<td class=\"h\">[%VALUE]</td>");
     request_template_check();
     const std::string edited = write_page();
     EXPECT_TRUE(titled(edited, "#", 12));
@@ -350,9 +352,12 @@ TEST_F(BoxScorePageTest, AClubsKeptPartsFollowItsNamesLogoAndTemplates)
     EXPECT_NE(renamed.find("<img src=\"../images/road.png\""), std::string::npos);
     EXPECT_EQ(renamed.find("Away Away"), std::string::npos);
 
-    kwel_test::write_file(paths.custom + "/templates/linescores_batting_header.tpl", "<table class=\"bat\"><tr><td>[%Team]</td></tr>");
-    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_team_name_visitor_leading.tpl", "<b class=\"up\">[%TEAM_NAME]</b>");
-    kwel_test::write_file(paths.custom + "/templates/scoreboard_team_logo.tpl", "<img class=\"logo\" src=\"[%LOGO_URL]\">");
+    kwel_test::write_file(paths.custom + "/templates/linescores_batting_header.tpl",
+                          "<table class=\"bat\"><tr><td>[%Team]</td></tr>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_team_name_visitor_leading.tpl",
+                          "<b class=\"up\">[%TEAM_NAME]</b>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_team_logo.tpl",
+                          "<img class=\"logo\" src=\"[%LOGO_URL]\">");
     request_template_check();
     const std::string edited = write_page();
     EXPECT_NE(edited.find("<table class=\"bat\"><tr><td>Road</td></tr>"), std::string::npos);
