@@ -141,7 +141,10 @@ const PLAYER* find_player(int32_t id)
 // "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result.
 std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count)
 {
+    // Room for two plate appearances' details, the most a man's hits of one kind
+    // nearly always take.
     std::string details;
+    details.reserve(128);
     *count = 0;
     const PTRARRAY& appearances = player->game_plate_appearances;
     for (int32_t i = 0; i < appearances.count; ++i)
@@ -408,9 +411,18 @@ void total_season_fielding(PLAYER* player, const GAME* game)
 
 std::string get_weather_text(const GAME* game)
 {
-    std::string degrees = number(game->temperature) + " " + translate("degrees");
+    // One text, appended to in place: a box score has one weather line, but every game
+    // has a box score.
+    std::string text;
+    text.reserve(96);
+    const auto add_degrees = [&]()
+    { text.append(number(game->temperature)).append(" ").append(translate("degrees")); };
     if (game->roof_closed)
-        return std::string(translate("Roof closed")) + ", " + degrees;
+    {
+        text.append(translate("Roof closed")).append(", ");
+        add_degrees();
+        return text;
+    }
     const char* sky;
     switch (game->weather)
     {
@@ -419,22 +431,26 @@ std::string get_weather_text(const GAME* game)
         case WEATHER_CLOUDY: sky = "Cloudy"; break;
         default: sky = game->temperature > PRECIPITATION_FREEZING ? "Rain" : "Snow"; break;
     }
-    std::string text = std::string(translate(sky)) + " (" + degrees + "), ";
+    text.append(translate(sky)).append(" (");
+    add_degrees();
+    text.append("), ");
     if (game->wind_speed == 0)
-        return text + translate("no wind");
+        return text.append(translate("no wind"));
     static const char* directions[] = {"out to left",  "out to center",  "out to right",  "left to right",
                                        "in from left", "in from center", "in from right", "right to left"};
     const char* direction = "-";
     if (game->wind_direction >= 0 && game->wind_direction < 8)
         direction = directions[game->wind_direction];
-    std::string wind = translate("wind blowing %d at %m mph");
-    const size_t m = wind.find("%m");
+    // The speed goes in first, then the direction, each at the first of its marks.
+    const size_t wind = text.size();
+    text.append(translate("wind blowing %d at %m mph"));
+    const size_t m = text.find("%m", wind);
     if (m != std::string::npos)
-        wind.replace(m, 2, number(game->wind_speed));
-    const size_t d = wind.find("%d");
+        text.replace(m, 2, number(game->wind_speed));
+    const size_t d = text.find("%d", wind);
     if (d != std::string::npos)
-        wind.replace(d, 2, translate(direction));
-    return text + wind;
+        text.replace(d, 2, translate(direction));
+    return text;
 }
 
 // Each player's notes link (his short name linked to his page) as the box scores last
@@ -518,7 +534,16 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
     if (title_template)
         title_slot = title_template->find_slot("Title");
     if (text_template)
+    {
         text_slot = text_template->find_slot("Text");
+        // Most notes' texts after a name are empty ("Total Bases: " names a man without
+        // a count when he had one): where the text template adds nothing of its own,
+        // an empty text is no piece at all.
+        std::string probe;
+        const TEMPLATE_FILL empty{text_slot, "", 0};
+        text_template->append_filled(probe, &empty, 1);
+        empty_text_adds_nothing = probe.empty();
+    }
     if (player_template)
     {
         player_name_slot = player_template->find_slot("Player_Name");
@@ -543,7 +568,7 @@ void BOX_SCORE_NOTES::add_title(const char* english)
 
 void BOX_SCORE_NOTES::add_text(const char* html)
 {
-    if (!text_template)
+    if (!text_template || (html[0] == '\0' && empty_text_adds_nothing))
         return;
     append(text_template, text_slot, html);
 }
@@ -552,8 +577,9 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
 {
     if (!player_template || !player)
         return;
-    for (const PLAYER_LINK& link : player_links)
-        if (link.player == player && link.start + link.length <= output.size())
+    for (int32_t i = 0; i < link_count; ++i)
+        if (const PLAYER_LINK& link = player_links[i];
+            link.player == player && link.start + link.length <= output.size())
         {
             output.append(output, link.start, link.length);
             return;
@@ -587,7 +613,8 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
         else if (kept != nullptr)
             kept->serial = 0;
     }
-    player_links.push_back(PLAYER_LINK{player, start, output.size() - start});
+    if (link_count < LINK_ROOM)
+        player_links[link_count++] = PLAYER_LINK{player, start, output.size() - start};
 }
 
 void BOX_SCORE_NOTES::add_caption(const char* text)
@@ -794,19 +821,23 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
         notes.add_player(starter);
         notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
     }
+    // " 27", " 9-7", " 96-61": one count or two after each pitcher's name, written in
+    // place (every pitcher of the game has all three).
     struct EVERY_PITCHER_NOTE
     {
         const char* caption;
-        std::string (*text)(const PLAYER*, const BASIC_PITCHING_STATS&);
+        int32_t (*first)(const PLAYER*, const BASIC_PITCHING_STATS&);
+        int32_t (*second)(const PLAYER*, const BASIC_PITCHING_STATS&); // none: null
     };
     static const EVERY_PITCHER_NOTE every_pitcher[] = {
-        {"Batters Faced:", [](const PLAYER*, const BASIC_PITCHING_STATS& g) { return number(g.bf); }},
+        {"Batters Faced:", [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.bf; },
+         nullptr},
         {"Ground Outs - Fly Outs:",
-         [](const PLAYER*, const BASIC_PITCHING_STATS& g) { return number(g.gb) + "-" + number(g.fb); }},
+         [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.gb; },
+         [](const PLAYER*, const BASIC_PITCHING_STATS& g) -> int32_t { return g.fb; }},
         {"Pitches - Strikes:",
-         [](const PLAYER* p, const BASIC_PITCHING_STATS&) {
-             return number(p->game.game_pitches_thrown) + "-" + number(p->game.game_strikes_thrown);
-         }},
+         [](const PLAYER* p, const BASIC_PITCHING_STATS&) -> int32_t { return p->game.game_pitches_thrown; },
+         [](const PLAYER* p, const BASIC_PITCHING_STATS&) -> int32_t { return p->game.game_strikes_thrown; }},
     };
     for (const EVERY_PITCHER_NOTE& kind : every_pitcher)
     {
@@ -817,9 +848,21 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
             if (!p)
                 continue;
             notes.add_player(p);
-            std::string text = blank_then(kind.text(p, line_of(p)));
+            const BASIC_PITCHING_STATS& g = line_of(p);
+            char text[2 * LONG_TEXT_SIZE + 4];
+            text[0] = ' ';
+            char* end = write_long_text(text + 1, kind.first(p, g));
+            if (kind.second != nullptr)
+            {
+                *end++ = '-';
+                end = write_long_text(end, kind.second(p, g));
+            }
             if (i + 1 < pitchers.count)
-                text.append(", ");
+            {
+                *end++ = ',';
+                *end++ = ' ';
+            }
+            *end = '\0';
             notes.add_text(text);
         }
         notes.add_text("<br>");
@@ -891,7 +934,18 @@ void append_game_notes(std::string& output, GAME* game)
     notes.add_caption(translate("Time: "));
     const int32_t minutes = game->get_game_clock();
     char clock[32];
-    std::snprintf(clock, sizeof clock, "%d:%02d<br>", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    if (minutes >= 0)
+    {
+        // "3:24<br>": the hours, then the minutes in two digits.
+        char* end = write_long_text(clock, minutes / 60);
+        *end++ = ':';
+        *end++ = static_cast<char>('0' + minutes % 60 / 10);
+        *end++ = static_cast<char>('0' + minutes % 10);
+        std::memcpy(end, "<br>", 5);
+    }
+    else
+        std::snprintf(clock, sizeof clock, "%d:%02d<br>", static_cast<int>(minutes / 60),
+                      static_cast<int>(minutes % 60));
     notes.add_text(clock);
     notes.add_caption(translate("Attendance: "));
     notes.add_text(number(game->attendance) + "<br>");

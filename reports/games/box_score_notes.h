@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 class GAME;
 class PLAYER;
@@ -41,17 +40,21 @@ class BOX_SCORE_NOTES
     int32_t player_name_slot = 0;
     int32_t player_url_slot = 0;
     int32_t caption_slot = 0;
+    bool empty_text_adds_nothing = false;
     // The linked names made so far, where they stand in the text: a section names its
     // players several times (a batter's hits, bases, runs batted in), and the template
     // makes the same text for each. The text is only ever added to, so a link once
-    // written stays where it was.
+    // written stays where it was. A section names a few men: past the room here a man
+    // is linked afresh, the same text made again.
     struct PLAYER_LINK
     {
         const PLAYER* player;
         size_t start;
         size_t length;
     };
-    std::vector<PLAYER_LINK> player_links;
+    static constexpr int32_t LINK_ROOM = 32;
+    PLAYER_LINK player_links[LINK_ROOM];
+    int32_t link_count = 0;
 };
 
 // The escaped short name ("J. Smith") of a player; empty for null.

@@ -1,9 +1,11 @@
 #include "reports/games/box_score_page.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
@@ -86,6 +88,76 @@ void set_int(TEMPLATES_ENGINE* engine, const char* name, int32_t value)
     engine->set_number(name, value);
 }
 
+// A club's parts of the page that its template and one text of the club make alone (the
+// tables' headers with its name, the line score's name cells and logo), kept by club
+// from one of its games to the next: a part stands while its template's text and the
+// club's text read as they did when it was made.
+enum CLUB_PART : int32_t
+{
+    CLUB_BATTING_HEADER,
+    CLUB_PITCHING_HEADER,
+    CLUB_VISITOR_NAME_CELL,
+    CLUB_VISITOR_LEADING_NAME_CELL,
+    CLUB_HOME_NAME_CELL,
+    CLUB_HOME_LEADING_NAME_CELL,
+    CLUB_LOGO,
+    CLUB_PARTS
+};
+
+struct KEPT_CLUB_PART
+{
+    uint64_t serial = 0; // the template's text it was made from; 0: none
+    std::string source;  // the club's text it was made of
+    std::string text;
+};
+
+struct KEPT_CLUB_PARTS
+{
+    std::vector<std::array<KEPT_CLUB_PART, CLUB_PARTS>> by_team;
+};
+
+KEPT_CLUB_PARTS& kept_club_parts()
+{
+    static KEPT_CLUB_PARTS parts;
+    return parts;
+}
+
+// The club's kept part, or null where it cannot be kept (no club, an id out of range).
+KEPT_CLUB_PART* find_club_part(const TEAM* team, CLUB_PART part)
+{
+    constexpr int32_t MOST_TEAMS = 1 << 14;
+    if (team == nullptr || team->team_id <= 0 || team->team_id >= MOST_TEAMS)
+        return nullptr;
+    auto& by_team = kept_club_parts().by_team;
+    const auto at = static_cast<size_t>(team->team_id);
+    if (at >= by_team.size())
+        by_team.resize(at + 1);
+    return &by_team[at][static_cast<size_t>(part)];
+}
+
+// The part as the engine makes it with the club's text in the named value; made again
+// where the kept one's template or text moved.
+template <typename MAKE>
+const std::string& get_club_part(const TEAM* team, CLUB_PART part, TEMPLATES_ENGINE* engine,
+                                 const std::string& source, MAKE make, std::string* made)
+{
+    KEPT_CLUB_PART* kept = find_club_part(team, part);
+    const uint64_t serial = engine->get_text_serial();
+    if (kept != nullptr && serial != 0 && kept->serial == serial && kept->source == source)
+        return kept->text;
+    make(engine, source);
+    const char* text = engine->get_work_buffer();
+    if (kept == nullptr || serial == 0)
+    {
+        made->assign(text);
+        return *made;
+    }
+    kept->serial = serial;
+    kept->source = source;
+    kept->text.assign(text);
+    return kept->text;
+}
+
 // The values of one table row, by the slots of its template's names found once for the
 // table: each row is written straight at the end of the table's text.
 template <int32_t COLUMNS>
@@ -160,6 +232,86 @@ class ROW_FILLS
     char page_names[COLUMNS][LONG_TEXT_SIZE + 16] = {};
 };
 
+// The line score's inning titles ("1" to the last inning, each in its title cell), kept
+// from game to game: nearly every game has nine innings, and the cells depend on nothing
+// else than their count and the title template's text.
+struct INNING_TITLES
+{
+    uint64_t serial = 0; // the title template's text they were made from; 0: none
+    int32_t innings = -1;
+    std::string text;
+};
+
+INNING_TITLES& kept_inning_titles()
+{
+    static INNING_TITLES titles;
+    return titles;
+}
+
+const std::string& get_inning_titles(int32_t innings)
+{
+    INNING_TITLES& kept = kept_inning_titles();
+    TEMPLATES_ENGINE* title = TEMPLATES_ENGINE::load_template_from_cache(COLUMN_TITLE);
+    const uint64_t serial = title ? title->get_text_serial() : 0;
+    if (serial != 0 && kept.serial == serial && kept.innings == innings)
+        return kept.text;
+    kept.text.clear();
+    if (title)
+    {
+        static const char* const names[] = {"TITLE"};
+        ROW_FILLS<1> cell(title, names);
+        for (int32_t inning = 1; inning <= innings; ++inning)
+        {
+            cell.number(0, inning);
+            cell.append_to(kept.text);
+        }
+    }
+    kept.serial = serial;
+    kept.innings = innings;
+    return kept.text;
+}
+
+// Each side's line-score cells of 0 to 9 runs, the one-digit innings of nearly every
+// game, joined once from the side's value template and kept while its text stands.
+struct DIGIT_CELLS
+{
+    uint64_t serial = 0; // the value template's text they were made from; 0: none
+    std::string text;
+    uint32_t starts[11] = {};
+
+    void append(std::string& out, int32_t digit) const
+    {
+        const auto at = static_cast<size_t>(digit);
+        out.append(text, starts[at], starts[at + 1] - starts[at]);
+    }
+};
+
+std::array<DIGIT_CELLS, GAME_SIDES>& kept_digit_cells()
+{
+    static std::array<DIGIT_CELLS, GAME_SIDES> cells;
+    return cells;
+}
+
+const DIGIT_CELLS& get_digit_cells(int32_t side, TEMPLATES_ENGINE* value)
+{
+    DIGIT_CELLS& cells = kept_digit_cells()[static_cast<size_t>(side)];
+    const uint64_t serial = value->get_text_serial();
+    if (cells.serial == serial)
+        return cells;
+    cells.text.clear();
+    const int32_t slot = value->find_slot("VALUE");
+    for (int32_t digit = 0; digit <= 9; ++digit)
+    {
+        cells.starts[digit] = static_cast<uint32_t>(cells.text.size());
+        const char text = static_cast<char>('0' + digit);
+        const TEMPLATE_FILL fill{slot, &text, 1};
+        value->append_filled(cells.text, &fill, 1);
+    }
+    cells.starts[10] = static_cast<uint32_t>(cells.text.size());
+    cells.serial = serial;
+    return cells;
+}
+
 // The line score: inning columns, the team cells (the leading template for a team
 // that won on runs) and runs, hits and errors, under the page's date.
 std::string make_scoreboard(GAME* game, const char* date)
@@ -198,9 +350,16 @@ std::string make_scoreboard(GAME* game, const char* date)
             board->set_escaped_value(side_names[side].logo_url, logo.c_str());
             if (TEMPLATES_ENGINE* picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT))
             {
-                picture->clear_values();
-                picture->set_escaped_value("LOGO_URL", logo.c_str());
-                board->set_value(side_names[side].logo, picture->get_work_buffer());
+                std::string made;
+                const std::string& cell = get_club_part(
+                    team, CLUB_LOGO, picture, logo,
+                    [](TEMPLATES_ENGINE* engine, const std::string& url)
+                    {
+                        engine->clear_values();
+                        engine->set_escaped_value("LOGO_URL", url.c_str());
+                    },
+                    &made);
+                board->set_value(side_names[side].logo, cell.c_str());
             }
         }
         set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
@@ -208,17 +367,7 @@ std::string make_scoreboard(GAME* game, const char* date)
     const int32_t innings = scheduled->innings;
     set_int(board, "NUMBER_OF_COLUMNS", innings + 4);
 
-    std::string titles;
-    if (TEMPLATES_ENGINE* title = TEMPLATES_ENGINE::load_template_from_cache(COLUMN_TITLE))
-    {
-        static const char* const names[] = {"TITLE"};
-        ROW_FILLS<1> cell(title, names);
-        for (int32_t inning = 1; inning <= innings; ++inning)
-        {
-            cell.number(0, inning);
-            cell.append_to(titles);
-        }
-    }
+    const std::string& titles = get_inning_titles(innings);
     board->set_value("COLUMNS_TITLES", titles.data(), static_cast<int32_t>(titles.size()));
 
     const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
@@ -239,8 +388,16 @@ std::string make_scoreboard(GAME* game, const char* date)
             std::string name;
             if (team)
                 name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
-            cell->set_escaped_value("TEAM_NAME", name.c_str());
-            board->set_value(side_names[side].name, cell->get_work_buffer());
+            const CLUB_PART part = side == 0
+                                       ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
+                                       : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
+            std::string made;
+            const std::string& text = get_club_part(
+                team, part, cell, name,
+                [](TEMPLATES_ENGINE* engine, const std::string& value)
+                { engine->set_escaped_value("TEAM_NAME", value.c_str()); },
+                &made);
+            board->set_value(side_names[side].name, text.c_str());
         }
         std::string columns;
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
@@ -248,15 +405,23 @@ std::string make_scoreboard(GAME* game, const char* date)
         {
             static const char* const names[] = {"VALUE"};
             ROW_FILLS<1> cell(value, names);
+            const DIGIT_CELLS& digits = get_digit_cells(side, value);
             for (int32_t inning = 1; inning <= innings; ++inning)
             {
+                const int32_t inning_runs =
+                    inning < SCHEDULED_GAME_LINE_SCORE_SIZE ? line_scores[side][inning] : -1;
                 // The line score keeps innings 1 to 39; later ones cannot be shown.
                 if (inning >= SCHEDULED_GAME_LINE_SCORE_SIZE)
                     cell.set(0, "-", 1);
                 else if (finished && side == 1 && inning == innings && line_scores[1][inning] == 0 && runs[1] > runs[0])
                     cell.set(0, "X", 1);
+                else if (inning_runs <= 9 && digits.serial != 0)
+                {
+                    digits.append(columns, inning_runs);
+                    continue;
+                }
                 else
-                    cell.number(0, line_scores[side][inning]);
+                    cell.number(0, inning_runs);
                 cell.append_to(columns);
             }
         }
@@ -341,8 +506,13 @@ std::string start_team_table(const GAME* game, int32_t side, int32_t header_numb
     const TEAM* team = game->teams[side];
     if (TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(header_number))
     {
-        header->set_escaped_value("Team", team ? team->name.c_str() : "");
-        text.append(header->get_work_buffer());
+        std::string made;
+        text.append(get_club_part(
+            team, header_number == BATTING_HEADER ? CLUB_BATTING_HEADER : CLUB_PITCHING_HEADER, header,
+            team ? std::string(team->name.c_str()) : std::string(),
+            [](TEMPLATES_ENGINE* engine, const std::string& name)
+            { engine->set_escaped_value("Team", name.c_str()); },
+            &made));
     }
     return text;
 }
@@ -383,7 +553,7 @@ std::string make_batting_lines(GAME* game, int32_t side)
             row.page_name(URL, player);
             row.set(NAME, name);
             row.set(POSITION, positions);
-            BASIC_BATTING_STATS none;
+            static const BASIC_BATTING_STATS none;
             const BASIC_BATTING_STATS& g = game_line ? *game_line : none;
             row.number(AB, g.ab);
             row.number(R, g.r);
@@ -474,7 +644,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         if (!player)
             continue;
         total_box_score_pitching(player, game);
-        BASIC_PITCHING_STATS none;
+        static const BASIC_PITCHING_STATS none;
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
         const std::string name = get_box_score_short_name(player);
         const std::string result = get_pitcher_result(player, game);
@@ -503,6 +673,14 @@ std::string make_pitching_lines(GAME* game, int32_t side)
     return text;
 }
 } // namespace box_score_page_impl
+
+void forget_kept_box_score_parts()
+{
+    using namespace box_score_page_impl;
+    kept_club_parts() = KEPT_CLUB_PARTS{};
+    kept_inning_titles() = INNING_TITLES{};
+    kept_digit_cells() = {};
+}
 
 KWEL_STRING get_box_score_file_name(int32_t game_id)
 {

@@ -16,6 +16,9 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
 bool write_box_score_page(GAME* game);
 // "game_box_<id>.html".
 KWEL_STRING get_box_score_file_name(int32_t game_id);
+// Forgets the parts the box scores keep from game to game (a club's headers, cells and
+// logo, the line score's inning titles and digit cells; each is also checked on use).
+void forget_kept_box_score_parts();
 // Whether the game's box score was kept: the world keeps those of the games its setting
 // names, and pages link a box score only where one was kept.
 bool is_box_score_kept(int32_t game_id);

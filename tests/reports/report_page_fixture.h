@@ -14,6 +14,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "reports/games/box_score_notes.h"
+#include "reports/games/box_score_page.h"
 #include "platform/ptrarray.h"
 #include "platform/platform_clock.h"
 #include "tests/common/test_files.h"
@@ -88,6 +89,7 @@ class ReportPageTest : public game_fixture::GameFixture
         reset_number_buffers();
         clear_templates();
         forget_kept_box_score_links();
+        forget_kept_box_score_parts();
         copy_shipped_templates(paths.custom);
         league->name = "Fixture League";
         league->abbr = "FXL";

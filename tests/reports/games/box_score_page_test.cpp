@@ -263,6 +263,109 @@ TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
     EXPECT_EQ(links(edited, new_name), named);
 }
 
+// A notes text template of its own markup wraps every text piece, an empty one too:
+// a man named without a count is followed by the template's markup alone.
+TEST_F(BoxScorePageTest, ANotesTextTemplateOfItsOwnWrapsEveryPieceEvenAnEmptyOne)
+{
+    PLAYER* first = hitter(0, 0);
+    const std::string link = std::string("<a href=\"../players/player_") + std::to_string(first->id) +
+                             ".html\">" + get_box_score_short_name(first) + "</a>";
+    const std::string plain = write_page();
+    EXPECT_NE(plain.find("Total Bases: </b>" + link + ", <a"), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/linescores_summary_text.tpl", "<i>[%Text]</i>");
+    request_template_check();
+    const std::string wrapped = write_page();
+    EXPECT_NE(wrapped.find("Total Bases: </b>" + link + "<i></i><i>, </i><a"), std::string::npos);
+}
+
+// The game's time is its hours and its minutes in two digits.
+TEST_F(BoxScorePageTest, TheGamesTimeShowsHoursAndTwoDigitMinutes)
+{
+    game->delay_minutes = 0;
+    const int32_t played = game->get_game_clock();
+    const struct
+    {
+        int32_t minutes;
+        const char* shown;
+    } cases[] = {{5, "0:05"}, {60, "1:00"}, {204, "3:24"}, {599, "9:59"}, {605, "10:05"}};
+    for (const auto& c : cases)
+    {
+        game->delay_minutes = c.minutes - played;
+        ASSERT_EQ(game->get_game_clock(), c.minutes);
+        EXPECT_NE(write_page().find(std::string("Time: </b>") + c.shown + "<br>"), std::string::npos)
+            << c.shown;
+    }
+}
+
+// The line score's inning titles and one-digit cells are kept from one page to the
+// next: they follow the game's innings, each side's own value template and the
+// templates as they read now.
+TEST_F(BoxScorePageTest, TheLineScoresKeptCellsFollowTheInningsAndTheTemplates)
+{
+    const auto titled = [&](const std::string& page, const std::string& cell, int32_t last)
+    {
+        std::string row;
+        for (int32_t inning = 1; inning <= last; ++inning)
+            row += "<td>" + cell + std::to_string(inning) + "</td>";
+        return page.find(row + "<td>R</td>") != std::string::npos;
+    };
+    EXPECT_TRUE(titled(write_page(), "", 12));
+    scheduled->innings = 9;
+    EXPECT_TRUE(titled(write_page(), "", 9));
+    scheduled->innings = 12;
+    EXPECT_TRUE(titled(write_page(), "", 12));
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_title.tpl", "<td>#[%TITLE]</td>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_value_home.tpl",
+                          "<td class=\"h\">[%VALUE]</td>");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_TRUE(titled(edited, "#", 12));
+    // The visitors' twelve innings plain, the home side's in its own cells.
+    const auto cells = [&](const uint8_t* runs, const std::string& open)
+    {
+        std::string row;
+        for (int32_t inning = 1; inning <= 12; ++inning)
+            row += open + std::to_string(runs[inning]) + "</td>";
+        return row;
+    };
+    EXPECT_NE(edited.find(cells(scheduled->line_score0, "<td>") + "<td class=\"rhe\">"), std::string::npos);
+    EXPECT_NE(edited.find(cells(scheduled->line_score1, "<td class=\"h\">") + "<td class=\"rhe\">"),
+              std::string::npos);
+}
+
+// A club's headers, line-score cell and logo are kept from one of its pages to the next:
+// they follow its name, its nickname and its logo, and the templates as they read now.
+TEST_F(BoxScorePageTest, AClubsKeptPartsFollowItsNamesLogoAndTemplates)
+{
+    teams[0]->logo_path = "images/away.png";
+    const std::string before = write_page();
+    EXPECT_EQ(count_of(before, "<td class=\"l\">Away</td>"), 2u) << "its batting and pitching headers";
+    EXPECT_NE(before.find("<b class=\"leading\">Away Away</b>"), std::string::npos);
+    EXPECT_NE(before.find("<img src=\"../images/away.png\""), std::string::npos);
+
+    teams[0]->name = "Road";
+    teams[0]->nickname = "Runners";
+    teams[0]->logo_path = "images/road.png";
+    const std::string renamed = write_page();
+    EXPECT_EQ(count_of(renamed, "<td class=\"l\">Road</td>"), 2u);
+    EXPECT_NE(renamed.find("<b class=\"leading\">Road Runners</b>"), std::string::npos);
+    EXPECT_NE(renamed.find("<img src=\"../images/road.png\""), std::string::npos);
+    EXPECT_EQ(renamed.find("Away Away"), std::string::npos);
+
+    kwel_test::write_file(paths.custom + "/templates/linescores_batting_header.tpl",
+                          "<table class=\"bat\"><tr><td>[%Team]</td></tr>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_column_team_name_visitor_leading.tpl",
+                          "<b class=\"up\">[%TEAM_NAME]</b>");
+    kwel_test::write_file(paths.custom + "/templates/scoreboard_team_logo.tpl",
+                          "<img class=\"logo\" src=\"[%LOGO_URL]\">");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_NE(edited.find("<table class=\"bat\"><tr><td>Road</td></tr>"), std::string::npos);
+    EXPECT_EQ(count_of(edited, "<td class=\"l\">Road</td>"), 1u) << "the pitching header as it was";
+    EXPECT_NE(edited.find("<b class=\"up\">Road Runners</b>"), std::string::npos);
+    EXPECT_NE(edited.find("<img class=\"logo\" src=\"../images/road.png\">"), std::string::npos);
+}
+
 // The batting notes leave the club's game roster by substitution letter: the starters
 // (no letter) first, then the men of each letter, every group in the order it stood.
 TEST_F(BoxScorePageTest, TheBattingNotesLeaveTheRosterByLetterEachGroupAsItStood)
