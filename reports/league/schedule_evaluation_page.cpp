@@ -24,6 +24,7 @@
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/number_texts.h"
+#include "util/open_game.h"
 
 namespace schedule_evaluation_page_impl
 {
