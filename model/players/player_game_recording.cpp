@@ -9,6 +9,7 @@
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_kept_lists.h"
+#include "model/players/season_lines.h"
 #include "model/players/season_player_index.h"
 #include "model/players/statistics_counts.h"
 #include "model/database/player_award.h"
@@ -117,6 +118,14 @@ RECORD* find_or_append(const PLAYER& owner, PTRARRAY& list, const RECORD_KEY& ke
         season_line_clock().note_change(owner.id);
     }
     return record;
+}
+
+// The lines a game's set-up noted for him wait to be copied before this game files into
+// them (tested here, so that his later filings make no call).
+bool lines_wait_for_copy(const PLAYER& player)
+{
+    const uint16_t waiting = player.game.game_season_totals_waiting;
+    return waiting != 0 && (waiting & WAITING_SEASON_TOTALS::LINES_COPIED) == 0;
 }
 
 template <typename COUNT> void count_one(COUNT& count)
@@ -295,6 +304,10 @@ void PLAYER::enter_game_as_batter(const SCHEDULED_GAME* scheduled, bool started)
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
+    // A game's set-up may still hold where his season lines lie, to be copied before
+    // this game's counts go in.
+    if (player_game_recording_impl::lines_wait_for_copy(*this))
+        copy_waiting_season_lines(*this);
     season_line_clock().note_counts_added(id);
     RECORD_KEY key = key_for(this, scheduled->league_id);
     if (scheduled->game_type == GAME_TYPE_REGULAR || scheduled->game_type == GAME_TYPE_PLAYOFF)
@@ -327,6 +340,8 @@ void PLAYER::enter_game_as_pitcher(const SCHEDULED_GAME* scheduled, bool started
     using namespace player_game_recording_impl;
     if (!scheduled)
         return;
+    if (player_game_recording_impl::lines_wait_for_copy(*this))
+        copy_waiting_season_lines(*this);
     season_line_clock().note_counts_added(id);
     // The repertoire holds pitch codes as pointer-sized words, not allocated items; its
     // slots stay for his next game's.
@@ -439,6 +454,8 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS* line, const SCHEDULE
     using namespace player_game_recording_impl;
     if (!line || !scheduled)
         return;
+    if (player_game_recording_impl::lines_wait_for_copy(*this))
+        copy_waiting_season_lines(*this);
     season_line_clock().note_counts_added(id);
     // The season's key is looked up only for a record this game has no link to yet.
     if (scheduled->game_type == GAME_TYPE_REGULAR)
@@ -489,6 +506,8 @@ void file_pitching_into(PLAYER& player, BASIC_PITCHING_STATS*& link, int32_t spl
 template <typename ADD>
 void file_pitching(PLAYER& player, const SCHEDULED_GAME* scheduled, bool batter_bats_left, ADD add_to)
 {
+    if (lines_wait_for_copy(player))
+        copy_waiting_season_lines(player);
     season_line_clock().note_counts_added(player.id);
     if (scheduled->game_type == GAME_TYPE_REGULAR)
     {

@@ -846,6 +846,30 @@ WAITING_SEASON_TOTALS::STORAGE& WAITING_SEASON_TOTALS::spare_storage()
     return spare;
 }
 
+namespace season_lines_impl
+{
+// The waiting totals alive on this thread: a watched game and those played alongside it
+// each hold their own, their players apart.
+std::vector<WAITING_SEASON_TOTALS*>& listed_waiting_totals()
+{
+    thread_local std::vector<WAITING_SEASON_TOTALS*> listed;
+    return listed;
+}
+} // namespace season_lines_impl
+
+WAITING_SEASON_TOTALS::WAITING_SEASON_TOTALS()
+{
+    try
+    {
+        season_lines_impl::listed_waiting_totals().push_back(this);
+        listed = true;
+    }
+    catch (...)
+    {
+        listed = false;
+    }
+}
+
 void WAITING_SEASON_TOTALS::clear(int32_t count)
 {
     if (held.players.capacity() == 0)
@@ -861,6 +885,8 @@ void WAITING_SEASON_TOTALS::clear(int32_t count)
 
 WAITING_SEASON_TOTALS::~WAITING_SEASON_TOTALS()
 {
+    std::vector<WAITING_SEASON_TOTALS*>& all = season_lines_impl::listed_waiting_totals();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
     STORAGE& spare = spare_storage();
     if (held.players.capacity() > spare.players.capacity())
         std::swap(held, spare);
@@ -869,11 +895,10 @@ WAITING_SEASON_TOTALS::~WAITING_SEASON_TOTALS()
 uint16_t WAITING_SEASON_TOTALS::take(PLAYER& player, int32_t league_id)
 {
     using namespace season_lines_impl;
-    if (league_id <= 0 || db == nullptr || held.players.size() >= UINT16_MAX)
+    if (league_id <= 0 || db == nullptr || held.players.size() + 1 >= LINES_COPIED)
         return 0;
     TAKEN taken;
-    taken.first[0] = static_cast<uint32_t>(held.batting.size());
-    taken.first[1] = static_cast<uint32_t>(held.pitching.size());
+    taken.player = &player;
     // As total_season_in_league looks: an empty list of loaded records needs no lines.
     const PLAYER_KEPT_SEASON_LINES* kept = nullptr;
     for (int32_t side = 0; side < 2; ++side)
@@ -887,35 +912,73 @@ uint16_t WAITING_SEASON_TOTALS::take(PLAYER& player, int32_t league_id)
         if (kept == nullptr)
             kept = season_lines(player, league_id, db->get_league_season_year(league_id));
         if (kept == nullptr || kept->count[side] < 0)
-        {
-            held.batting.resize(taken.first[0]);
             return 0;
-        }
         taken.count[side] = kept->count[side];
         for (int32_t k = 0; k < kept->count[side]; ++k)
-            if (side == 0)
-                held.batting.push_back(*static_cast<const BASIC_BATTING_STATS*>(kept->lines[0][k]));
-            else
-                held.pitching.push_back(*static_cast<const BASIC_PITCHING_STATS*>(kept->lines[1][k]));
+            taken.lines[side][k] = kept->lines[side][k];
     }
-    held.players.push_back(taken);
+    try
+    {
+        held.players.push_back(taken);
+    }
+    catch (...)
+    {
+        return 0;
+    }
+    if (!listed)
+        copy_lines(held.players.back());
     return static_cast<uint16_t>(held.players.size());
+}
+
+void WAITING_SEASON_TOTALS::copy_lines(TAKEN& taken)
+{
+    if (taken.copied)
+        return;
+    taken.first[0] = static_cast<uint32_t>(held.batting.size());
+    taken.first[1] = static_cast<uint32_t>(held.pitching.size());
+    for (int32_t k = 0; k < taken.count[0]; ++k)
+        held.batting.push_back(*static_cast<const BASIC_BATTING_STATS*>(taken.lines[0][k]));
+    for (int32_t k = 0; k < taken.count[1]; ++k)
+        held.pitching.push_back(*static_cast<const BASIC_PITCHING_STATS*>(taken.lines[1][k]));
+    taken.copied = true;
+}
+
+void WAITING_SEASON_TOTALS::lines_of(const TAKEN& taken, int32_t side,
+                                     const void* lines[KEPT_SEASON_LINES_MOST]) const
+{
+    for (int32_t k = 0; k < taken.count[side] && k < KEPT_SEASON_LINES_MOST; ++k)
+        if (!taken.copied)
+            lines[k] = taken.lines[side][k];
+        else if (side == 0)
+            lines[k] = &held.batting[taken.first[0] + k];
+        else
+            lines[k] = &held.pitching[taken.first[1] + k];
+}
+
+void copy_waiting_season_lines(PLAYER& player)
+{
+    uint16_t& waiting_at = player.game.game_season_totals_waiting;
+    if (waiting_at == 0 || (waiting_at & WAITING_SEASON_TOTALS::LINES_COPIED) != 0)
+        return;
+    const uint16_t place = waiting_at;
+    for (WAITING_SEASON_TOTALS* waiting : season_lines_impl::listed_waiting_totals())
+        if (place <= waiting->held.players.size())
+            if (WAITING_SEASON_TOTALS::TAKEN& taken = waiting->held.players[place - 1]; taken.player == &player)
+                waiting->copy_lines(taken);
+    waiting_at = static_cast<uint16_t>(waiting_at | WAITING_SEASON_TOTALS::LINES_COPIED);
 }
 
 namespace season_lines_impl
 {
 // A side's total of the lines taken: cleared for an empty list.
 template <typename LINE, typename TOTAL>
-void total_taken(PLAYER& player, const std::vector<LINE>& taken_lines, uint32_t first, int8_t count, TOTAL* total)
+void total_taken(PLAYER& player, const void* const* lines, int8_t count, TOTAL* total)
 {
     if (count < 0)
     {
         player_totals_impl::clear_total(total);
         return;
     }
-    const void* lines[KEPT_SEASON_LINES_MOST] = {};
-    for (int32_t k = 0; k < count; ++k)
-        lines[k] = &taken_lines[first + k];
     total_of_lines<LINE>(player, lines, count, total);
 }
 } // namespace season_lines_impl
@@ -923,17 +986,26 @@ void total_taken(PLAYER& player, const std::vector<LINE>& taken_lines, uint32_t 
 void WAITING_SEASON_TOTALS::make(PLAYER& player, uint16_t place)
 {
     using namespace season_lines_impl;
+    place = static_cast<uint16_t>(place & ~LINES_COPIED);
     if (place == 0 || place > held.players.size())
         return;
     const TAKEN& taken = held.players[place - 1];
-    if (taken.count[0] != NOT_WANTED)
-        total_taken(player, held.batting, taken.first[0], taken.count[0], &player.batting_stats);
-    if (taken.count[1] != NOT_WANTED)
-        total_taken(player, held.pitching, taken.first[1], taken.count[1], &player.pitching_stats);
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        if (taken.count[side] == NOT_WANTED)
+            continue;
+        const void* lines[KEPT_SEASON_LINES_MOST] = {};
+        lines_of(taken, side, lines);
+        if (side == 0)
+            total_taken<BASIC_BATTING_STATS>(player, lines, taken.count[0], &player.batting_stats);
+        else
+            total_taken<BASIC_PITCHING_STATS>(player, lines, taken.count[1], &player.pitching_stats);
+    }
 }
 
 bool WAITING_SEASON_TOTALS::forget_side(uint16_t place, int32_t side)
 {
+    place = static_cast<uint16_t>(place & ~LINES_COPIED);
     if (place == 0 || place > held.players.size() || side < 0 || side > 1)
         return true;
     TAKEN& taken = held.players[place - 1];
@@ -943,12 +1015,15 @@ bool WAITING_SEASON_TOTALS::forget_side(uint16_t place, int32_t side)
 
 int32_t WAITING_SEASON_TOTALS::home_runs(uint16_t place) const
 {
+    place = static_cast<uint16_t>(place & ~LINES_COPIED);
     if (place == 0 || place > held.players.size())
         return 0;
     const TAKEN& taken = held.players[place - 1];
+    const void* lines[KEPT_SEASON_LINES_MOST] = {};
+    lines_of(taken, 0, lines);
     int32_t home_runs = 0;
     for (int32_t k = 0; k < taken.count[0]; ++k)
-        home_runs += held.batting[taken.first[0] + k].hr;
+        home_runs += static_cast<const BASIC_BATTING_STATS*>(lines[k])->hr;
     return home_runs;
 }
 

@@ -27,10 +27,13 @@ void total_season_in_league(PLAYER& player, int32_t league_id);
 // run in a game, and making their totals at the set-up wrote eleven lines of each record
 // for nothing; but a player's lines take the game's counts as soon as he enters it, so
 // the totals are made from the lines as they were then, not as they are when asked for.
+// The set-up notes where each man's lines lie; they are copied only before this game's
+// counts first go into them (copy_waiting_season_lines, from everything that files into
+// a season record), since the totals are asked for in few games nobody watches.
 class WAITING_SEASON_TOTALS
 {
   public:
-    WAITING_SEASON_TOTALS() = default;
+    WAITING_SEASON_TOTALS();
     WAITING_SEASON_TOTALS(const WAITING_SEASON_TOTALS&) = delete;
     WAITING_SEASON_TOTALS& operator=(const WAITING_SEASON_TOTALS&) = delete;
     // Hands its storage on to the next game's.
@@ -49,13 +52,20 @@ class WAITING_SEASON_TOTALS
     bool forget_side(uint16_t place, int32_t side);
     // The home runs of his batting total, without making it.
     int32_t home_runs(uint16_t place) const;
+    // Set in a player's place once his lines are copied: his later filings look no
+    // further. The calls above take the place with or without it.
+    static constexpr uint16_t LINES_COPIED = 0x8000;
 
   private:
+    friend void copy_waiting_season_lines(PLAYER& player);
     struct TAKEN
     {
-        uint32_t first[2] = {}; // his first line of each side in the lists below
+        PLAYER* player = nullptr;
+        uint32_t first[2] = {}; // his first copied line of each side in the lists below
         int8_t count[2] = {};   // lines of each side; -1: an empty list, a cleared total;
                                 // NOT_WANTED: not to be made
+        bool copied = false;
+        const void* lines[2][KEPT_SEASON_LINES_MOST] = {}; // where they lie, until copied
     };
     static constexpr int8_t NOT_WANTED = -2;
     struct STORAGE
@@ -66,8 +76,19 @@ class WAITING_SEASON_TOTALS
     };
     // The storage a finished game left for the next one (each thread its own).
     static STORAGE& spare_storage();
+    // Copies the lines of the player at the place, once.
+    void copy_lines(TAKEN& taken);
+    // The lines the totals of the side are made of: the copies once made, else the
+    // season's own lines (unchanged while not copied).
+    void lines_of(const TAKEN& taken, int32_t side, const void* lines[KEPT_SEASON_LINES_MOST]) const;
     STORAGE held;
+    // Listed among the thread's waiting totals, so that a change of a man's lines finds
+    // his; unlisted (memory failed) it copies every man's lines at once, as taken.
+    bool listed = false;
 };
+// Before this game's counts go into the player's season lines: the lines a game's set-up
+// noted for him are copied as they still are. Nothing when none wait.
+void copy_waiting_season_lines(PLAYER& player);
 // Lines kept from walks and walks made since the program started, and totals copied
 // from the last ones made of the same lines (for the tests).
 struct KEPT_SEASON_LINES_COUNTS

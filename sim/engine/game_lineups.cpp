@@ -604,8 +604,68 @@ bool GAME::is_utility_start_due(int32_t side, PLAYER* player, int32_t position, 
     return false;
 }
 
+namespace game_lineups_impl
+{
+// A batter's overall record of the season lies among the last few of his list (the
+// splits against either hand join it during the season), a fielder's among the last two.
+constexpr int32_t ENTRY_BATTING_RECORDS = 3;
+constexpr int32_t ENTRY_FIELDING_RECORDS = 2;
+
+void ask_for_list_end(const PTRARRAY& list, int32_t last)
+{
+    if (list.count > 0)
+        __builtin_prefetch(&list.items[std::max(0, list.count - last)]);
+}
+
+void ask_for_last_items(const PTRARRAY& list, int32_t last)
+{
+    for (int32_t i = list.count - 1; i >= 0 && i >= list.count - last; --i)
+        __builtin_prefetch(list.items[i]);
+}
+
+// Both sides' starters asked for together before the first of them enters the game:
+// entering reads each man's season records and spare lines, which nothing before it
+// touched and which lie far apart, so that taken one after the other each waited in
+// turn. The lists' ends first, then the records they name (once those may have come).
+void ask_for_starters_records(const GAME& game)
+{
+    const PLAYER* starters[GAME_SIDES * (TEAM_LINEUP_SPOTS + 1)];
+    int32_t count = 0;
+    for (const TEAM* team : game.teams)
+    {
+        if (team == nullptr)
+            continue;
+        if (const PLAYER* pitcher = team->game_position_player[POSITION_PITCHER]; pitcher != nullptr)
+            starters[count++] = pitcher;
+        for (const TEAM_LINEUP_SPOT& entry : team->game_lineup)
+            if (const PLAYER* player = find_player(entry.player_id); player != nullptr)
+                starters[count++] = player;
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const PLAYER& player = *starters[i];
+        ask_for_list_end(player.yearly_batting_records, ENTRY_BATTING_RECORDS);
+        ask_for_list_end(player.yearly_fielding_records, ENTRY_FIELDING_RECORDS);
+        ask_for_list_end(player.yearly_pitching_records, 1);
+        ask_for_list_end(player.game_batting_lines, 1);
+        __builtin_prefetch(&player.fielding_experience);
+        __builtin_prefetch(player.spare_batting_line);
+        __builtin_prefetch(player.spare_fielding_line);
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const PLAYER& player = *starters[i];
+        ask_for_last_items(player.yearly_batting_records, ENTRY_BATTING_RECORDS);
+        ask_for_last_items(player.yearly_fielding_records, ENTRY_FIELDING_RECORDS);
+        if (player.position == POSITION_PITCHER)
+            ask_for_last_items(player.yearly_pitching_records, 1);
+    }
+}
+} // namespace game_lineups_impl
+
 void GAME::put_in_starting_pitchers()
 {
+    game_lineups_impl::ask_for_starters_records(*this);
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         TEAM* team = teams[side];

@@ -1163,6 +1163,81 @@ TEST_F(GameLeaderTotalsTest, TotalsMadeWhenFirstNeededHoldTheSeasonTheSetUpFound
     }
 }
 
+// The game may file into a man's season before anything enters him (a run or a
+// pitcher's out credited through a link the game makes then): his totals, made later,
+// are still his season as the set-up found it.
+TEST_F(GameLeaderTotalsTest, TotalsMadeAfterAFilingWithoutAnEntryHoldTheSeasonTheSetUpFound)
+{
+    install_game_recording_answers();
+    struct RESET
+    {
+        ~RESET() { reset_game_recording_lookup(); }
+    } reset;
+    PLAYER* runner = hitter(1, 0);
+    PLAYER* reliever = pitcher(0, CLOSER);
+    runner->enter_game_as_batter(scheduled, true);
+    runner->game_batting_record->year = 2011;
+    runner->game_batting_record->r = 4;
+    runner->game_batting_record->sb = 6;
+    runner->clear_game_links();
+    reliever->enter_game_as_pitcher(scheduled, false);
+    reliever->game_pitching_record->year = 2011;
+    reliever->game_pitching_record->k = 9;
+    reliever->game_pitching_record->ip = 7;
+    reliever->clear_game_links();
+    struct CASE
+    {
+        const char* name;
+        PLAYER* player;
+        void (*file)(PLAYER& player, const SCHEDULED_GAME* scheduled);
+    } const cases[] = {
+        {"a run scored", runner,
+         [](PLAYER& player, const SCHEDULED_GAME* scheduled)
+         {
+             BASIC_BATTING_STATS line;
+             line.r = 1;
+             line.sb = 1;
+             player.record_game_batting(&line, scheduled);
+         }},
+        {"a pitcher's strikeout", reliever,
+         [](PLAYER& player, const SCHEDULED_GAME* scheduled)
+         {
+             BASIC_PITCHING_STATS line;
+             line.k = 1;
+             line.ip = 1;
+             player.record_game_pitching(&line, scheduled, false);
+         }},
+        {"a pitcher's out", reliever, [](PLAYER& player, const SCHEDULED_GAME* scheduled)
+         { player.record_game_out(scheduled, true); }},
+    };
+    // A game nobody watches, whose rosters the check leaves as they are: the totals wait.
+    options.auto_play = 1;
+    league->rules_active_roster_limit = 26;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<GAME> game = make_game();
+        ASSERT_NE(c.player->game.game_season_totals_waiting, 0);
+        // His season as the set-up found it (each case's filing stays in it for the next).
+        c.player->total_batting_stats_this_season(league->league_id, 0, 0, 1, -1);
+        c.player->total_pitching_stats_this_season(league->league_id, 0, 0, 1, -1);
+        const BATTING_STATS batting = c.player->batting_stats;
+        const PITCHING_STATS pitching = c.player->pitching_stats;
+        ASSERT_GE(c.player == reliever ? pitching.k : batting.sb, c.player == reliever ? 9 : 6);
+        c.file(*c.player, scheduled);
+        c.player->batting_stats = BATTING_STATS{};
+        c.player->pitching_stats = PITCHING_STATS{};
+        game->season_totals_ready(c.player);
+        EXPECT_EQ(c.player->batting_stats.r, batting.r);
+        EXPECT_EQ(c.player->batting_stats.sb, batting.sb);
+        EXPECT_EQ(c.player->pitching_stats.k, pitching.k);
+        EXPECT_EQ(c.player->pitching_stats.ip, pitching.ip);
+        EXPECT_EQ(c.player->pitching_stats.ipf, pitching.ipf);
+        c.player->clear_game_links();
+        game.reset();
+    }
+}
+
 // Whole seeded games tell the same commentary and leave the same records whether every
 // active player's totals are made at the set-up or when first needed, and a player who
 // took no part keeps the totals he had.
