@@ -137,13 +137,16 @@ void DRAFT_PAGE::create_draft_board()
     TEAM* on_the_clock = draft->get_team_on_the_clock();
     const TEAM* own = m != nullptr ? db->get_team(m->team_id) : nullptr;
     const bool own_in_league = own != nullptr && own->league_id == league->league_id;
+    // Only the new clubs pick in an expansion draft: for any other club of the league a run
+    // "until its next pick" would run the whole draft, without the question that asks first.
+    const bool own_picks = own_in_league && (draft->type != 2 || own->expansion_team != 0);
     const bool own_turn = on_the_clock != nullptr && own != nullptr && on_the_clock->team_id == own->team_id;
     if (draft->finished == 0)
     {
         WM_MENU* menu = dpw::make_menu(translate("Auto-Draft"), true);
         menu->add_command(translate("Complete Draft"), page_handle_callback, ASK_RUN_TO_END, 0, false);
         menu->add_command(translate("Current Round"), page_handle_callback, ASK_RUN_ROUND, 0, true);
-        if (own_in_league)
+        if (own_picks)
         {
             const std::string entry = std::string(translate("Until next Pick by ")) + own->get_name(false).c_str();
             menu->add_command(entry.c_str(), page_handle_callback, RUN_UNTIL_HUMAN_PICK, 0, false);

@@ -921,4 +921,61 @@ TEST_F(DraftPageTest, TheAutoDraftEntriesShowTheirWholeTextInTheShippedLook)
         }
     EXPECT_EQ(entries, (std::vector<std::string>{"Complete Draft", "Current Round", "Until next Pick by Cincinnati"}));
 }
+
+// "Until next Pick by " and the club's name are offered only to a club that picks: in an
+// expansion draft only the new clubs do, and for an old club of the league the entry
+// would run the whole draft unasked.
+TEST_F(DraftPageTest, UntilNextPickIsOfferedOnlyToAClubThatPicksInThisDraft)
+{
+    struct CASE
+    {
+        const char* what;
+        bool expansion;
+        bool own_club_new;
+        bool offered;
+    };
+    const CASE cases[] = {
+        {"inaugural draft, the user's club", false, false, true},
+        {"expansion draft, the user's club is an old one", true, false, false},
+        {"expansion draft, the user's club is a new one", true, true, true},
+    };
+    clubs[0]->name = "Cincinnati";
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        clubs[0]->expansion_team = c.own_club_new ? 1 : 0;
+        clubs[5]->expansion_team = 1;
+        clubs[6]->expansion_team = 1;
+        if (c.expansion)
+        {
+            league->next_draft_type = 2;
+            draft().type = 2;
+            draft().set_up_order();
+            database->world->add_event(database->world->date, LEAGUE_EVENT_EXPANSION_DRAFT, 1, "Expansion Draft");
+            put_on_the_clock(clubs[5]);
+        }
+        DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
+        frame();
+        std::vector<WM_SCREEN_OBJECT*> all;
+        DraftPageTest::collect_all(page->panel_frame, all);
+        WM_MENU* menu = nullptr;
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Auto-Draft")
+                menu = m;
+        ASSERT_NE(menu, nullptr);
+        menu->open_at_once();
+        frame();
+        ASSERT_NE(menu->popup_menu, nullptr);
+        std::vector<std::string> entries;
+        for (int32_t row = 0; row < menu->popup_menu->line_count; ++row)
+            if (auto* entry =
+                    dynamic_cast<WM_BUTTON*>(menu->popup_menu->get_grid()->get_cell(0, static_cast<int16_t>(row))))
+                entries.emplace_back(entry->get_text());
+        std::vector<std::string> expected{"Complete Draft", "Current Round"};
+        if (c.offered)
+            expected.emplace_back("Until next Pick by Cincinnati");
+        EXPECT_EQ(entries, expected);
+        manager->close_all_dialogs(true);
+    }
+}
 } // namespace
