@@ -259,9 +259,20 @@ bool sum_latest_season(const PTRARRAY& lines, int32_t latest_year, TOTAL (&at)[L
 template <typename LINE, typename TOTAL, typename SUM>
 bool resum_latest_season(const PLAYER& player, KEPT_BLEND_LINES* kept, SUM sum_of)
 {
-    TOTAL at[LEVELS + 1];
+    // Totals of every level stand ready empty: most men fill one, which alone is emptied
+    // again afterwards, instead of every level's total being made anew each time.
+    static thread_local TOTAL at[LEVELS + 1];
     uint32_t latest_filled = 0;
-    if (!sum_latest_season<LINE>(lines_summed_for(player, kept->pitcher), kept->latest_year, at, &latest_filled))
+    const bool summed =
+        sum_latest_season<LINE>(lines_summed_for(player, kept->pitcher), kept->latest_year, at, &latest_filled);
+    KEPT_LINE_SUM latest[LEVELS + 1];
+    for (int32_t k = 1; k <= LEVELS; ++k)
+        if ((latest_filled & level_total_bit(0, k)) != 0)
+        {
+            latest[k] = sum_of(at[k]);
+            at[k] = TOTAL{};
+        }
+    if (!summed)
         return false;
     constexpr uint32_t LATEST_BITS = (uint32_t{1} << (LEVELS + 1)) - 1;
     KEPT_LINE_SUM sums[KEPT_BLEND_LINES::MOST];
@@ -271,7 +282,7 @@ bool resum_latest_season(const PLAYER& player, KEPT_BLEND_LINES* kept, SUM sum_o
     {
         if ((latest_filled & level_total_bit(0, k)) == 0)
             continue;
-        const KEPT_LINE_SUM sum = sum_of(at[k]);
+        const KEPT_LINE_SUM& sum = latest[k];
         if (sum.time <= 0.0)
             continue;
         sums[n++] = sum; // at most LEVELS - 1 of them, within MOST
