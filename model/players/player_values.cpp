@@ -338,12 +338,14 @@ const KEPT_BLEND_LINES* find_kept_blend_lines(const PLAYER& player, const LEAGUE
 }
 
 // Keeps what one walk of the player's lines summed, within the players' day.
+// Answers the kept sums, or null when none were kept.
 template <typename TOTALS, typename SUM>
-void keep_blend_lines(const PLAYER& player, int32_t latest_year, bool pitcher, const TOTALS& totals, SUM sum_of)
+const KEPT_BLEND_LINES* keep_blend_lines(const PLAYER& player, int32_t latest_year, bool pitcher,
+                                         const TOTALS& totals, SUM sum_of)
 {
     if (!season_performance_keeping().held || db == nullptr || player.id <= 0 || player.id >= MOST_KEPT_BLEND_ID ||
         player.records_loaded == 0 || latest_year - (LEVEL_TOTAL_SEASONS - 1) <= 0)
-        return;
+        return nullptr;
     std::vector<KEPT_BLEND_LINES>& kept = kept_blend_lines();
     if (static_cast<size_t>(player.id) >= kept.size())
         kept.resize(static_cast<size_t>(player.id) + 1 + kept.size() / 4);
@@ -354,7 +356,7 @@ void keep_blend_lines(const PLAYER& player, int32_t latest_year, bool pitcher, c
     for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS; ++j)
     {
         if ((totals.filled & level_total_bit(j, LEVELS)) != 0)
-            return;
+            return nullptr;
         for (int32_t k = 1; k <= LEVELS; ++k)
         {
             if ((totals.filled & level_total_bit(j, k)) == 0)
@@ -363,7 +365,7 @@ void keep_blend_lines(const PLAYER& player, int32_t latest_year, bool pitcher, c
             if (sum.time <= 0.0)
                 continue;
             if (n == KEPT_BLEND_LINES::MOST)
-                return;
+                return nullptr;
             mine.sums[n++] = sum;
             filled |= level_total_bit(j, k);
         }
@@ -380,6 +382,7 @@ void keep_blend_lines(const PLAYER& player, int32_t latest_year, bool pitcher, c
     mine.season_years_generation = season_performance_keeping().season_years_generation;
     mine.pitcher = pitcher;
     mine.filled = filled;
+    return &mine;
 }
 
 template <typename T> void put_bits(std::vector<uint64_t>* out, const T& value)
@@ -652,6 +655,20 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             double rate;
             int32_t code;
             int32_t totals_league;
+            if (kept_lines == nullptr && !totalled)
+            {
+                // His lines walked once for every season and level, kept for the days after
+                // and, when kept, read as kept from here on.
+                if (pitcher)
+                    total_pitching_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &pitching_totals);
+                else
+                    total_batting_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &batting_totals);
+                note_totalled();
+                ++season_performance_keeping().counts.line_sums_walked;
+                kept_lines = pitcher
+                                 ? keep_blend_lines(*this, latest_year, pitcher, pitching_totals, sum_of_pitching_total)
+                                 : keep_blend_lines(*this, latest_year, pitcher, batting_totals, sum_of_batting_total);
+            }
             if (kept_lines != nullptr)
             {
                 left_empty = true;
@@ -675,13 +692,6 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             }
             else if (pitcher)
             {
-                if (!totalled)
-                {
-                    total_pitching_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &pitching_totals);
-                    note_totalled();
-                    ++season_performance_keeping().counts.line_sums_walked;
-                    keep_blend_lines(*this, latest_year, pitcher, pitching_totals, sum_of_pitching_total);
-                }
                 last_total = &pitching_totals.at[j][k];
                 // An empty total has no innings.
                 if ((pitching_totals.filled & level_total_bit(j, k)) == 0)
@@ -697,13 +707,6 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             }
             else
             {
-                if (!totalled)
-                {
-                    total_batting_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &batting_totals);
-                    note_totalled();
-                    ++season_performance_keeping().counts.line_sums_walked;
-                    keep_blend_lines(*this, latest_year, pitcher, batting_totals, sum_of_batting_total);
-                }
                 last_total = &batting_totals.at[j][k];
                 // An empty total has no plate appearances.
                 if ((batting_totals.filled & level_total_bit(j, k)) == 0)
