@@ -406,6 +406,12 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                         years[year].whole.wall, years[year].whole.cpu, years[year].split.system,
                         years[year].games.cpu, years[year].daily.cpu, years[year].players, years[year].active,
                         years[year].scheduled, years[year].saves, years[year].resident_mb);
+        const SEASON_PERFORMANCE_COUNTS performances = get_season_performance_counts();
+        std::printf("  the statistics parts' line sums over the years: kept %lld (of them the latest season "
+                    "summed again %lld), summed from the lines %lld\n",
+                    static_cast<long long>(performances.line_sums_kept),
+                    static_cast<long long>(performances.line_sums_latest_resummed),
+                    static_cast<long long>(performances.line_sums_walked));
         std::printf("  processor seconds of each share in year 1 and year %d:\n", year_count);
         for (int32_t share = 0; share < SHARE_COUNT; ++share)
             std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,

@@ -3,6 +3,7 @@
 // Every computer decision about a player starts here, so the calculation allocates
 // nothing and reads each statistics list once.
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -33,6 +34,7 @@ constexpr int32_t CODE_ALL_HITTERS = 10;
 constexpr uint8_t SPLIT_REGULAR_SEASON = 1;
 constexpr int32_t LEVELS = 9;
 constexpr int32_t SEASONS = 3;
+static_assert(LEVELS == LEVEL_TOTAL_LEVELS && SEASONS == LEVEL_TOTAL_SEASONS, "the blend reads every level total");
 constexpr int32_t GAMES_WITHOUT_LEAGUE = 150;
 constexpr int32_t PLATE_APPEARANCES_WITHOUT_LEAGUE = 500;
 // The world's weights when no world is open: this year, last year, two years ago,
@@ -125,12 +127,262 @@ struct SEASON_PERFORMANCE_KEEPING
     // The primary league as the day's walk began: a player without a league reads its
     // season, and nothing in the walk changes which league it is.
     LEAGUE* primary = nullptr;
+    // The season year every league of the game stands in as the day's walk began, 0 when
+    // they differ, and a generation that moves whenever a walk finds it moved. A game adds
+    // its counts into lines of its league's season and seasons only go forward, so while
+    // the generation stands every count added since an earlier walk is in lines of that
+    // season.
+    int32_t common_season_year = 0;
+    uint32_t season_years_generation = 0;
 };
 
 SEASON_PERFORMANCE_KEEPING& season_performance_keeping()
 {
     static SEASON_PERFORMANCE_KEEPING keeping;
     return keeping;
+}
+
+// What the statistics parts read of one season and level's total: its time (plate
+// appearances, innings), its runs and its league. Only totals with time are kept: the
+// others count nothing.
+struct KEPT_LINE_SUM
+{
+    double time = 0.0;
+    double runs = 0.0;
+    int32_t league_id = 0;
+};
+
+// A player's line sums by season back and level as the players' day last summed them,
+// with what they were summed from: the player, his list's slots and count, the clock's
+// reading, the game and the lists' generations, the latest season and whether he was
+// summed as a pitcher. His working total, which the walk leaves as its last level's
+// total of a season, is then the empty one: a man with lines at the last level is not
+// kept, nor one with more totals than it holds.
+struct KEPT_BLEND_LINES
+{
+    static constexpr int32_t MOST = 8;
+    const PLAYER* player = nullptr;
+    void* const* items = nullptr;
+    uint64_t made_at = 0;
+    uint64_t database_serial = 0;
+    uint32_t records_generation = 0;
+    uint32_t order_generation = 0;
+    int32_t count = -1; // -1: none kept
+    int32_t latest_year = 0;
+    uint32_t filled = 0; // level_total_bit of each total kept, in that order in sums
+    uint32_t season_years_generation = 0;
+    bool pitcher = false;
+    KEPT_LINE_SUM sums[MOST];
+};
+
+// By player id; ids beyond this are never kept.
+constexpr int32_t MOST_KEPT_BLEND_ID = 1 << 22;
+
+std::vector<KEPT_BLEND_LINES>& kept_blend_lines()
+{
+    static std::vector<KEPT_BLEND_LINES> kept;
+    return kept;
+}
+
+const PTRARRAY& lines_summed_for(const PLAYER& player, bool pitcher)
+{
+    return pitcher ? player.yearly_pitching_records : player.yearly_batting_records;
+}
+
+KEPT_LINE_SUM sum_of_batting_total(const BATTING_STATS& b)
+{
+    return {static_cast<double>(b.pa), get_batting_runs(b), b.league_id};
+}
+
+KEPT_LINE_SUM sum_of_pitching_total(const PITCHING_STATS& p)
+{
+    return {p.ip + p.ipf * 0.3333, p.vorp != 0.0 ? p.vorp : (p.ip + p.ipf * 0.333) / 9.0 * (5.2 - p.era),
+            p.league_id};
+}
+
+enum class BLEND_LINES_HOLD
+{
+    NONE,
+    PAST_SEASONS, // only counts were added since, all into lines of the latest season
+    ALL,
+};
+
+BLEND_LINES_HOLD kept_blend_lines_hold(const KEPT_BLEND_LINES& kept, const PLAYER& player, int32_t latest_year,
+                                       bool pitcher, bool in_common_season)
+{
+    const PTRARRAY& lines = lines_summed_for(player, pitcher);
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    if (kept.count < 0 || kept.player != &player || kept.items != lines.items || kept.count != lines.count ||
+        kept.latest_year != latest_year || kept.pitcher != pitcher || player.records_loaded == 0 ||
+        kept.database_serial != db->instance_serial || kept.records_generation != get_stats_records_generation() ||
+        kept.order_generation != get_yearly_records_order_generation() || kept.made_at > clock.now())
+        return BLEND_LINES_HOLD::NONE;
+    if (kept.made_at >= clock.changed_at(player.id))
+        return BLEND_LINES_HOLD::ALL;
+    // No line came, went or moved: a game's counts went into lines of the season every
+    // league stands in, which is his latest (summed again) or the one after it (not summed).
+    if (in_common_season && kept.season_years_generation == season_performance_keeping().season_years_generation &&
+        kept.made_at >= clock.layout_changed_at(player.id))
+        return BLEND_LINES_HOLD::PAST_SEASONS;
+    return BLEND_LINES_HOLD::NONE;
+}
+
+// His latest season's totals by level as the walk of all three seasons sums them: its
+// lines from the newest back, passing over later seasons', up to the first of an earlier
+// season (the walk takes no line of a season after one of an earlier season was seen).
+// False when a line is at the last level (not kept).
+template <typename LINE, typename TOTAL>
+bool sum_latest_season(const PTRARRAY& lines, int32_t latest_year, TOTAL (&at)[LEVELS + 1], uint32_t* filled)
+{
+    for (int32_t i = lines.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(lines.items[i]);
+        if (line == nullptr)
+            continue;
+        if (line->year > latest_year)
+            continue;
+        if (line->year < latest_year)
+            break;
+        if (line->level_id < 1 || line->level_id > LEVELS ||
+            (line->split_id != SPLIT_REGULAR_SEASON && line->split_id != 0))
+            continue;
+        if (line->level_id == LEVELS)
+            return false;
+        at[line->level_id].add_basic(line);
+        *filled |= level_total_bit(0, line->level_id);
+    }
+    return true;
+}
+
+// The kept sums with the latest season's summed again from his lines; false when they
+// do not fit or a line is at the last level.
+template <typename LINE, typename TOTAL, typename SUM>
+bool resum_latest_season(const PLAYER& player, KEPT_BLEND_LINES* kept, SUM sum_of)
+{
+    // Totals of every level stand ready empty: most men fill one, which alone is emptied
+    // again afterwards, instead of every level's total being made anew each time.
+    static thread_local TOTAL at[LEVELS + 1];
+    uint32_t latest_filled = 0;
+    const bool summed =
+        sum_latest_season<LINE>(lines_summed_for(player, kept->pitcher), kept->latest_year, at, &latest_filled);
+    KEPT_LINE_SUM latest[LEVELS + 1];
+    for (int32_t k = 1; k <= LEVELS; ++k)
+        if ((latest_filled & level_total_bit(0, k)) != 0)
+        {
+            latest[k] = sum_of(at[k]);
+            at[k] = TOTAL{};
+        }
+    if (!summed)
+        return false;
+    constexpr uint32_t LATEST_BITS = (uint32_t{1} << (LEVELS + 1)) - 1;
+    KEPT_LINE_SUM sums[KEPT_BLEND_LINES::MOST];
+    uint32_t filled = 0;
+    int32_t n = 0;
+    for (int32_t k = 1; k <= LEVELS; ++k)
+    {
+        if ((latest_filled & level_total_bit(0, k)) == 0)
+            continue;
+        const KEPT_LINE_SUM& sum = latest[k];
+        if (sum.time <= 0.0)
+            continue;
+        sums[n++] = sum; // at most LEVELS - 1 of them, within MOST
+        filled |= level_total_bit(0, k);
+    }
+    // The earlier seasons' sums follow the latest's, in the order of their bits.
+    const int32_t earlier = std::popcount(kept->filled & ~LATEST_BITS);
+    if (n + earlier > KEPT_BLEND_LINES::MOST)
+        return false;
+    const int32_t first_earlier = std::popcount(kept->filled & LATEST_BITS);
+    for (int32_t i = 0; i < earlier; ++i)
+        sums[n + i] = kept->sums[first_earlier + i];
+    std::copy(sums, sums + n + earlier, kept->sums);
+    kept->filled = filled | (kept->filled & ~LATEST_BITS);
+    kept->made_at = season_line_clock().now();
+    kept->season_years_generation = season_performance_keeping().season_years_generation;
+    return true;
+}
+
+// The kept sums of the player while the players' day holds them (his latest season's
+// summed again when only its counts moved), else null.
+const KEPT_BLEND_LINES* find_kept_blend_lines(const PLAYER& player, const LEAGUE* league, int32_t latest_year,
+                                              bool pitcher)
+{
+    std::vector<KEPT_BLEND_LINES>& kept = kept_blend_lines();
+    const SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
+    if (!keeping.held || db == nullptr || player.id <= 0 || static_cast<size_t>(player.id) >= kept.size())
+        return nullptr;
+    KEPT_BLEND_LINES& mine = kept[static_cast<size_t>(player.id)];
+    const bool in_common_season = league != nullptr && keeping.common_season_year != 0 &&
+                                  (latest_year == keeping.common_season_year ||
+                                   latest_year == keeping.common_season_year - 1);
+    switch (kept_blend_lines_hold(mine, player, latest_year, pitcher, in_common_season))
+    {
+    case BLEND_LINES_HOLD::ALL:
+        return &mine;
+    case BLEND_LINES_HOLD::PAST_SEASONS:
+    {
+        const bool resummed =
+            pitcher ? resum_latest_season<BASIC_PITCHING_STATS, PITCHING_STATS>(player, &mine, sum_of_pitching_total)
+                    : resum_latest_season<BASIC_BATTING_STATS, BATTING_STATS>(player, &mine, sum_of_batting_total);
+        if (!resummed)
+        {
+            mine.count = -1;
+            return nullptr;
+        }
+        ++season_performance_keeping().counts.line_sums_latest_resummed;
+        return &mine;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// Keeps what one walk of the player's lines summed, within the players' day.
+// Answers the kept sums, or null when none were kept.
+template <typename TOTALS, typename SUM>
+const KEPT_BLEND_LINES* keep_blend_lines(const PLAYER& player, int32_t latest_year, bool pitcher,
+                                         const TOTALS& totals, SUM sum_of)
+{
+    if (!season_performance_keeping().held || db == nullptr || player.id <= 0 || player.id >= MOST_KEPT_BLEND_ID ||
+        player.records_loaded == 0 || latest_year - (LEVEL_TOTAL_SEASONS - 1) <= 0)
+        return nullptr;
+    std::vector<KEPT_BLEND_LINES>& kept = kept_blend_lines();
+    if (static_cast<size_t>(player.id) >= kept.size())
+        kept.resize(static_cast<size_t>(player.id) + 1 + kept.size() / 4);
+    KEPT_BLEND_LINES& mine = kept[static_cast<size_t>(player.id)];
+    mine.count = -1;
+    uint32_t filled = 0;
+    int32_t n = 0;
+    for (int32_t j = 0; j < LEVEL_TOTAL_SEASONS; ++j)
+    {
+        if ((totals.filled & level_total_bit(j, LEVELS)) != 0)
+            return nullptr;
+        for (int32_t k = 1; k <= LEVELS; ++k)
+        {
+            if ((totals.filled & level_total_bit(j, k)) == 0)
+                continue;
+            const KEPT_LINE_SUM sum = sum_of(totals.at[j][k]);
+            if (sum.time <= 0.0)
+                continue;
+            if (n == KEPT_BLEND_LINES::MOST)
+                return nullptr;
+            mine.sums[n++] = sum;
+            filled |= level_total_bit(j, k);
+        }
+    }
+    const PTRARRAY& lines = lines_summed_for(player, pitcher);
+    mine.player = &player;
+    mine.items = lines.items;
+    mine.count = lines.count;
+    mine.made_at = season_line_clock().now();
+    mine.database_serial = db->instance_serial;
+    mine.records_generation = get_stats_records_generation();
+    mine.order_generation = get_yearly_records_order_generation();
+    mine.latest_year = latest_year;
+    mine.season_years_generation = season_performance_keeping().season_years_generation;
+    mine.pitcher = pitcher;
+    mine.filled = filled;
+    return &mine;
 }
 
 template <typename T> void put_bits(std::vector<uint64_t>* out, const T& value)
@@ -226,6 +478,28 @@ SEASON_PERFORMANCE_DAY::SEASON_PERFORMANCE_DAY()
     }
     keeping.held = db != nullptr;
     keeping.primary = db != nullptr ? db->get_primary_league() : nullptr;
+    int32_t common = 0;
+    if (db != nullptr && db->world != nullptr)
+    {
+        const PTRARRAY& leagues = db->world->leagues;
+        bool first = true;
+        for (int32_t i = 0; i < leagues.count; ++i)
+        {
+            const auto* league = static_cast<const LEAGUE*>(leagues.items[i]);
+            if (league == nullptr)
+                continue;
+            if (!first && league->season_year != common)
+            {
+                common = 0;
+                break;
+            }
+            common = league->season_year;
+            first = false;
+        }
+    }
+    if (common != keeping.common_season_year)
+        ++keeping.season_years_generation;
+    keeping.common_season_year = common;
 }
 
 SEASON_PERFORMANCE_DAY::~SEASON_PERFORMANCE_DAY()
@@ -246,6 +520,8 @@ void reset_kept_season_performances()
     keeping.database_serial = 0;
     ++keeping.world_generation;
     ++keeping.places_generation;
+    ++keeping.season_years_generation;
+    std::vector<player_values_impl::KEPT_BLEND_LINES>().swap(player_values_impl::kept_blend_lines());
 }
 
 double get_pitching_line_value(double era)
@@ -356,6 +632,13 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
         kept.pitcher = pitcher;
     };
     const void* last_total = nullptr;
+    // The players' day finds most men's sums as it kept them; his working total is then
+    // left as the walk leaves a man kept: empty.
+    const KEPT_BLEND_LINES* kept_lines =
+        totalled ? nullptr : find_kept_blend_lines(*this, league, latest_year, pitcher);
+    bool left_empty = false;
+    if (kept_lines != nullptr)
+        ++season_performance_keeping().counts.line_sums_kept;
     int32_t stats_part = 0;
     for (int32_t j = 0; j < SEASONS; ++j)
     {
@@ -372,33 +655,58 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
             double rate;
             int32_t code;
             int32_t totals_league;
-            if (pitcher)
+            if (kept_lines == nullptr && !totalled)
             {
-                if (!totalled)
-                {
+                // His lines walked once for every season and level, kept for the days after
+                // and, when kept, read as kept from here on.
+                if (pitcher)
                     total_pitching_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &pitching_totals);
-                    note_totalled();
+                else
+                    total_batting_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &batting_totals);
+                note_totalled();
+                ++season_performance_keeping().counts.line_sums_walked;
+                kept_lines = pitcher
+                                 ? keep_blend_lines(*this, latest_year, pitcher, pitching_totals, sum_of_pitching_total)
+                                 : keep_blend_lines(*this, latest_year, pitcher, batting_totals, sum_of_batting_total);
+            }
+            if (kept_lines != nullptr)
+            {
+                left_empty = true;
+                const uint32_t bit = level_total_bit(j, k);
+                if ((kept_lines->filled & bit) == 0)
+                    continue;
+                const KEPT_LINE_SUM& sum = kept_lines->sums[std::popcount(kept_lines->filled & (bit - 1))];
+                time = sum.time;
+                runs = sum.runs;
+                totals_league = sum.league_id;
+                if (pitcher)
+                {
+                    rate = runs / time * 250.0;
+                    code = pitching_kind || endurance >= 100 ? ROLE_STARTER : ROLE_RELIEVER;
                 }
+                else
+                {
+                    rate = runs / time * 600.0;
+                    code = hitter_code;
+                }
+            }
+            else if (pitcher)
+            {
                 last_total = &pitching_totals.at[j][k];
                 // An empty total has no innings.
                 if ((pitching_totals.filled & level_total_bit(j, k)) == 0)
                     continue;
-                const PITCHING_STATS& p = pitching_totals.at[j][k];
-                time = p.ip + p.ipf * 0.3333;
+                const KEPT_LINE_SUM sum = sum_of_pitching_total(pitching_totals.at[j][k]);
+                time = sum.time;
                 if (time <= 0.0)
                     continue;
-                runs = p.vorp != 0.0 ? p.vorp : (p.ip + p.ipf * 0.333) / 9.0 * (5.2 - p.era);
+                runs = sum.runs;
                 rate = runs / time * 250.0;
                 code = pitching_kind || endurance >= 100 ? ROLE_STARTER : ROLE_RELIEVER;
-                totals_league = p.league_id;
+                totals_league = sum.league_id;
             }
             else
             {
-                if (!totalled)
-                {
-                    total_batting_lines_by_level(*this, latest_year, SPLIT_REGULAR_SEASON, &batting_totals);
-                    note_totalled();
-                }
                 last_total = &batting_totals.at[j][k];
                 // An empty total has no plate appearances.
                 if ((batting_totals.filled & level_total_bit(j, k)) == 0)
@@ -436,7 +744,14 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
         }
         stats_part += round_to_long(w[j] * value_sum / 100.0);
     }
-    if (last_total != nullptr)
+    if (left_empty)
+    {
+        if (pitcher)
+            pitching_stats = PITCHING_STATS{};
+        else
+            batting_stats = BATTING_STATS{};
+    }
+    else if (last_total != nullptr)
     {
         if (pitcher)
             pitching_stats = *static_cast<const PITCHING_STATS*>(last_total);

@@ -123,7 +123,9 @@ double get_season_performance_of_year(PLAYER& player, int32_t year);
 // figures a season performance reads are compared with those of the day before when it
 // starts, and while it is held each hitter's kept season performance is handed out again
 // as long as nothing it was worked out from changed. Without one held every season
-// performance is worked out afresh.
+// performance is worked out afresh. The same holds for the sums of a player's latest
+// seasons' lines by level that his statistics parts are valued from: twice a month every
+// active player's are asked for, and most men's lines of those seasons are as they were.
 class SEASON_PERFORMANCE_DAY
 {
   public:
@@ -141,7 +143,13 @@ struct SEASON_PERFORMANCE_COUNTS
     int64_t worked_out = 0;
     // Of the worked out, the season before scored from its kept parts.
     int64_t season_before_from_parts = 0;
+    // The statistics parts' sums of his latest seasons' lines by level: found again as
+    // the players' day kept them, or summed from his lines.
+    int64_t line_sums_kept = 0;
+    int64_t line_sums_walked = 0;
+    // Of the kept, those with the latest season's lines summed again (only counts moved).
+    int64_t line_sums_latest_resummed = 0;
 };
 SEASON_PERFORMANCE_COUNTS get_season_performance_counts();
-// Drops every kept season performance (the tests).
+// Drops every kept season performance and line sum (the tests).
 void reset_kept_season_performances();

@@ -8,6 +8,7 @@
 // Every id slot holds 0 when empty. The team owns its TEAM_HISTORY, GAME_RESULT,
 // SCOUTING_REPORT and DRAFT_LIST objects and its two uniform image caches;
 // `player_list` only borrows players of the database.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -878,6 +879,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // The list (null: player_list) fielded as the team would, kind 0 now, 1 career, 2
     // potential; writes the listed players' judged values and working fields.
     int32_t compute_team_strength(PTRARRAY* list, int32_t kind);
+    // The three kinds at once, each as compute_team_strength gives it, the players left
+    // as rating kinds 0, 1 and 2 in turn leaves them.
+    std::array<int32_t, 3> compute_team_strengths(PTRARRAY* list);
     // Rates the active roster against the league's value levels, -3 .. 3 per position
     // code 2..9 and role 11..13; the caller sets team_id.
     void rate_position_needs(struct TEAM_NEEDS* needs);

@@ -3,6 +3,7 @@
 // the active roster, the expansion protection list, the average age, the running
 // strategies and the rotation's look-ahead. Every list is the operation's own.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -234,16 +235,32 @@ bool slot_holds_id(const int32_t* slots, int32_t id)
 
 using namespace team_strength_impl;
 
-int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
+namespace team_strength_impl
 {
-    LEAGUE* league = find_team_league(*this);
-    if (league == nullptr)
-        return 0;
-    const PTRARRAY& players = list != nullptr ? *list : player_list;
-    const COACH* judge = get_judging_coach(*this);
-    const int32_t judge_id = get_judging_coach_id(*this);
+// The view a kind asks for: 0 now, 1 career, any other potential.
+int32_t strength_view(int32_t kind)
+{
+    return kind == 0 || kind == 1 ? kind : 2;
+}
 
-    std::vector<STRENGTH_ENTRY> entries;
+// A listed player fit to play (out for 29 days at most) with the value the strength adds
+// for him in each view asked for.
+struct STRENGTH_PLAYER
+{
+    PLAYER* player = nullptr;
+    int32_t value[3] = {};
+};
+
+// Judges the listed players as the team does and works out each one's value in the views
+// from first_kind to last_kind, leaving his judged values and working fields as rating
+// those views one after another leaves them: the judgement is the same in every view, the
+// potential view ages his talent, and the keep factor lifts his judged values once.
+std::vector<STRENGTH_PLAYER> judge_strength_players(const TEAM& team, const LEAGUE& league, const PTRARRAY& players,
+                                                    int32_t first_kind, int32_t last_kind)
+{
+    const COACH* judge = get_judging_coach(team);
+    const int32_t judge_id = get_judging_coach_id(team);
+    std::vector<STRENGTH_PLAYER> fit;
     for (int32_t i = 0; i < players.count; ++i)
     {
         PLAYER* p = static_cast<PLAYER*>(players.items[i]);
@@ -253,39 +270,58 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
         // the kept judgement answers.
         judge_player_values(judge, judge_id, p, &p->team_values);
         PLAYER_VALUES& judged = p->team_values;
-        p->was_on_active = slot_holds_id(active_roster, p->id) ? 1 : 0;
+        p->was_on_active = slot_holds_id(team.active_roster, p->id) ? 1 : 0;
         p->best_position_work = p->get_best_position();
-        int32_t v = 0;
         const bool pitcher = is_pitcher(p);
-        if (kind == 0)
-            v = pitcher ? judged.pitching_value : judged.overall_value;
-        else if (kind == 1)
-            v = std::max(0, pitcher
-                                ? round_to_long(0.5 * (judged.pitching_value_talent + judged.pitching_value))
-                                : static_cast<int32_t>(judged.career_value));
-        else
+        STRENGTH_PLAYER entry{p, {}};
+        for (int32_t kind = first_kind; kind <= last_kind; ++kind)
         {
-            v = pitcher ? judged.pitching_value_talent : judged.talent_value;
-            if (p->age > 30)
-                v -= round_to_long(v * (p->age - 30) / 40.0);
-            v = std::clamp(v, 0, 2500);
-            judged.talent_value = static_cast<int16_t>(v);
+            int32_t v = 0;
+            if (kind == 0)
+                v = pitcher ? judged.pitching_value : judged.overall_value;
+            else if (kind == 1)
+                v = std::max(0, pitcher
+                                    ? round_to_long(0.5 * (judged.pitching_value_talent + judged.pitching_value))
+                                    : static_cast<int32_t>(judged.career_value));
+            else
+            {
+                v = pitcher ? judged.pitching_value_talent : judged.talent_value;
+                if (p->age > 30)
+                    v -= round_to_long(v * (p->age - 30) / 40.0);
+                v = std::clamp(v, 0, 2500);
+                judged.talent_value = static_cast<int16_t>(v);
+            }
+            p->judged_overall_before_adjustment = clamp_value(v);
+            if (p->organization_id == team.team_id && p->trade_status == 2)
+                v = round_to_long(0.7 * v);
+            entry.value[kind] = v;
         }
-        p->judged_overall_before_adjustment = clamp_value(v);
-        if (p->organization_id == team_id && p->trade_status == 2)
-            v = round_to_long(0.7 * v);
 
-        const double t = compute_keep_factor(*this, *league, p);
+        const double t = compute_keep_factor(team, league, p);
         judged.overall_value = clamp_value(judged.overall_value + round_to_long(judged.overall_value * t));
         judged.offensive_value =
             clamp_value(judged.offensive_value + round_to_long(judged.offensive_value * t));
         judged.pitching_value = clamp_value(judged.pitching_value + round_to_long(judged.pitching_value * t));
 
         if (std::max<int32_t>(p->injury_left, p->injury_dl_left) <= 29)
-            entries.push_back({p, v, false});
+            fit.push_back(entry);
     }
+    return fit;
+}
 
-    STRENGTH_QUOTAS q = compute_strength_quotas(*this, *league);
+// The strength of the fit players in one view: the rotation, the bullpen, a man for each
+// position, the designated hitter and the bench, each chosen best first by the view's
+// value of his place.
+int32_t choose_strength(const TEAM& team, const LEAGUE& league_ref, const std::vector<STRENGTH_PLAYER>& fit,
+                        int32_t kind)
+{
+    const LEAGUE* league = &league_ref;
+    std::vector<STRENGTH_ENTRY> entries;
+    entries.reserve(fit.size());
+    for (const STRENGTH_PLAYER& f : fit)
+        entries.push_back({f.player, f.value[strength_view(kind)], false});
+
+    STRENGTH_QUOTAS q = compute_strength_quotas(team, *league);
     const ENTRY_ORDER main = make_order(entries,
                                         [kind](const PLAYER* p) -> int32_t
                                         {
@@ -316,17 +352,17 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
     {
         entry->chosen = true;
         ++chosen;
-        foreigners.add(*this, *league, entry->player);
+        foreigners.add(team, *league, entry->player);
     };
     auto open = [&](const STRENGTH_ENTRY* entry)
-    { return !entry->chosen && foreigners.admits(*this, *league, entry->player); };
+    { return !entry->chosen && foreigners.admits(team, *league, entry->player); };
 
     int32_t taken = 0;
     for (STRENGTH_ENTRY* e : main)
     {
         if (taken >= q.starters)
             break;
-        if (open(e) && is_pitcher(e->player) && e->player->is_starter_capable(league_id))
+        if (open(e) && is_pitcher(e->player) && e->player->is_starter_capable(team.league_id))
         {
             choose(e);
             ++taken;
@@ -416,6 +452,29 @@ int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
         }
     }
     return static_cast<int32_t>(std::clamp<int64_t>(strength, 0, std::numeric_limits<int32_t>::max()));
+}
+} // namespace team_strength_impl
+
+int32_t TEAM::compute_team_strength(PTRARRAY* list, int32_t kind)
+{
+    LEAGUE* league = find_team_league(*this);
+    if (league == nullptr)
+        return 0;
+    const PTRARRAY& players = list != nullptr ? *list : player_list;
+    const int32_t view = strength_view(kind);
+    return choose_strength(*this, *league, judge_strength_players(*this, *league, players, view, view), kind);
+}
+
+std::array<int32_t, 3> TEAM::compute_team_strengths(PTRARRAY* list)
+{
+    LEAGUE* league = find_team_league(*this);
+    if (league == nullptr)
+        return {};
+    const PTRARRAY& players = list != nullptr ? *list : player_list;
+    // Every player is judged once for the three views, not once for each.
+    const std::vector<STRENGTH_PLAYER> fit = judge_strength_players(*this, *league, players, 0, 2);
+    return {choose_strength(*this, *league, fit, 0), choose_strength(*this, *league, fit, 1),
+            choose_strength(*this, *league, fit, 2)};
 }
 
 void TEAM::rate_position_needs(TEAM_NEEDS* needs)

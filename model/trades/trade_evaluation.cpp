@@ -57,8 +57,7 @@ STRENGTH_COMPARISON compare_strength(const TRADE& trade, int32_t side)
     TRADE_STRENGTH_MEMORY::STRENGTHS before_strengths{};
     if (memory == nullptr || !memory->find(team->team_id, &before_strengths))
     {
-        for (int32_t kind = 0; kind < 3; ++kind)
-            before_strengths[static_cast<size_t>(kind)] = team->compute_team_strength(&organisation, kind);
+        before_strengths = team->compute_team_strengths(&organisation);
         if (memory != nullptr)
             memory->store(team->team_id, before_strengths);
     }
@@ -88,9 +87,10 @@ STRENGTH_COMPARISON compare_strength(const TRADE& trade, int32_t side)
             return out;
         }
     }
-    double a0 = team->compute_team_strength(&after, 0);
-    const double a1 = team->compute_team_strength(&after, 1);
-    double a2 = team->compute_team_strength(&after, 2);
+    const TRADE_STRENGTH_MEMORY::STRENGTHS after_strengths = team->compute_team_strengths(&after);
+    double a0 = after_strengths[0];
+    const double a1 = after_strengths[1];
+    double a2 = after_strengths[2];
 
     const int32_t n = count_players(trade.player_ids[other]) - count_players(trade.player_ids[side]);
     const int32_t pick_value = round_to_long(1.75 * league->position_value_avg[POSITION_AVERAGE_ALL]) -

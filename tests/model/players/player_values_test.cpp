@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/database/league_value.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_grades.h"
 #include "model/players/season_player_index.h"
@@ -849,5 +850,254 @@ TEST_F(KeptSeasonPerformanceTest, NotKeptOutsideTheWalkNorAcrossGamesNorInTheSav
     run_day();
     EXPECT_EQ(get_season_performance_counts().worked_out - before.worked_out, 1);
     EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance);
+}
+} // namespace player_values_test
+
+// --- the line sums the statistics parts are valued from, kept by the players' day --------
+
+namespace player_values_test
+{
+// The same twins, each also with pitching lines: the one refreshed within the players' day
+// finds his line sums as the day kept them, the other always sums his lines. Besides the
+// season performance's changes, a twin becomes a pitcher or a hitter again, his pitching
+// lines gain a game, a line moves to another level where it stands (told to the clock,
+// sometimes to the last level, which is never kept), and his league goes to its
+// preseason and back (the latest season moves).
+class KeptLineSumsTest : public KeptSeasonPerformanceTest
+{
+  protected:
+    void SetUp() override
+    {
+        KeptSeasonPerformanceTest::SetUp();
+        set_weights(40, 15, 5, 40);
+        both(
+            [&](PLAYER& p)
+            {
+                for (const int32_t back : {1, 0})
+                {
+                    auto* line = new BASIC_PITCHING_STATS();
+                    line->year = static_cast<int16_t>(YEAR - back);
+                    line->league_id = LEAGUE_ID;
+                    line->level_id = 1;
+                    line->split_id = 1;
+                    line->ip = static_cast<int16_t>(60 + 40 * back);
+                    line->er = static_cast<int16_t>(25 + 5 * back);
+                    line->g = 30;
+                    p.yearly_pitching_records.add(line);
+                }
+            });
+    }
+
+    void refresh_both()
+    {
+        kept.cached_main_position = fresh.cached_main_position = 0;
+        // The working totals hold whatever other work left in them.
+        kept.batting_stats.pa = fresh.batting_stats.pa = 77;
+        kept.pitching_stats.ip = fresh.pitching_stats.ip = 77;
+        {
+            const SEASON_PERFORMANCE_DAY day;
+            kept.refresh_stats_values();
+        }
+        fresh.refresh_stats_values();
+    }
+
+    void change_lines(int32_t kind)
+    {
+        switch (kind)
+        {
+        case 0: // a pitcher now, or a hitter again
+            kept.position = fresh.position =
+                kept.position == POSITION_PITCHER ? POSITION_FIRST_BASE : POSITION_PITCHER;
+            kept.pitching_ratings_misc.endurance = fresh.pitching_ratings_misc.endurance =
+                static_cast<uint8_t>(40 + draw(120));
+            break;
+        case 1: // a pitching game
+        {
+            const int32_t runs = draw(6);
+            both(
+                [&](PLAYER& p)
+                {
+                    auto* line = static_cast<BASIC_PITCHING_STATS*>(
+                        p.yearly_pitching_records.items[p.yearly_pitching_records.count - 1]);
+                    line->ip = static_cast<int16_t>(line->ip + 6);
+                    line->er = static_cast<int16_t>(line->er + runs);
+                });
+            break;
+        }
+        case 2: // a line of either list at another level where it stands
+        {
+            const bool pitching = draw(2) == 0;
+            const int32_t level = draw(3) == 0 ? 9 : 1 + draw(3);
+            both(
+                [&](PLAYER& p)
+                {
+                    if (pitching)
+                        static_cast<BASIC_PITCHING_STATS*>(
+                            p.yearly_pitching_records.items[p.yearly_pitching_records.count - 1])
+                            ->level_id = static_cast<uint8_t>(level);
+                    else
+                        latest(p)->level_id = static_cast<uint8_t>(level);
+                });
+            break;
+        }
+        case 3: // the league's preseason, or its season again
+            league->league_state = league->league_state == 0 ? 2 : 0;
+            break;
+        case 4: // a game's counts into his newest batting line, told as games tell them
+            add_counts([](PLAYER& p) { return latest(p); });
+            break;
+        case 5: // the same into his newest pitching line
+            both_counts(
+                [](PLAYER& p)
+                {
+                    auto* line = static_cast<BASIC_PITCHING_STATS*>(
+                        p.yearly_pitching_records.items[p.yearly_pitching_records.count - 1]);
+                    line->ip = static_cast<int16_t>(line->ip + 9);
+                    line->er = static_cast<int16_t>(line->er + 12);
+                });
+            break;
+        case 6: // the minor league a season behind the major, and a game of its season
+            minor->season_year = minor->season_year == league->season_year ? league->season_year - 1
+                                                                            : league->season_year;
+            add_counts(
+                [&](PLAYER& p) -> BASIC_BATTING_STATS*
+                {
+                    for (int32_t i = p.yearly_batting_records.count - 1; i >= 0; --i)
+                        if (auto* line = static_cast<BASIC_BATTING_STATS*>(p.yearly_batting_records.items[i]);
+                            line->year == minor->season_year)
+                            return line;
+                    return nullptr;
+                });
+            break;
+        default:
+            change_something(kind - 7);
+            break;
+        }
+    }
+
+    // Counts added where lines stand, told to the clock as a game tells it.
+    template <typename CHANGE> void both_counts(CHANGE change)
+    {
+        change(kept);
+        change(fresh);
+        season_line_clock().note_counts_added(HITTER_A);
+        season_line_clock().note_counts_added(HITTER_B);
+    }
+
+    template <typename FIND> void add_counts(FIND find)
+    {
+        both_counts(
+            [&](PLAYER& p)
+            {
+                if (BASIC_BATTING_STATS* line = find(p); line != nullptr)
+                {
+                    line->pa = static_cast<int16_t>(line->pa + 40);
+                    line->ab = static_cast<int16_t>(line->ab + 40);
+                    line->h = static_cast<int16_t>(line->h + 30);
+                    line->hr = static_cast<uint8_t>(line->hr + 10);
+                }
+            });
+    }
+
+    void expect_alike(const std::string& when)
+    {
+        ASSERT_EQ(kept.values.stats_value, fresh.values.stats_value) << when;
+        ASSERT_EQ(kept.values.stats_value2, fresh.values.stats_value2) << when;
+        ASSERT_EQ(kept.values.stats_mod, fresh.values.stats_mod) << when;
+        // His working totals as the walk leaves them.
+        ASSERT_EQ(kept.batting_stats.pa, fresh.batting_stats.pa) << when;
+        ASSERT_EQ(kept.batting_stats.league_id, fresh.batting_stats.league_id) << when;
+        ASSERT_EQ(kept.pitching_stats.ip, fresh.pitching_stats.ip) << when;
+        ASSERT_EQ(kept.pitching_stats.league_id, fresh.pitching_stats.league_id) << when;
+    }
+};
+
+TEST_F(KeptLineSumsTest, KeptSumsValueThePartsAsHisLinesDoThroughEveryChange)
+{
+    const SEASON_PERFORMANCE_COUNTS before = get_season_performance_counts();
+    refresh_both();
+    ASSERT_NE(fresh.values.stats_mod, 0);
+    for (int32_t day = 0; day < 600; ++day)
+    {
+        const int32_t changes = draw(3);
+        std::string what;
+        for (int32_t c = 0; c < changes; ++c)
+        {
+            const int32_t kind = draw(25);
+            what += " " + std::to_string(kind);
+            change_lines(kind);
+        }
+        refresh_both();
+        expect_alike("day " + std::to_string(day) + ", changes" + what);
+    }
+    const SEASON_PERFORMANCE_COUNTS after = get_season_performance_counts();
+    EXPECT_GT(after.line_sums_kept - before.line_sums_kept, 200);
+    EXPECT_GT(after.line_sums_walked - before.line_sums_walked, 200);
+}
+
+// Each change alone is summed again, counts a game added into his latest season's lines
+// only that season; a quiet day finds the kept sums; outside the players' day nothing
+// kept answers.
+TEST_F(KeptLineSumsTest, EachChangeAloneSumsWhatItMoved)
+{
+    enum SUMMED
+    {
+        ALL_AGAIN,
+        LATEST_AGAIN,
+    };
+    const struct
+    {
+        int32_t kind;
+        SUMMED summed;
+        const char* what;
+    } cases[] = {{4, LATEST_AGAIN, "batting counts"}, {6, ALL_AGAIN, "a game of a season behind"},
+                 {6, ALL_AGAIN, "the seasons alike again"}, {4, LATEST_AGAIN, "counts while alike"},
+                 {0, ALL_AGAIN, "a pitcher"},
+                 {5, LATEST_AGAIN, "pitching counts"}, {1, ALL_AGAIN, "a pitching game"},
+                 {0, ALL_AGAIN, "a hitter again"}, {3, ALL_AGAIN, "preseason"}, {4, LATEST_AGAIN, "counts"},
+                 {3, ALL_AGAIN, "the season again"}, {7, ALL_AGAIN, "a batting game"},
+                 {8, ALL_AGAIN, "a new line"}, {15, ALL_AGAIN, "a new season"}, {17, ALL_AGAIN, "the lists' order"},
+                 {18, ALL_AGAIN, "renumbered"}, {20, ALL_AGAIN, "a line edited"}};
+    for (const auto& c : cases)
+    {
+        refresh_both();
+        refresh_both();
+        const SEASON_PERFORMANCE_COUNTS before = get_season_performance_counts();
+        change_lines(c.kind);
+        refresh_both();
+        const SEASON_PERFORMANCE_COUNTS after = get_season_performance_counts();
+        // The fresh twin sums his lines every time; the kept one as the change asks, and
+        // once his lines were summed again both parts find them.
+        const bool latest_only = c.summed == LATEST_AGAIN;
+        EXPECT_EQ(after.line_sums_walked - before.line_sums_walked, latest_only ? 1 : 2) << c.what;
+        EXPECT_EQ(after.line_sums_latest_resummed - before.line_sums_latest_resummed, latest_only ? 1 : 0)
+            << c.what;
+        EXPECT_EQ(after.line_sums_kept - before.line_sums_kept, latest_only ? 2 : 0) << c.what;
+        expect_alike(c.what);
+        refresh_both();
+        EXPECT_EQ(get_season_performance_counts().line_sums_kept - after.line_sums_kept, 2) << c.what;
+        expect_alike(c.what);
+    }
+    // A line of an earlier season last hides this season's from the walk until a save
+    // puts the list in order (no line came or went, no count moved).
+    both([](PLAYER& p) { add_season(p, static_cast<int16_t>(p.yearly_batting_records.count > 0
+                                                                 ? latest(p)->year - 1
+                                                                 : YEAR),
+                                    300, 0.0); });
+    refresh_both();
+    refresh_both();
+    const int16_t hidden = kept.values.stats_value;
+    for (PLAYER* p : {&kept, &fresh})
+    {
+        BYTE_BUFFER_DEVICE device;
+        ASSERT_TRUE(p->put_to_data_device(&device));
+    }
+    refresh_both();
+    EXPECT_NE(fresh.values.stats_value, hidden);
+    expect_alike("the lists' order alone");
+
+    const int64_t kept_before = get_season_performance_counts().line_sums_kept;
+    kept.refresh_stats_values();
+    EXPECT_EQ(get_season_performance_counts().line_sums_kept, kept_before);
 }
 } // namespace player_values_test

@@ -4,6 +4,7 @@
 // players, the protection list's shares, and the rotation's look-ahead at its edges.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -298,6 +299,62 @@ TEST_F(TeamStrengthTest, StrengthSeesWhatChangedSinceTheLastJudgement)
                     << change.name << " kind " << kind << " " << i;
             }
         }
+    }
+    reset_judged_values();
+}
+
+// A trade's evaluation rates each organisation in all three kinds at once: each strength
+// is the one the kind alone gives, and the players are left as rating kinds 0, 1 and 2
+// in turn leaves them (their judged values with the keep factor once and the potential's
+// aged talent, the working fields), under a general manager and without one, with
+// veterans past 30, a man on his club's block and an injured one.
+TEST_F(TeamStrengthTest, TheThreeKindsAtOnceAreEachKindInTurn)
+{
+    build_needs_roster();
+    auto* gm = new COACH();
+    database->add_coach(gm);
+    gm->favor_veterans_to_prospects = 3;
+    gm->favor_pitching_to_hitting = -2;
+    PTRARRAY list;
+    for (std::vector<PLAYER*>* group : {&fielders, &starters, &relievers})
+        for (PLAYER* p : *group)
+            list.add(p);
+    fielders[1]->age = 34;
+    starters[2]->age = 37;
+    fielders[3]->trade_status = 2;
+    relievers[1]->injury_dl_left = 40;
+    fielders[5]->mlb_service_years = 6;
+    starters[0]->mlb_service_years = 10;
+    const auto working = [&]
+    {
+        std::vector<std::vector<int32_t>> fields;
+        for (int32_t i = 0; i < list.count; ++i)
+        {
+            const PLAYER* p = static_cast<const PLAYER*>(list.items[i]);
+            const PLAYER_VALUES& v = p->team_values;
+            fields.push_back({v.overall_value, v.offensive_value, v.pitching_value, v.talent_value,
+                              v.pitching_value_talent, v.career_value, p->judged_overall_before_adjustment,
+                              p->was_on_active, p->best_position_work});
+        }
+        return fields;
+    };
+    for (const int32_t manager : {gm->id, 0})
+    {
+        top->general_manager = manager;
+        std::array<int32_t, 3> alone{};
+        for (int32_t kind = 0; kind <= 2; ++kind)
+            alone[static_cast<size_t>(kind)] = top->compute_team_strength(&list, kind);
+        const auto left_alone = working();
+        for (int32_t i = 0; i < list.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+            p->team_values = PLAYER_VALUES{};
+            p->judged_overall_before_adjustment = -1;
+            p->best_position_work = -1;
+        }
+        EXPECT_EQ(top->compute_team_strengths(&list), alone) << "manager " << manager;
+        EXPECT_EQ(working(), left_alone) << "manager " << manager;
+        EXPECT_NE(alone[0], alone[2]);
     }
     reset_judged_values();
 }
