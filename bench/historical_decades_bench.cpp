@@ -130,6 +130,10 @@
 // runs) and how many runs that line is worth by a base-runs estimate, played and real.
 // KWEL_DECADE_BATTERY ("arm", "hold=N", evidence only) evens out the catchers' arms or the
 // pitchers' holds before the first day (set_battery_by_knob).
+// KWEL_DECADE_ARMS=1 prints to standard error each world's catchers' mean arm on the first
+// day and at the season's end, weighed by the men's real games at catcher that year, by
+// age (print_catcher_arms_by_knob): what the season's development does to the arms; and
+// the pitchers' mean hold and left-handers' share by innings (print_pitcher_holds_by_knob).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -2842,6 +2846,73 @@ void set_battery_by_knob()
     }
 }
 
+// KWEL_DECADE_ARMS=1 (evidence): the catchers' mean arm weighed by each man's real games
+// at catcher in the year, for all of them and by his age (26 or less, 27 to 30, 31 or
+// more), so that the first day's and the season end's figures weigh the same men alike.
+void print_catcher_arms_by_knob(int32_t year, int32_t world, const char* when)
+{
+    if (env_text("KWEL_DECADE_ARMS") != "1")
+        return;
+    constexpr int16_t CATCHER = 2;
+    double arm[4] = {}, games[4] = {};
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        double g = 0;
+        for (int32_t j = 0; j < p->real_fielding_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_FIELDING_STATS*>(p->real_fielding_records.items[j]);
+                l->year == year && l->position == CATCHER)
+                g += l->g;
+        if (g <= 0)
+            continue;
+        const int group = p->age <= 26 ? 1 : p->age <= 30 ? 2 : 3;
+        for (const int i : {0, group})
+            arm[i] += g * p->fielding_ratings.catcher_arm, games[i] += g;
+    }
+    auto mean = [&](int i) { return games[i] > 0 ? arm[i] / games[i] : 0.0; };
+    std::fprintf(stderr, "%d w%d catchers' arm %s: %.1f (%.0f G) | <=26 %.1f (%.0f) 27-30 %.1f (%.0f) >=31 %.1f (%.0f)\n",
+                 year, world, when, mean(0), games[0], mean(1), games[1], mean(2), games[2], mean(3), games[3]);
+}
+
+// KWEL_DECADE_ARMS=1 (evidence) also prints, at the season's end, what the league's
+// pitchers took off the steals: their mean hold and left-handers' share, weighed by the
+// innings each pitched in the season played and by the steal attempts against him (the
+// runners choose whom they run on), and hold / 2 + 50 x that share, which the stealing
+// fit reckons at 55 off the throw to second (historical_running's PITCHERS_SHARE).
+void print_pitcher_holds_by_knob(int32_t year, int32_t league_id, int32_t world)
+{
+    if (env_text("KWEL_DECADE_ARMS") != "1")
+        return;
+    double hold[2] = {}, left[2] = {}, weight[2] = {};
+    for (int32_t k = 0; k < db->players.count; ++k)
+    {
+        const PLAYER* p = static_cast<const PLAYER*>(db->players.items[k]);
+        if (p == nullptr)
+            continue;
+        for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+            if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                l->year == year && l->league_id == league_id && l->split_id == 1)
+            {
+                const double w[2] = {l->ip + l->ipf / 3.0, static_cast<double>(l->sb) + l->cs};
+                for (int i = 0; i < 2; ++i)
+                {
+                    hold[i] += w[i] * p->pitching_ratings_misc.hold;
+                    left[i] += p->throws == 2 ? w[i] : 0;
+                    weight[i] += w[i];
+                }
+            }
+    }
+    if (weight[0] <= 0 || weight[1] <= 0)
+        return;
+    auto off = [&](int i) { return hold[i] / weight[i] / 2 + 50 * left[i] / weight[i]; };
+    std::fprintf(stderr,
+                 "%d w%d pitchers' hold by innings %.1f left %.3f off %.1f | by attempts %.1f left %.3f off %.1f\n",
+                 year, world, hold[0] / weight[0], left[0] / weight[0], off(0), hold[1] / weight[1],
+                 left[1] / weight[1], off(1));
+}
+
 int play_world(const std::string& databank, int32_t year, int32_t world)
 {
     const std::string name = "historical_decades_" + std::to_string(year) + "_" + std::to_string(world);
@@ -2863,7 +2934,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     // the second season against its own real year (the year printed is the imported one);
     // 3 plays through two turns and measures the third.
     const int32_t seasons = std::clamp(bench_world_processes::env_int("KWEL_DECADE_SEASONS", 1), 1, 3);
-    auto before_play = [switches, year]
+    auto before_play = [switches, year, world]
     {
         switches();
         set_hit_and_run_by_knob();
@@ -2916,6 +2987,7 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         keep_regulars_by_knob(year);
         set_battery_by_knob();
         finish_first_day();
+        print_catcher_arms_by_knob(year, world, "on the first day");
         expand_by_knob(db->world->leagues.count > 0 ? static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id : 0);
         if (env_text("KWEL_DECADE_DEFENCE") == "1" || env_text("KWEL_DECADE_POSITIONS") == "1")
             remember_start_fielding();
@@ -3226,6 +3298,8 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
     write_players(year + seasons - 1, line.league_id, players_file(year, world));
     write_positions(year + seasons - 1, line.league_id, positions_file(year, world), world);
     print_clubs(databank, year + seasons - 1, line.league_id, world);
+    print_catcher_arms_by_knob(year + seasons - 1, world, "at the season's end");
+    print_pitcher_holds_by_knob(year + seasons - 1, line.league_id, world);
     print_playing_time(year + seasons - 1, line.league_id, world);
     if (seasons == 1)
         print_rotation_work(year, line.league_id, world);

@@ -190,6 +190,7 @@ bool HISTORICAL_IMPORTER::create_draft_pool(bool sign_with_real_team)
     show_progress("Calculating Player Ratings", 0);
     for (FIELDING_STATS& total : league_fielding)
         total = FIELDING_STATS();
+    league_catcher_throws = FIELDING_STATS();
     for (int32_t i = 0; i < database->active_players.count; ++i)
     {
         const auto* player = static_cast<const PLAYER*>(database->active_players.items[i]);
@@ -199,6 +200,10 @@ bool HISTORICAL_IMPORTER::create_draft_pool(bool sign_with_real_team)
             if (line->year == reference && line->position >= 0 && line->position <= 10)
                 add_league_fielding(league_fielding[line->position], *line);
         }
+        // A newcomer's throwing is summed over the seasons about his first (the fielding
+        // basis), where the season last played may hold none of his: the league's
+        // catchers are summed over the same seasons from their real lines.
+        add_catcher_throws(use_neutralized_stats ? player->neutral_fielding_records : player->real_fielding_records);
     }
     for (int32_t p = 1; p <= 9; ++p)
         if (league_fielding[p].ip != 0)
@@ -206,6 +211,7 @@ bool HISTORICAL_IMPORTER::create_draft_pool(bool sign_with_real_team)
                 (league_fielding[p].a + league_fielding[p].po + league_fielding[p].dp) * 9.0 / league_fielding[p].ip;
     for (PLAYER* player : pool)
         rate_player_fielding(player);
+    league_catcher_throws = FIELDING_STATS();
     // A league that rebuilds its ratings each season rates its newcomers by the same
     // rules, against the same league of the season they come into.
     if (const LEAGUE* league = database->get_league(league_id); league != nullptr && league->rules_recalc_ratings)

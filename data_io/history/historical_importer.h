@@ -27,6 +27,7 @@ struct BATTING_RATES;
 class DATABASE;
 class LEAGUE;
 class PLAYER;
+class PTRARRAY;
 class TEAM;
 
 // The kinds of historical import (run_historical_import).
@@ -202,6 +203,9 @@ class HISTORICAL_IMPORTER
     // Whether a fielding line of this season is among those the fielding basis rates a
     // man on: the import year, the three years about it or his whole career.
     bool in_fielding_basis(int32_t line_year) const;
+    // Adds a man's catching lines of the fielding basis's seasons to the league's
+    // catchers' throwing (league_catcher_throws).
+    void add_catcher_throws(const PTRARRAY& lines);
     // His awards (the pitcher award "Daskin" or "Cy Young Award", "MVP" or "Most Valuable
     // Player", "Rookie of the Year", "Gold Glove" with its position) and all-star
     // selections of the seasons before the import year (the year's own when its
@@ -245,9 +249,9 @@ class HISTORICAL_IMPORTER
     FIELDING_STATS league_fielding[11];
     // The league's players' stolen-base attempts and runners thrown out as catchers over
     // the seasons a catcher's own throwing is rated on (the fielding basis), summed by
-    // import_players for its own rating pass only: a man who threw out his league's share
-    // in each of them is rated at the league's rate. Empty elsewhere, where the year's
-    // league totals stand.
+    // import_players and by the draft pool for their own rating passes only: a man who
+    // threw out his league's share in each of them is rated at the league's rate. Empty
+    // elsewhere, where the league totals the pass was given stand.
     FIELDING_STATS league_catcher_throws;
     bool designated_hitter = false;
     // Set when the records came from the folder's packed file.

@@ -509,16 +509,7 @@ bool HISTORICAL_IMPORTER::import_players()
                 add_league_fielding(league_fielding[line->position], *line);
         }
         // The catchers' throwing over the seasons each catcher's own is summed over.
-        const PTRARRAY& rated = use_neutralized_stats ? player->neutral_fielding_records : player->yearly_fielding_records;
-        for (int32_t i = 0; i < rated.count; ++i)
-        {
-            const auto* line = static_cast<const BASIC_FIELDING_STATS*>(rated.items[i]);
-            if (line->position == 2 && in_fielding_basis(line->year))
-            {
-                league_catcher_throws.sba += line->sba;
-                league_catcher_throws.rto += line->rto;
-            }
-        }
+        add_catcher_throws(use_neutralized_stats ? player->neutral_fielding_records : player->yearly_fielding_records);
     }
     for (int32_t p = 1; p <= 9; ++p)
         if (league_fielding[p].ip != 0)
@@ -530,6 +521,19 @@ bool HISTORICAL_IMPORTER::import_players()
     league_catcher_throws = FIELDING_STATS();
     close_progress();
     return true;
+}
+
+void HISTORICAL_IMPORTER::add_catcher_throws(const PTRARRAY& lines)
+{
+    for (int32_t i = 0; i < lines.count; ++i)
+    {
+        const auto* line = static_cast<const BASIC_FIELDING_STATS*>(lines.items[i]);
+        if (line->position == 2 && in_fielding_basis(line->year))
+        {
+            league_catcher_throws.sba += line->sba;
+            league_catcher_throws.rto += line->rto;
+        }
+    }
 }
 
 bool HISTORICAL_IMPORTER::in_fielding_basis(int32_t line_year) const

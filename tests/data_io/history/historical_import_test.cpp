@@ -815,6 +815,62 @@ TEST_F(HistoricalImport, ACatcherAtHisLeaguesShareInEverySeasonRatedHasTheMadeAr
     }
 }
 
+// The draft pool rates a newcomer's throwing on the seasons about his first (the fielding
+// basis), where the season the league last played holds none of his: the league's share
+// he is weighed against is its catchers' over those same seasons. A debutant who threw
+// out exactly that share gets the made catchers' arm, whether the season last played
+// threw out more than the seasons he is rated on or fewer.
+TEST_F(HistoricalImport, ADebutantAtHisLeaguesShareOverTheSeasonsRatedHasTheMadeArm)
+{
+    const struct
+    {
+        const char* name;
+        int32_t last_played_caught; // of 100 attempts against each veteran in 1998
+        int32_t later_caught;       // of 100 against each in 1999 and 2000
+    } cases[] = {
+        {"the season last played threw out more", 40, 25},
+        {"the season last played threw out fewer", 20, 35},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Over 1998-2000 the league's catchers threw out 30 of every 100, as did the debutant.
+        auto line = [](const char* id, int32_t year, int32_t caught)
+        {
+            return std::string(id) + "," + std::to_string(year) + ",1,NYA,AL,C,100,100,2700,700,60,5,5,5,0," +
+                   std::to_string(100 - caught) + "," + std::to_string(caught) + ",\n";
+        };
+        std::string fielding = "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB,WP,SB,CS,ZR\n";
+        for (const char* id : {"c01", "c02"})
+            for (const int32_t year : {1998, 1999, 2000})
+                fielding += line(id, year, year == 1998 ? c.last_played_caught : c.later_caught);
+        for (const int32_t year : {1999, 2000})
+            fielding += line("d01", year, 30);
+        write_folder({{"Teams.csv", TEAM_1998},
+                      {"Batting.csv", "c01,1998,1,NYA,AL,100,300\nc02,1998,1,NYA,AL,100,300\n"
+                                      "d01,1999,1,NYA,AL,100,300\n"},
+                      {"People.csv", "c01,1970,1,1,USA,,A,B,,,,R,R,1990-04-01\nc02,1970,1,1,USA,,C,D,,,,R,R,1990-04-01\n"
+                                     "d01,1977,1,1,USA,,E,F,,,,R,R,1999-04-01\n"}});
+        kwel_test::write_file(folder + "/Fielding.csv", fielding);
+        db_new->historical_import_options.fielding_basis = 1;
+        ASSERT_TRUE(import(folder, 1998)) << error;
+        ASSERT_EQ(player("d01"), nullptr);
+        // After the 1998 season, the pool of those who came in 1999.
+        league()->season_year = 1998;
+        league()->league_state = 3;
+        league()->rules_recalc_ratings = false;
+        db_new->historical_import_options.start_year = 1999;
+        db_new->historical_import_options.league_id = league_id;
+        ASSERT_EQ(run_historical_import(HISTORICAL_IMPORT_DRAFT_POOL, db_new, &error), 1) << error;
+        const PLAYER* debutant = player("d01");
+        ASSERT_NE(debutant, nullptr);
+        EXPECT_EQ(debutant->position, 2);
+        EXPECT_EQ(debutant->fielding_ratings.catcher_arm, historical_running::MADE_CATCHER_ARM);
+        reset_databases();
+        create_blank_game();
+    }
+}
+
 TEST_F(HistoricalImport, ASeasonOutsideTheShippedEraLinesTakesTheNearest)
 {
     // The shipped era_stats.txt runs from 1886 to 2024.
