@@ -19,6 +19,8 @@
 #include "model/players/player_level_totals.h"
 #include "model/players/season_lines.h"
 #include "model/players/season_player_index.h"
+#include "model/players/shown_season_totals.h"
+#include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
@@ -1037,4 +1039,88 @@ void forget_kept_season_lines()
 {
     // Every player's kept lines belong to the epoch that ends here.
     season_lines_impl::stored_epoch().database_serial = ~uint64_t{0};
+}
+
+namespace shown_season_totals_impl
+{
+using statistics_counts::add_count;
+
+void add_shown(SHOWN_SEASON_BATTING& total, const BASIC_BATTING_STATS& line)
+{
+    add_count(total.ab, line.ab);
+    add_count(total.h, line.h);
+    add_count(total.d, line.d);
+    add_count(total.t, line.t);
+    add_count(total.hr, line.hr);
+    add_count(total.rbi, line.rbi);
+    add_count(total.sb, line.sb);
+    add_count(total.cs, line.cs);
+    if (total.ab > 0)
+    {
+        const double ab = total.ab;
+        total.avg = total.h / ab;
+    }
+}
+
+void add_shown(SHOWN_SEASON_PITCHING& total, const BASIC_PITCHING_STATS& line)
+{
+    add_count(total.er, line.er);
+    add_count(total.w, line.w);
+    add_count(total.l, line.l);
+    add_count(total.s, line.s);
+    add_count(total.hld, line.hld);
+    add_count(total.bs, line.bs);
+    statistics_counts::add_innings(total.ip, total.ipf, line.ip, line.ipf);
+    if (int64_t{total.ip} + total.ipf > 0)
+    {
+        const double ip_decimal = total.ip + total.ipf * 0.333;
+        total.era = 9.0 * total.er / ip_decimal;
+    }
+}
+
+// The lines a season total takes, in its order (newest first, stopping at an earlier
+// year).
+template <typename LINE, typename SHOWN>
+SHOWN total_shown(PLAYER& player, const PTRARRAY& list, int32_t league, int32_t split)
+{
+    using namespace player_totals_impl;
+    player.load_records_if_needed();
+    const LINE_FILTER filter = season_filter(league, 0, 0, split, -1);
+    SHOWN total;
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        const auto* line = static_cast<const LINE*>(list.items[i]);
+        if (line == nullptr)
+            continue;
+        if (filter.year != ANY_YEAR && line->year < filter.year)
+            break;
+        if (line_passes(line, filter))
+            add_shown(total, *line);
+    }
+    return total;
+}
+} // namespace shown_season_totals_impl
+
+SHOWN_SEASON_BATTING total_shown_season_batting(PLAYER& player, int32_t league, int32_t split)
+{
+    return shown_season_totals_impl::total_shown<BASIC_BATTING_STATS, SHOWN_SEASON_BATTING>(
+        player, player.yearly_batting_records, league, split);
+}
+
+SHOWN_SEASON_PITCHING total_shown_season_pitching(PLAYER& player, int32_t league, int32_t split)
+{
+    return shown_season_totals_impl::total_shown<BASIC_PITCHING_STATS, SHOWN_SEASON_PITCHING>(
+        player, player.yearly_pitching_records, league, split);
+}
+
+SHOWN_SEASON_BATTING shown_of(const BATTING_STATS& total)
+{
+    return SHOWN_SEASON_BATTING{total.ab,  total.h,  total.d,  total.t,  total.hr,
+                                total.rbi, total.sb, total.cs, total.avg};
+}
+
+SHOWN_SEASON_PITCHING shown_of(const PITCHING_STATS& total)
+{
+    return SHOWN_SEASON_PITCHING{total.ip, total.ipf, total.er, total.w,  total.l,
+                                 total.s,  total.hld, total.bs, total.era};
 }

@@ -239,8 +239,27 @@ struct HIT_NOTE
 {
     const char* caption;
     int32_t result;
+    int32_t SHOWN_SEASON_BATTING::*shown;
     int32_t BATTING_STATS::*season;
 };
+
+// The batting numbers the page's rows totalled, by man (a box score holds some thirty).
+std::vector<std::pair<const PLAYER*, SHOWN_SEASON_BATTING>>& shown_seasons()
+{
+    static std::vector<std::pair<const PLAYER*, SHOWN_SEASON_BATTING>> seasons;
+    return seasons;
+}
+
+// A man's season number in a note: as the page's rows totalled it, else as his working
+// totals hold it.
+int32_t season_number(const PLAYER* player, int32_t SHOWN_SEASON_BATTING::*shown,
+                      int32_t BATTING_STATS::*season)
+{
+    for (const auto& [man, numbers] : shown_seasons())
+        if (man == player)
+            return numbers.*shown;
+    return player->batting_stats.*season;
+}
 
 // The section titles of base running and fielding come with the first note under them.
 class SECTION_GATE
@@ -340,9 +359,9 @@ MAN_COUNTS count_man(const PLAYER* player)
 void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std::vector<MAN_COUNTS>& counted)
 {
     static const HIT_NOTE hit_notes[] = {
-        {"Doubles:", PA_DOUBLE, &BATTING_STATS::d},
-        {"Triples:", PA_TRIPLE, &BATTING_STATS::t},
-        {"Home Runs:", PA_HOME_RUN, &BATTING_STATS::hr},
+        {"Doubles:", PA_DOUBLE, &SHOWN_SEASON_BATTING::d, &BATTING_STATS::d},
+        {"Triples:", PA_TRIPLE, &SHOWN_SEASON_BATTING::t, &BATTING_STATS::t},
+        {"Home Runs:", PA_HOME_RUN, &SHOWN_SEASON_BATTING::hr, &BATTING_STATS::hr},
     };
     static constexpr COUNTED hit_counts[] = {COUNTED_DOUBLES, COUNTED_TRIPLES, COUNTED_HOME_RUNS};
     for (size_t kind = 0; kind < std::size(hit_notes); ++kind)
@@ -357,7 +376,7 @@ void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std:
             int32_t count = 0;
             const std::string details = get_hit_details(player, hit.result, &count);
             std::string text = count_above(count, 1);
-            text.append(" (").append(number(player->batting_stats.*hit.season)).append(", ");
+            text.append(" (").append(number(season_number(player, hit.shown, hit.season))).append(", ");
             text.append(details).append(") ");
             note.add(player, text);
         }
@@ -683,26 +702,34 @@ int32_t get_pitching_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, 
     return 50 + outs + 2 * (ip - 4) + k - 2 * ha - 4 * er - 2 * (r - er) - bb;
 }
 
-void total_box_score_batting(PLAYER* player, const GAME* game)
+SHOWN_SEASON_BATTING total_box_score_batting(PLAYER* player, const GAME* game)
 {
     using namespace box_score_notes_impl;
+    SHOWN_SEASON_BATTING season;
     if (game->get_game_type() != GAME_TYPE_SPRING_TRAINING)
+        season = total_shown_season_batting(*player, league_id_of(game), season_split(game));
+    else
     {
-        player->total_batting_stats_this_season(league_id_of(game), 0, 0, season_split(game), -1);
-        return;
+        total_spring_training_lines<BASIC_BATTING_STATS>(player->game_batting_lines, player->batting_stats,
+                                                         game);
+        season = shown_of(player->batting_stats);
     }
-    total_spring_training_lines<BASIC_BATTING_STATS>(player->game_batting_lines, player->batting_stats, game);
+    shown_seasons().emplace_back(player, season);
+    return season;
 }
 
-void total_box_score_pitching(PLAYER* player, const GAME* game)
+SHOWN_SEASON_PITCHING total_box_score_pitching(PLAYER* player, const GAME* game)
 {
     using namespace box_score_notes_impl;
     if (game->get_game_type() != GAME_TYPE_SPRING_TRAINING)
-    {
-        player->total_pitching_stats_this_season(league_id_of(game), 0, 0, season_split(game), -1);
-        return;
-    }
+        return total_shown_season_pitching(*player, league_id_of(game), season_split(game));
     total_spring_training_lines<BASIC_PITCHING_STATS>(player->game_pitching_lines, player->pitching_stats, game);
+    return shown_of(player->pitching_stats);
+}
+
+void forget_box_score_seasons()
+{
+    box_score_notes_impl::shown_seasons().clear();
 }
 
 void append_batting_notes(std::string& output, GAME* game, int32_t side)
@@ -743,11 +770,14 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     {
         const char* caption;
         int32_t (*game_count)(const PLAYER*);
+        int32_t SHOWN_SEASON_BATTING::*shown;
         int32_t BATTING_STATS::*season;
     };
     static const RUNNING_NOTE running_notes[] = {
-        {"SB:", [](const PLAYER* p) -> int32_t { return batting_line(p).sb; }, &BATTING_STATS::sb},
-        {"CS:", [](const PLAYER* p) -> int32_t { return batting_line(p).cs; }, &BATTING_STATS::cs},
+        {"SB:", [](const PLAYER* p) -> int32_t { return batting_line(p).sb; }, &SHOWN_SEASON_BATTING::sb,
+         &BATTING_STATS::sb},
+        {"CS:", [](const PLAYER* p) -> int32_t { return batting_line(p).cs; }, &SHOWN_SEASON_BATTING::cs,
+         &BATTING_STATS::cs},
     };
     for (const RUNNING_NOTE& kind : running_notes)
     {
@@ -759,7 +789,8 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
             if (n <= 0)
                 continue;
             running.open();
-            note.add(player, count_with_season(n, in_parentheses(player->batting_stats.*kind.season)));
+            note.add(player,
+                     count_with_season(n, in_parentheses(season_number(player, kind.shown, kind.season))));
         }
         if (note.wrote())
             notes.add_text("<br>");

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "model/players/shown_season_totals.h"
+
 class GAME;
 class PLAYER;
 class TEMPLATES_ENGINE;
@@ -71,8 +73,12 @@ void append_game_notes(std::string& output, GAME* game);
 // Pitching game score of a line: 50 + outs + 2 (ip - 4) + k - 2 ha - 4 er - 2 (r - er) - bb.
 int32_t get_pitching_game_score(int32_t ip, int32_t ipf, int32_t k, int32_t ha, int32_t r, int32_t er, int32_t bb);
 
-// The season lines the box score shows beside the game: the game league's current
+// The season numbers the box score shows beside the game: the game league's current
 // season (playoff games: its playoff split; spring-training games: the player's
-// spring-training games of this league), into the player's working totals.
-void total_box_score_batting(PLAYER* player, const GAME* game);
-void total_box_score_pitching(PLAYER* player, const GAME* game);
+// spring-training games of this league, through his working totals). A man's batting
+// numbers are kept for the page's notes until forget_box_score_seasons.
+SHOWN_SEASON_BATTING total_box_score_batting(PLAYER* player, const GAME* game);
+SHOWN_SEASON_PITCHING total_box_score_pitching(PLAYER* player, const GAME* game);
+// Forgets the batting numbers kept for a page's notes (a page starts and ends so); the
+// notes of a man without them read his working totals.
+void forget_box_score_seasons();

@@ -539,7 +539,7 @@ std::string make_batting_lines(GAME* game, int32_t side)
             PLAYER* player = static_cast<PLAYER*>(holders.items[i]);
             if (!player)
                 continue;
-            total_box_score_batting(player, game);
+            const SHOWN_SEASON_BATTING season = total_box_score_batting(player, game);
             const BASIC_BATTING_STATS* game_line = player->game_batting_line;
             if (game_line)
                 totals.add(game_line);
@@ -562,9 +562,9 @@ std::string make_batting_lines(GAME* game, int32_t side)
             row.number(BB, g.bb);
             row.number(K, g.k);
             row.number(LOB, player->game.game_left_on_base);
-            row.set(AVG, double_to_string_3_no_lead_zero(player->batting_stats.avg));
-            row.number(HR, player->batting_stats.hr);
-            row.number(TRBI, player->batting_stats.rbi);
+            row.set(AVG, double_to_string_3_no_lead_zero(season.avg));
+            row.number(HR, season.hr);
+            row.number(TRBI, season.rbi);
             row.append_to(text);
         }
     }
@@ -605,10 +605,9 @@ std::string get_counted_text(const char* word, int32_t first, const int32_t* sec
 
 // "W (7-3)", "L (2-5)", "SV (12)", "H (4)", followed directly by "BS (2)" for a blown
 // save, all with his season numbers.
-std::string get_pitcher_result(const PLAYER* player, const GAME* game)
+std::string get_pitcher_result(const PLAYER* player, const GAME* game, const SHOWN_SEASON_PITCHING& season)
 {
     const SCHEDULED_GAME* scheduled = game->scheduled_game;
-    const PITCHING_STATS& season = player->pitching_stats;
     const BASIC_PITCHING_STATS* line = player->game_pitching_line;
     const int32_t losses = season.l;
     std::string result;
@@ -643,11 +642,11 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         PLAYER* player = static_cast<PLAYER*>(pitchers.items[i]);
         if (!player)
             continue;
-        total_box_score_pitching(player, game);
+        const SHOWN_SEASON_PITCHING season = total_box_score_pitching(player, game);
         static const BASIC_PITCHING_STATS none;
         const BASIC_PITCHING_STATS& g = player->game_pitching_line ? *player->game_pitching_line : none;
         const std::string name = get_box_score_short_name(player);
-        const std::string result = get_pitcher_result(player, game);
+        const std::string result = get_pitcher_result(player, game, season);
         row.page_name(URL, player);
         row.set(NAME, name);
         row.set(RESULT, result);
@@ -665,7 +664,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         row.number(HR, g.hra);
         row.number(PI, player->game.game_pitches_thrown);
         row.number(PS, player->game.game_strikes_thrown);
-        row.set(ERA, double_to_string_2(player->pitching_stats.era));
+        row.set(ERA, double_to_string_2(season.era));
         row.append_to(text);
     }
     if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_FOOTER))
@@ -697,6 +696,8 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
 {
     using namespace box_score_page_impl;
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::load_template_from_cache(PAGE);
+    // The notes read the season numbers the rows totalled for this page alone.
+    forget_box_score_seasons();
     if (page && game && game->scheduled_game)
     {
         add_head_bits(page);
@@ -765,6 +766,7 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             }
         }
     }
+    forget_box_score_seasons();
     finish_report_maker();
 }
 

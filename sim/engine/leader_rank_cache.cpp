@@ -297,14 +297,23 @@ void add_line_for_places(PLACES_PITCHING& total, const BASIC_PITCHING_STATS* lin
 // the totals of the sub-league each record's club played in that year, and all of them
 // to slot 0 when the whole league is asked for, newest first and in the order a year's
 // total of one sub-league takes them. Only the counts and the rates the places read are
-// kept in them (add_line_for_places).
-template <typename LINE, typename TOTAL>
+// kept in them (add_line_for_places). The records read and their slots go to taken (up
+// to its room; count -1 past it).
+template <typename LINE, typename TOTAL, typename TAKEN>
 void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, int32_t league_id, int32_t year,
-                         bool whole_league)
+                         bool whole_league, TAKEN* taken, int32_t room, int8_t& count)
 {
     for (size_t slot = whole_league ? 0 : 1; slot < totals.size(); ++slot)
         totals[slot] = TOTAL{};
     const int32_t slots = static_cast<int32_t>(totals.size());
+    int32_t read = 0;
+    const auto note_taken = [&](int32_t at, int32_t slot)
+    {
+        if (read < room)
+            taken[read] = TAKEN{at, slot};
+        ++read;
+    };
+    count = -1;
     for (int32_t i = records.count - 1; i >= 0; --i)
     {
         const auto* line = static_cast<const LINE*>(records.items[i]);
@@ -322,20 +331,50 @@ void total_by_sub_league(const PTRARRAY& records, std::vector<TOTAL>& totals, in
             add_line_for_places(totals[0], line);
         const TEAM* club = db->get_team(line->team_id);
         if (club == nullptr)
+        {
+            note_taken(i, 0);
             continue;
+        }
         const int32_t slot = club->get_history_sub_league_id(year != 0 ? year : line->year) + 1;
         if (slot > 0 && slot < slots)
             add_line_for_places(totals[static_cast<size_t>(slot)], line);
+        note_taken(i, slot > 0 && slot < slots ? slot : 0);
+    }
+    if (read <= room)
+        count = static_cast<int8_t>(read);
+}
+
+// The same totals from the records a total of the same layout read, in its order: each
+// record where it lies, into the slot it went to then.
+template <typename LINE, typename TOTAL, typename TAKEN>
+void total_taken(const PTRARRAY& records, std::vector<TOTAL>& totals, bool whole_league, const TAKEN* taken,
+                 int32_t count)
+{
+    for (size_t slot = whole_league ? 0 : 1; slot < totals.size(); ++slot)
+        totals[slot] = TOTAL{};
+    for (int32_t k = 0; k < count; ++k)
+    {
+        const auto* line = static_cast<const LINE*>(records.items[taken[k].at]);
+        if (line == nullptr)
+            continue;
+        if (whole_league)
+            add_line_for_places(totals[0], line);
+        if (taken[k].slot > 0)
+            add_line_for_places(totals[static_cast<size_t>(taken[k].slot)], line);
     }
 }
 } // namespace leader_rank_cache_impl
 
-void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_TOTALS& kept, size_t at)
+void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_TOTALS& kept, size_t at,
+                                     bool same_records)
 {
     using namespace leader_rank_cache_impl;
     const int32_t year = league.season_year;
     ++players_totalled;
     SEASON_TOTALS& totals = kept.players[at];
+    RECORDS_TAKEN& taken = kept.records_taken[at];
+    // The club a kept total found is his club again while his records keep their layout.
+    const int32_t club_found = same_records ? totals.club_id : 0;
     totals.player = &player;
     totals.made_at = season_line_clock().now();
     totals.valid = !in_a_game(player);
@@ -344,11 +383,27 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
     const size_t slots = static_cast<size_t>(kept.slots);
     batting_scratch.resize(slots);
     pitching_scratch.resize(slots);
+    const PTRARRAY& batting_records = player.yearly_batting_records;
+    const PTRARRAY& pitching_records = player.yearly_pitching_records;
     // Totalled aside: his working totals stay what their last reader totalled.
-    total_by_sub_league<BASIC_BATTING_STATS>(player.yearly_batting_records, batting_scratch, league.league_id,
-                                             year, kept.whole_league);
-    total_by_sub_league<BASIC_PITCHING_STATS>(player.yearly_pitching_records, pitching_scratch,
-                                              league.league_id, year, kept.whole_league);
+    if (same_records)
+    {
+        total_taken<BASIC_BATTING_STATS>(batting_records, batting_scratch, kept.whole_league, taken.batting,
+                                         taken.batting_count);
+        total_taken<BASIC_PITCHING_STATS>(pitching_records, pitching_scratch, kept.whole_league,
+                                          taken.pitching, taken.pitching_count);
+    }
+    else
+    {
+        total_by_sub_league<BASIC_BATTING_STATS>(batting_records, batting_scratch, league.league_id, year,
+                                                 kept.whole_league, taken.batting, RECORDS_KEPT,
+                                                 taken.batting_count);
+        total_by_sub_league<BASIC_PITCHING_STATS>(pitching_records, pitching_scratch, league.league_id, year,
+                                                  kept.whole_league, taken.pitching, RECORDS_KEPT,
+                                                  taken.pitching_count);
+        taken.batting_listed = batting_records.count;
+        taken.pitching_listed = pitching_records.count;
+    }
     bool played = false;
     for (size_t slot = kept.whole_league ? 0 : 1; slot < slots; ++slot)
     {
@@ -368,7 +423,9 @@ void LEADER_RANK_CACHE::total_player(const LEAGUE& league, PLAYER& player, KEPT_
         sub.innings = pitching.ip;
         category_values(batting, pitching, sub.values);
     }
-    totals.club_id = played ? player.find_team_in_league(league.league_id, -1) : 0;
+    totals.club_id = 0;
+    if (played)
+        totals.club_id = club_found != 0 ? club_found : player.find_team_in_league(league.league_id, -1);
 }
 
 void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_t>& candidates, size_t same)
@@ -381,6 +438,8 @@ void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_
                                        kept.players.begin() + static_cast<std::ptrdiff_t>(same));
     std::vector<SUB_LEAGUE_TOTALS> sub_leagues(
         kept.sub_leagues.begin(), kept.sub_leagues.begin() + static_cast<std::ptrdiff_t>(same * slots));
+    std::vector<RECORDS_TAKEN> records_taken(kept.records_taken.begin(),
+                                             kept.records_taken.begin() + static_cast<std::ptrdiff_t>(same));
     for (size_t at = same; at < candidates.size(); ++at)
     {
         const auto found = old_at.find(candidates[at]);
@@ -390,14 +449,17 @@ void LEADER_RANK_CACHE::reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_
             fresh.id = candidates[at];
             players.push_back(fresh);
             sub_leagues.resize(sub_leagues.size() + slots);
+            records_taken.emplace_back();
             continue;
         }
         players.push_back(kept.players[found->second]);
         const auto from = kept.sub_leagues.begin() + static_cast<std::ptrdiff_t>(found->second * slots);
         sub_leagues.insert(sub_leagues.end(), from, from + static_cast<std::ptrdiff_t>(slots));
+        records_taken.push_back(kept.records_taken[found->second]);
     }
     kept.players = std::move(players);
     kept.sub_leagues = std::move(sub_leagues);
+    kept.records_taken = std::move(records_taken);
 }
 
 void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
@@ -430,6 +492,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     {
         kept.players.clear();
         kept.sub_leagues.clear();
+        kept.records_taken.clear();
         kept.at_by_id.clear();
         kept.clubs_print = print;
         kept.records_generation = generation;
@@ -452,6 +515,7 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         kept.players.push_back(fresh);
     }
     kept.sub_leagues.resize(kept.players.size() * static_cast<size_t>(slots));
+    kept.records_taken.resize(kept.players.size());
     for (size_t at = placed_from; at < kept.players.size(); ++at)
     {
         const int32_t id = kept.players[at].id;
@@ -683,11 +747,20 @@ void LEADER_RANK_CACHE::take_after_game(const LEAGUE& league, PLAYER& player)
     SEASON_TOTALS& totals = kept.players[at - 1];
     if (totals.id != player.id)
         return;
-    const bool current = totals.valid && totals.player == &player &&
-                         season_line_clock().changed_at(player.id) <= totals.made_at;
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    const bool current =
+        totals.valid && totals.player == &player && clock.changed_at(player.id) <= totals.made_at;
     if (current || player.is_deleted() || player.retired || in_a_game(player))
         return;
-    total_player(league, player, kept, at - 1);
+    // Since his kept totals only games added counts to records he held then (none came,
+    // went or moved): the same records are read again, into the same slots.
+    const RECORDS_TAKEN& taken = kept.records_taken[at - 1];
+    const bool same_records = totals.valid && totals.player == &player &&
+                              clock.layout_changed_at(player.id) <= totals.made_at &&
+                              taken.batting_count >= 0 && taken.pitching_count >= 0 &&
+                              taken.batting_listed == player.yearly_batting_records.count &&
+                              taken.pitching_listed == player.yearly_pitching_records.count;
+    total_player(league, player, kept, at - 1, same_records);
 }
 
 void LEADER_RANK_CACHE::clear()

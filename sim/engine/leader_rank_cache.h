@@ -145,6 +145,26 @@ class LEADER_RANK_CACHE
         uint64_t seen_in_build = 0;
         int32_t club_id = 0; // his club in the league, by his records
     };
+    // Which of a player's yearly records his last totals read, in the order they were
+    // added, and the slot of each (0: the whole league's alone), kept while his records
+    // keep their layout: a game only adds counts to records he holds, so the totals at
+    // its end read the same records into the same slots without finding their clubs and
+    // sub-leagues again. A count of -1: not kept (more records than the room).
+    static constexpr int32_t RECORDS_KEPT = 4;
+    struct RECORD_TAKEN
+    {
+        int32_t at = 0; // in the player's list
+        int32_t slot = 0;
+    };
+    struct RECORDS_TAKEN
+    {
+        RECORD_TAKEN batting[RECORDS_KEPT];
+        RECORD_TAKEN pitching[RECORDS_KEPT];
+        int32_t batting_listed = 0; // the lists' lengths when read
+        int32_t pitching_listed = 0;
+        int8_t batting_count = -1;
+        int8_t pitching_count = -1;
+    };
     // Everybody of a league's season, in the order of the season's index of players.
     struct KEPT_TOTALS
     {
@@ -154,6 +174,7 @@ class LEADER_RANK_CACHE
         bool whole_league = false; // slot 0 totalled too
         std::vector<SEASON_TOTALS> players;
         std::vector<SUB_LEAGUE_TOTALS> sub_leagues; // players.size() x slots
+        std::vector<RECORDS_TAKEN> records_taken;   // one a player, apart: only totals read it
         // Each held player's place in players, plus 1, by id (0: not held).
         std::vector<uint32_t> at_by_id;
     };
@@ -163,8 +184,11 @@ class LEADER_RANK_CACHE
     // season's index of players, which started over; players it no longer names go.
     static void reorder_kept(KEPT_TOTALS& kept, const std::vector<int32_t>& candidates, size_t same);
     // The player's totals of every sub-league of the league this season, taken afresh
-    // into the cache's own scratch (his working totals are not touched).
-    void total_player(const LEAGUE& league, PLAYER& player, KEPT_TOTALS& kept, size_t at);
+    // into the cache's own scratch (his working totals are not touched). same_records:
+    // his records hold the layout his kept totals were taken from, so the records they
+    // read are read again where they lie.
+    void total_player(const LEAGUE& league, PLAYER& player, KEPT_TOTALS& kept, size_t at,
+                      bool same_records = false);
     // The places of every category of a league's sub-league, by player id and as one
     // list of marks.
     struct SUB_LEAGUE_PLACES

@@ -10,6 +10,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_level_totals.h"
+#include "model/players/shown_season_totals.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/league.h"
@@ -127,6 +128,88 @@ TEST_F(StatisticsTotals, SplitZeroRecordsCountInEverySplit)
         player->total_batting_stats_this_season(MAJORS, 0, 0, c.split, -1);
         EXPECT_EQ(player->batting_stats.ab, c.ab) << "split " << c.split;
     }
+}
+
+// The season numbers a box score shows, totalled alone, are to the bit those of the
+// full season total, over drawn seasons: lines of both leagues, of last year and the
+// year before, of other splits and of none, traded between clubs, innings' thirds that
+// carry, and lines without at-bats or innings.
+TEST_F(StatisticsTotals, ShownSeasonNumbersAreThoseOfTheFullSeasonTotal)
+{
+    std::mt19937 draw(57);
+    const auto pick = [&](int32_t low, int32_t high)
+    { return std::uniform_int_distribution<int32_t>(low, high)(draw); };
+    constexpr uint8_t splits[] = {0, 1, 1, 1, 2, 21};
+    int32_t with_lines = 0;
+    for (int32_t trial = 0; trial < 300; ++trial)
+    {
+        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
+            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
+        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
+            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
+        player->yearly_batting_records.count = 0;
+        player->yearly_pitching_records.count = 0;
+        const int32_t lines = pick(0, 6);
+        for (int32_t i = 0; i < lines; ++i)
+        {
+            const int32_t team = pick(1, 3);
+            const int32_t league = team == 3 ? MINORS : MAJORS;
+            // Mostly the league's own season, else one or two before it.
+            const int32_t back = pick(0, 3) == 0 ? pick(1, 2) : 0;
+            const auto year = static_cast<int16_t>((league == MINORS ? YEAR - 1 : YEAR) - back);
+            const uint8_t split = splits[pick(0, 5)];
+            BASIC_BATTING_STATS* b =
+                bat(year, team, league, static_cast<int16_t>(pick(0, 3) == 0 ? 0 : pick(1, 600)), split);
+            b->h = static_cast<int16_t>(b->ab / 2 > 0 ? pick(0, b->ab / 2) : 0);
+            b->d = static_cast<int16_t>(pick(0, 40));
+            b->t = static_cast<int16_t>(pick(0, 9));
+            b->hr = static_cast<int16_t>(pick(0, 50));
+            b->rbi = static_cast<int16_t>(pick(0, 130));
+            b->sb = static_cast<int16_t>(pick(0, 60));
+            b->cs = static_cast<int16_t>(pick(0, 20));
+            BASIC_PITCHING_STATS* p =
+                pitch(year, team, league, static_cast<int16_t>(pick(0, 3) == 0 ? 0 : pick(1, 220)), split);
+            p->ipf = static_cast<uint8_t>(pick(0, 2));
+            p->er = static_cast<int16_t>(pick(0, 90));
+            p->w = static_cast<int16_t>(pick(0, 20));
+            p->l = static_cast<int16_t>(pick(0, 20));
+            p->s = static_cast<int16_t>(pick(0, 45));
+            p->hld = static_cast<int16_t>(pick(0, 30));
+            p->bs = static_cast<int16_t>(pick(0, 9));
+        }
+        for (const int32_t league : {MAJORS, MINORS})
+            for (const int32_t split : {1, 21})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << "trial " << trial << " league " << league << " split " << split);
+                const SHOWN_SEASON_BATTING batting = total_shown_season_batting(*player, league, split);
+                const SHOWN_SEASON_PITCHING pitching = total_shown_season_pitching(*player, league, split);
+                player->total_batting_stats_this_season(league, 0, 0, split, -1);
+                player->total_pitching_stats_this_season(league, 0, 0, split, -1);
+                const BATTING_STATS& b = player->batting_stats;
+                const PITCHING_STATS& p = player->pitching_stats;
+                with_lines += b.ab > 0 && p.ip > 0 ? 1 : 0;
+                EXPECT_EQ(batting.ab, b.ab);
+                EXPECT_EQ(batting.h, b.h);
+                EXPECT_EQ(batting.d, b.d);
+                EXPECT_EQ(batting.t, b.t);
+                EXPECT_EQ(batting.hr, b.hr);
+                EXPECT_EQ(batting.rbi, b.rbi);
+                EXPECT_EQ(batting.sb, b.sb);
+                EXPECT_EQ(batting.cs, b.cs);
+                EXPECT_EQ(batting.avg, b.avg);
+                EXPECT_EQ(pitching.ip, p.ip);
+                EXPECT_EQ(pitching.ipf, p.ipf);
+                EXPECT_EQ(pitching.er, p.er);
+                EXPECT_EQ(pitching.w, p.w);
+                EXPECT_EQ(pitching.l, p.l);
+                EXPECT_EQ(pitching.s, p.s);
+                EXPECT_EQ(pitching.hld, p.hld);
+                EXPECT_EQ(pitching.bs, p.bs);
+                EXPECT_EQ(pitching.era, p.era);
+            }
+    }
+    EXPECT_GT(with_lines, 100);
 }
 
 TEST_F(StatisticsTotals, SeasonTotalsFollowTheLeagueOfTheClubAndItsSubLeague)

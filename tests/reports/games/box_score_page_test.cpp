@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/park.h"
 #include "platform/folder.h"
@@ -399,5 +402,28 @@ TEST(BoxScoreGameScore, WorkedExamples)
     EXPECT_EQ(get_pitching_game_score(2, 0, 3, 2, 1, 1, 1), 46);
     EXPECT_EQ(get_pitching_game_score(1, 0, 0, 0, 0, 0, 0), 47);
     EXPECT_EQ(get_pitching_game_score(9, 0, 10, 3, 0, 0, 1), 50 + 27 + 10 + 10 - 6 - 1);
+}
+} // namespace box_score_page_test
+
+namespace box_score_page_test
+{
+// The notes show each man's season as the page's own rows totalled it: a second page
+// after his season moved on shows the new count, not the last page's.
+TEST_F(BoxScorePageTest, TheNotesSeasonCountsAreThoseOfTheirOwnPage)
+{
+    const std::string first = write_page();
+    const std::string note = "player_15.html\">B. Baker</a> (";
+    ASSERT_NE(first.find(note + "2, 3rd Inning"), std::string::npos);
+    PLAYER* baker = db->get_player(15);
+    ASSERT_NE(baker, nullptr);
+    BASIC_BATTING_STATS* season = nullptr;
+    for (int32_t i = baker->yearly_batting_records.count - 1; i >= 0 && season == nullptr; --i)
+        if (auto* line = static_cast<BASIC_BATTING_STATS*>(baker->yearly_batting_records.items[i]);
+            line != nullptr && line->split_id == 1)
+            season = line;
+    ASSERT_NE(season, nullptr);
+    season->hr = static_cast<int16_t>(season->hr + 5);
+    const std::string second = write_page();
+    EXPECT_NE(second.find(note + "7, 3rd Inning"), std::string::npos);
 }
 } // namespace box_score_page_test

@@ -779,3 +779,78 @@ TEST_F(LeaderRankCache, APitchersThirdsCarryIntoHisInningsAsInHisSeasonTotals)
     EXPECT_EQ(cache.get_place(majors, 0, EARNED_RUN_AVERAGE, two_lines->id), 1);
 }
 } // namespace leader_rank_cache_test
+
+namespace leader_rank_cache_test
+{
+// A game's end reads again, where they lie, only the records the hitter's kept totals
+// read, and only while nothing but games has changed his records since: a record that
+// came since, or his record moved to a club of the other sub-league, is found at his
+// game's end as the day's fresh lists find it.
+TEST_F(LeaderRankCache, AGamesEndFindsTheRecordsThatCameOrMovedSinceHisKeptTotals)
+{
+    for (int32_t i = 0; i < 24; ++i)
+        give_line(add_player(1 + i % 4, false), 1 + i % 4);
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    const auto play = [&cache, this](PLAYER* hitter, int32_t club, int16_t home_runs)
+    {
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = MAJORS;
+        game->home_team = club;
+        game->away_team = club;
+        game->game_type = 0;
+        db->world->add_scheduled_game(game);
+        hitter->team_id = club;
+        hitter->enter_game_as_batter(game, true);
+        BASIC_BATTING_STATS line;
+        line.pa = line.ab = 4;
+        line.h = line.hr = home_runs;
+        hitter->record_game_batting(&line, game);
+        hitter->clear_game_links();
+        cache.take_after_game(*majors, *hitter);
+    };
+    struct CASE
+    {
+        const char* what;
+        bool moved; // else a record of the other sub-league's club comes
+    };
+    const CASE cases[] = {
+        {"a record of the other sub-league came", false},
+        {"his record moved to the other sub-league's club", true},
+    };
+    int32_t day = 16;
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PLAYER* hitter = add_player(1, false);
+        db->world->date.set_date(day++, 6, YEAR);
+        play(hitter, 1, 2);
+        db->world->date.set_date(day++, 6, YEAR);
+        expect_places_of_lists(majors, 0);
+        expect_places_of_lists(majors, 1);
+
+        int32_t club = 1;
+        if (c.moved)
+        {
+            auto* record = static_cast<BASIC_BATTING_STATS*>(hitter->yearly_batting_records.items[0]);
+            record->team_id = club = 3;
+            record->hr = record->h = 90;
+            season_line_clock().note_change(hitter->id);
+        }
+        else
+        {
+            hit_home_runs(hitter, 3, 90, YEAR);
+            season_line_clock().note_records_arrived(hitter->id);
+        }
+        play(hitter, club, 1);
+        ASSERT_EQ(hitter->yearly_batting_records.count, c.moved ? 1 : 2);
+
+        db->world->date.set_date(day++, 6, YEAR);
+        EXPECT_EQ(cache.get_place(majors, 1, LEADER_HOME_RUNS, hitter->id), 1);
+        expect_places_of_lists(majors, 0);
+        expect_places_of_lists(majors, 1);
+        // Out of the way of the next case.
+        hitter->retired = 1;
+        db->remove_active_player(hitter);
+    }
+}
+} // namespace leader_rank_cache_test
