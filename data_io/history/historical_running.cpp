@@ -38,10 +38,10 @@ constexpr double THIRD_SHARE = 0.8;
 // with second open for about a quarter fewer pitches than the fast one.
 constexpr double PLAYED_PER_SPEED = 0.006;
 // The share of attempts on which the catcher's throw goes wild at an errors modifier of
-// 1, where the weights and odds here were measured: the imported seasons' catchers threw
-// wild on 5.4 to 5.8 % of the attempts against them (1995 and 2015, and 1905's 10.1 %
-// at its modifier of 1.772). The runner is safe on every one of them, so a league of
-// more errors gives the same runner more of his steals.
+// 1: the imported seasons' catchers threw wild on 5.4 to 5.8 % of the attempts against
+// them (1995 and 2015, and 1905's 10.1 % at its modifier of 1.772), the made catchers of
+// the league the weights were measured on 4.9 %. The runner is safe on every one of
+// them, so a league of more errors gives the same runner more of his steals.
 constexpr double WILD_THROWS_PER_ATTEMPT = 0.056;
 // The credits of a runner who goes with every runner ahead of him, for each steal per
 // time on first of his league: measured on the same league of made players, where such a
@@ -69,23 +69,96 @@ int32_t green_light(int32_t stealing, int32_t speed)
     return value <= 0 ? -2 : 0;
 }
 
-// A pitcher's hold and a left-hander's move take about this much off the throw to second.
-constexpr int32_t PITCHERS_SHARE = 55;
-// Most pitchers throw right-handed, and a right-hander's throw to third is the quicker.
-constexpr int32_t RIGHT_HANDERS_SHARE = 35;
+// What the catcher's throw is up against on an attempt, as measured on the attempts of a
+// league of made players all rated from real steals (about 44,000 of second and 22,000 of
+// third): the pitch, the pitcher's hand and hold, and the two sides' calls. The success
+// rule weighs each of them and caps the value before its last steps, so the odds are
+// reckoned case by case and not from the mean case. Reckoned from one mean case that left
+// out the holding of runners, the pitch-outs and the run-and-hit, the ratings promised
+// the league's runners about 3 points more success than they had in play, and the
+// fastest base stealers, whose values reach the cap, about 6.
+struct PITCH_KIND
+{
+    double share, factor;
+};
+// A fastball or a sinker, a slider, and the breaking and slow pitches.
+constexpr PITCH_KIND PITCH_KINDS[] = {{0.627, 0.9}, {0.083, 1.0}, {0.290, 1.2}};
+constexpr double LEFT_HANDERS = 0.25;
+constexpr double LEFT_HANDERS_ON_THIRD = 0.28;
+constexpr int32_t MEAN_HOLD = 100;
+// A batter who bats left hides the throw to third.
+constexpr double LEFT_BATTERS = 0.40;
+// A runner on first goes with the pitch on a run-and-hit, and now and then on his own.
+constexpr double RUN_AND_HIT = 0.185;
+constexpr double WENT_WITH_PITCH = 0.02;
+// The defence pitches out against a runner of speed and stealing together above 250, and
+// holds one above 300 on the pitches it does not pitch out on.
+constexpr double PITCH_OUTS_ABOVE_250 = 0.025;
+constexpr double PITCH_OUTS_ABOVE_300 = 0.046;
+constexpr double HELD_ABOVE_300 = 0.856;
 
 double habit_on_the_odds(int32_t tendency)
 {
     return tendency >= 2 ? 0.7 : tendency == 1 ? 0.85 : 1.0;
 }
 
-// The share safe where the odds measured at an errors modifier of 1 were `safe`: the
-// catcher's throw is checked for a wild one first, and only a runner it did not free is
-// thrown at, so the share thrown out shrinks with the wild throws' share.
+// The share safe of a steal value once its pitch, hand and calls are weighed: the cap,
+// the catcher's edge and the league's habit, and the draw out of 1000.
+double safe_of_value(double value, int32_t tendency)
+{
+    return std::clamp(std::min(value, 950.0) * 0.9 * habit_on_the_odds(tendency), 0.0, 1000.0) / 1000.0;
+}
+
+// The share safe on a steal of second, over the pitches and calls he meets.
+double safe_on_second(int32_t stealing, int32_t speed, int32_t tendency)
+{
+    const int32_t threat = speed + stealing;
+    const double pitch_out = threat > 300 ? PITCH_OUTS_ABOVE_300 : threat > 250 ? PITCH_OUTS_ABOVE_250 : 0.0;
+    const double held = threat > 300 ? HELD_ABOVE_300 : 0.0;
+    const double base = 3.5 * stealing + 410 - MADE_CATCHER_ARM - MEAN_HOLD / 2;
+    const struct
+    {
+        double share, factor;
+    } runs[] = {{1.0 - RUN_AND_HIT - WENT_WITH_PITCH, 1.0}, {RUN_AND_HIT, 0.95}, {WENT_WITH_PITCH, 0.8}};
+    double safe = 0;
+    for (const PITCH_KIND& kind : PITCH_KINDS)
+        for (const auto& run : runs)
+            for (const bool left : {false, true})
+            {
+                const double share = kind.share * run.share * (left ? LEFT_HANDERS : 1.0 - LEFT_HANDERS);
+                const double value = base * kind.factor * run.factor;
+                const double lefty = left ? 50.0 : 0.0;
+                safe += share * ((1.0 - pitch_out - held) * safe_of_value(value - lefty, tendency) +
+                                 held * safe_of_value(value * 0.9 - lefty, tendency) +
+                                 pitch_out * safe_of_value(std::min(value * 0.3, 400.0) - lefty, tendency));
+            }
+    return safe;
+}
+
+// The same on a steal of third: the runner there has gone on his own, nobody pitches out
+// on him, and a right-hander's throw to third is the quicker.
+double safe_on_third(int32_t stealing, int32_t tendency)
+{
+    const double base = 4.0 * stealing + 440 - MADE_CATCHER_ARM;
+    double safe = 0;
+    for (const PITCH_KIND& kind : PITCH_KINDS)
+        for (const bool left_batter : {false, true})
+            for (const bool left : {false, true})
+            {
+                const double share = kind.share * (left_batter ? LEFT_BATTERS : 1.0 - LEFT_BATTERS) *
+                                     (left ? LEFT_HANDERS_ON_THIRD : 1.0 - LEFT_HANDERS_ON_THIRD);
+                const double value = base * kind.factor * (left_batter ? 0.9 : 1.1) - (left ? 0.0 : 50.0);
+                safe += share * safe_of_value(value, tendency);
+            }
+    return safe;
+}
+
+// The share safe where the throw is made with odds `safe`: the catcher's throw is checked
+// for a wild one first, and the runner is safe on every wild one.
 double safe_with_wild_throws(double safe, double errors_modifier)
 {
     const double wild = std::clamp(WILD_THROWS_PER_ATTEMPT * errors_modifier, 0.0, 1.0);
-    return std::clamp(1.0 - (1.0 - safe) * (1.0 - wild) / (1.0 - WILD_THROWS_PER_ATTEMPT), 0.0, 1.0);
+    return wild + (1.0 - wild) * safe;
 }
 
 // How often a runner of this stealing rating and speed goes for a base, as the game weighs
@@ -106,9 +179,7 @@ TRY try_second(int32_t stealing, int32_t speed, int32_t tendency)
         go *= 0.6;
     // A league that runs often runs more, and with worse odds.
     go *= tendency * 0.3 + 1.0;
-    const double safe =
-        std::clamp(0.9 * (3.5 * stealing + 410 - MADE_CATCHER_ARM - PITCHERS_SHARE), 0.0, 855.0) / 1000.0;
-    return {std::max(0.0, go), safe * habit_on_the_odds(tendency)};
+    return {std::max(0.0, go), safe_on_second(stealing, speed, tendency)};
 }
 
 // The same for third once on second with third open: a runner goes for it with one out,
@@ -121,9 +192,7 @@ TRY try_third(int32_t stealing, int32_t speed, int32_t tendency)
     // Of the outs he stands on second with: one out doubles the chance; no outs and
     // two outs with his side ahead count only for the fast.
     go *= speed >= 120 ? (2.0 + 1.0 + 0.35) / 3.0 : 2.0 / 3.0;
-    const double safe =
-        std::clamp(0.9 * (4.0 * stealing + 440 - MADE_CATCHER_ARM - RIGHT_HANDERS_SHARE), 0.0, 855.0) / 1000.0;
-    return {std::max(0.0, go * w), safe * habit_on_the_odds(tendency)};
+    return {std::max(0.0, go * w), safe_on_third(stealing, tendency)};
 }
 
 // What a runner goes for on one base once he stands there with the next one open: the
@@ -198,6 +267,14 @@ double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tend
     const TRY second = try_second(stealing, speed, tendency), third = try_third(stealing, speed, tendency);
     const double a = second.go * per_attempt, b = third.go * THIRD_SHARE * per_attempt;
     return a / (1.0 + a) + b / (1.0 + b);
+}
+
+double promised_success(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier,
+                        double league_steals_per_first)
+{
+    const double credited = credited_per_first(stealing, league_steals_per_first);
+    const double attempts = promised_attempts_per_first(stealing, speed, tendency) + credited;
+    return attempts > 0 ? (steals_per_first(stealing, speed, tendency, errors_modifier) + credited) / attempts : 0.0;
 }
 
 double steals_per_first_of_era_line(const std::string& line)

@@ -28,6 +28,10 @@ int32_t stealing_from_steals(double steals_per_first, int32_t speed, int32_t ten
 double promised_steals_per_first(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier = 1.0,
                                  double league_steals_per_first = 0.0);
 double promised_attempts_per_first(int32_t stealing, int32_t speed, int32_t tendency);
+// The share of his steal attempts that rating promises him safe, the steals credited on a
+// double steal counted as his (the records count them as steals).
+double promised_success(int32_t stealing, int32_t speed, int32_t tendency, double errors_modifier = 1.0,
+                        double league_steals_per_first = 0.0);
 
 // A season's steals per time on first from its era line (attempts and success share), 0
 // when the line does not give them.

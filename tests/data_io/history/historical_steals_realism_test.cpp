@@ -15,7 +15,12 @@
 // few steals takes a larger share of his steals so, and rated as if his own attempts had
 // to bring them all, the slow men beside a club's base stealers stole 1.3 to 2 times
 // their rate and the base stealers fell short. So the league's runners are also rated
-// from rates of their own, the slow men's few beside the fast men's many.
+// from rates of their own, the slow men's few beside the fast men's many. And a runner's
+// attempts and success have to be what his rating promised, not only his steals: its odds
+// reckoned from one mean case, which left out the holding of runners, the pitch-outs and
+// the run-and-hit, promised the league's runners 2.8 points more success than they had
+// and the fastest base stealers 6 more, so the imported seasons' fastest men, tried as
+// often as promised, stole too little.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,11 +71,22 @@ double league_rate(const CASE& c)
 
 using HistoricalSteals = calibration::CALIBRATION_LEAGUE_TEST;
 
-// Every runner of the league rated from the case's rate at one of its speeds: each group's
-// played steals per time on first against that rate, into `played`.
-void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message& seen)
+// What a group played: its steals per time on first against its rate, and the share of its
+// attempts it was safe on and the share its rating promised.
+struct PLAYED
 {
-    double steals[GROUPS] = {}, firsts[GROUPS] = {};
+    double steals[GROUPS] = {};
+    double success[GROUPS] = {}, promised_success[GROUPS] = {}, attempts[GROUPS] = {};
+};
+
+// Every runner of the league rated from the case's rate at one of its speeds, into `played`.
+void play_rated_league(const CASE& c, PLAYED& played, testing::Message& seen)
+{
+    double steals[GROUPS] = {}, caught[GROUPS] = {}, firsts[GROUPS] = {};
+    int32_t ratings[GROUPS] = {};
+    for (int32_t g = 0; g < GROUPS; ++g)
+        ratings[g] = historical_running::stealing_from_steals(c.steals_per_first[g], c.speeds[g], c.tendency, 1.0,
+                                                              league_rate(c));
     for (uint32_t seed = 1; seed <= SEEDS; ++seed)
     {
         reset_databases();
@@ -92,8 +108,7 @@ void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message
             // Rated as the import rates him, with no green light of his own yet.
             const int32_t speed = c.speeds[i % GROUPS];
             p->running_ratings.speed = static_cast<uint8_t>(speed);
-            p->running_ratings.stealing = static_cast<uint8_t>(historical_running::stealing_from_steals(
-                c.steals_per_first[i % GROUPS], speed, c.tendency, 1.0, league_rate(c)));
+            p->running_ratings.stealing = static_cast<uint8_t>(ratings[i % GROUPS]);
             p->fielding_ratings.catcher_arm = historical_running::MADE_CATCHER_ARM;
             p->strategy_stealing = 0;
             p->strategy_override_team = 0;
@@ -112,6 +127,7 @@ void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message
                     b->split_id == 1)
                 {
                     steals[i % GROUPS] += b->sb;
+                    caught[i % GROUPS] += b->cs;
                     firsts[i % GROUPS] += b->h - b->d - b->t - b->hr + b->bb + b->hp;
                 }
         }
@@ -119,9 +135,14 @@ void play_rated_league(const CASE& c, double (&played)[GROUPS], testing::Message
     for (int32_t g = 0; g < GROUPS; ++g)
     {
         ASSERT_GT(firsts[g], 3000.0) << "speed " << c.speeds[g];
-        played[g] = steals[g] / firsts[g] / c.steals_per_first[g];
+        played.steals[g] = steals[g] / firsts[g] / c.steals_per_first[g];
+        played.attempts[g] = steals[g] + caught[g];
+        played.success[g] = played.attempts[g] > 0 ? steals[g] / played.attempts[g] : 0.0;
+        played.promised_success[g] =
+            historical_running::promised_success(ratings[g], c.speeds[g], c.tendency, 1.0, league_rate(c));
         seen << " speed " << c.speeds[g] << " at " << c.steals_per_first[g] << ": " << steals[g] << " steals in "
-             << firsts[g] << " times on first;";
+             << firsts[g] << " times on first, safe " << played.success[g] << " of " << played.attempts[g]
+             << " (promised " << played.promised_success[g] << ");";
     }
 }
 
@@ -142,26 +163,45 @@ TEST_F(HistoricalSteals, RunnersRatedFromTheSameStealsStealAlikeAtEverySpeed)
         {"slow men, everyday runners and base stealers", {0.02, 0.07, 0.2}, {80, 140, 185}, 0, 0.8, 1.25},
         {"slow men of few steals beside base stealers", {0.01, 0.01, 0.15}, {50, 100, 170}, 0, 0.8, 1.25},
     };
+    // The share safe over every group, each weighed by its attempts, against the share the
+    // ratings promised.
+    double safe = 0, promised = 0, attempts = 0;
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.what);
-        double played[GROUPS] = {};
+        PLAYED played;
         testing::Message seen;
         play_rated_league(c, played, seen);
         if (HasFatalFailure())
             return;
+        const double(&steals)[GROUPS] = played.steals;
         // The steals of second alone gave the fast group 1.6 times the slow group's share
         // (0.79 and 1.26); the credits uncounted, the base stealers beside the slow men
         // made 0.67 and 0.70 of the slow men's share.
-        EXPECT_LT(played[GROUPS - 1] / played[0], 1.3) << seen;
-        EXPECT_GT(played[GROUPS - 1] / played[0], 0.77) << seen;
+        EXPECT_LT(steals[GROUPS - 1] / steals[0], 1.3) << seen;
+        EXPECT_GT(steals[GROUPS - 1] / steals[0], 0.77) << seen;
         // And the same rate steals about as much in this league of made players as the
         // imported seasons' runners do in theirs.
         for (int32_t g = 0; g < GROUPS; ++g)
         {
-            EXPECT_GT(played[g], c.low) << seen;
-            EXPECT_LT(played[g], c.high) << seen;
+            EXPECT_GT(steals[g], c.low) << seen;
+            EXPECT_LT(steals[g], c.high) << seen;
+            // Each group of everyday runners or base stealers is safe about as often as its
+            // rating promised (1,500 attempts leave about 1.2 points to chance; the slow
+            // men's few hundred, and the credits of the double steals that make much of
+            // them, say little).
+            if (played.attempts[g] >= 1500)
+            {
+                EXPECT_NEAR(played.success[g], played.promised_success[g], 0.03) << seen;
+            }
+            safe += played.success[g] * played.attempts[g];
+            promised += played.promised_success[g] * played.attempts[g];
+            attempts += played.attempts[g];
         }
     }
+    // About 60,000 attempts leave a few tenths of a point to chance.
+    ASSERT_GT(attempts, 0.0);
+    EXPECT_NEAR(safe / attempts, promised / attempts, 0.012) << safe / attempts << " safe, " << promised / attempts
+                                                             << " promised";
 }
 } // namespace historical_steals_realism_test
