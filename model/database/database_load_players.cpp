@@ -81,6 +81,7 @@ struct RETIRED_READ
     PLAYER* player;
     int32_t offset;
     int32_t length;
+    int16_t age; // as his record holds it, before the load moves anything of him
 };
 
 // Opens a data file (marker mode) and reads its header or count as load_database does.
@@ -164,7 +165,7 @@ bool DATABASE::load_players()
             if (!ok)
                 delete player;
             else
-                retired_read.push_back({player, offset, file->get_position() - offset});
+                retired_read.push_back({player, offset, file->get_position() - offset, player->age});
         }
         if (!ok)
         {
@@ -212,6 +213,7 @@ bool DATABASE::load_players()
         DATABASE_RETIRED_ENTRY& entry = state.retired[read.player->id - 1];
         entry.offset = read.offset;
         entry.length = read.length;
+        entry.stored_age = read.age;
     }
     state.retired_file_current = retired_file != nullptr && every_record_retired;
     state.retired_folder = game_folder->path_text();

@@ -2,7 +2,8 @@
 // memory as summaries; their full records live in retired.dat. A save must never write
 // a summary where a full record belongs, and must not read and rewrite thousands of
 // retired players nobody touched: a retired player whose summary is unchanged since it
-// was read keeps his record's bytes, and when none changed retired.dat is left alone.
+// was read keeps his record's bytes (with his age written in anew when he has aged), and
+// when none changed retired.dat is left alone.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -28,11 +29,22 @@ namespace database_save_players_impl
 // word and one-to-one in the word for a given state, so two records of one length that
 // differ in a single word never share a fingerprint. Words go round four lanes: one
 // chain of multiplies would make every word wait for the one before it; the lanes are
-// folded into one state at the end by the same one-to-one steps.
+// folded into one state at the end by the same one-to-one steps. The bytes of the
+// person's age count as zeros: a retired man's record is kept for him as he ages, and
+// the save writes his age into the copy (see DATABASE_RETIRED_ENTRY).
 class FINGERPRINT_DEVICE final : public DATA_DEVICE
 {
   public:
-    FINGERPRINT_DEVICE() { open_block(); }
+    FINGERPRINT_DEVICE()
+    {
+        const PERSON_STORED_PLACE age = get_person_stored_age_place();
+        if (age.first >= 0)
+        {
+            mask_first = age.first;
+            mask_end = age.first + age.width;
+        }
+        open_block();
+    }
     int32_t get_position() const override { return length + static_cast<int32_t>(window_next - block); }
     void set_position(int32_t, bool) override {}
     int32_t read(void*, int32_t) override { return 0; }
@@ -58,6 +70,7 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
         const int32_t pending = static_cast<int32_t>(window_next - block);
         const int32_t words = (pending + 31) / 32 * 4;
         std::memset(window_next, 0, static_cast<size_t>(words * 8 - pending));
+        mask(pending);
         mix_words(words);
         length += pending;
         open_block();
@@ -88,8 +101,18 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
                 lanes[lane] = mix(lanes[lane], word);
             }
     }
+    // Fields are written straight into the window as often as through write, so the
+    // masked bytes are cleared in the block, once its first filled bytes are all there.
+    void mask(int32_t filled)
+    {
+        const int32_t from = std::max(mask_first, length);
+        const int32_t to = std::min(mask_end, length + filled);
+        if (from < to)
+            std::memset(block + (from - length), 0, static_cast<size_t>(to - from));
+    }
     void mix_block()
     {
+        mask(block_bytes);
         mix_words(block_bytes / 8);
         length += block_bytes;
         open_block();
@@ -104,6 +127,9 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
     uint64_t lanes[4] = {1469598103934665603ull, 0x243f6a8885a308d3ull, 0x13198a2e03707344ull,
                          0xa4093822299f31d0ull};
     int32_t length = 0;
+    // The stored bytes hashed as zeros: the age's, or none.
+    int32_t mask_first = 0;
+    int32_t mask_end = 0;
 };
 
 // Copies length bytes at offset of source to the position of target.
@@ -140,6 +166,7 @@ struct RETIRED_PLAN
 {
     PLAYER* player = nullptr;
     const DATABASE_RETIRED_ENTRY* source = nullptr; // copy these bytes; null: write him
+    bool new_age = false; // the copy takes his age as memory holds it in place of the stored one
     int32_t offset = 0;                             // in the new file
     int32_t length = 0;
     uint64_t fingerprint = 0; // of the player as memory holds him, when source is set
@@ -148,6 +175,19 @@ struct RETIRED_PLAN
     uint64_t summary_fingerprint = 0;
     bool summary_taken = false;
 };
+
+// A planned record's stored bytes, with the player's age written in where it changed.
+bool copy_planned_record(DATA_FILE* source, const RETIRED_PLAN& plan, DATA_FILE* target)
+{
+    const DATABASE_RETIRED_ENTRY& stored = *plan.source;
+    if (!plan.new_age)
+        return copy_record_bytes(source, stored.offset, stored.length, target);
+    const PERSON_STORED_PLACE age = get_person_stored_age_place();
+    const int32_t rest = age.first + age.width;
+    return age.first > 0 && stored.length > rest && copy_record_bytes(source, stored.offset, age.first, target) &&
+           plan.player->put_age_to_data_device(target) &&
+           copy_record_bytes(source, stored.offset + rest, stored.length - rest, target);
+}
 
 // Players fingerprinted or encoded by one worker at a time: enough that handing out the
 // work costs nothing beside it, few enough that every worker gets a share.
@@ -223,7 +263,7 @@ bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RET
         {
             plan.offset = file->get_position();
             const bool ok = plan.source != nullptr
-                                ? copy_record_bytes(old_file, plan.source->offset, plan.source->length, file)
+                                ? copy_planned_record(old_file, plan, file)
                                 : write_database_record(plan.player, file);
             if (!ok)
                 return false;
@@ -273,7 +313,7 @@ bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RET
             plan.offset = file->get_position();
             const int32_t bytes = in.ends[k] - start;
             const bool ok = plan.source != nullptr
-                                ? copy_record_bytes(old_file, plan.source->offset, plan.source->length, file)
+                                ? copy_planned_record(old_file, plan, file)
                                 : file->check_transfer(file->write(in.bytes.get_data() + start, bytes), bytes);
             if (!ok)
                 return false;
@@ -375,6 +415,11 @@ bool DATABASE::save_players()
         if (entry != nullptr && bytes_reusable && plan.fingerprint == entry->fingerprint)
         {
             plan.source = entry;
+            if (player->age != entry->stored_age)
+            {
+                plan.new_age = true;
+                keep_file = false;
+            }
             continue;
         }
         keep_file = false;
@@ -460,6 +505,7 @@ bool DATABASE::save_players()
             {
                 after.retired[slot].offset = plan.offset;
                 after.retired[slot].length = plan.length;
+                after.retired[slot].stored_age = plan.player->age;
             }
         }
         drop_stats_records(written);

@@ -26,12 +26,16 @@ struct DATABASE_WRITTEN_FILE
 
 // Where a retired player's full record lay in retired.dat when he was last loaded or
 // saved, and a fingerprint of what memory held of him then: a save copies the bytes of
-// a record whose summary has not changed instead of reading and rewriting it.
+// a record whose summary has not changed instead of reading and rewriting it. The
+// fingerprint leaves his age out (the retired grow a year older each year and nothing
+// else of them moves): the age the record holds is kept beside it, and a record copied
+// for a man who aged since gets his age written into the copy.
 struct DATABASE_RETIRED_ENTRY
 {
     int32_t offset = 0;
     int32_t length = 0;
     uint64_t fingerprint = 0;
+    int16_t stored_age = 0;
     uint8_t unreadable = 0; // the last read of his record failed
 };
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "model/world/city.h"
@@ -79,6 +81,35 @@ constexpr RECORD_FIELD person_fields[] = {
     record_named_field<&PERSON::personality_intelligence>("personality_intelligence"),
     record_named_field<&PERSON::personality_extra3>("personality_extra3"),
 };
+
+// The age's entry in person_fields.
+constexpr size_t find_age_field()
+{
+    for (size_t i = 0; i < std::size(person_fields); ++i)
+        if (std::string_view(person_fields[i].name != nullptr ? person_fields[i].name : "") == "age")
+            return i;
+    return std::size(person_fields);
+}
+constexpr size_t age_field = find_age_field();
+static_assert(age_field < std::size(person_fields), "the stored person has an age");
+
+constexpr PERSON_STORED_PLACE find_age_place()
+{
+    PERSON_STORED_PLACE place;
+    int32_t first = 0;
+    for (size_t i = 0; i < age_field; ++i)
+    {
+        const RECORD_FIELD& field = person_fields[i];
+        if (!field.is_stored_in(PERSON_DATA_VERSION))
+            continue;
+        if (field.stored_width <= 0)
+            return place;
+        first += field.stored_width * field.element_count;
+    }
+    place.first = first;
+    place.width = person_fields[age_field].stored_width * person_fields[age_field].element_count;
+    return place;
+}
 
 // A stored ethnicity of 7 was written for "not drawn yet".
 constexpr int16_t stored_undrawn_ethnicity = 7;
@@ -403,6 +434,21 @@ int32_t PERSON::update_age(const CALENDAR_DATE& date)
 {
     age = static_cast<int16_t>(get_age_at(date));
     return age;
+}
+
+bool PERSON::put_age_to_data_device(DATA_DEVICE* device) const
+{
+    if (device == nullptr)
+        return false;
+    return write_record_fields(device, static_cast<const PERSON*>(this),
+                               std::span<const RECORD_FIELD>(&person_impl::person_fields[person_impl::age_field], 1),
+                               PERSON_DATA_VERSION);
+}
+
+PERSON_STORED_PLACE get_person_stored_age_place()
+{
+    static constexpr PERSON_STORED_PLACE place = person_impl::find_age_place();
+    return place;
 }
 
 int16_t PERSON::get_age_on_june_first(int32_t year) const

@@ -35,6 +35,18 @@ extern int32_t person_data_version;
 // Back to PERSON_DATA_VERSION (tests, and a new or closed game).
 void reset_person_data_version();
 
+// Where the age lies in the record the writer gives a person: its first byte counted
+// from the record's start, and its width. The age is the one stored field the game moves
+// on for people it otherwise leaves alone (the retired grow older every year), so a save
+// may copy such a record's stored bytes and write the age into them afresh. Every field
+// before it has a fixed width; first is -1 if that ever stops being so.
+struct PERSON_STORED_PLACE
+{
+    int32_t first = -1;
+    int32_t width = 0;
+};
+PERSON_STORED_PLACE get_person_stored_age_place();
+
 // Services of the picture and application layers that a person asks for. The
 // application installs them; the default knows no pictures.
 class PERSON_PICTURE_HOOKS
@@ -136,6 +148,9 @@ class PERSON : public DATA_DEVICE_CLIENT
     int32_t update_age(const CALENDAR_DATE& date);
     int32_t get_age_at(const CALENDAR_DATE& date) const;
     int16_t get_age_on_june_first(int32_t year) const;
+    // The age alone, in the stored form the record gives it (see
+    // get_person_stored_age_place).
+    bool put_age_to_data_device(DATA_DEVICE* device) const;
 
     // --- teams and flags ---
     void release_to_free_agency();

@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "tests/model/fixtures/database_game_fixture.h"
 #include "model/people/human_manager.h"
+#include "model/people/person.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -344,6 +345,54 @@ TEST_F(DatabaseSaveTest, ChangedRetiredPlayerIsWrittenWithHisFullRecord)
         EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[1])->h, 120);
     }
     EXPECT_STREQ(database->get_player_name(8, false).c_str(), "Joe Hale");
+}
+
+// The retired grow a year older every year and nothing else of them moves: a save keeps
+// such a man's stored record unread and writes his new age into it, so that the file is
+// the one a full rewrite would give.
+TEST_F(DatabaseSaveTest, ARetiredPlayerAYearOlderIsSavedAtHisNewAgeWithoutReadingHisRecord)
+{
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    const Bytes before = read_bytes(game_path("retired.dat"));
+    PLAYER* aged = retired_player(1);
+    ASSERT_EQ(aged->records_loaded, 0);
+    const int32_t aged_id = aged->id;
+    const int16_t new_age = static_cast<int16_t>(aged->age + 1);
+    const int16_t other_age = retired_player(2)->age;
+    aged->age = new_age;
+    database->retired_records_read.clear();
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(std::count(database->retired_records_read.begin(), database->retired_records_read.end(), aged_id), 0)
+        << "his record was read back to be written anew";
+
+    // The same file but for his age's bytes, which hold the new age.
+    const Bytes after = read_bytes(game_path("retired.dat"));
+    ASSERT_EQ(after.size(), before.size());
+    const PERSON_STORED_PLACE place = get_person_stored_age_place();
+    ASSERT_EQ(place.width, 2);
+    // Offsets count from after the file's marker byte.
+    const size_t age_at = static_cast<size_t>(aged->retired_record_offset + 1 + place.first);
+    size_t other_bytes_changed = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        if ((i < age_at || i >= age_at + 2) && after[i] != before[i])
+            ++other_bytes_changed;
+    EXPECT_EQ(other_bytes_changed, 0u);
+    int16_t stored = 0;
+    std::memcpy(&stored, after.data() + age_at, 2);
+    EXPECT_EQ(stored, new_age);
+
+    ASSERT_TRUE(reopen()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    PLAYER* reopened = database->get_player(aged_id);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->age, new_age);
+    EXPECT_EQ(database->get_player(aged_id + 1)->age, other_age);
+    ASSERT_EQ(reopened->yearly_batting_records.count, 2);
+    EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(reopened->yearly_batting_records.items[1])->h, 120);
+    // The next save finds him as stored and leaves the file alone.
+    const ino_t kept = inode_of(game_path("retired.dat"));
+    ASSERT_TRUE(database->save_database(false));
+    EXPECT_EQ(inode_of(game_path("retired.dat")), kept);
 }
 
 TEST_F(DatabaseSaveTest, NewlyRetiredPlayerGoesToRetiredFileAndIsKeptAsSummary)
