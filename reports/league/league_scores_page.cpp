@@ -983,8 +983,9 @@ bool get_daily_scores_years(int32_t league_id, int32_t* first_year, int32_t* las
     }
     if (last == 0)
         return false;
+    // The run writes the days through the world's year too (see the report run).
     *first_year = league->season_year;
-    *last_year = last;
+    *last_year = std::max<int32_t>(last, db->world->date.get_year());
     return true;
 }
 

@@ -17,8 +17,8 @@ void get_yesterdays_games_table(int32_t league_id, KWEL_STRING& out);
 // Today's games with their probable starters; empty without games.
 void get_todays_games_table(int32_t league_id, KWEL_STRING& out);
 // The years the report site has the league's dated scores pages for: from its season's
-// year to the year of its last game (any kind, played or not). False when there are
-// none (no season year or no game).
+// year to the later of the year of its last game (any kind, played or not) and the
+// world's year. False when there are none (no season year or no game).
 bool get_daily_scores_years(int32_t league_id, int32_t* first_year, int32_t* last_year);
 // Forgets the index of the played games' home runs (a new game, tests).
 void reset_scores_home_run_index();

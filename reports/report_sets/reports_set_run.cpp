@@ -335,7 +335,10 @@ void REPORT_RUN::league_pages(const REPORTS_SET_LEAGUE& entry)
 }
 
 // One scores page for every day from 1 January of the season to 31 December of the
-// year of the league's last game.
+// later of the league's last game's year and the world's year: each scores page's year
+// list runs to that year, and the undated page lists the days of the world's date, so
+// a world past its schedule's end (between seasons, before the next schedule) links to
+// days that need their pages.
 void REPORT_RUN::daily_scores_pages(const LEAGUE& league)
 {
     CALENDAR_DATE day;
@@ -355,6 +358,7 @@ void REPORT_RUN::daily_scores_pages(const LEAGUE& league)
     }
     if (last_year == 0)
         return;
+    last_year = std::max<int32_t>(last_year, db->world->date.get_year());
     // An update starts from the first day whose page shows something new, and passes
     // over days whose page shows no game: neither on the day nor in its strip of the
     // week around it, unless the schedule itself changed.

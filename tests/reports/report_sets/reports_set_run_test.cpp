@@ -225,6 +225,23 @@ TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastGamesYearEnd)
     EXPECT_EQ(run().size(), 3u);
 }
 
+// Between seasons, before the next schedule is made, the world's date is past the last
+// game's year: the scores pages' lists and day strips still lead only to written pages.
+TEST_F(ReportsSetRunTest, AWorldPastItsLastGamesYearLinksOnlyToWrittenScoresPages)
+{
+    only_keys({REPORT_LEAGUE_SCORES_PAGE});
+    set.copy_images = 0;
+    database->world->date.set_date_and_time(1, 1, 2012, 0, 0, 0);
+    const auto lines = run();
+    EXPECT_EQ(lines.back(), "b\tleague_1_scores_2012_12_31.html");
+    const std::string root = folder_path(OPEN_GAME_FOLDER_HTML_LEAGUES) + "/";
+    std::vector<std::string> broken = site_links::broken_list_choices(root);
+    for (const std::string& link : site_links::broken_links(root))
+        if (link.find("_scores_", link.find(" -> ")) != std::string::npos)
+            broken.push_back(link);
+    EXPECT_TRUE(broken.empty()) << broken.size() << " broken links, such as " << broken.front();
+}
+
 // Box scores are listed only when their file exists; game logs only from a log text.
 TEST_F(ReportsSetRunTest, PlayedGamesByTheirFilesAndDaysBack)
 {
