@@ -35,19 +35,7 @@ void WM_GRID::update_visible_rows()
     const int32_t offset = seen_maximum - seen_value;
     const int32_t spacing = style.y_spacing;
     first_visible_row = std::clamp<int32_t>(first_visible_row, 0, row_count - 1);
-    // A grid that scrolls by whole rows draws them from its first visible row's top, so
-    // a row the offset has begun to pass is not its first: the next is. Taking the row
-    // under the offset instead would draw the rows one too low, and at the farthest
-    // offset the last row would stand cut below the grid's foot.
-    const bool by_line = (style.extended_flags & ssef_grid_scroll_by_line) != 0;
-    if (by_line)
-    {
-        while (first_visible_row > 0 && get_row_top(first_visible_row - 1) >= offset)
-            --first_visible_row;
-        while (first_visible_row < row_count - 1 && get_row_top(first_visible_row) < offset)
-            ++first_visible_row;
-    }
-    else if (first_visible_row > 0 && offset < rows[static_cast<size_t>(first_visible_row - 1)]->bottom)
+    if (first_visible_row > 0 && offset < rows[static_cast<size_t>(first_visible_row - 1)]->bottom)
     {
         while (first_visible_row > 0 && offset < rows[static_cast<size_t>(first_visible_row - 1)]->bottom)
             --first_visible_row;
@@ -58,8 +46,7 @@ void WM_GRID::update_visible_rows()
             ++first_visible_row;
     }
     const int32_t first_top = get_row_top(first_visible_row);
-    // As drawn: a grid scrolling by rows shows its first row at its top.
-    const int32_t partial = by_line ? 0 : first_top - offset;
+    const int32_t partial = first_top - offset;
     const int32_t H = get_inner_height();
     last_visible_row = -1;
     for (int32_t r = first_visible_row; r < row_count; ++r)
