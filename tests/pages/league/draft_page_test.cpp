@@ -98,6 +98,19 @@ class DraftPageTest : public LeaguePageTest
 
     DRAFT& draft() { return league->expansion_draft; }
     static void collect_all(WM_SCREEN_OBJECT* o, std::vector<WM_SCREEN_OBJECT*>& out) { collect(o, out); }
+    // The board's "Auto-Draft" list, opened at once.
+    static WM_MENU* open_auto_draft_menu(DRAFT_PAGE* page)
+    {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect_all(page->panel_frame, all);
+        WM_MENU* menu = nullptr;
+        for (WM_SCREEN_OBJECT* o : all)
+            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Auto-Draft")
+                menu = m;
+        if (menu != nullptr)
+            menu->open_at_once();
+        return menu;
+    }
     static std::string text_of(WM_SCREEN_OBJECT* o) { return label_text(o); }
     void put_on_the_clock(TEAM* team) { draft().find_pick(draft().current_pick, draft().current_round)->team_id = team->team_id; }
     DRAFT_PAGE* open(int32_t tab, int32_t player = 0)
@@ -899,14 +912,8 @@ TEST_F(DraftPageTest, TheAutoDraftEntriesShowTheirWholeTextInTheShippedLook)
     put_on_the_clock(clubs[1]);
     DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
     frame();
-    std::vector<WM_SCREEN_OBJECT*> all;
-    DraftPageTest::collect_all(page->panel_frame, all);
-    WM_MENU* menu = nullptr;
-    for (WM_SCREEN_OBJECT* o : all)
-        if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Auto-Draft")
-            menu = m;
+    WM_MENU* menu = open_auto_draft_menu(page);
     ASSERT_NE(menu, nullptr);
-    menu->open_at_once();
     frame();
     const WM_FLOATING_MENU* popup = menu->popup_menu;
     ASSERT_NE(popup, nullptr);
@@ -956,14 +963,8 @@ TEST_F(DraftPageTest, UntilNextPickIsOfferedOnlyToAClubThatPicksInThisDraft)
         }
         DRAFT_PAGE* page = open(DRAFT_PAGE::TAB_BOARD);
         frame();
-        std::vector<WM_SCREEN_OBJECT*> all;
-        DraftPageTest::collect_all(page->panel_frame, all);
-        WM_MENU* menu = nullptr;
-        for (WM_SCREEN_OBJECT* o : all)
-            if (auto* m = dynamic_cast<WM_MENU*>(o); m != nullptr && std::string(m->get_text()) == "Auto-Draft")
-                menu = m;
+        WM_MENU* menu = open_auto_draft_menu(page);
         ASSERT_NE(menu, nullptr);
-        menu->open_at_once();
         frame();
         ASSERT_NE(menu->popup_menu, nullptr);
         std::vector<std::string> entries;
