@@ -10,19 +10,60 @@
 
 namespace
 {
+// A game in memory of one player on 1 September 2012, its offers made by the tests.
+class StaleContractOffers : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        saved = db;
+        db = new DATABASE("offers.lg");
+        db->world = new WORLD();
+        db->world->date.set_date(1, 9, 2012);
+        player = new PLAYER();
+        db->add_player(player);
+    }
+    void TearDown() override
+    {
+        delete db;
+        db = saved;
+        database_test_paths::remove_database_test_paths();
+    }
+    // An offer to the player, submitted the given number of days ago, in the game's list.
+    CONTRACT_OFFER* add_offer(int32_t days_old, bool answered)
+    {
+        auto* offer = new CONTRACT_OFFER();
+        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
+        CALENDAR_DATE made = db->world->date;
+        made.subtract_days(days_old);
+        offer->stamp_date(made);
+        offer->submitted = 1;
+        offer->answered = answered ? 1 : 0;
+        db->add_contract_offer(offer);
+        return offer;
+    }
+    // The same, attached to the player as a made offer is.
+    CONTRACT_OFFER* offer_of_age(int32_t days_old, bool answered)
+    {
+        CONTRACT_OFFER* offer = add_offer(days_old, answered);
+        player->attach_contract_offer(offer);
+        return offer;
+    }
+
+    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
+    DATABASE* saved = nullptr;
+    PLAYER* player = nullptr;
+};
+} // namespace
+
+namespace
+{
 // The day's withdrawal of offers nobody answered holds the game in memory to what
 // reading its save gives: an unanswered offer older than 60 days is withdrawn and
 // leaves its player's list, an answered one or a younger one stays; any offer older
 // than 30 days leaves the list (reading the save attaches none of those).
-TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnReading)
+TEST_F(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnReading)
 {
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    DATABASE* saved = db;
-    db = new DATABASE("offers.lg");
-    db->world = new WORLD();
-    db->world->date.set_date(1, 9, 2012);
-    auto* player = new PLAYER();
-    db->add_player(player);
     struct CASE
     {
         int32_t days_old;
@@ -30,18 +71,11 @@ TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnRead
         bool withdrawn;
         bool listed;
     } cases[] = {{61, false, true, false}, {60, false, false, false}, {90, true, false, false},
-                 {31, true, false, false},  {30, false, false, true},  {30, true, false, true}};
+                 {31, true, false, false}, {30, false, false, true},  {30, true, false, true}};
     std::vector<CONTRACT_OFFER*> offers;
     for (const CASE& c : cases)
     {
-        auto* offer = new CONTRACT_OFFER();
-        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
-        CALENDAR_DATE made = db->world->date;
-        made.subtract_days(c.days_old);
-        offer->stamp_date(made);
-        offer->submitted = 1;
-        offer->answered = c.answered ? 1 : 0;
-        db->add_contract_offer(offer);
+        CONTRACT_OFFER* offer = add_offer(c.days_old, c.answered);
         player->contract_offers.add(offer);
         offers.push_back(offer);
     }
@@ -54,9 +88,6 @@ TEST(StaleContractOffers, UnansweredOffersOlderThanSixtyDaysAreWithdrawnAsOnRead
             listed = listed || player->contract_offers.items[j] == offers[i];
         EXPECT_EQ(listed, cases[i].listed) << cases[i].days_old;
     }
-    delete db;
-    db = saved;
-    database_test_paths::remove_database_test_paths();
 }
 } // namespace
 
@@ -65,15 +96,8 @@ namespace
 // A new offer may take the slot of a withdrawn one; his list still holds his offers in
 // the order of their ids, the order reading the save lists them in, so that the game
 // kept open walks them as a reopened one does.
-TEST(StaleContractOffers, ANewOfferInAFreedSlotIsListedInTheOrderASaveIsRead)
+TEST_F(StaleContractOffers, ANewOfferInAFreedSlotIsListedInTheOrderASaveIsRead)
 {
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    DATABASE* saved = db;
-    db = new DATABASE("offers.lg");
-    db->world = new WORLD();
-    db->world->date.set_date(1, 9, 2012);
-    auto* player = new PLAYER();
-    db->add_player(player);
     auto* other = new PLAYER();
     db->add_player(other);
     CONTRACT_OFFER* first = other->get_or_create_offer(1, CONTRACT_OFFER_NEW_CONTRACT);
@@ -86,9 +110,6 @@ TEST(StaleContractOffers, ANewOfferInAFreedSlotIsListedInTheOrderASaveIsRead)
     ASSERT_EQ(player->contract_offers.count, 2);
     EXPECT_EQ(player->contract_offers.items[0], third);
     EXPECT_EQ(player->contract_offers.items[1], second);
-    delete db;
-    db = saved;
-    database_test_paths::remove_database_test_paths();
 }
 } // namespace
 
@@ -97,28 +118,8 @@ namespace
 // The daily withdrawal passes over the offers it is done with; what it still owes the
 // others stays owed: an unanswered offer it took off the list goes stale a month later,
 // and a new offer in the slot of a withdrawn one is walked as new.
-TEST(StaleContractOffers, OffersTheWalkIsDoneWithStillLeaveWhatComesAfterThem)
+TEST_F(StaleContractOffers, OffersTheWalkIsDoneWithStillLeaveWhatComesAfterThem)
 {
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    DATABASE* saved = db;
-    db = new DATABASE("offers.lg");
-    db->world = new WORLD();
-    db->world->date.set_date(1, 9, 2012);
-    auto* player = new PLAYER();
-    db->add_player(player);
-    const auto offer_of_age = [&](int32_t days_old, bool answered)
-    {
-        auto* offer = new CONTRACT_OFFER();
-        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
-        CALENDAR_DATE made = db->world->date;
-        made.subtract_days(days_old);
-        offer->stamp_date(made);
-        offer->submitted = 1;
-        offer->answered = answered ? 1 : 0;
-        db->add_contract_offer(offer);
-        player->attach_contract_offer(offer);
-        return offer;
-    };
     const auto listed = [&](const CONTRACT_OFFER* offer)
     {
         for (int32_t j = 0; j < player->contract_offers.count; ++j)
@@ -141,9 +142,6 @@ TEST(StaleContractOffers, OffersTheWalkIsDoneWithStillLeaveWhatComesAfterThem)
     EXPECT_FALSE(listed(reused));
     EXPECT_NE(waiting->withdrawn, 0);
     EXPECT_EQ(answered->withdrawn, 0);
-    delete db;
-    db = saved;
-    database_test_paths::remove_database_test_paths();
 }
 } // namespace
 
@@ -153,28 +151,8 @@ namespace
 // it: answered offers it is done with are passed over (a run longer than eight of them
 // too), a slot a new offer took is looked at again, and an answered offer withdrawn
 // since (a club taken out of its league withdraws all its offers) frees its slot.
-TEST(StaleContractOffers, ANewOfferTakesTheFirstWithdrawnSlotPastTheAnsweredOnes)
+TEST_F(StaleContractOffers, ANewOfferTakesTheFirstWithdrawnSlotPastTheAnsweredOnes)
 {
-    database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
-    DATABASE* saved = db;
-    db = new DATABASE("offers.lg");
-    db->world = new WORLD();
-    db->world->date.set_date(1, 9, 2012);
-    auto* player = new PLAYER();
-    db->add_player(player);
-    const auto offer_of_age = [&](int32_t days_old, bool answered)
-    {
-        auto* offer = new CONTRACT_OFFER();
-        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
-        CALENDAR_DATE made = db->world->date;
-        made.subtract_days(days_old);
-        offer->stamp_date(made);
-        offer->submitted = 1;
-        offer->answered = answered ? 1 : 0;
-        db->add_contract_offer(offer);
-        player->attach_contract_offer(offer);
-        return offer;
-    };
     // Slots 1-19 answered, 20 unanswered and stale, 21 waiting.
     std::vector<CONTRACT_OFFER*> answered;
     for (int32_t i = 0; i < 19; ++i)
@@ -199,8 +177,5 @@ TEST(StaleContractOffers, ANewOfferTakesTheFirstWithdrawnSlotPastTheAnsweredOnes
     again->withdrawn = 1;
     EXPECT_EQ(offer_of_age(5, false)->offer_id, 3);
     EXPECT_EQ(db->find_first_withdrawn_offer_slot(), -1);
-    delete db;
-    db = saved;
-    database_test_paths::remove_database_test_paths();
 }
 } // namespace
