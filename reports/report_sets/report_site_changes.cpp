@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -410,6 +411,28 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_schedules(const DATABASE&
     return schedules;
 }
 
+std::map<int32_t, std::pair<int32_t, int32_t>> REPORT_SITE_SNAPSHOT::read_scores_years(const DATABASE& database)
+{
+    std::map<int32_t, std::pair<int32_t, int32_t>> years;
+    if (database.world == nullptr)
+        return years;
+    std::map<int32_t, int32_t> last_games;
+    const PTRARRAY& games = database.world->scheduled_games;
+    for (int32_t i = 0; i < games.count; ++i)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]); game != nullptr && !game->deleted)
+        {
+            int32_t& last = last_games[game->league_id];
+            last = std::max<int32_t>(last, game->year);
+        }
+    const int32_t world_year = database.world->date.get_year();
+    const PTRARRAY& leagues = database.world->leagues;
+    for (int32_t i = 0; i < leagues.count; ++i)
+        if (const auto* league = static_cast<const LEAGUE*>(leagues.items[i]); league != nullptr && league->season_year > 0)
+            if (const auto at = last_games.find(league->league_id); at != last_games.end())
+                years[league->league_id] = {league->season_year, std::max(at->second, world_year)};
+    return years;
+}
+
 std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_teams(const DATABASE& database)
 {
     std::map<int32_t, uint64_t> teams;
@@ -733,6 +756,7 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     messages = read_messages(database);
     players = read_players(database);
     schedules = read_schedules(database);
+    scores_years = read_scores_years(database);
     teams = read_teams(database);
     history_seasons = read_history_seasons(database);
     team_names = read_team_names(database);
@@ -790,6 +814,16 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
             changes.leagues.insert(league_id);
             changes.records.insert(league_id);
             changes.schedules.insert(league_id);
+        }
+    // A new year past the last game's (1 January before the next schedule is made) or a
+    // new season moves the span every scores page lists: each day's page of it is made
+    // again, the new days' first among them.
+    for (const auto& [league_id, span] : read_scores_years(database))
+        if (auto at = scores_years.find(league_id); at == scores_years.end() || at->second != span)
+        {
+            changes.leagues.insert(league_id);
+            changes.schedules.insert(league_id);
+            changes.first_changed_day[league_id] = 0;
         }
     // A club whose books or staff moved shows it on its money and staff pages.
     for (const auto& [team_id, print] : read_teams(database))

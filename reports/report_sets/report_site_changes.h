@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/calendar_date.h"
@@ -86,6 +87,10 @@ class REPORT_SITE_SNAPSHOT
     };
     static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database);
     static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
+    // By league, the years its dated scores pages' lists run over: from its season's year
+    // to the later of its last game's year and the world's year (the run writes a page
+    // for every day of them). Every one of those pages lists the whole span.
+    static std::map<int32_t, std::pair<int32_t, int32_t>> read_scores_years(const DATABASE& database);
     // What a club's money and staff pages show: both seasons' books, its focus and each
     // coach's job and contract.
     static std::map<int32_t, uint64_t> read_teams(const DATABASE& database);
@@ -119,6 +124,7 @@ class REPORT_SITE_SNAPSHOT
     std::map<int32_t, uint64_t> messages;
     std::map<int32_t, PLAYER_PRINTS> players;
     std::map<int32_t, uint64_t> schedules; // by league
+    std::map<int32_t, std::pair<int32_t, int32_t>> scores_years; // by league: first and last year
     std::map<int32_t, uint64_t> teams;     // by team: books and staff
     std::map<int32_t, int32_t> history_seasons; // league id: seasons archived
     uint64_t team_names = 0;

@@ -811,4 +811,50 @@ TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
         EXPECT_TRUE(differing.empty()) << differing.size() << " pages differ:" << named;
     }
 }
+// A site kept current daily across the year's end, before the next year's schedule is
+// made: from 1 January the scores pages' lists name the days of the new year, and every
+// page they lead to is there, on that day and on the days after it.
+TEST_F(ReportSiteUpdateTest, ASiteKeptDailyIntoANewYearLinksOnlyToWrittenPages)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    const int32_t year = db->world->date.get_year();
+    for (int32_t day = 0; day < 400 && db->world->date.get_month() * 100 + db->world->date.get_day() < 1229; ++day)
+        ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+    set.set_days_back(0);
+    ASSERT_TRUE(set.save());
+    app_config_hooks().write_app_config_string("report_site_daily_update", "1");
+    install_report_set_service(true);
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    for (int32_t day = 0; day < 10 && db->world->date.get_year() == year; ++day)
+        ASSERT_NO_FATAL_FAILURE(play_days(1));
+    ASSERT_EQ(db->world->date.get_year(), year + 1);
+    for (int32_t day = 1; day <= 3; ++day)
+    {
+        ASSERT_EQ(db->world->date.get_day(), day);
+        std::vector<std::string> broken = site_links::broken_list_choices(live_folder() + "/");
+        for (const std::string& link : broken_links(live_folder() + "/"))
+            broken.push_back(link);
+        EXPECT_TRUE(broken.empty()) << "on January " << day << ": " << broken.size()
+                                    << " broken links, such as " << broken.front();
+        ASSERT_NO_FATAL_FAILURE(play_days(1));
+    }
+    // The old year's pages list the new year as a full run lists it.
+    std::map<std::string, std::string> updated = read_site();
+    KWEL_STRING title;
+    ASSERT_TRUE(set.create_reports(title));
+    int32_t differing = 0;
+    for (const auto& [name, page] : read_site())
+        if (name.find("_scores") != std::string::npos && updated[name] != page && ++differing <= 3)
+            ADD_FAILURE() << name << " differs from a full run's";
+    for (int32_t i = 0; i < db->world->scheduled_games.count; ++i)
+    {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(db->world->scheduled_games.items[i]);
+        if (game != nullptr && game->league_id == top)
+        {
+            ASSERT_EQ(game->year, year) << "the next year's schedule was made";
+        }
+    }
+}
 } // namespace report_site_update_test
