@@ -571,7 +571,13 @@ WM_RESULT_CODE UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t comman
         return WM_RESULT_DELETE_TOP_LEVEL;
     case MAIN_MENU_CONFIRM_ALMANAC:
         if (db != nullptr && db->world != nullptr)
+        {
             create_season_almanac(db->world->date.get_year());
+            // The Game menu offers the almanacs as they stood when the top area was built:
+            // built again, it offers the one just written.
+            if (app_page_manager != nullptr)
+                app_page_manager->request_rebuild(AREA_TOP);
+        }
         return WM_RESULT_CLOSE_TOP_LEVEL;
     case MAIN_MENU_WATCH_REPLAY:
     {

@@ -448,7 +448,8 @@ TEST_F(MainMenuTest, TheAlmanacMenuSkipsAnAlmanacWhoseFolderIsGone)
               hooks.errors[0]);
 }
 // Generate almanac now, confirmed: the almanac is filed, the user is told where its home
-// page is, and his Yes hands that page to the desktop's opener as one argument.
+// page is, his Yes hands that page to the desktop's opener as one argument, and the Game
+// menu offers it.
 TEST_F(MainMenuTest, GenerateAlmanacNowSaysWhereTheAlmanacIsAndOpensIt)
 {
     FAKE_OPENER opener;
@@ -466,7 +467,12 @@ TEST_F(MainMenuTest, GenerateAlmanacNowSaysWhereTheAlmanacIsAndOpensIt)
     }
     hooks.messages.clear();
     hooks.answers = {MSGBOX_ANSWER_YES};
+    ASSERT_TRUE(upper_area_page->menu_state.almanacs.empty());
     EXPECT_EQ(WM_RESULT_CLOSE_TOP_LEVEL, menu(MAIN_MENU_CONFIRM_ALMANAC));
+    // From the next frame the Game menu offers the almanac just written.
+    frame();
+    ASSERT_EQ(1u, upper_area_page->menu_state.almanacs.size());
+    EXPECT_EQ("almanac_2010", upper_area_page->menu_state.almanacs[0].text);
     install_report_set_service(false);
     install_open_game_hooks(nullptr);
     const std::string home =
