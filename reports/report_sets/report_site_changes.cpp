@@ -411,7 +411,8 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_schedules(const DATABASE&
     return schedules;
 }
 
-std::map<int32_t, std::pair<int32_t, int32_t>> REPORT_SITE_SNAPSHOT::read_scores_years(const DATABASE& database)
+std::map<int32_t, std::pair<int32_t, int32_t>>
+REPORT_SITE_SNAPSHOT::read_scores_years(const DATABASE& database)
 {
     std::map<int32_t, std::pair<int32_t, int32_t>> years;
     if (database.world == nullptr)
@@ -419,7 +420,8 @@ std::map<int32_t, std::pair<int32_t, int32_t>> REPORT_SITE_SNAPSHOT::read_scores
     std::map<int32_t, int32_t> last_games;
     const PTRARRAY& games = database.world->scheduled_games;
     for (int32_t i = 0; i < games.count; ++i)
-        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]); game != nullptr && !game->deleted)
+        if (const auto* game = static_cast<const SCHEDULED_GAME*>(games.items[i]);
+            game != nullptr && !game->deleted)
         {
             int32_t& last = last_games[game->league_id];
             last = std::max<int32_t>(last, game->year);
@@ -427,7 +429,8 @@ std::map<int32_t, std::pair<int32_t, int32_t>> REPORT_SITE_SNAPSHOT::read_scores
     const int32_t world_year = database.world->date.get_year();
     const PTRARRAY& leagues = database.world->leagues;
     for (int32_t i = 0; i < leagues.count; ++i)
-        if (const auto* league = static_cast<const LEAGUE*>(leagues.items[i]); league != nullptr && league->season_year > 0)
+        if (const auto* league = static_cast<const LEAGUE*>(leagues.items[i]);
+            league != nullptr && league->season_year > 0)
             if (const auto at = last_games.find(league->league_id); at != last_games.end())
                 years[league->league_id] = {league->season_year, std::max(at->second, world_year)};
     return years;

@@ -818,7 +818,9 @@ TEST_F(ReportSiteUpdateTest, ASiteKeptDailyIntoANewYearLinksOnlyToWrittenPages)
 {
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
     const int32_t year = db->world->date.get_year();
-    for (int32_t day = 0; day < 400 && db->world->date.get_month() * 100 + db->world->date.get_day() < 1229; ++day)
+    // The season and its winter to 29 December; from there the site is kept daily.
+    for (int32_t day = 0; day < 400 && db->world->date.get_month() * 100 + db->world->date.get_day() < 1229;
+         ++day)
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
     REPORTS_SET set;
     ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
@@ -826,7 +828,6 @@ TEST_F(ReportSiteUpdateTest, ASiteKeptDailyIntoANewYearLinksOnlyToWrittenPages)
     ASSERT_TRUE(set.save());
     app_config_hooks().write_app_config_string("report_site_daily_update", "1");
     install_report_set_service(true);
-    ASSERT_NO_FATAL_FAILURE(play_days(1));
     for (int32_t day = 0; day < 10 && db->world->date.get_year() == year; ++day)
         ASSERT_NO_FATAL_FAILURE(play_days(1));
     ASSERT_EQ(db->world->date.get_year(), year + 1);
