@@ -218,10 +218,9 @@ TEST_F(Grid, AFittedGridShowsOnlyWholeRows)
 // Grids that scroll by whole rows draw their first row from the top edge: twenty rows
 // whose content ends inside a row, one of fixed rows of 20 (105 pixels high), one fitted
 // to five rows a page (107 high, rows of 21). A row the offset has wholly passed is not
-// first, a fitted grid counts no row it would draw cut (also when laid out again by a
-// resize), and turned to the end with End
-// each draws its last row whole, where a click reaches that row's button; a line up
-// from there shows the row above at the top.
+// first; a fitted grid counts no row it would draw cut, also when laid out again by a
+// resize; turned to the end with End, each draws its last row whole, where a click
+// reaches that row's button, and a line up from there shows the row above at the top.
 TEST_F(Grid, ARowScrollingGridShowsTheRowsItReachesAndItsLastRowWholeAtItsEnd)
 {
     look.extended_flags = ssef_grid_scroll_by_line;
