@@ -155,7 +155,10 @@ bool LOAD_GAME_DIALOG::refresh_grid()
         error_msgbox("LOAD_GAME_DIALOG::refresh - invalid grid");
         return false;
     }
-    const int32_t scroll_value = grid->scroll.get_value();
+    // The position is kept as the pixels above the view: the rows are made again from an
+    // empty grid, whose value 0 would otherwise mean the end of the new list, and a grid
+    // that scrolls by rows shows its end without its first row.
+    const int32_t kept_offset = grid->get_offset();
     grid->clear(true);
     const int32_t columns = std::max<int32_t>(1, grid->column_count);
     const int32_t count = get_game_count();
@@ -179,7 +182,7 @@ bool LOAD_GAME_DIALOG::refresh_grid()
         delete_button->set_enabled(false);
         rename_button->set_enabled(false);
     }
-    grid->scroll.set_value(scroll_value);
+    grid->scroll.set_value(std::max<int32_t>(0, grid->scroll.get_maximum() - kept_offset));
     if (grid->visible)
         grid->update_visible_rows();
     return true;

@@ -45,8 +45,25 @@ void WM_GRID::update_visible_rows()
         while (first_visible_row < row_count - 1 && offset > rows[static_cast<size_t>(first_visible_row)]->bottom)
             ++first_visible_row;
     }
+    // A grid that scrolls by rows draws its first row from its top edge, so the first row
+    // must be one the view still reaches: an offset at a row's lower edge has passed that
+    // row, which drawn at the top would stand a row too high (a line or wheel step of
+    // one row would show nothing new). At the end of the content (offset at the maximum)
+    // the row under the offset would push the last row below the foot whenever the
+    // content does not end on a row's edge; there the first row shown is the first from
+    // which every row to the last fits. Inside a row elsewhere that row stays first.
+    const bool by_line = (style.extended_flags & ssef_grid_scroll_by_line) != 0;
+    if (by_line)
+    {
+        while (first_visible_row < row_count - 1 && offset >= rows[static_cast<size_t>(first_visible_row)]->bottom)
+            ++first_visible_row;
+        if (offset > 0 && offset >= seen_maximum)
+            while (first_visible_row < row_count - 1 && get_row_top(first_visible_row) < offset)
+                ++first_visible_row;
+    }
     const int32_t first_top = get_row_top(first_visible_row);
-    const int32_t partial = first_top - offset;
+    // Rows are counted as they are drawn: from the top edge when scrolling by rows.
+    const int32_t partial = by_line ? 0 : first_top - offset;
     const int32_t H = get_inner_height();
     last_visible_row = -1;
     for (int32_t r = first_visible_row; r < row_count; ++r)
@@ -200,8 +217,13 @@ int32_t WM_GRID::get_scroll_step(int32_t kind)
         return 0;
     const int32_t offset = get_offset(), H = get_inner_height();
     auto bottom = [&](int32_t r) { return rows[static_cast<size_t>(r)]->bottom; };
+    // The row under the offset, which at the end of a grid scrolling by rows may lie
+    // above its first row shown: a line up from there is the rest of that row.
+    int32_t start = std::clamp<int32_t>(first_visible_row, 0, row_count - 1);
+    while (start > 0 && bottom(start - 1) > offset)
+        --start;
     int32_t k = row_count - 1;
-    for (int32_t r = std::max<int32_t>(first_visible_row, 0); r < row_count; ++r)
+    for (int32_t r = start; r < row_count; ++r)
         if (bottom(r) > offset)
         {
             k = r;
@@ -284,7 +306,7 @@ void WM_GRID::resize(int16_t new_width, int16_t new_height, bool resize_children
         }
         seen_value = seen_maximum = -1;
         update_visible_rows();
-        if (is_scrolling())
+        if (is_scrolling() && !(style.extended_flags & ssef_grid_scroll_by_line))
             partial = get_row_top(first_visible_row) - get_offset();
     }
     last_visible_row = -1;

@@ -1,5 +1,8 @@
 #include "gui/headless_gui.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_scrollbar.h"
 #include "gui/widgets/wm_button.h"
@@ -210,6 +213,87 @@ TEST_F(Grid, AFittedGridShowsOnlyWholeRows)
     fill(fixed, 11);
     scroll_to_offset(fixed, 0);
     EXPECT_EQ(fixed->last_visible_row, 10);
+}
+
+// Grids that scroll by whole rows draw their first row from the top edge: twenty rows
+// whose content ends inside a row, one of fixed rows of 20 (105 pixels high), one fitted
+// to five rows a page (107 high, rows of 21). A row the offset has wholly passed is not
+// first; a fitted grid counts no row it would draw cut, also when laid out again by a
+// resize; turned to the end with End, each draws its last row whole, where a click
+// reaches that row's button, and a line up from there shows the row above at the top.
+TEST_F(Grid, ARowScrollingGridShowsTheRowsItReachesAndItsLastRowWholeAtItsEnd)
+{
+    look.extended_flags = ssef_grid_scroll_by_line;
+    struct AT
+    {
+        int32_t offset, first, last;
+    };
+    const struct
+    {
+        const char* name;
+        int16_t page_rows, row, height;
+        std::vector<AT> positions;
+        int32_t first_at_end;
+    } cases[] = {{"rows of 20", 0, 20, 105, {{20, 1, 6}, {30, 1, 6}}, 15},
+                 {"five fitted rows", 5, 0, 107, {{21, 1, 5}, {20, 0, 4}}, 15}};
+    auto record = [](WM_SCREEN_OBJECT*, intptr_t out, intptr_t row) -> WM_RESULT_CODE {
+        *reinterpret_cast<int32_t*>(out) = static_cast<int32_t>(row);
+        return 0;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto bottom = static_cast<int16_t>(10 + c.height - 1);
+        auto* g = c.page_rows != 0
+                      ? new WM_GRID(10, 10, 109, bottom, 1, nullptr, c.page_rows, look, bar_look, nullptr, 0, 0)
+                      : new WM_GRID(10, 10, 109, bottom, c.row, 1, nullptr, look, bar_look, nullptr, 0, 0);
+        manager->get_area_container(2)->add_object(g, false);
+        g->keyboard_scrolling = true;
+        int32_t clicked = -1;
+        for (int32_t r = 0; r < 20; ++r)
+            g->new_cell_text_button(0, r, "x", COLOUR_BLACK, COLOUR_WHITE, 0, record,
+                                    reinterpret_cast<intptr_t>(&clicked), r, 2);
+        frame();
+        for (const AT& at : c.positions)
+        {
+            scroll_to_offset(g, at.offset);
+            frame();
+            EXPECT_EQ(g->first_visible_row, at.first) << "offset " << at.offset;
+            EXPECT_EQ(g->last_visible_row, at.last) << "offset " << at.offset;
+            EXPECT_EQ(g->get_cell(0, at.first)->y, 10) << "offset " << at.offset;
+        }
+        if (c.page_rows != 0)
+        {
+            // Still inside row 0 after a pixel more height: laid out again, no sixth row.
+            g->resize(g->width, static_cast<int16_t>(g->height + 1), true);
+            EXPECT_EQ(g->first_visible_row, 0);
+            EXPECT_EQ(g->last_visible_row, 4) << "after a resize";
+            g->resize(g->width, static_cast<int16_t>(g->height - 1), true);
+        }
+        pointer(50, 30);
+        frame();
+        ASSERT_EQ(wheel_target, g->scrollbar);
+        set_last_key(PC_KEY_END);
+        g->monitor();
+        get_last_key();
+        frame();
+        ASSERT_EQ(g->first_visible_row, c.first_at_end);
+        // The bar's line up (its arrow; Up itself moves the focus between the buttons).
+        const int32_t hidden = g->get_offset() - g->get_row_top(c.first_at_end - 1);
+        EXPECT_EQ(g->get_scroll_step(1), hidden);
+        g->scroll.set_value(g->scroll.get_value() + g->get_scroll_step(1));
+        frame();
+        EXPECT_EQ(g->first_visible_row, c.first_at_end - 1) << "a line up from the end";
+        EXPECT_EQ(g->get_cell(0, c.first_at_end - 1)->y, 10);
+        g->scroll.set_value(0);
+        frame();
+        ASSERT_EQ(g->last_visible_row, 19);
+        const WM_SCREEN_OBJECT* last = g->get_cell(0, 19);
+        EXPECT_LE(last->y + last->height - 1, bottom) << "the last row cut at the foot";
+        click(50, static_cast<int16_t>(std::min<int32_t>(last->y + last->height / 2, bottom)));
+        EXPECT_EQ(clicked, 19);
+        manager->get_area_container(2)->remove_object(g, true, false);
+    }
 }
 
 TEST_F(Grid, LeftoverPixelsGoToTheTopSlots)

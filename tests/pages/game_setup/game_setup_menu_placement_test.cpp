@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/framework/app_framework.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
+#include "gui/widgets/wm_grid.h"
 #include "gui/widgets/wm_list_box.h"
 #include "gui/widgets/wm_menu.h"
 #include "pages/game_setup/game_setup_commands.h"
@@ -22,6 +24,7 @@
 #include "pages/shell/main_menu_commands.h"
 #include "pages/shell/upper_area_page.h"
 #include "platform/image_cache.h"
+#include "platform/mouse_handler.h"
 #include "platform/window.h"
 #include "tests/app/program_screen.h"
 #include "tests/pages/schedule/schedule_pages_fixture.h"
@@ -186,5 +189,61 @@ TEST_F(GameSetupMenuPlacement, TheSectionMenusOpenInsideTheScreen)
             }
         }
     }
+}
+// Thirty-two clubs, one division of six, at the program's two window sizes: each
+// sub-league's club list (rows drawn whole from the first one shown) turned down with
+// the wheel as far as it goes draws its last club whole inside the list.
+TEST_F(GameSetupMenuPlacement, EachClubListTurnedToItsEndShowsItsLastClubWhole)
+{
+    LEAGUE_STRUCTURE shape;
+    shape.sub_league_count = 2;
+    shape.division_count[0] = shape.division_count[1] = 3;
+    for (int s = 0; s < 2; ++s)
+        for (int d = 0; d < 3; ++d)
+            shape.team_count[s][d] = d == 2 ? 6 : 5;
+    const int32_t id = database->create_fictional_league_structure(shape, 0, 1, 0, nullptr);
+    int scrolled = 0;
+    for (auto [w, h] : {std::tuple<int16_t, int16_t>{1270, 984}, std::tuple<int16_t, int16_t>{1024, 728}})
+    {
+        SCOPED_TRACE(w);
+        manager->close_all_dialogs(true);
+        open_at(w, h);
+        new GAME_SETUP_PAGE(id, LEAGUE_SETUP_TAB_STRUCTURE, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        manager->show_area(AREA_CONTENT);
+        frames(2);
+        auto* page = dynamic_cast<GAME_SETUP_PAGE*>(content_page());
+        ASSERT_NE(page, nullptr);
+        std::vector<WM_GRID*> lists;
+        std::vector<WM_SCREEN_OBJECT*> todo{page->league_frame};
+        while (!todo.empty())
+        {
+            WM_SCREEN_OBJECT* o = todo.back();
+            todo.pop_back();
+            for (WM_SCREEN_OBJECT* c : o->get_children())
+                todo.push_back(c);
+            if (auto* grid = dynamic_cast<WM_GRID*>(o); grid != nullptr && grid->get_row(19) != nullptr)
+                lists.push_back(grid);
+        }
+        ASSERT_EQ(lists.size(), 2u);
+        for (WM_GRID* grid : lists)
+        {
+            ASSERT_EQ(grid->get_row(20), nullptr); // the sub-league, three divisions, sixteen clubs
+            if (!grid->is_scrolling())
+                continue; // the whole list fits
+            ++scrolled;
+            pointer(static_cast<int16_t>(grid->x + grid->width / 2), static_cast<int16_t>(grid->y + 4));
+            frames(1);
+            for (int turn = 0; turn < 30; ++turn)
+            {
+                add_mouse_wheel(-1);
+                frames(1);
+            }
+            EXPECT_EQ(grid->last_visible_row, 19);
+            EXPECT_LE(grid->get_row(19)->bottom - grid->get_row_top(grid->first_visible_row), grid->get_inner_height())
+                << "first row " << grid->first_visible_row << ", offset " << grid->get_offset() << " of "
+                << grid->scroll.get_maximum();
+        }
+    }
+    EXPECT_GE(scrolled, 2) << "the lists fit: nothing to turn";
 }
 } // namespace

@@ -231,11 +231,12 @@ TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
     picture(peer, window, "f1_data_folder.png");
     // A file of it chosen, Confirm, then "Import League" with the options as they are.
     // The chooser lists the folders first and the files after them: scrolled to its end
-    // with the list's down arrow, its last row (y 584) is a file, however many folders
-    // the data holds.
+    // with the list's down arrow, it shows its rows whole from the top, so its last row
+    // is the nineteenth a list of its height holds whole (y 562), a file, however many
+    // folders the data holds.
     for (int i = 0; i < 12; ++i)
         click(peer, window, 774, 586);
-    EXPECT_TRUE(after(peer, window, 240, 574, 540, 20, [&] { click(peer, window, 279, 584); }))
+    EXPECT_TRUE(after(peer, window, 240, 552, 540, 20, [&] { click(peer, window, 279, 562); }))
         << "no file chosen";
     EXPECT_TRUE(
         after(peer, window, OPTIONS_LEFT, OPTIONS_TOP, 640, 480, [&] { click(peer, window, 743, 645); }))

@@ -27,6 +27,7 @@
 #include "gui/widgets/wm_grid.h"
 #include "model/database/database.h"
 #include "pages/shell/shell_pages.h"
+#include "platform/mouse_handler.h"
 #include "platform/platform_poll.h"
 #include "platform/x_test_support.h"
 #include "tests/common/recording_hooks.h"
@@ -105,6 +106,9 @@ class StoredGamesOnDisplay : public app_test::APP_INSTALL
     }
     void TearDown() override
     {
+        // The pointer shapes made on this window's connection die with it: the next
+        // case's window must not be handed them.
+        reset_mouse_state();
         if (peer != nullptr)
             XCloseDisplay(peer);
         peer = nullptr;
@@ -193,6 +197,46 @@ class StoredGamesOnDisplay : public app_test::APP_INSTALL
     std::string saved_games;
     std::unique_ptr<RECORDING_HOOKS> boxes_;
 };
+
+// Sixteen games, fifteen rows a column, the list a pixel taller than the grid: turned
+// with the wheel to its end it shows the first column's last game whole, and a click
+// there selects that game, which stays whole when the list is made again.
+TEST_F(StoredGamesOnDisplay, TurnedToItsEndTheListShowsItsLastRowWholeForAClick)
+{
+    WM_RESULT_CODE result = 0;
+    ASSERT_TRUE(
+        run_shell_command(SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result));
+    frames(3);
+    auto* dialog = newest<LOAD_GAME_DIALOG>();
+    ASSERT_NE(nullptr, dialog);
+    settle(dialog);
+    WM_GRID* grid = dialog->get_grid();
+    ASSERT_EQ(15, dialog->get_rows_per_column());
+    ASSERT_TRUE(grid->is_scrolling()) << "the skin's list fits: nothing to turn";
+    EXPECT_EQ(0, grid->get_offset()) << "opened at the top";
+    const int px = grid->x + grid->width / 4, py = grid->y + grid->height / 2;
+    for (int turn = 0; turn < 3; ++turn)
+    {
+        kwel_test::send_x_button_event(peer, get_x_window(), ButtonPress, 5, px, py);
+        kwel_test::send_x_button_event(peer, get_x_window(), ButtonRelease, 5, px, py);
+        XSync(peer, False);
+        frames(2);
+    }
+    ASSERT_EQ(grid->scroll.get_maximum(), grid->get_offset()) << "at the end";
+    const int inner_bottom = grid->y + grid->height - 1 - grid->style.border_bottom_gap;
+    auto* last = dynamic_cast<WM_BUTTON*>(grid->get_cell(0, 14));
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ(14, grid->last_visible_row);
+    EXPECT_LE(last->y + last->height - 1, inner_bottom) << "the last row cut at the grid's foot";
+    click(last);
+    ASSERT_TRUE(dialog->is_selected());
+    EXPECT_EQ(14, dialog->get_selected_index());
+    frames(2);
+    last = dynamic_cast<WM_BUTTON*>(grid->get_cell(0, 14));
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ(14, grid->last_visible_row) << "made again";
+    EXPECT_LE(last->y + last->height - 1, inner_bottom) << "made again";
+}
 
 TEST_F(StoredGamesOnDisplay, TwoColumnsAClickHighlightsARefusedRenameAndOKOpensTheGame)
 {
