@@ -32,7 +32,8 @@
 // year field takes the imported year, as "Import League" types it); KWEL_DECADE_MANAGER
 // names a club by its databank code ("TBA") that a manager takes as the add-manager
 // dialog leaves him, the first day then ending as Start Game ends it;
-// KWEL_DECADE_VACATION=1 sends him on vacation before the first day. KWEL_DECADE_PLAYERS
+// KWEL_DECADE_VACATION=1 sends him on vacation before the first day (=computer also hands
+// every aspect of his club to the computer while he is away). KWEL_DECADE_PLAYERS
 // ("penaca01,kazmisc01") prints those men's home runs, runs batted in, strikeouts and
 // innings played (min / median / max over the worlds) beside their real year.
 // KWEL_DECADE_WINDOW (0, 1, 2) sets the league's rating window before the creation's
@@ -47,7 +48,11 @@
 // play, played against real, with their spreads, and what the pitchers' fitted ratings
 // promise on balls in play and in home runs beside what they gave (print_line_parts);
 // KWEL_DECADE_CHARTS=1 adds world 1's opening-day rosters, depth charts and
-// pitching staffs beside the men's real lines. KWEL_DECADE_TRADES=0 plays with the
+// pitching staffs beside the men's real lines (=2 on every season's opening day, the
+// real lines still the imported year's). KWEL_DECADE_CLUB_MEN (a databank code, "TBA")
+// prints that club's active roster, its hurt men on it and the men without a databank id
+// on the 1st and 15th of every month, and as each regular season ends every man's line
+// for it, to standard error. KWEL_DECADE_TRADES=0 plays with the
 // leagues' trading off, KWEL_DECADE_SPLITS=0 imports without the random L/R splits,
 // KWEL_DECADE_SCOUTING ("off", or an accuracy -2 .. 2) changes the world's scouting, all
 // for evidence only. KWEL_DECADE_WATCH (a databank id) prints the days world 1 moves that
@@ -255,8 +260,14 @@ void finish_first_day()
 {
     if (db == nullptr || db->world == nullptr || db->human_managers.count == 0)
         return;
-    if (env_text("KWEL_DECADE_VACATION") == "1" && db->current_manager != nullptr)
+    const std::string vacation = env_text("KWEL_DECADE_VACATION");
+    if ((vacation == "1" || vacation == "computer") && db->current_manager != nullptr)
         db->current_manager->on_vacation = 1;
+    // "computer": every vacation switch hands its aspect to the computer, as a user who
+    // leaves the whole club to it while away sets them.
+    if (vacation == "computer" && db->current_manager != nullptr)
+        for (uint8_t& aspect : db->current_manager->vacation_computer_control)
+            aspect = 1;
     db->world->offer_manager_jobs();
 }
 
@@ -3149,6 +3160,54 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         static int32_t openings = 0;
         if (now_in_season && !in_season && ++openings > 1 && env_text("KWEL_DECADE_CLUBS") == "1")
             remember_start_rosters(db->world->date.get_year());
+        // KWEL_DECADE_CLUB_MEN: on the 1st and 15th of each month, that club's active roster,
+        // its pitchers, its hurt men on it and its men without a databank id.
+        if (!env_text("KWEL_DECADE_CLUB_MEN").empty() && (db->world->date.get_day() == 1 || db->world->date.get_day() == 15))
+            for (int32_t id = 1; id <= db->teams.count; ++id)
+                if (const TEAM* t = db->get_team(id);
+                    t != nullptr && env_text("KWEL_DECADE_CLUB_MEN") == t->historical_id.c_str())
+                {
+                    int32_t active = 0, hurt = 0, pitchers = 0, emergency = 0;
+                    for (int32_t k = 0; k < db->players.count; ++k)
+                        if (const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+                            p != nullptr && !p->is_deleted() && t->is_on_active_roster(p->id))
+                        {
+                            ++active;
+                            hurt += p->injury_left > 0 ? 1 : 0;
+                            pitchers += p->position == 1 ? 1 : 0;
+                            emergency += p->historical_id.c_str()[0] == 0 ? 1 : 0;
+                        }
+                    std::fprintf(stderr, "w%d %d-%02d-%02d club %s active %d (pitchers %d, hurt %d, no real id %d) count %d human %d\n", world,
+                                 db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
+                                 t->historical_id.c_str(), active, pitchers, hurt, emergency, t->count_active_roster(), t->human_team);
+                }
+        // KWEL_DECADE_CLUB_MEN=TBA (evidence): as each regular season ends, that club's men
+        // who batted or pitched for it, with their lines for it and whether they are still on
+        // its active roster.
+        if (!now_in_season && in_season && !env_text("KWEL_DECADE_CLUB_MEN").empty())
+            for (int32_t k = 0; k < db->players.count; ++k)
+            {
+                const auto* p = static_cast<const PLAYER*>(db->players.items[k]);
+                if (p == nullptr || p->is_deleted())
+                    continue;
+                const int32_t season = db->world->date.get_year();
+                for (int32_t j = 0; j < p->yearly_pitching_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_PITCHING_STATS*>(p->yearly_pitching_records.items[j]);
+                        l->year == season && l->split_id == 1 && db->get_team(l->team_id) != nullptr &&
+                        env_text("KWEL_DECADE_CLUB_MEN") == db->get_team(l->team_id)->historical_id.c_str())
+                        std::fprintf(stderr, "%d w%d clubman %s P %-10s g %3d gs %3d ip %4d er %3d era %.2f now %d active %d hurt %d\n",
+                                     season, world, env_text("KWEL_DECADE_CLUB_MEN").c_str(), p->historical_id.c_str(), l->g, l->gs,
+                                     l->ip, l->er, l->ip > 0 ? 9.0 * l->er / l->ip : 0.0, p->team_id,
+                                     db->get_team(l->team_id)->is_on_active_roster(p->id) ? 1 : 0, p->injury_left);
+                for (int32_t j = 0; j < p->yearly_batting_records.count; ++j)
+                    if (const auto* l = static_cast<const BASIC_BATTING_STATS*>(p->yearly_batting_records.items[j]);
+                        l->year == season && l->split_id == 1 && l->ab > 0 && db->get_team(l->team_id) != nullptr &&
+                        env_text("KWEL_DECADE_CLUB_MEN") == db->get_team(l->team_id)->historical_id.c_str())
+                        std::fprintf(stderr, "%d w%d clubman %s B %-10s pos %d ab %3d h %3d avg %.3f now %d active %d hurt %d\n",
+                                     season, world, env_text("KWEL_DECADE_CLUB_MEN").c_str(), p->historical_id.c_str(), p->position,
+                                     l->ab, l->h, static_cast<double>(l->h) / l->ab, p->team_id,
+                                     db->get_team(l->team_id)->is_on_active_roster(p->id) ? 1 : 0, p->injury_left);
+            }
         // As the regular season ends: the men the league drafted that year, what they
         // played in it, and whether their real careers had begun.
         if (!now_in_season && in_season && !env_text("KWEL_DECADE_ROSTERS").empty())
@@ -3201,11 +3260,14 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
         in_season = now_in_season;
         // On opening day (evidence, KWEL_DECADE_CLUBS=1): the regulars of 400 or more real
         // at-bats the clubs left off their active rosters, hurt or not.
-        static bool opened = false;
-        if (!opened && env_text("KWEL_DECADE_CLUBS") == "1" && db->world->leagues.count > 0 &&
+        // KWEL_DECADE_CHARTS=2: on every season's opening day, not the first only.
+        static int32_t opened = 0;
+        const int32_t opening = db->world->date.get_year();
+        if ((opened == 0 || (opened != opening && env_text("KWEL_DECADE_CHARTS") == "2")) &&
+            env_text("KWEL_DECADE_CLUBS") == "1" && db->world->leagues.count > 0 &&
             static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_state == 2)
         {
-            opened = true;
+            opened = opening;
             int32_t regulars = 0, off = 0, hurt = 0;
             for (int32_t k = 0; k < db->players.count; ++k)
             {
@@ -3224,13 +3286,13 @@ int play_world(const std::string& databank, int32_t year, int32_t world)
                 if (club == nullptr || !club->is_on_active_roster(p->id))
                     ++(p->injury_left > 0 ? hurt : off);
             }
-            if (env_text("KWEL_DECADE_CHARTS") == "1" && world == 1)
+            if ((env_text("KWEL_DECADE_CHARTS") == "1" || env_text("KWEL_DECADE_CHARTS") == "2") && world == 1)
                 print_opening_charts(year);
             if (world == 1)
                 print_value_parts(year);
-            std::fprintf(stderr, "%d w%d opening day %d-%02d-%02d: regulars %d, off the active roster unhurt %d, hurt %d\n",
+            std::fprintf(stderr, "%d w%d opening day %d-%02d-%02d of \"%s\": regulars %d, off the active roster unhurt %d, hurt %d\n",
                          year, world, db->world->date.get_year(), db->world->date.get_month(), db->world->date.get_day(),
-                         regulars, off, hurt);
+                         static_cast<const LEAGUE*>(db->world->leagues.items[0])->name.c_str(), regulars, off, hurt);
         }
         follow_rotation_days(year, db->world->leagues.count > 0
                                        ? static_cast<const LEAGUE*>(db->world->leagues.items[0])->league_id
