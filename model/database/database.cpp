@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
@@ -182,13 +183,71 @@ void DATABASE::rebuild_active_players()
     }
 }
 
+namespace database_relist_impl
+{
+// The slots of the players a day's relisting found neither retired nor deleted. The list
+// of players keeps every man who ever played, and by a tenth year most are retired, each
+// a record of his own that the walk had to read to pass him over, every day. A man comes
+// into the active list only by joining the game (counted by add_player, also into a
+// deleted man's slot) or with a load (which frees the players first); retiring and
+// deletion never end. So the slots found on one day hold every active player of the next
+// while the game, its count of additions, its list's slots and their count are the same:
+// each day reads only those slots, in their order, and forgets the men gone since.
+struct KEPT_ACTIVE_SLOTS
+{
+    uint64_t database_serial = 0;
+    uint64_t additions = 0;
+    const void* items = nullptr;
+    int32_t count = -1;
+    std::vector<int32_t> slots;
+};
+
+KEPT_ACTIVE_SLOTS& kept_active_slots()
+{
+    static KEPT_ACTIVE_SLOTS kept;
+    return kept;
+}
+
+void forget_kept_active_slots()
+{
+    kept_active_slots() = KEPT_ACTIVE_SLOTS();
+}
+
+bool is_active(const PLAYER* player)
+{
+    return player != nullptr && !player->retired && !player->is_deleted();
+}
+} // namespace database_relist_impl
+
 void DATABASE::relist_active_players()
 {
+    using namespace database_relist_impl;
     active_players.clear();
+    KEPT_ACTIVE_SLOTS& kept = kept_active_slots();
+    if (kept.database_serial == instance_serial && kept.additions == player_additions && kept.items == players.items &&
+        kept.count == players.count)
+    {
+        size_t still = 0;
+        for (const int32_t slot : kept.slots)
+            if (PLAYER* player = static_cast<PLAYER*>(players.items[slot]); is_active(player))
+            {
+                active_players.add(player);
+                kept.slots[still++] = slot;
+            }
+        kept.slots.resize(still);
+        return;
+    }
+    kept.database_serial = instance_serial;
+    kept.additions = player_additions;
+    kept.items = players.items;
+    kept.count = players.count;
+    kept.slots.clear();
     for (int32_t i = 0; i < players.count; ++i)
-        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]);
-            player != nullptr && !player->retired && !player->is_deleted())
+        if (PLAYER* player = static_cast<PLAYER*>(players.items[i]); is_active(player))
+        {
             active_players.add(player);
+            kept.slots.push_back(i);
+        }
 }
 
 void DATABASE::note_retired_records_read(const PLAYER* player)
@@ -241,6 +300,8 @@ void DATABASE::remove_active_player(PLAYER* player)
 
 void DATABASE::free_players()
 {
+    // The players to come may fill the same slots as many: none is known active.
+    database_relist_impl::forget_kept_active_slots();
     database_container_impl::delete_all_items<PLAYER>(players);
     active_players.free_all();
     retired_records_read.clear();

@@ -7,7 +7,7 @@
 // clock), a list was freed or sorted (the record generations), another game opened, the
 // clock went back, a new season opened or the list's slots are not the ones summed.
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/ptrarray.h"
 
@@ -65,7 +65,11 @@ template <typename SUMS> class PAST_LINES_KEEPER
             kept.clear();
             generations = now;
         }
-        ENTRY& entry = kept[player_id];
+        // Kept by id in one table: a lookup is one read, where a hash map's buckets and
+        // nodes were two or three, more of them missed as the world's men (every one who
+        // was ever walked, the retired too) outgrew the processor's caches.
+        ENTRY unkept;
+        ENTRY& entry = player_id >= 0 ? slot(player_id) : unkept;
         if (!past_lines_mark_holds(entry.mark, player, list, key, before_year))
         {
             entry.sums = SUMS{};
@@ -95,6 +99,13 @@ template <typename SUMS> class PAST_LINES_KEEPER
         PAST_LINES_MARK mark;
         SUMS sums{};
     };
+    ENTRY& slot(int32_t player_id)
+    {
+        const size_t index = static_cast<size_t>(player_id);
+        if (index >= kept.size())
+            kept.resize(index + 1);
+        return kept[index];
+    }
     PAST_LINES_GENERATIONS generations;
-    std::unordered_map<int32_t, ENTRY> kept;
+    std::vector<ENTRY> kept;
 };

@@ -76,8 +76,12 @@ void prefetch_far(const PLAYER* player)
 {
     if (player == nullptr)
         return;
-    // The parts of the record every player's day reads: age, club and contract;
-    // injuries and fatigue; values and position; the judgement's statistics part.
+    // The parts of the record every player's day reads: whether he is still on the list,
+    // age, club and contract (his signing hold beside it); injuries and fatigue; values
+    // and position; the judgement's statistics part.
+    __builtin_prefetch(&player->deleted);
+    __builtin_prefetch(&player->signing_hold_days);
+    __builtin_prefetch(&player->contract);
     __builtin_prefetch(&player->date_of_birth);
     __builtin_prefetch(&player->team_id);
     __builtin_prefetch(&player->injury_dl_left);
@@ -108,7 +112,12 @@ void prefetch_mid(const PLAYER* player, int32_t index, const LINE_READERS& reade
     __builtin_prefetch(&player->batting_ratings_talent);
     __builtin_prefetch(&player->fielding_ratings);
     __builtin_prefetch(&player->best_position_memo);
+    // The kept season performance's check reads the memo's two ends: its clock readings
+    // at the start and what it was kept for (list, year, position, held) further on, on
+    // a line of its own. Asked for by its start alone, the check's first read waited on
+    // the second line for nearly every hitter.
     __builtin_prefetch(&player->season_performance_memo);
+    __builtin_prefetch(&player->season_performance_memo.held);
     __builtin_prefetch(&player->yearly_batting_records);
 }
 

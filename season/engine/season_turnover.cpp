@@ -80,6 +80,30 @@ bool is_child_league(const LEAGUE& league, int32_t other_id)
     return other != nullptr && other->parent_league_id == league.league_id;
 }
 
+// Each league's new season asks every player of the world, the retired too (some 15,000
+// records of three kilobytes by a tenth year, seventeen times over in the structure), for
+// his lists and his year's counters, and most have nothing to give up: the walk waits on
+// memory alone. The parts it reads are asked for this many players ahead.
+constexpr int32_t TURNOVER_READ_AHEAD = 8;
+
+void prefetch_turnover_reads(const PTRARRAY& players, int32_t index)
+{
+    if (index >= players.count)
+        return;
+    const auto* player = static_cast<const PLAYER*>(players.items[index]);
+    if (player == nullptr)
+        return;
+    __builtin_prefetch(&player->free_agent);
+    __builtin_prefetch(&player->league_id);
+    __builtin_prefetch(&player->yearly_batting_records);
+    __builtin_prefetch(&player->yearly_pitching_records);
+    __builtin_prefetch(&player->yearly_fielding_records);
+    __builtin_prefetch(&player->game_batting_lines);
+    __builtin_prefetch(&player->plate_appearance_records);
+    __builtin_prefetch(&player->game_pitching_lines);
+    __builtin_prefetch(&player->dl_days_this_year);
+}
+
 // The whole-season demand of the player by the year.
 int32_t yearly_demand(PLAYER& player, const TEAM& team)
 {
@@ -313,6 +337,7 @@ void LEAGUE::start_new_season()
 
     for (int32_t i = 0; i < db->players.count; ++i)
     {
+        prefetch_turnover_reads(db->players, i + TURNOVER_READ_AHEAD);
         auto* player = static_cast<PLAYER*>(db->players.items[i]);
         if (player == nullptr)
             continue;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/database/person_name.h"
 #include "model/database/scouting_set.h"
@@ -347,5 +350,69 @@ TEST_F(DatabaseObjectsTest, RemoveLeagueReleasesItsPeopleAndTeams)
     EXPECT_EQ(affiliate->parent_team_id, 0);
     EXPECT_EQ(farm->organization_id, affiliate->team_id);
     EXPECT_TRUE(league->deleted);
+}
+} // namespace database_objects_test
+
+namespace database_objects_test
+{
+// The ids of the active list, and of a walk over every player by slot.
+std::vector<int32_t> listed_ids(const DATABASE& database)
+{
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < database.active_players.count; ++i)
+        ids.push_back(static_cast<const PLAYER*>(database.active_players.items[i])->id);
+    return ids;
+}
+
+std::vector<int32_t> walked_ids(const DATABASE& database)
+{
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < database.players.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(database.players.items[i]);
+            p != nullptr && !p->retired && !p->is_deleted())
+            ids.push_back(p->id);
+    return ids;
+}
+
+TEST_F(DatabaseObjectsTest, EachDaysRelistingListsThePlayersAWalkOverEveryPlayerFinds)
+{
+    add_players(10);
+    player(2)->retired = 1;
+    struct CASE
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const CASE cases[] = {
+        {"nothing changed", [] {}},
+        {"a player retired", [&] { player(4)->retired = 1; }},
+        {"a player deleted", [&] { database.delete_player(player(7)); }},
+        {"a player joined in a deleted player's slot", [&] { EXPECT_EQ(database.add_player(new PLAYER()), 7); }},
+        {"a player joined at the end", [&] { EXPECT_EQ(database.add_player(new PLAYER()), 11); }},
+        {"the players freed and as many read as a load reads them",
+         [&]
+         {
+             const int32_t count = database.players.count;
+             database.free_players();
+             for (int32_t id = 1; id <= count; ++id)
+             {
+                 auto* read = new PLAYER();
+                 read->id = id;
+                 read->retired = id % 3 == 0 ? 1 : 0;
+                 ASSERT_TRUE(database.players.add(read));
+             }
+         }},
+    };
+    database.relist_active_players();
+    EXPECT_EQ(listed_ids(database), walked_ids(database));
+    for (const CASE& c : cases)
+    {
+        c.change();
+        for (int32_t day = 0; day < 2; ++day)
+        {
+            database.relist_active_players();
+            EXPECT_EQ(listed_ids(database), walked_ids(database)) << c.name << ", day " << day;
+        }
+    }
 }
 } // namespace database_objects_test
