@@ -298,6 +298,18 @@ void DATABASE::remove_active_player(PLAYER* player)
     }
 }
 
+void DATABASE::return_player_from_retirement(PLAYER* player)
+{
+    if (player == nullptr)
+        return;
+    player->retired = 0;
+    ++player_additions;
+    for (int32_t i = 0; i < active_players.count; ++i)
+        if (active_players.items[i] == player)
+            return;
+    active_players.add(player);
+}
+
 void DATABASE::free_players()
 {
     // The players to come may fill the same slots as many: none is known active.

@@ -106,6 +106,10 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // in the same game saved and reopened.
     void relist_active_players();
     void remove_active_player(PLAYER* player);
+    // A retired player brought back (a commissioner's "unretire"): he joins the active
+    // list and counts as a player added, since lists kept by the players' additions (the
+    // day's relisting among them) hold only the men active when they were made.
+    void return_player_from_retirement(PLAYER* player);
     // The players' cached best positions are not saved, so a reopened game works each out
     // afresh when first asked. A save forgets them in the game kept open, and the end of
     // a load forgets those its own passes asked for, so that both games ask alike: a
@@ -339,9 +343,9 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // times every coach was freed, so that a list of coaches can tell that one may have
     // joined, or it may name a coach gone, since it was made. Not stored.
     uint64_t coach_additions = 0;
-    // Players put into the game by add_player (into a new slot or a deleted player's), so
-    // that what is kept by player id can tell that an id may name another player. Not
-    // stored.
+    // Players put into the game by add_player (into a new slot or a deleted player's) or
+    // brought back from retirement, so that what is kept by player id can tell that an id
+    // may name another player or a man joined. Not stored.
     uint64_t player_additions = 0;
 
     // --- data-file header (every data file of a saved game but world.dat) ---

@@ -412,14 +412,9 @@ WM_RESULT_CODE PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, intptr_t b
         player->add_history_line(translate("Retired from retirement."));
         show_action_box("Information",
                         "The player is now unretired. You can find him in the free agents list.", 30000041);
-        bool listed = false;
-        for (int32_t i = 0; i < db->active_players.count && !listed; ++i)
-            listed = db->active_players.items[i] == player;
-        if (!listed)
-            db->active_players.add(player);
         if (player->records_loaded == 0)
             db->load_retired_player(player);
-        player->retired = 0;
+        db->return_player_from_retirement(player);
         player->free_agent = 1;
         player->retired_record_offset = 0;
         if (db->world != nullptr)

@@ -389,6 +389,7 @@ TEST_F(DatabaseObjectsTest, EachDaysRelistingListsThePlayersAWalkOverEveryPlayer
         {"a player deleted", [&] { database.delete_player(player(7)); }},
         {"a player joined in a deleted player's slot", [&] { EXPECT_EQ(database.add_player(new PLAYER()), 7); }},
         {"a player joined at the end", [&] { EXPECT_EQ(database.add_player(new PLAYER()), 11); }},
+        {"a retired player brought back", [&] { database.return_player_from_retirement(player(2)); }},
         {"the players freed and as many read as a load reads them",
          [&]
          {
