@@ -55,8 +55,8 @@ class ROWS_PAGE : public WM_PAGE_BASE
         const int16_t two[2] = {1, 1};
         const int16_t half = W / 2;
         rows_grid = new WM_GRID(0, 0, static_cast<int16_t>(half - 1), static_cast<int16_t>(H - 1), 2, two,
-                                static_cast<int16_t>(H / R), style("GRID_BLUE"), style("TABLE_SCROLLBAR"), nullptr,
-                                0, 0);
+                                static_cast<int16_t>(H / R), style("GRID_BLUE"), style("TABLE_SCROLLBAR"),
+                                nullptr, 0, 0);
         rows_grid->row_limit = -1;
         std::vector<SETTING_ROW_GRID::ROW> rows(40);
         for (size_t i = 0; i < rows.size(); ++i)
@@ -72,13 +72,14 @@ class ROWS_PAGE : public WM_PAGE_BASE
         add_object(rows_grid, false);
 
         cell_grid = new WM_GRID(half, 0, static_cast<int16_t>(W - 1), static_cast<int16_t>(H - 1), 2, two,
-                                static_cast<int16_t>(H / R), style("GRID_BLUE"), style("TABLE_SCROLLBAR"), nullptr,
-                                0, 0);
+                                static_cast<int16_t>(H / R), style("GRID_BLUE"), style("TABLE_SCROLLBAR"),
+                                nullptr, 0, 0);
         cell_grid->new_cell_label(0, 0, "Row", style("GRID_ENTRY_LEFT"));
-        cell_list = new WM_LIST_BOX(0, 0, static_cast<int16_t>(half / 2 - 1), static_cast<int16_t>(R - 2), 0, 0,
-                                    nullptr, -1, style("DIALOG_LIST_BOX_BUTTON"), style("DIALOG_LIST_BOX_POPUP"), 0,
-                                    &style("DIALOG_LIST_BOX_ITEM"), &style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                    nullptr, nullptr, nullptr, 0, 0, nullptr);
+        cell_list =
+            new WM_LIST_BOX(0, 0, static_cast<int16_t>(half / 2 - 1), static_cast<int16_t>(R - 2), 0, 0,
+                            nullptr, -1, style("DIALOG_LIST_BOX_BUTTON"), style("DIALOG_LIST_BOX_POPUP"), 0,
+                            &style("DIALOG_LIST_BOX_ITEM"), &style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), nullptr,
+                            nullptr, nullptr, 0, 0, nullptr);
         cell_list->add_item(caption, 1);
         cell_list->select_value(1, true);
         cell_grid->set_cell(1, 0, cell_list);
@@ -170,8 +171,10 @@ class SettingRowsOnDisplay : public ::testing::Test
     CONFIG_FILE settings;
 };
 
-// The list of a settings row against the same list standing in a cell: the caption's
-// ink, row by row from the box's top, is the same, so none of its rows is cut.
+// The lists of settings rows against the same list standing in a cell: the caption's
+// ink, row by row from its first inked row to its last, is the same, so none of its rows
+// is cut. Rows 0 and 5 were made before the grid began to scroll and lost a pixel with
+// the spare pixels their rows gave back (16 high); row 20 has the rows' own 17.
 TEST_F(SettingRowsOnDisplay, AListCaptionShowsAsWholeAsTheSameListInACellOfItsOwn)
 {
     ASSERT_NE(page_->cell_list, nullptr);
@@ -188,8 +191,8 @@ TEST_F(SettingRowsOnDisplay, AListCaptionShowsAsWholeAsTheSameListInACellOfItsOw
     for (WM_LIST_BOX* list : lists)
     {
         ASSERT_LE(list->y + list->height, H) << "a list scrolled out of view";
-        EXPECT_EQ(ink_rows(list, text), whole) << "list " << list->change_user_data_2 << " at y " << list->y << ", "
-                                               << list->height << " high";
+        EXPECT_EQ(ink_rows(list, text), whole)
+            << "list " << list->change_user_data_2 << " at y " << list->y << ", " << list->height << " high";
     }
 }
 } // namespace setting_row_grid_display_test
