@@ -30,7 +30,7 @@ DATA = os.environ.get("KWEL_SKIN_DATA") or os.path.join(ROOT, "data")
 SKIN = os.path.join(DATA, "skins", "vorn modern")
 # Raise when anything below changes: a raised version makes every installation
 # compile the skin once more instead of trusting its skin.bin.
-SKIN_VERSION = 14
+SKIN_VERSION = 15
 
 
 # ---------------------------------------------------------------------------
@@ -1119,7 +1119,14 @@ def style_of(name):
         if "THIN" in name:
             return "button_dark", {"border_top_gap": 1, "border_bottom_gap": 1, "font_x_sz": 11, "font_y_sz": 11}
         return "button_dark", {}
-    if name.endswith("_MENU") or name == "DIALOG_MENU_BUTTON" or name == "DIALOG_LIST_BOX_BUTTON":
+    if name == "DIALOG_LIST_BOX_BUTTON":
+        # Clear of the arrow's square at the right end, as the menu bar's buttons. The
+        # settings rows give a drop-down list a row less one or two pixels (16 or 17 in
+        # an 18-pixel row, 15 once a scrolling grid takes back a row's share of the
+        # spare pixels): only 2 above and below leave its 12-pixel caption line whole
+        # there, where 4 would cut its tallest letters.
+        return "button", {"ssef_down_arrow": 1, "border_right_gap": 18, "border_top_gap": 2, "border_bottom_gap": 2}
+    if name.endswith("_MENU") or name == "DIALOG_MENU_BUTTON":
         # Clear of the arrow's square at the right end, as the menu bar's buttons.
         return "button", {"ssef_down_arrow": 1, "border_right_gap": 18}
     if "BUTTON" in name:

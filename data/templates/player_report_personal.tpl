@@ -1,7 +1,7 @@
 <table class="personal" width="100%" cellspacing="0" cellpadding="2">
-<tr><td class="boxtitle" colspan="3"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a></td><td class="boxtitle" style="text-align: right"><a href="[%LEAGUE_URL]">[%LEAGUENAME]</a></td></tr>
+<tr><td class="boxtitle" colspan="4"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a></td><td class="boxtitle" style="text-align: right"><a href="[%LEAGUE_URL]">[%LEAGUENAME]</a></td></tr>
 <tr><td width="1"><img src="[%PLAYERPHOTO]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>
-<td colspan="3"><table class="data" width="100%" cellspacing="0" cellpadding="1">
+<td colspan="4"><table class="data" width="100%" cellspacing="0" cellpadding="1">
 <tr class="g"><td class="l b">Name</td><td class="l">[%Name]</td></tr>
 <tr class=""><td class="l b">Nickname</td><td class="l">[%Nickname]</td></tr>
 <tr class="g"><td class="l b">Birthday</td><td class="l">[%Birthday]</td></tr>
@@ -28,8 +28,6 @@
 <tr class=""><td class="l b">Minor league options</td><td class="l">[%MinorLeagueOptionYears]</td></tr>
 <tr class="g"><td class="l b">Extension</td><td class="l">[%Extension]</td></tr>
 </table></td></tr>
-<tr class="hd"><td>[%Stat1name]</td><td>[%Stat2name]</td><td>[%Stat3name]</td><td>[%Stat4name]</td></tr>
-<tr><td>[%Stat1]</td><td>[%Stat2]</td><td>[%Stat3]</td><td>[%Stat4]</td></tr>
-<tr class="hd"><td colspan="4">[%Stat5name]</td></tr>
-<tr><td colspan="4">[%Stat5]</td></tr>
+<tr class="hd"><td>[%Stat1name]</td><td>[%Stat2name]</td><td>[%Stat3name]</td><td>[%Stat4name]</td><td>[%Stat5name]</td></tr>
+<tr><td>[%Stat1]</td><td>[%Stat2]</td><td>[%Stat3]</td><td>[%Stat4]</td><td>[%Stat5]</td></tr>
 </table>

@@ -443,16 +443,17 @@ ph = PH['player_report_page_start.tpl']
 w('player_report_page_start.tpl', doc_open(ph, '[%PLAYER_NAME] - [%TITLE]') + '[%PAGE_HEADER_WIDE]\n<h1>[%TITLE]</h1>\n<span class="subtitle">[%SUBTITLE]</span> <a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a>\n')
 w('player_report_page_end.tpl', page_bottom(PH['player_report_page_end.tpl']))
 per = PH['player_report_personal.tpl']
-s = ('<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="3"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a></td>'
+# Five columns: the picture's and four under the facts, so the five headline figures
+# stand in one row under their five names.
+s = ('<table class="personal" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="boxtitle" colspan="4"><a href="[%TEAM_URL]">[%TEAMNAME] [%TEAMNICK]</a></td>'
      '<td class="boxtitle" style="text-align: right"><a href="[%LEAGUE_URL]">[%LEAGUENAME]</a></td></tr>\n'
-     '<tr><td width="1"><img src="[%PLAYERPHOTO]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>\n<td colspan="3"><table class="data" width="100%" cellspacing="0" cellpadding="1">\n')
+     '<tr><td width="1"><img src="[%PLAYERPHOTO]" alt="" width="90" height="135"><br><img src="[%TEAMLOGO]" alt="" width="50" height="50"></td>\n<td colspan="4"><table class="data" width="100%" cellspacing="0" cellpadding="1">\n')
 rest = [x for x in per if x not in ('TEAM_ID', 'TEAM_URL', 'LEAGUE_URL', 'TEAMNAME', 'TEAMNICK', 'LEAGUE_ID', 'LEAGUENAME', 'TEAMLOGO', 'PLAYERPHOTO', 'Player_ID') and not re.match(r'Stat\d', x)]
 LBL = {'BornIn': 'Born in', 'SignedThrough': 'Signed through', 'YearsOfLeagueService': 'Years of league service', 'LeagueServiceDaysThisYear': 'League service days this year',
        'YearsOn40MenRoster': 'Years on 40-man roster', 'YearsOfProService': 'Years of pro service', 'ArbitrationEligibility': 'Arbitration', 'MinorLeagueOptionYears': 'Minor league options'}
 for i, x in enumerate(rest):
     s += f'<tr class="{"g" if i % 2 == 0 else ""}"><td class="l b">{LBL.get(x, x)}</td><td class="l">[%{x}]</td></tr>\n'
-s += '</table></td></tr>\n<tr class="hd">' + ''.join(f'<td>[%Stat{i}name]</td>' for i in range(1, 5)) + '</tr>\n<tr>' + ''.join(f'<td>[%Stat{i}]</td>' for i in range(1, 5)) + '</tr>\n'
-s += '<tr class="hd"><td colspan="4">[%Stat5name]</td></tr>\n<tr><td colspan="4">[%Stat5]</td></tr>\n</table>\n'
+s += '</table></td></tr>\n<tr class="hd">' + ''.join(f'<td>[%Stat{i}name]</td>' for i in range(1, 6)) + '</tr>\n<tr>' + ''.join(f'<td>[%Stat{i}]</td>' for i in range(1, 6)) + '</tr>\n</table>\n'
 w('player_report_personal.tpl', s)
 def grid(name, title, rows_, cols_):  # a ratings or statistics block: labels down, groups across
     s = f'<table class="data" width="100%" cellspacing="0" cellpadding="2">\n<tr><td class="h2" colspan="{len(cols_) + 1}">{title}</td></tr>\n<tr class="hd"><td></td>' + ''.join(f'<td>{c[1]}</td>' for c in cols_) + '</tr>\n'

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -26,9 +27,37 @@ struct ELEMENT
     std::map<std::string, std::string> attributes; // values decoded
 };
 
+// A table as a reader sees its grid: each row's cells with their decoded text (a table
+// inside a cell keeps its own text) and the columns each cell spans.
+struct CELL
+{
+    std::string text;
+    int32_t colspan = 1;
+};
+
+struct ROW
+{
+    std::string css_class;
+    std::vector<CELL> cells;
+    int32_t columns() const
+    {
+        int32_t n = 0;
+        for (const CELL& cell : cells)
+            n += cell.colspan;
+        return n;
+    }
+};
+
+struct TABLE
+{
+    std::string css_class;
+    std::vector<ROW> rows;
+};
+
 struct PAGE
 {
     std::vector<std::string> errors;
+    std::vector<TABLE> tables;       // in the order they open
     std::string text;                // every text piece of the body and head, decoded
     std::string text_outside_links;  // the same without the texts of links
     std::vector<LINK> links;
@@ -161,9 +190,13 @@ inline PAGE read(const std::string& html)
         page.errors.push_back("not UTF-8 at byte " + std::to_string(bad_at));
     std::vector<std::string> open;
     std::vector<size_t> open_links; // index into page.links of each open <a>
+    std::vector<size_t> open_tables; // index into page.tables of each open <table>
+    std::vector<bool> in_cell;       // for each open table: a cell of it is open
     size_t i = 0;
     auto add_text = [&](const std::string& raw) {
         const std::string text = decode(raw, page.errors);
+        if (!open_tables.empty() && in_cell.back())
+            page.tables[open_tables.back()].rows.back().cells.back().text += text;
         page.text += text;
         if (open_links.empty())
             page.text_outside_links += text;
@@ -267,6 +300,13 @@ inline PAGE read(const std::string& html)
                 open.pop_back();
                 if (name == "a" && !open_links.empty())
                     open_links.pop_back();
+                if (name == "table" && !open_tables.empty())
+                {
+                    open_tables.pop_back();
+                    in_cell.pop_back();
+                }
+                if ((name == "td" || name == "th") && !open_tables.empty())
+                    in_cell.back() = false;
             }
             continue;
         }
@@ -281,6 +321,22 @@ inline PAGE read(const std::string& html)
         if (name == "a" && !open_links.empty())
             page.errors.push_back("a link inside a link");
         open.push_back(name);
+        if (name == "table")
+        {
+            page.tables.push_back(TABLE{element.attributes["class"], {}});
+            open_tables.push_back(page.tables.size() - 1);
+            in_cell.push_back(false);
+        }
+        else if (name == "tr" && !open_tables.empty())
+            page.tables[open_tables.back()].rows.push_back(ROW{element.attributes["class"], {}});
+        else if ((name == "td" || name == "th") && !open_tables.empty() &&
+                 !page.tables[open_tables.back()].rows.empty())
+        {
+            const std::string span = element.attributes["colspan"];
+            const int32_t colspan = span.empty() ? 1 : std::atoi(span.c_str());
+            page.tables[open_tables.back()].rows.back().cells.push_back(CELL{"", colspan > 0 ? colspan : 1});
+            in_cell.back() = true;
+        }
         if (name == "a")
         {
             page.links.push_back(LINK{element.attributes["href"], ""});

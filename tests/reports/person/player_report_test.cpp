@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "model/database/player_league_leader.h"
 #include "model/players/basic_fielding_stats.h"
@@ -14,6 +15,7 @@
 #include "reports/person/player_report.h"
 #include "tests/common/test_files.h"
 #include "tests/reports/league/league_pages_fixture.h"
+#include "tests/reports/strict_html.h"
 #include "util/txt_file_cache.h"
 
 namespace player_report_test
@@ -520,6 +522,47 @@ TEST_F(PlayerReportTest, TheBoxTitleNamesClubAndLeagueAndAManWithoutAClubGetsNoE
     const std::string without = title_text(free_man);
     EXPECT_EQ(without.find('('), std::string::npos) << without;
     EXPECT_EQ(without.find(')'), std::string::npos) << without;
+}
+
+// The five headline figures of his season under the facts: one header row of the five
+// names and under it one row of the five values, each as wide as every other row of the
+// block, so a browser shows no figure on a row of its own.
+TEST_F(PlayerReportTest, TheFiveHeadlineFiguresStandInOneRowUnderTheirNames)
+{
+    PLAYER* pitcher = pitchers[0][0];
+    give_pitching(pitcher, 4, 12, 4)->k = 17;
+    PLAYER* hitter = hitters[0][0];
+    give_batting(hitter, 5, 20, 6, 2);
+    const struct
+    {
+        PLAYER* player;
+        std::vector<std::string> names;
+        std::string fifth;
+    } cases[] = {{pitcher, {"Rec", "ERA", "IP", "BB", "K"}, "17"},
+                 {hitter, {"AB", "HR", "RBI", "AVG", "OPS"}, ".900"}}; // .300 + .600
+    for (const auto& c : cases)
+    {
+        const strict_html::PAGE page = strict_html::read(write_page(c.player));
+        ASSERT_TRUE(page.errors.empty()) << strict_html::join(page.errors);
+        const auto block = std::find_if(page.tables.begin(), page.tables.end(),
+                                        [](const strict_html::TABLE& t) { return t.css_class == "personal"; });
+        ASSERT_NE(block, page.tables.end());
+        const auto head = std::find_if(block->rows.begin(), block->rows.end(),
+                                       [](const strict_html::ROW& r) { return r.css_class == "hd"; });
+        ASSERT_NE(head, block->rows.end());
+        ASSERT_NE(head + 1, block->rows.end());
+        std::vector<std::string> names, values;
+        for (const strict_html::CELL& cell : head->cells)
+            names.push_back(cell.text);
+        for (const strict_html::CELL& cell : (head + 1)->cells)
+            values.push_back(cell.text);
+        EXPECT_EQ(names, c.names);
+        ASSERT_EQ(values.size(), c.names.size());
+        EXPECT_EQ(values.back(), c.fifth) << c.names.back();
+        for (const strict_html::ROW& row : block->rows)
+            EXPECT_EQ(row.columns(), head->columns()) << c.names[0];
+        EXPECT_EQ(head + 2, block->rows.end()) << "a row after the figures";
+    }
 }
 } // namespace player_report_test
 

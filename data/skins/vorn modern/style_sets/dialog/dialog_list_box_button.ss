@@ -38,9 +38,9 @@ border_left_gap
 border_right_gap
 	18
 border_top_gap
-	4
+	2
 border_bottom_gap
-	4
+	2
 cell_left_gap
 	-1
 cell_right_gap
