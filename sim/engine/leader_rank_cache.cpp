@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -137,7 +138,7 @@ const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGU
     if (database_serial != db->instance_serial || day != today.get_day() || month != today.get_month() ||
         year != today.get_year())
     {
-        places.clear();
+        ++places_day;
         // Totals kept from earlier days belong to one open game.
         if (database_serial != db->instance_serial)
             kept_totals.clear();
@@ -156,7 +157,7 @@ const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGU
     }
     const int64_t key = places_key(league->league_id, sub_league);
     auto found = places.find(key);
-    if (found == places.end())
+    if (found == places.end() || found->second.built_for != places_day)
     {
         build_places(*league, sub_league);
         found = places.find(key);
@@ -164,14 +165,17 @@ const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGU
     return found != places.end() ? &found->second : nullptr;
 }
 
-const std::unordered_map<int32_t, uint8_t>& LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
-                                                                          int32_t category)
+std::unordered_map<int32_t, uint8_t> LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
+                                                                   int32_t category)
 {
-    static const std::unordered_map<int32_t, uint8_t> none;
-    if (category < 0 || category >= LEADER_CATEGORY_COUNT)
-        return none;
-    const SUB_LEAGUE_PLACES* found = find_places(league, sub_league);
-    return found != nullptr ? found->by_category[category] : none;
+    std::unordered_map<int32_t, uint8_t> copied;
+    const SUB_LEAGUE_PLACES* found =
+        category >= 0 && category < LEADER_CATEGORY_COUNT ? find_places(league, sub_league) : nullptr;
+    if (found == nullptr)
+        return copied;
+    for (uint32_t at = found->category_first[category]; at < found->category_first[category + 1]; ++at)
+        copied.emplace(found->marks[at].player_id, found->marks[at].place);
+    return copied;
 }
 
 const std::vector<LEADER_MARK>& LEADER_RANK_CACHE::get_marks(LEAGUE* league, int32_t sub_league)
@@ -183,9 +187,16 @@ const std::vector<LEADER_MARK>& LEADER_RANK_CACHE::get_marks(LEAGUE* league, int
 
 uint8_t LEADER_RANK_CACHE::get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id)
 {
-    const std::unordered_map<int32_t, uint8_t>& marks = get_places(league, sub_league, category);
-    const auto place = marks.find(player_id);
-    return place != marks.end() ? place->second : 0;
+    if (category < 0 || category >= LEADER_CATEGORY_COUNT)
+        return 0;
+    const SUB_LEAGUE_PLACES* found = find_places(league, sub_league);
+    if (found == nullptr)
+        return 0;
+    const auto first = found->marks.begin() + found->category_first[category];
+    const auto last = found->marks.begin() + found->category_first[category + 1];
+    const auto place = std::lower_bound(
+        first, last, player_id, [](const LEADER_MARK& mark, int32_t id) { return mark.player_id < id; });
+    return place != last && place->player_id == player_id ? place->place : 0;
 }
 
 namespace leader_rank_cache_impl
@@ -712,20 +723,35 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
         }
     }
     SUB_LEAGUE_PLACES& made = places[places_key(league.league_id, sub_league)];
+    made.built_for = places_day;
     made.marks.clear();
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
     {
-        std::unordered_map<int32_t, uint8_t>& marks = made.by_category[category];
-        marks.clear();
+        const auto first = static_cast<std::ptrdiff_t>(made.marks.size());
+        made.category_first[category] = static_cast<uint32_t>(first);
         for (const LISTED& entry : listed[category])
             if (const int32_t place = place_of(category, entry.value); place != 0)
-            {
-                const int32_t id = kept.players[static_cast<size_t>(entry.at)].id;
-                if (marks.emplace(id, static_cast<uint8_t>(place)).second)
-                    made.marks.push_back(
-                        LEADER_MARK{id, static_cast<uint8_t>(category), static_cast<uint8_t>(place)});
-            }
+                made.marks.push_back(LEADER_MARK{kept.players[static_cast<size_t>(entry.at)].id,
+                                                 static_cast<uint8_t>(category),
+                                                 static_cast<uint8_t>(place)});
+        // By player id, a player placed once: by his first entry in the list. A category
+        // has a few places and their ties: sorted in place by insertion, which keeps two
+        // entries of one player in their order and needs no buffer (std::stable_sort
+        // takes one).
+        for (auto at = made.marks.begin() + first; at != made.marks.end(); ++at)
+        {
+            const LEADER_MARK mark = *at;
+            auto into = at;
+            for (; into != made.marks.begin() + first && std::prev(into)->player_id > mark.player_id; --into)
+                *into = *std::prev(into);
+            *into = mark;
+        }
+        made.marks.erase(std::unique(made.marks.begin() + first, made.marks.end(),
+                                     [](const LEADER_MARK& a, const LEADER_MARK& b)
+                                     { return a.player_id == b.player_id; }),
+                         made.marks.end());
     }
+    made.category_first[LEADER_CATEGORY_COUNT] = static_cast<uint32_t>(made.marks.size());
 }
 
 void LEADER_RANK_CACHE::take_after_game(const LEAGUE& league, PLAYER& player)

@@ -96,12 +96,12 @@ class LEADER_RANK_CACHE
     // category, 0 when he is not among them, when the league has not reached its regular
     // season, or when no game is open.
     uint8_t get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id);
-    // The places 1..5 of everyone among those leaders by player id; empty when get_place
-    // would answer 0 for everybody.
-    const std::unordered_map<int32_t, uint8_t>& get_places(LEAGUE* league, int32_t sub_league,
-                                                           int32_t category);
+    // The places 1..5 of everyone among those leaders by player id, copied out (for a
+    // look at a whole category); empty when get_place would answer 0 for everybody.
+    std::unordered_map<int32_t, uint8_t> get_places(LEAGUE* league, int32_t sub_league, int32_t category);
     // Every category's places of the league's sub-league at once, category by category
-    // (a game's set-up marks them all); empty when get_place would answer 0 for all.
+    // and each category's by player id (a game's set-up marks them all); empty when
+    // get_place would answer 0 for all.
     const std::vector<LEADER_MARK>& get_marks(LEAGUE* league, int32_t sub_league);
     // Forgets every list.
     void clear();
@@ -189,12 +189,16 @@ class LEADER_RANK_CACHE
     // read are read again where they lie.
     void total_player(const LEAGUE& league, PLAYER& player, KEPT_TOTALS& kept, size_t at,
                       bool same_records = false);
-    // The places of every category of a league's sub-league, by player id and as one
-    // list of marks.
+    // The places of every category of a league's sub-league, as one list of marks,
+    // category by category and each category's by player id. Kept with their storage
+    // from day to day and made again in it: a day's places were some two hundred small
+    // allocations for each sub-league, and in a world of many seasons the allocator's
+    // free blocks lie scattered, each a miss.
     struct SUB_LEAGUE_PLACES
     {
-        std::unordered_map<int32_t, uint8_t> by_category[LEADER_CATEGORY_COUNT];
+        uint64_t built_for = 0; // the places_day they were made for; older ones are made again
         std::vector<LEADER_MARK> marks;
+        uint32_t category_first[LEADER_CATEGORY_COUNT + 1] = {}; // each category's first mark
     };
     // The day's places of the league's sub-league, built when first asked; null before
     // the league's regular season or without an open game.
@@ -204,6 +208,8 @@ class LEADER_RANK_CACHE
         return static_cast<int64_t>(league_id) << 32 | static_cast<uint32_t>(sub_league);
     }
     std::unordered_map<int64_t, SUB_LEAGUE_PLACES> places;
+    // Goes up when the date or the game changes: places made before are out of date.
+    uint64_t places_day = 0;
     // By league id and season year (the third key is unused).
     std::map<KEY, KEPT_TOTALS> kept_totals;
     // A listed player's value in a category (the lists of one build, reused).

@@ -188,6 +188,11 @@ class LeaderRankCache : public ::testing::Test
                 << "league " << league->league_id << " sub-league " << sub_league << " category " << category;
             EXPECT_EQ(marked[category], expected) << "marks of league " << league->league_id << " sub-league "
                                                   << sub_league << " category " << category;
+            // Asked one by one, as a batter's introduction asks.
+            for (const auto& [id, place] : expected)
+                EXPECT_EQ(leader_rank_cache().get_place(league, sub_league, category, id), place)
+                    << "player " << id << " of league " << league->league_id << " sub-league " << sub_league
+                    << " category " << category;
         }
     }
     // Whether a game's end takes its players' totals (as finish_game does).
@@ -420,6 +425,36 @@ TEST_F(LeaderRankCache, APlayerNewToTheLeagueThatDayIsPlaced)
     slugger->record_game_batting(&line, game);
 
     EXPECT_EQ(cache.get_place(majors, 1, LEADER_HOME_RUNS, slugger->id), 1);
+    expect_places_of_lists(majors, 1);
+    EXPECT_EQ(season_player_index().passes, 1);
+}
+
+// A man the season's index of players names after men of higher ids (called up from the
+// minors, as above, but the oldest of them all) is found at his place, and so is each of
+// the others: the places are asked by player id, not in the order they were listed.
+TEST_F(LeaderRankCache, AManListedAfterHigherIdsIsFoundAtHisPlace)
+{
+    PLAYER* called_up = add_player(5, false);
+    give_line(called_up, 5);
+    for (int16_t home_runs = 10; home_runs < 16; ++home_runs)
+        hit_home_runs(add_player(3 + home_runs % 2, false), 3 + home_runs % 2, home_runs, YEAR);
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    expect_places_of_lists(minors, 0);
+
+    called_up->team_id = 3;
+    called_up->league_id = MAJORS;
+    auto* game = new SCHEDULED_GAME();
+    game->league_id = MAJORS;
+    game->home_team = 3;
+    game->away_team = 4;
+    game->game_type = 0;
+    db->world->add_scheduled_game(game);
+    called_up->enter_game_as_batter(game, true);
+    BASIC_BATTING_STATS line;
+    line.pa = line.ab = line.h = line.hr = 40;
+    called_up->record_game_batting(&line, game);
+
+    EXPECT_EQ(cache.get_place(majors, 1, LEADER_HOME_RUNS, called_up->id), 1);
     expect_places_of_lists(majors, 1);
     EXPECT_EQ(season_player_index().passes, 1);
 }
