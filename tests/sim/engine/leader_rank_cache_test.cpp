@@ -156,6 +156,23 @@ class LeaderRankCache : public ::testing::Test
         line->h = line->hr = home_runs;
         player->yearly_batting_records.add(line);
     }
+    // Called up to club 3 of the majors, he hits home_runs home runs in his first game
+    // there (against club 4), filed as the game files a batter's line.
+    void call_up_with_home_runs(PLAYER* player, int16_t home_runs)
+    {
+        player->team_id = 3;
+        player->league_id = MAJORS;
+        auto* game = new SCHEDULED_GAME();
+        game->league_id = MAJORS;
+        game->home_team = 3;
+        game->away_team = 4;
+        game->game_type = 0;
+        db->world->add_scheduled_game(game);
+        player->enter_game_as_batter(game, true);
+        BASIC_BATTING_STATS line;
+        line.pa = line.ab = line.h = line.hr = home_runs;
+        player->record_game_batting(&line, game);
+    }
     // The places as the category's leader list of the sub-league has them now.
     static PLACES places_of_list(LEAGUE* league, int32_t sub_league, int32_t category)
     {
@@ -411,18 +428,7 @@ TEST_F(LeaderRankCache, APlayerNewToTheLeagueThatDayIsPlaced)
     // Called up from the minors, he hits 25 home runs in his first major-league game.
     PLAYER* slugger = add_player(5, false);
     give_line(slugger, 5);
-    slugger->team_id = 3;
-    slugger->league_id = MAJORS;
-    auto* game = new SCHEDULED_GAME();
-    game->league_id = MAJORS;
-    game->home_team = 3;
-    game->away_team = 4;
-    game->game_type = 0;
-    db->world->add_scheduled_game(game);
-    slugger->enter_game_as_batter(game, true);
-    BASIC_BATTING_STATS line;
-    line.pa = line.ab = line.h = line.hr = 25;
-    slugger->record_game_batting(&line, game);
+    call_up_with_home_runs(slugger, 25);
 
     EXPECT_EQ(cache.get_place(majors, 1, LEADER_HOME_RUNS, slugger->id), 1);
     expect_places_of_lists(majors, 1);
@@ -441,18 +447,7 @@ TEST_F(LeaderRankCache, AManListedAfterHigherIdsIsFoundAtHisPlace)
     LEADER_RANK_CACHE& cache = leader_rank_cache();
     expect_places_of_lists(minors, 0);
 
-    called_up->team_id = 3;
-    called_up->league_id = MAJORS;
-    auto* game = new SCHEDULED_GAME();
-    game->league_id = MAJORS;
-    game->home_team = 3;
-    game->away_team = 4;
-    game->game_type = 0;
-    db->world->add_scheduled_game(game);
-    called_up->enter_game_as_batter(game, true);
-    BASIC_BATTING_STATS line;
-    line.pa = line.ab = line.h = line.hr = 40;
-    called_up->record_game_batting(&line, game);
+    call_up_with_home_runs(called_up, 40);
 
     EXPECT_EQ(cache.get_place(majors, 1, LEADER_HOME_RUNS, called_up->id), 1);
     expect_places_of_lists(majors, 1);
