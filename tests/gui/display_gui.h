@@ -20,11 +20,10 @@
 namespace kwel_test
 {
 // Undoes what a display fixture's window left behind, in the order the next case's
-// window relies on: the toolkit's shading and state, the window and its input, the
-// peer's connection (its pointer shapes go with it), the fonts last.
+// window relies on: the toolkit's state, the window and its input, the peer's
+// connection (its pointer shapes go with it), the fonts last.
 inline void close_window_with_peer(Display** peer)
 {
-    reset_shading_settings();
     reset_toolkit_state();
     reset_window_state();
     reset_keyboard_state();
@@ -56,6 +55,7 @@ class DISPLAY_GUI : public ::testing::Test
     void TearDown() override
     {
         manager_.reset();
+        reset_shading_settings();
         close_window_with_peer(&peer_);
     }
     void frame()

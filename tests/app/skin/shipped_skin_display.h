@@ -14,6 +14,7 @@
 #include "app/framework/vorn_style_sets.h"
 #include "app/skin/shipped_skin.h"
 #include "code/config_file.h"
+#include "gui/core/shaded_box.h"
 #include "gui/core/wm_ptm_app_info.h"
 #include "gui/display_gui.h"
 #include "gui/skin/gui_skin.h"
@@ -59,6 +60,7 @@ template <class BASE = ::testing::Test> class SHIPPED_SKIN_DISPLAY : public BASE
         reset_skin_database_state();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
+        reset_shading_settings();
         close_window_with_peer(&peer_);
     }
     bool ready() const { return !this->IsSkipped() && !this->HasFatalFailure(); }

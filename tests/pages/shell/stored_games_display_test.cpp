@@ -184,8 +184,8 @@ class StoredGamesOnDisplay : public app_test::APP_INSTALL
     LOAD_GAME_DIALOG* open_load_game_dialog()
     {
         WM_RESULT_CODE result = 0;
-        const bool ran =
-            run_shell_command(SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result);
+        const bool ran = run_shell_command(
+            SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result);
         EXPECT_TRUE(ran) << "the start screen's Load Game row";
         if (!ran)
             return nullptr;
