@@ -19,6 +19,23 @@
 
 namespace kwel_test
 {
+// Undoes what a display fixture's window left behind, in the order the next case's
+// window relies on: the toolkit's state, the window and its input, the peer's
+// connection (its pointer shapes go with it), the fonts last.
+inline void close_window_with_peer(Display** peer)
+{
+    reset_toolkit_state();
+    reset_window_state();
+    reset_keyboard_state();
+    reset_mouse_state();
+    reset_program_entry_state();
+    reset_platform_poll_state();
+    if (*peer != nullptr)
+        XCloseDisplay(*peer);
+    *peer = nullptr;
+    close_font_system();
+}
+
 class DISPLAY_GUI : public ::testing::Test
 {
   protected:
@@ -39,16 +56,7 @@ class DISPLAY_GUI : public ::testing::Test
     {
         manager_.reset();
         reset_shading_settings();
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer_ != nullptr)
-            XCloseDisplay(peer_);
-        peer_ = nullptr;
-        close_font_system();
+        close_window_with_peer(&peer_);
     }
     void frame()
     {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/skin/shipped_skin.h"
+#include "app/skin/shipped_skin_display.h"
 #include "code/config_file.h"
 #include "gui/core/shaded_box.h"
 #include "gui/core/wm_page_base.h"
@@ -84,23 +84,14 @@ class DEMO_PAGE : public WM_PAGE_BASE
     }
 };
 
-class PageSkinOnDisplay : public ::testing::Test
+class PageSkinOnDisplay : public SHIPPED_SKIN_DISPLAY<>
 {
   protected:
     void SetUp() override
     {
-        KWEL_REQUIRE_DISPLAY(24);
-        init_font_system();
-        reset_toolkit_state();
-        reset_gui_skin();
-        reset_skin_database_state();
-        ASSERT_TRUE(open_window_with_peer(W, H, &peer_));
-        window_ = get_x_window();
-        app_data = make_temp_folder("page_skin");
-        install_shipped_skin(app_data);
-        static_cast<FOLDER&>(settings) = folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(SHIPPED_SKIN, &settings, false, nullptr, nullptr));
+        open_shipped_skin_window(W, H, "page_skin", false);
+        if (!ready())
+            return;
         manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         manager_->backgrounds[0].set_size(W, H);
         manager_->backgrounds[0].clear(COLOUR_BLACK, true);
@@ -112,21 +103,7 @@ class PageSkinOnDisplay : public ::testing::Test
     void TearDown() override
     {
         manager_.reset();
-        reset_gui_skin();
-        reset_skin_database_state();
-        get_image_cache().free_all();
-        remove_path_variable("$APPDATA");
-        reset_shading_settings();
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer_ != nullptr)
-            XCloseDisplay(peer_);
-        peer_ = nullptr;
-        close_font_system();
+        close_shipped_skin_window();
     }
     // Pixels of the window rectangle, 0xRRGGBB each, row by row.
     std::vector<uint32_t> read(int x, int y, int w, int h)
@@ -150,11 +127,7 @@ class PageSkinOnDisplay : public ::testing::Test
         return n;
     }
 
-    Display* peer_ = nullptr;
-    Window window_ = 0;
     std::unique_ptr<WM_PAGE_MANAGER> manager_;
-    std::string app_data;
-    CONFIG_FILE settings;
 };
 
 TEST_F(PageSkinOnDisplay, TheDemoPageShowsGradesIconsStarsTheCardAndATeamColouredMarker)

@@ -18,6 +18,7 @@
 #include "dialogs/league/create_player_dialog.h"
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_text_edit.h"
+#include "gui/display_gui.h"
 #include "gui/widgets/wm_button.h"
 #include "gui/widgets/wm_floating_menu.h"
 #include "gui/widgets/wm_list_box.h"
@@ -98,16 +99,7 @@ class CreatePlayerDialogOnDisplay : public ::testing::Test
         reset_skin_database_state();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        peer = nullptr;
-        close_font_system();
+        kwel_test::close_window_with_peer(&peer);
         database_test_paths::remove_database_test_paths();
     }
 

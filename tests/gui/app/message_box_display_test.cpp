@@ -17,6 +17,7 @@
 #include "gui/core/wm_page_manager.h"
 #include "gui/core/wm_screen_object.h"
 #include "gui/core/wm_script.h"
+#include "gui/display_gui.h"
 #include "gui/skin/gui_skin.h"
 #include "gui/skin/test_skin.h"
 #include "gui/widgets/wm_button.h"
@@ -143,16 +144,7 @@ class DialogDisplayTest : public ::testing::Test
         reset_skin_database_state();
         get_image_cache().free_all();
         remove_path_variable("$APPDATA");
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer != nullptr)
-            XCloseDisplay(peer);
-        peer = nullptr;
-        close_font_system();
+        kwel_test::close_window_with_peer(&peer);
     }
     uint32_t pixel(int x, int y)
     {

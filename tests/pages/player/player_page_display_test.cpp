@@ -22,7 +22,7 @@
 #include "app/framework/page_link_lists.h"
 #include "app/framework/page_registry.h"
 #include "app/framework/vorn_style_sets.h"
-#include "app/skin/shipped_skin.h"
+#include "app/skin/shipped_skin_display.h"
 #include "code/config_file.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/table.h"
@@ -90,35 +90,21 @@ class NEWS_LINE_PAGE : public WM_PAGE_BASE
     HYPER_TEXT* text = nullptr;
 };
 
-class PlayerPageOnDisplay : public ::testing::Test
+class PlayerPageOnDisplay : public SHIPPED_SKIN_DISPLAY<>
 {
   protected:
     database_test_paths::DATABASE_TEST_PATHS paths = database_test_paths::register_database_test_paths();
     DATABASE* saved = db;
-    Display* peer_ = nullptr;
-    Window window_ = 0;
     std::unique_ptr<WM_PAGE_MANAGER> manager_;
-    std::string app_data;
-    CONFIG_FILE settings;
     NEWS_LINE_PAGE* news = nullptr;
     PLAYER* players[3] = {};
     TEAM* team = nullptr;
 
     void SetUp() override
     {
-        KWEL_REQUIRE_DISPLAY(24);
-        init_font_system();
-        reset_toolkit_state();
-        reset_gui_skin();
-        reset_skin_database_state();
-        ASSERT_TRUE(open_window_with_peer(W, H, &peer_));
-        window_ = get_x_window();
-        app_data = make_temp_folder("player_page_display");
-        install_shipped_skin(app_data);
-        static_cast<FOLDER&>(settings) = folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(SHIPPED_SKIN, &settings, false, nullptr, nullptr));
-        load_vorn_style_sets(get_gui_skin());
+        open_shipped_skin_window(W, H, "player_page_display", true);
+        if (!ready())
+            return;
         manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         app_page_manager = manager_.get();
         APP_FRAMEWORK::layout_screen_areas();
@@ -193,25 +179,9 @@ class PlayerPageOnDisplay : public ::testing::Test
         reset_shell();
         reset_player_page_state();
         install_page_link_factory(nullptr);
-        reset_vorn_style_sets();
-        reset_gui_skin();
-        reset_skin_database_state();
-        get_image_cache().free_all();
-        remove_path_variable("$APPDATA");
-        reset_shading_settings();
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer_ != nullptr)
-            XCloseDisplay(peer_);
-        peer_ = nullptr;
-        close_font_system();
+        close_shipped_skin_window();
         database_test_paths::remove_database_test_paths();
     }
-    bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
     void frames(int n)
     {
         for (int i = 0; i < n; ++i)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/framework/vorn_style_sets.h"
-#include "app/skin/shipped_skin.h"
+#include "app/skin/shipped_skin_display.h"
 #include "code/config_file.h"
 #include "gui/core/shaded_box.h"
 #include "gui/core/wm_page_base.h"
@@ -92,24 +92,14 @@ class ROWS_PAGE : public WM_PAGE_BASE
     SETTING_ROW_GRID setting_rows;
 };
 
-class SettingRowsOnDisplay : public ::testing::Test
+class SettingRowsOnDisplay : public SHIPPED_SKIN_DISPLAY<>
 {
   protected:
     void SetUp() override
     {
-        KWEL_REQUIRE_DISPLAY(24);
-        init_font_system();
-        reset_toolkit_state();
-        reset_gui_skin();
-        reset_skin_database_state();
-        ASSERT_TRUE(open_window_with_peer(W, H, &peer_));
-        window_ = get_x_window();
-        app_data = make_temp_folder("setting_rows_skin");
-        install_shipped_skin(app_data);
-        static_cast<FOLDER&>(settings) = folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(SHIPPED_SKIN, &settings, false, nullptr, nullptr));
-        load_vorn_style_sets(get_gui_skin());
+        open_shipped_skin_window(W, H, "setting_rows_skin", true);
+        if (!ready())
+            return;
         manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
         manager_->backgrounds[0].set_size(W, H);
         manager_->backgrounds[0].clear(COLOUR_BLACK, true);
@@ -120,22 +110,7 @@ class SettingRowsOnDisplay : public ::testing::Test
     void TearDown() override
     {
         manager_.reset();
-        reset_vorn_style_sets();
-        reset_gui_skin();
-        reset_skin_database_state();
-        get_image_cache().free_all();
-        remove_path_variable("$APPDATA");
-        reset_shading_settings();
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer_ != nullptr)
-            XCloseDisplay(peer_);
-        peer_ = nullptr;
-        close_font_system();
+        close_shipped_skin_window();
     }
     // For each pixel row of the caption's ink inside the object, from its first row with
     // ink to its last, how many pixels are near the caption's colour (the anti-aliased
@@ -163,12 +138,8 @@ class SettingRowsOnDisplay : public ::testing::Test
         return first < last ? std::vector<int>(first, last) : std::vector<int>{};
     }
 
-    Display* peer_ = nullptr;
-    Window window_ = 0;
     std::unique_ptr<WM_PAGE_MANAGER> manager_;
     ROWS_PAGE* page_ = nullptr;
-    std::string app_data;
-    CONFIG_FILE settings;
 };
 
 // The lists of settings rows against the same list standing in a cell: the caption's

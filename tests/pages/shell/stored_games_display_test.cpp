@@ -179,6 +179,22 @@ class StoredGamesOnDisplay : public app_test::APP_INSTALL
                 return object;
         return nullptr;
     }
+    // The start screen's "Load Game" row, and the dialog it opens once it stands still;
+    // null (with the failure written down) when it opened none.
+    LOAD_GAME_DIALOG* open_load_game_dialog()
+    {
+        WM_RESULT_CODE result = 0;
+        const bool ran = run_shell_command(
+            SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result);
+        EXPECT_TRUE(ran) << "the start screen's Load Game row";
+        if (!ran)
+            return nullptr;
+        frames(3);
+        auto* dialog = newest<LOAD_GAME_DIALOG>();
+        if (dialog != nullptr)
+            settle(dialog);
+        return dialog;
+    }
     std::set<std::string> folders() const
     {
         std::set<std::string> names;
@@ -203,13 +219,8 @@ class StoredGamesOnDisplay : public app_test::APP_INSTALL
 // there selects that game, which stays whole when the list is made again.
 TEST_F(StoredGamesOnDisplay, TurnedToItsEndTheListShowsItsLastRowWholeForAClick)
 {
-    WM_RESULT_CODE result = 0;
-    ASSERT_TRUE(
-        run_shell_command(SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result));
-    frames(3);
-    auto* dialog = newest<LOAD_GAME_DIALOG>();
+    auto* dialog = open_load_game_dialog();
     ASSERT_NE(nullptr, dialog);
-    settle(dialog);
     WM_GRID* grid = dialog->get_grid();
     ASSERT_EQ(15, dialog->get_rows_per_column());
     ASSERT_TRUE(grid->is_scrolling()) << "the skin's list fits: nothing to turn";
@@ -240,14 +251,8 @@ TEST_F(StoredGamesOnDisplay, TurnedToItsEndTheListShowsItsLastRowWholeForAClick)
 
 TEST_F(StoredGamesOnDisplay, TwoColumnsAClickHighlightsARefusedRenameAndOKOpensTheGame)
 {
-    // The start screen's "Load Game" row.
-    WM_RESULT_CODE result = 0;
-    ASSERT_TRUE(
-        run_shell_command(SHELL_COMMAND_CALL{nullptr, 2, 0, SHELL_START_SCREEN, AREA_START_SCREEN}, &result));
-    frames(3);
-    auto* dialog = newest<LOAD_GAME_DIALOG>();
+    auto* dialog = open_load_game_dialog();
     ASSERT_NE(nullptr, dialog);
-    settle(dialog);
     ASSERT_EQ(16, dialog->get_game_count());
     WM_GRID* grid = dialog->get_grid();
     ASSERT_EQ(2, grid->column_count) << "the shipped skin's two columns";

@@ -18,7 +18,7 @@
 
 #include "app/framework/app_framework.h"
 #include "app/framework/vorn_style_sets.h"
-#include "app/skin/shipped_skin.h"
+#include "app/skin/shipped_skin_display.h"
 #include "code/config_file.h"
 #include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
@@ -47,25 +47,15 @@ namespace
 using namespace kwel_test;
 constexpr int16_t W = 1280, H = 1024;
 
-class TeamPageOnDisplay : public organization_fixture::OrganizationTest
+class TeamPageOnDisplay : public SHIPPED_SKIN_DISPLAY<organization_fixture::OrganizationTest>
 {
   protected:
     void SetUp() override
     {
         OrganizationTest::SetUp();
-        KWEL_REQUIRE_DISPLAY(24);
-        init_font_system();
-        reset_toolkit_state();
-        reset_gui_skin();
-        reset_skin_database_state();
-        ASSERT_TRUE(open_window_with_peer(W, H, &peer_));
-        window_ = get_x_window();
-        app_data = make_temp_folder("team_page_skin");
-        install_shipped_skin(app_data);
-        static_cast<FOLDER&>(settings) = folder_at(app_data);
-        settings.init("app", true);
-        ASSERT_TRUE(get_gui_skin().load(SHIPPED_SKIN, &settings, false, nullptr, nullptr));
-        load_vorn_style_sets(get_gui_skin());
+        open_shipped_skin_window(W, H, "team_page_skin", true);
+        if (!ready())
+            return;
         FOLDER custom_database = database_test_paths::folder_at_path(paths.custom);
         custom_database.enter("database", true);
         manager_ = std::make_unique<WM_PAGE_MANAGER>(5, -1);
@@ -120,25 +110,9 @@ class TeamPageOnDisplay : public organization_fixture::OrganizationTest
         reset_drag_and_drop_state();
         PLAYER_LIST_PANEL::reset_list_state();
         PLAYER_LIST_PANEL::cell_maker = &make_plain_player_cell;
-        reset_vorn_style_sets();
-        reset_gui_skin();
-        reset_skin_database_state();
-        get_image_cache().free_all();
-        remove_path_variable("$APPDATA");
-        reset_shading_settings();
-        reset_toolkit_state();
-        reset_window_state();
-        reset_keyboard_state();
-        reset_mouse_state();
-        reset_program_entry_state();
-        reset_platform_poll_state();
-        if (peer_ != nullptr)
-            XCloseDisplay(peer_);
-        peer_ = nullptr;
-        close_font_system();
+        close_shipped_skin_window();
         OrganizationTest::TearDown();
     }
-    bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
 
     void frame()
     {
@@ -427,12 +401,8 @@ class TeamPageOnDisplay : public organization_fixture::OrganizationTest
         database->current_manager = user.get();
     }
 
-    Display* peer_ = nullptr;
-    Window window_ = 0;
     std::unique_ptr<WM_PAGE_MANAGER> manager_;
     std::unique_ptr<HUMAN_MANAGER> user;
-    std::string app_data;
-    CONFIG_FILE settings;
 };
 
 TEST_F(TeamPageOnDisplay, ARosterNameDraggedOntoSpotFourBatsThereAndStaysThereAfterTheGameIsReopened)
