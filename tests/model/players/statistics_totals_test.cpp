@@ -53,6 +53,16 @@ class StatisticsTotals : public ::testing::Test
         db = saved;
         database_test_paths::remove_database_test_paths();
     }
+    // The player's batting and pitching lines gone, for a trial of fresh ones.
+    void drop_lines()
+    {
+        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
+            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
+        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
+            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
+        player->yearly_batting_records.count = 0;
+        player->yearly_pitching_records.count = 0;
+    }
     static void add_league(int32_t id, int32_t year, uint8_t level)
     {
         auto* league = new LEAGUE();
@@ -143,12 +153,7 @@ TEST_F(StatisticsTotals, ShownSeasonNumbersAreThoseOfTheFullSeasonTotal)
     int32_t with_lines = 0;
     for (int32_t trial = 0; trial < 300; ++trial)
     {
-        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
-            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
-        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
-            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
-        player->yearly_batting_records.count = 0;
-        player->yearly_pitching_records.count = 0;
+        drop_lines();
         const int32_t lines = pick(0, 6);
         for (int32_t i = 0; i < lines; ++i)
         {
@@ -310,12 +315,7 @@ TEST_F(StatisticsTotals, LevelTotalsOfOneWalkEqualTheSingleTotals)
     int32_t lines_counted = 0;
     for (int32_t trial = 0; trial < 400; ++trial)
     {
-        for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
-            delete static_cast<BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
-        for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
-            delete static_cast<BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);
-        player->yearly_batting_records.count = 0;
-        player->yearly_pitching_records.count = 0;
+        drop_lines();
         const int32_t latest = trial % 10 == 9 ? pick(0, 2) : YEAR;
         const int32_t lines = pick(0, 14);
         for (int32_t i = 0; i < lines; ++i)
