@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/database/player_pool_stamp.h"
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/people/human_manager.h"
@@ -195,10 +196,7 @@ namespace database_relist_impl
 // each day reads only those slots, in their order, and forgets the men gone since.
 struct KEPT_ACTIVE_SLOTS
 {
-    uint64_t database_serial = 0;
-    uint64_t additions = 0;
-    const void* items = nullptr;
-    int32_t count = -1;
+    PLAYER_POOL_STAMP stamp;
     std::vector<int32_t> slots;
 };
 
@@ -224,8 +222,7 @@ void DATABASE::relist_active_players()
     using namespace database_relist_impl;
     active_players.clear();
     KEPT_ACTIVE_SLOTS& kept = kept_active_slots();
-    if (kept.database_serial == instance_serial && kept.additions == player_additions && kept.items == players.items &&
-        kept.count == players.count)
+    if (kept.stamp.matches(this, players))
     {
         size_t still = 0;
         for (const int32_t slot : kept.slots)
@@ -237,10 +234,7 @@ void DATABASE::relist_active_players()
         kept.slots.resize(still);
         return;
     }
-    kept.database_serial = instance_serial;
-    kept.additions = player_additions;
-    kept.items = players.items;
-    kept.count = players.count;
+    kept.stamp.take(this, players);
     kept.slots.clear();
     for (int32_t i = 0; i < players.count; ++i)
         if (PLAYER* player = static_cast<PLAYER*>(players.items[i]); is_active(player))
