@@ -165,19 +165,6 @@ const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGU
     return found != places.end() ? &found->second : nullptr;
 }
 
-std::unordered_map<int32_t, uint8_t> LEADER_RANK_CACHE::get_places(LEAGUE* league, int32_t sub_league,
-                                                                   int32_t category)
-{
-    std::unordered_map<int32_t, uint8_t> copied;
-    const SUB_LEAGUE_PLACES* found =
-        category >= 0 && category < LEADER_CATEGORY_COUNT ? find_places(league, sub_league) : nullptr;
-    if (found == nullptr)
-        return copied;
-    for (uint32_t at = found->category_first[category]; at < found->category_first[category + 1]; ++at)
-        copied.emplace(found->marks[at].player_id, found->marks[at].place);
-    return copied;
-}
-
 const std::vector<LEADER_MARK>& LEADER_RANK_CACHE::get_marks(LEAGUE* league, int32_t sub_league)
 {
     static const std::vector<LEADER_MARK> none;

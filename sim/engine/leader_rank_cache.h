@@ -96,9 +96,6 @@ class LEADER_RANK_CACHE
     // category, 0 when he is not among them, when the league has not reached its regular
     // season, or when no game is open.
     uint8_t get_place(LEAGUE* league, int32_t sub_league, int32_t category, int32_t player_id);
-    // The places 1..5 of everyone among those leaders by player id, copied out (for a
-    // look at a whole category); empty when get_place would answer 0 for everybody.
-    std::unordered_map<int32_t, uint8_t> get_places(LEAGUE* league, int32_t sub_league, int32_t category);
     // Every category's places of the league's sub-league at once, category by category
     // and each category's by player id (a game's set-up marks them all); empty when
     // get_place would answer 0 for all.

@@ -187,8 +187,8 @@ class LeaderRankCache : public ::testing::Test
             &places);
         return places;
     }
-    // The places of each category, asked category by category and as the one list of
-    // marks a game's set-up reads, are those of the category's leader list.
+    // The places of each category, as the one list of marks a game's set-up reads and
+    // asked man by man, are those of the category's leader list.
     void expect_places_of_lists(LEAGUE* league, int32_t sub_league)
     {
         PLACES marked[LEADER_CATEGORY_COUNT];
@@ -201,8 +201,6 @@ class LeaderRankCache : public ::testing::Test
         for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category)
         {
             const PLACES expected = places_of_list(league, sub_league, category);
-            EXPECT_EQ(leader_rank_cache().get_places(league, sub_league, category), expected)
-                << "league " << league->league_id << " sub-league " << sub_league << " category " << category;
             EXPECT_EQ(marked[category], expected) << "marks of league " << league->league_id << " sub-league "
                                                   << sub_league << " category " << category;
             // Asked one by one, as a batter's introduction asks.
