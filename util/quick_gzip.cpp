@@ -19,6 +19,9 @@ constexpr size_t STORED_PIECE = 65535;
 // Texts past this are stored (the table's offsets stay well inside 32 bits).
 constexpr size_t LONGEST_PACKED = size_t{1} << 30;
 constexpr unsigned HASH_BITS = 14;
+// The quick loop compares a match sixteen bytes a step, the last step from its 256th
+// byte, without counting the bytes left.
+constexpr size_t QUICK_AHEAD = 256 + 16;
 
 // A code and its extra bits as written, first bit lowest, and how many bits that is.
 struct CODE
@@ -123,6 +126,26 @@ struct BIT_WRITER
         }
     }
 
+    // Two codes of at most 31 bits together.
+    void put_pair(uint32_t bits, uint32_t n, uint32_t more_bits, uint32_t more_n)
+    {
+        pending |= static_cast<uint64_t>(bits) << count;
+        count += n;
+        pending |= static_cast<uint64_t>(more_bits) << count;
+        count += more_n;
+        if (count >= 32)
+        {
+            const auto word = static_cast<uint32_t>(pending);
+            unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
+                                      static_cast<unsigned char>(word >> 16),
+                                      static_cast<unsigned char>(word >> 24)};
+            std::memcpy(out, bytes, 4);
+            out += 4;
+            pending >>= 32;
+            count -= 32;
+        }
+    }
+
     void finish()
     {
         while (count > 0)
@@ -150,9 +173,45 @@ uint64_t load64(const unsigned char* at)
 
 // The hash of six bytes: with four, a log's short common runs ("0-0: ", "[%N]") take
 // the places of the longer lines they start, and the matches come out shorter.
+uint32_t hash_of(uint64_t eight)
+{
+    return static_cast<uint32_t>(((eight << 16) * 0x9E3779B97F4A7C15ull) >> (64 - HASH_BITS));
+}
+
 uint32_t hash_at(const unsigned char* at)
 {
-    return static_cast<uint32_t>(((load64(at) << 16) * 0x9E3779B97F4A7C15ull) >> (64 - HASH_BITS));
+    return hash_of(load64(at));
+}
+
+// Which of sixteen bytes from a and b agree, one bit a byte, first byte lowest.
+[[gnu::always_inline]] inline uint32_t agreeing_bytes(const unsigned char* a, const unsigned char* b)
+{
+#if defined(__SSE2__)
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+#else
+    uint32_t same = 0;
+    for (uint32_t n = 0; n < 16; ++n)
+        same |= static_cast<uint32_t>(a[n] == b[n]) << n;
+    return same;
+#endif
+}
+
+// How many bytes from a and b agree, up to the longest match, where their first 32 do
+// and the text holds 272 bytes from b on.
+[[gnu::always_inline]] inline size_t agreeing_from_32(const unsigned char* a, const unsigned char* b)
+{
+    size_t n = 32;
+    for (;;)
+    {
+        const uint32_t same = agreeing_bytes(a + n, b + n);
+        if (same != 0xFFFFu)
+            return std::min(LONGEST, n + static_cast<size_t>(__builtin_ctz(~same)));
+        n += 16;
+        if (n >= LONGEST)
+            return LONGEST;
+    }
 }
 
 // How many bytes from a and b agree, up to most (b may overlap a's bytes ahead). A log's
@@ -188,8 +247,7 @@ uint32_t hash_at(const unsigned char* at)
 {
     const CODE& len = t.length[length];
     const uint32_t far = t.distance[distance - 1];
-    // At most 13 + 18 bits together.
-    writer.put(len.bits | ((far & 0xFFFFFFu) << len.count), len.count + (far >> 24));
+    writer.put_pair(len.bits, len.count, far & 0xFFFFFFu, far >> 24);
 }
 
 void put_stored(const unsigned char* data, size_t length, unsigned char* out)
@@ -245,11 +303,12 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
     size_t body_length = 0;
     if (length <= LONGEST_PACKED)
     {
-        if (last_seen.empty() || base > UINT32_MAX - length - 1)
+        if (last_seen.empty() || base > UINT32_MAX - length - WINDOW - 1)
         {
-            // Zero is below every base, as a fresh table's entries must be.
+            // Every entry of a fresh table lies farther back than the window from every
+            // place of the text, as an earlier text's do.
             last_seen.assign(size_t{1} << HASH_BITS, 0);
-            base = 1;
+            base = WINDOW + 1;
         }
         const TABLES& t = tables();
         BIT_WRITER writer{body};
@@ -259,30 +318,64 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
         // members' own for all the compiler knows, and would be read again at every step.
         uint32_t* const places = last_seen.data();
         const uint32_t from_base = base;
-        size_t i = 0;
-        // Eight bytes are read at every place looked up.
+        // Where every read of a match's comparison stays inside the text without a count
+        // of the bytes left: most of a log.
+        const unsigned char* p = in;
+        const unsigned char* const quick_end = in + (length > QUICK_AHEAD ? length - QUICK_AHEAD : 0);
+        // A place's mark from its address in one addition.
+        const uint32_t mark_of_address = from_base - static_cast<uint32_t>(reinterpret_cast<uintptr_t>(in));
+        while (p < quick_end)
+        {
+            const uint64_t eight = load64(p);
+            uint32_t* const slot = places + hash_of(eight);
+            const uint32_t here = mark_of_address + static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p));
+            // How far back the place lies, negated: a place of this text lies at least one
+            // byte back, an earlier text's (or none) more than a window back.
+            const uint32_t back = *slot - here;
+            *slot = here;
+            if (back >= 0u - static_cast<uint32_t>(WINDOW)) [[unlikely]]
+            {
+                const unsigned char* const from = p + static_cast<int32_t>(back);
+                const uint32_t same = agreeing_bytes(from, p);
+                // The hash also takes places whose bytes only share its value.
+                if ((same & 0xFu) == 0xFu)
+                {
+                    // A log's matches are mostly a line and the start of the next: 32 bytes
+                    // are compared before the first branch on the length.
+                    const uint32_t both = same | (agreeing_bytes(from + 16, p + 16) << 16);
+                    const size_t match = both != 0xFFFFFFFFu ? static_cast<size_t>(__builtin_ctz(~both))
+                                                             : agreeing_from_32(from, p);
+                    put_match(writer, t, match, static_cast<size_t>(p - from));
+                    p += match;
+                    // The match's last places, for the next line that repeats this one's
+                    // end; the places inside it are not looked at.
+                    places[hash_at(p - 2)] = mark_of_address + static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p - 2));
+                    continue;
+                }
+            }
+            const CODE& literal = t.literal[eight & 0xFFu];
+            writer.put(literal.bits, literal.count);
+            ++p;
+        }
+        size_t i = static_cast<size_t>(p - in);
+        // The text's last bytes, each read counted. Eight bytes are read at every place
+        // looked up.
         while (i + 8 <= length)
         {
             const uint32_t four = load32(in + i);
             uint32_t& slot = places[hash_at(in + i)];
-            const uint32_t seen = slot;
-            slot = from_base + static_cast<uint32_t>(i);
-            if (seen >= from_base)
+            const uint32_t here = from_base + static_cast<uint32_t>(i);
+            const uint32_t distance = here - slot;
+            slot = here;
+            if (distance - 1 < WINDOW && load32(in + i - distance) == four)
             {
-                const size_t from = seen - from_base;
-                const size_t distance = i - from;
-                if (distance <= WINDOW && load32(in + from) == four)
-                {
-                    const size_t most = std::min(LONGEST, length - i);
-                    const size_t match = 4 + agreeing(in + from + 4, in + i + 4, most - 4);
-                    put_match(writer, t, match, distance);
-                    i += match;
-                    // The match's last places, for the next line that repeats this one's
-                    // end; the places inside it are not looked at.
-                    if (i + 6 <= length)
-                        places[hash_at(in + i - 2)] = from_base + static_cast<uint32_t>(i - 2);
-                    continue;
-                }
+                const size_t most = std::min(LONGEST, length - i);
+                const size_t match = 4 + agreeing(in + i - distance + 4, in + i + 4, most - 4);
+                put_match(writer, t, match, distance);
+                i += match;
+                if (i + 6 <= length)
+                    places[hash_at(in + i - 2)] = from_base + static_cast<uint32_t>(i - 2);
+                continue;
             }
             const CODE& literal = t.literal[in[i]];
             writer.put(literal.bits, literal.count);
@@ -296,7 +389,8 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
         writer.put(t.end.bits, t.end.count);
         writer.finish();
         body_length = static_cast<size_t>(writer.out - body);
-        base += static_cast<uint32_t>(length + 1);
+        // The next text's places lie more than a window past this one's.
+        base += static_cast<uint32_t>(length + WINDOW + 1);
     }
     if (length > LONGEST_PACKED || body_length > stored_size(length))
     {

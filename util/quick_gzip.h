@@ -22,8 +22,9 @@ class QUICK_GZIP
   private:
     // Grown only: a buffer as large as the last text's needs no filling again.
     std::vector<unsigned char> buffer;
-    // Where each six bytes' hash was last seen, as base + offset: a value below base is
-    // from an earlier text, so the table needs no clearing between texts.
+    // Where each six bytes' hash was last seen, as base + offset. Each text's base lies
+    // more than deflate's window past the last text's places, so an earlier text's place
+    // is always too far back to be taken and the table needs no clearing between texts.
     std::vector<uint32_t> last_seen;
     uint32_t base = 0;
 };

@@ -1,14 +1,19 @@
 // The quick gzip packer, read back by zlib (the reader every kept log is opened with):
 // texts of every shape, packed one after another by one packer as the day's logs are,
-// come back byte for byte, and a text that does not pack is stored about as large as it
-// is.
+// come back byte for byte, a text packs alike whatever the packer packed before it, and
+// a text that does not pack is stored about as large as it is.
 #include "util/quick_gzip.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "tests/common/test_support.h"
 
 namespace quick_gzip_test
 {
@@ -89,8 +94,31 @@ std::string log_lines(int plate_appearances)
     return text;
 }
 
+// A kept scoring log of a game of the preset structure, as its game wrote it.
+std::string real_log()
+{
+    std::ifstream file(kwel_test::source_folder() + "/tests/util/data/scoring_log.txt", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A piece of noise and the same piece again `distance` bytes after its start, then
+// `after` bytes of other noise: the copy lies at that distance back.
+std::string copy_at(size_t distance, size_t piece, size_t after)
+{
+    std::string text = noise(distance, 21);
+    text += text.substr(0, piece);
+    return text + noise(after, 22);
+}
+
 TEST(QuickGzip, TextsOfEveryShapeComeBackWhole)
 {
+    const std::string log = real_log();
+    ASSERT_GT(log.size(), 10000u);
+    std::string lines_of_40;
+    while (lines_of_40.size() < 5000)
+        lines_of_40 += noise(39, 23) + "\n"; // matches of the longest length, 40 bytes back
     const std::string cases[] = {
         "",
         "a",
@@ -108,6 +136,26 @@ TEST(QuickGzip, TextsOfEveryShapeComeBackWhole)
         noise(65536, 5),
         noise(200001, 6),                  // stored in several pieces
         noise(40000, 7) + noise(40000, 7), // a repeat past the window
+        log,
+        log.substr(0, 271),
+        log.substr(0, 273),
+        log + log,
+        lines_of_40,
+        // Copies at the window's far edge and one byte past it, away from the text's end
+        // and inside its last few hundred bytes.
+        copy_at(32768, 300, 600),
+        copy_at(32769, 300, 600),
+        copy_at(32768, 200, 0),
+        copy_at(32769, 200, 0),
+        copy_at(32768, 20, 0),
+        // Copies of 16, 31, 32, 33 and 47 bytes: the comparison's steps.
+        copy_at(1000, 16, 600),
+        copy_at(1000, 31, 600),
+        copy_at(1000, 32, 600),
+        copy_at(1000, 33, 600),
+        copy_at(1000, 47, 600),
+        copy_at(1000, 257, 600),
+        copy_at(1000, 259, 600),
     };
     QUICK_GZIP packer;
     for (const std::string& text : cases)
@@ -117,11 +165,41 @@ TEST(QuickGzip, TextsOfEveryShapeComeBackWhole)
     }
 }
 
+// A packer keeps its table from text to text: what it took from one text must never be
+// taken as part of the next, even where the next lies in memory right after the one
+// before and repeats it, and even after more texts than the table's marks can count (a
+// long session's logs). Every packing of a text gives the same bytes as a fresh
+// packer's.
+TEST(QuickGzip, ATextPacksAlikeWhateverThePackerPackedBefore)
+{
+    const std::string text = log_lines(3);
+    ASSERT_GT(text.size(), 300u);
+    const std::string doubled = text + text;
+    const char* const second = doubled.data() + text.size();
+    QUICK_GZIP fresh;
+    const size_t length = fresh.pack(second, text.size());
+    const std::string alone(reinterpret_cast<const char*>(fresh.packed()), length);
+    ASSERT_EQ(unpack(fresh.packed(), length), text);
+
+    QUICK_GZIP kept;
+    kept.pack(doubled.data(), text.size());
+    std::string after_the_first(reinterpret_cast<const char*>(kept.packed()), kept.pack(second, text.size()));
+    EXPECT_TRUE(after_the_first == alone) << unpack(kept.packed(), after_the_first.size());
+    int differing = 0;
+    for (int n = 0; n < 140000; ++n)
+        if (kept.pack(second, text.size()) != length || std::memcmp(kept.packed(), alone.data(), length) != 0)
+            ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(QuickGzip, ALogPacksSmallAndNoiseIsStoredAsItIs)
 {
     QUICK_GZIP packer;
     const std::string log = log_lines(80);
     EXPECT_LT(packer.pack(log.data(), log.size()), log.size() / 5);
+    // A real log packs to about a sixth.
+    const std::string real = real_log();
+    EXPECT_LT(packer.pack(real.data(), real.size()), real.size() / 5);
     const std::string unpackable = noise(100000, 9);
     // The gzip frame and two stored pieces' headers.
     EXPECT_LE(packer.pack(unpackable.data(), unpackable.size()), unpackable.size() + 18 + 2 * 5);
