@@ -148,7 +148,8 @@ TEST(QuickGzip, TextsOfEveryShapeComeBackWhole)
         copy_at(32768, 200, 0),
         copy_at(32769, 200, 0),
         copy_at(32768, 20, 0),
-        // Copies of 16, 31, 32, 33 and 47 bytes: the comparison's steps.
+        // Copies about each step of the comparison (16 bytes a step) and about the longest
+        // match.
         copy_at(1000, 16, 600),
         copy_at(1000, 31, 600),
         copy_at(1000, 32, 600),
@@ -172,7 +173,9 @@ TEST(QuickGzip, TextsOfEveryShapeComeBackWhole)
 // packer's.
 TEST(QuickGzip, ATextPacksAlikeWhateverThePackerPackedBefore)
 {
-    const std::string text = log_lines(3);
+    // It starts with a run of one byte and ends with a longer one: a place in the run
+    // that the next text took from this one would find its bytes agreeing.
+    const std::string text = std::string(40, 'x') + log_lines(3) + std::string(600, 'x');
     ASSERT_GT(text.size(), 300u);
     const std::string doubled = text + text;
     const char* const second = doubled.data() + text.size();
@@ -183,8 +186,11 @@ TEST(QuickGzip, ATextPacksAlikeWhateverThePackerPackedBefore)
 
     QUICK_GZIP kept;
     kept.pack(doubled.data(), text.size());
-    std::string after_the_first(reinterpret_cast<const char*>(kept.packed()), kept.pack(second, text.size()));
-    EXPECT_TRUE(after_the_first == alone) << unpack(kept.packed(), after_the_first.size());
+    const size_t after_the_first = kept.pack(second, text.size());
+    EXPECT_TRUE(after_the_first == length && std::memcmp(kept.packed(), alone.data(), length) == 0)
+        << unpack(kept.packed(), after_the_first);
+    // Ten seasons' logs of the structure, past any count of 32-bit marks laid a window
+    // apart.
     int differing = 0;
     for (int n = 0; n < 140000; ++n)
         if (kept.pack(second, text.size()) != length || std::memcmp(kept.packed(), alone.data(), length) != 0)
