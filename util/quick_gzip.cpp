@@ -102,14 +102,16 @@ const TABLES& tables()
     return made;
 }
 
-// Bits into the output, first bit lowest, four bytes at a time.
+// Bits into the output, first bit lowest, four bytes at a time. Always inlined: a copy
+// called from a cold place of the packer (as a training layout makes) would take the
+// writer's address, and its fields would go back to memory around the whole loop.
 struct BIT_WRITER
 {
     unsigned char* out;
     uint64_t pending = 0;
     uint32_t count = 0;
 
-    void put(uint32_t bits, uint32_t n)
+    [[gnu::always_inline]] void put(uint32_t bits, uint32_t n)
     {
         pending |= static_cast<uint64_t>(bits) << count;
         count += n;
@@ -127,7 +129,7 @@ struct BIT_WRITER
     }
 
     // Two codes of at most 31 bits together.
-    void put_pair(uint32_t bits, uint32_t n, uint32_t more_bits, uint32_t more_n)
+    [[gnu::always_inline]] void put_pair(uint32_t bits, uint32_t n, uint32_t more_bits, uint32_t more_n)
     {
         pending |= static_cast<uint64_t>(bits) << count;
         count += n;
@@ -146,7 +148,7 @@ struct BIT_WRITER
         }
     }
 
-    void finish()
+    [[gnu::always_inline]] void finish()
     {
         while (count > 0)
         {
