@@ -138,30 +138,48 @@ const PLAYER* find_player(int32_t id)
     return db ? db->get_player(id) : nullptr;
 }
 
-// "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result.
-std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count)
+// The decimal text of n appended to out.
+void append_number(std::string& out, int32_t n)
 {
-    // Room for two plate appearances' details, the most a man's hits of one kind
-    // nearly always take.
-    std::string details;
-    details.reserve(128);
-    *count = 0;
+    char digits[LONG_TEXT_SIZE];
+    out.append(digits, static_cast<size_t>(write_long_text(digits, n) - digits));
+}
+
+// "7th" appended to out, as long_to_ordinal_string writes it.
+void append_ordinal(std::string& out, int32_t n)
+{
+    append_number(out, n);
+    out.append(get_ordinal_suffix(n));
+}
+
+// "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result,
+// appended to out: each man's hits of a kind are written straight into his note's text.
+void append_hit_details(std::string& out, const PLAYER* player, int32_t result)
+{
+    bool first = true;
     const PTRARRAY& appearances = player->game_plate_appearances;
     for (int32_t i = 0; i < appearances.count; ++i)
     {
         const auto* pa = static_cast<const SHORT_BATTING_STATS*>(appearances.items[i]);
         if (!pa || pa->result != result)
             continue;
-        if ((*count)++ > 0)
-            details.append("; ");
+        if (!first)
+            out.append("; ", 2);
+        first = false;
         const int32_t on_base = (pa->runner_on_first != 0) + (pa->runner_on_second != 0) + (pa->runner_on_third != 0);
-        details.append(long_to_ordinal_string(pa->inning)).append(" ").append(translate("Inning"));
-        details.append(" ").append(translate("off")).append(" ");
-        details.append(get_box_score_short_name(find_player(pa->pitcher_id)));
-        details.append(", ").append(number(on_base)).append(" ").append(translate("on"));
-        details.append(", ").append(number(pa->outs)).append(" ").append(translate(pa->outs == 1 ? "out" : "outs"));
+        append_ordinal(out, pa->inning);
+        out.push_back(' ');
+        out.append(translate("Inning")).push_back(' ');
+        out.append(translate("off")).push_back(' ');
+        append_box_score_short_name(out, find_player(pa->pitcher_id));
+        out.append(", ", 2);
+        append_number(out, on_base);
+        out.push_back(' ');
+        out.append(translate("on")).append(", ", 2);
+        append_number(out, pa->outs);
+        out.push_back(' ');
+        out.append(translate(pa->outs == 1 ? "out" : "outs"));
     }
-    return details;
 }
 
 bool is_two_out_rbi(const SHORT_BATTING_STATS* pa)
@@ -284,6 +302,7 @@ class SECTION_GATE
 void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
 {
     bool any = false;
+    std::string text; // each substitution's line, made in the last one's room
     for (int32_t i = 0; i < roster.count; ++i)
     {
         const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
@@ -295,11 +314,15 @@ void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
             verb = "pinch hit for";
         else if (player->game.game_entry_position == GAME_POSITION_PINCH_RUNNER)
             verb = "pinch ran for";
-        std::string text(1, static_cast<char>(96 + letter));
-        text.append(" - ").append(get_box_score_short_name(player)).append(" ").append(translate(verb)).append(" ");
-        text.append(get_box_score_short_name(find_player(player->game.game_replaced_player)));
-        text.append(" ").append(translate("in the")).append(" ");
-        text.append(long_to_ordinal_string(player->game.game_entry_inning)).append("<br>");
+        text.assign(1, static_cast<char>(96 + letter)).append(" - ", 3);
+        append_box_score_short_name(text, player);
+        text.push_back(' ');
+        text.append(translate(verb)).push_back(' ');
+        append_box_score_short_name(text, find_player(player->game.game_replaced_player));
+        text.push_back(' ');
+        text.append(translate("in the")).push_back(' ');
+        append_ordinal(text, player->game.game_entry_inning);
+        text.append("<br>", 4);
         notes.add_text(text);
         any = true;
     }
@@ -364,20 +387,30 @@ void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std:
         {"Home Runs:", PA_HOME_RUN, &SHOWN_SEASON_BATTING::hr, &BATTING_STATS::hr},
     };
     static constexpr COUNTED hit_counts[] = {COUNTED_DOUBLES, COUNTED_TRIPLES, COUNTED_HOME_RUNS};
+    std::string text; // each man's note, made in the last one's room
     for (size_t kind = 0; kind < std::size(hit_notes); ++kind)
     {
         const HIT_NOTE& hit = hit_notes[kind];
         PLAYER_NOTE note(notes, hit.caption, false);
         for (int32_t i = 0; i < roster.count; ++i)
         {
-            if (counted[static_cast<size_t>(i)].values[hit_counts[kind]] == 0)
+            // The man's plate appearances of the result, counted by the same test the
+            // details below pass over the others with.
+            const int32_t count = counted[static_cast<size_t>(i)].values[hit_counts[kind]];
+            if (count == 0)
                 continue;
             const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-            int32_t count = 0;
-            const std::string details = get_hit_details(player, hit.result, &count);
-            std::string text = count_above(count, 1);
-            text.append(" (").append(number(season_number(player, hit.shown, hit.season))).append(", ");
-            text.append(details).append(") ");
+            text.clear();
+            if (count > 1)
+            {
+                text.push_back(' ');
+                append_number(text, count);
+            }
+            text.append(" (", 2);
+            append_number(text, season_number(player, hit.shown, hit.season));
+            text.append(", ", 2);
+            append_hit_details(text, player, hit.result);
+            text.append(") ", 2);
             note.add(player, text);
         }
         if (note.wrote())
@@ -643,33 +676,44 @@ void BOX_SCORE_NOTES::add_caption(const char* text)
     append(caption_template, caption_slot, text);
 }
 
-std::string get_box_score_short_name(const PLAYER* player)
+void append_box_score_short_name(std::string& out, const PLAYER* player)
 {
     // "J. Smith", escaped for HTML: every player of a box score is named several times,
-    // so the text is made in one string rather than through the person's name string
-    // and an escaped copy of it. Most names hold nothing to escape: they are copied
-    // whole, and only a name that does is taken character by character.
-    std::string name;
+    // so the text is made in place rather than through the person's name string and an
+    // escaped copy of it. Most names hold nothing to escape: they are copied whole, and
+    // only a name that does is taken character by character.
     if (!player || player->first_name == nullptr || player->last_name == nullptr)
-        return name;
+        return;
     const char* last = player->get_last_name();
     const size_t last_length = std::strlen(last);
     const char initial = player->get_first_name()[0];
     constexpr const char* ESCAPED = "&<>\"'";
-    const auto add = [&name](char c) {
+    const auto add = [&out](char c)
+    {
         switch (c)
         {
-        case '&': name += "&amp;"; break;
-        case '<': name += "&#060;"; break;
-        case '>': name += "&#062;"; break;
-        case '"': name += "&quot;"; break;
-        case '\'': name += "&#039;"; break;
-        default: name += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&#060;";
+            break;
+        case '>':
+            out += "&#062;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#039;";
+            break;
+        default:
+            out += c;
         }
     };
     if (std::strpbrk(last, ESCAPED) == nullptr)
     {
-        // The usual name is put together in place and made a string once.
+        // The usual name is put together in place and appended once.
         char text[64];
         if (last_length + 3 <= sizeof text && (initial == '\0' || std::strchr(ESCAPED, initial) == nullptr))
         {
@@ -679,20 +723,27 @@ std::string get_box_score_short_name(const PLAYER* player)
             text[length++] = '.';
             text[length++] = ' ';
             std::memcpy(text + length, last, last_length);
-            return std::string(text, length + last_length);
+            out.append(text, length + last_length);
+            return;
         }
-        name.reserve(last_length + 3);
+        out.reserve(out.size() + last_length + 8);
         if (initial != '\0')
             add(initial);
-        name.append(". ", 2).append(last, last_length);
-        return name;
+        out.append(". ", 2).append(last, last_length);
+        return;
     }
-    name.reserve(last_length + 8);
+    out.reserve(out.size() + last_length + 8);
     if (initial != '\0')
         add(initial);
-    name += ". ";
+    out += ". ";
     for (const char* c = last; *c != '\0'; ++c)
         add(*c);
+}
+
+std::string get_box_score_short_name(const PLAYER* player)
+{
+    std::string name;
+    append_box_score_short_name(name, player);
     return name;
 }
 

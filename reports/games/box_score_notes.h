@@ -61,6 +61,8 @@ class BOX_SCORE_NOTES
 
 // The escaped short name ("J. Smith") of a player; empty for null.
 std::string get_box_score_short_name(const PLAYER* player);
+// The same appended to out (nothing for null).
+void append_box_score_short_name(std::string& out, const PLAYER* player);
 // Forgets the notes links the box scores keep (a kept one is also checked on use).
 void forget_kept_box_score_links();
 
