@@ -233,7 +233,14 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
         player->set_first_name(c.first, database);
         player->set_last_name(c.last.c_str(), database);
         EXPECT_EQ(get_box_score_short_name(player), c.expected) << c.first << " " << c.last;
+        // Appended after a note's text, which stays as it was.
+        std::string note = "2B: ";
+        append_box_score_short_name(note, player);
+        EXPECT_EQ(note, "2B: " + c.expected) << c.first << " " << c.last;
     }
+    std::string note = "2B: ";
+    append_box_score_short_name(note, nullptr);
+    EXPECT_EQ(note, "2B: ");
 }
 
 // A man's notes link is kept from one box score to the next: every page links him as
