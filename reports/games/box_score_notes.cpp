@@ -595,6 +595,12 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
         const TEMPLATE_FILL empty{text_slot, "", 0};
         text_template->append_filled(probe, &empty, 1);
         empty_text_adds_nothing = probe.empty();
+        // A text template of its value alone (the shipped ones) makes each piece what it
+        // is: the pieces, some fifty a section, are then appended without the join.
+        probe.clear();
+        const TEMPLATE_FILL marked{text_slot, "x", 1};
+        text_template->append_filled(probe, &marked, 1);
+        text_is_value_alone = text_slot != 0 && probe == "x";
     }
     if (player_template)
     {
@@ -622,7 +628,10 @@ void BOX_SCORE_NOTES::add_text(const char* html)
 {
     if (!text_template || (html[0] == '\0' && empty_text_adds_nothing))
         return;
-    append(text_template, text_slot, html);
+    if (text_is_value_alone)
+        output.append(html);
+    else
+        append(text_template, text_slot, html);
 }
 
 void BOX_SCORE_NOTES::add_player(const PLAYER* player)

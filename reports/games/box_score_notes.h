@@ -43,6 +43,7 @@ class BOX_SCORE_NOTES
     int32_t player_url_slot = 0;
     int32_t caption_slot = 0;
     bool empty_text_adds_nothing = false;
+    bool text_is_value_alone = false; // the text template is "[%Text]" and nothing else
     // The linked names made so far, where they stand in the text: a section names its
     // players several times (a batter's hits, bases, runs batted in), and the template
     // makes the same text for each. The text is only ever added to, so a link once
