@@ -117,7 +117,7 @@ class PLAYER_NOTE
     void add(const PLAYER* player, const std::string& text)
     {
         if (count == 0)
-            notes.add_caption(caption(english));
+            notes.add_caption_words(english);
         else if (separated)
             notes.add_text(", ");
         notes.add_player(player);
@@ -450,7 +450,7 @@ void append_team_play_note(BOX_SCORE_NOTES& notes, const char* english, int32_t 
 {
     if (count <= 0)
         return;
-    notes.add_caption(caption(english));
+    notes.add_caption_words(english);
     std::string piece = number(count) + " (";
     piece.append(get_html_escaped_string(text).c_str()).append(")<br>");
     notes.add_text(piece);
@@ -608,7 +608,18 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
         player_url_slot = player_template->find_slot("Player_URL");
     }
     if (caption_template)
+    {
         caption_slot = caption_template->find_slot("Caption");
+        // The caption template's text around its value, where the value stands once: a
+        // caption is then its pieces and the caption appended between them, some
+        // twenty-five a page.
+        const TEMPLATE_FILL marked{caption_slot, "\x01", 1};
+        caption_template->append_filled(caption_pieces, &marked, 1);
+        const size_t at = caption_pieces.find('\x01');
+        if (caption_slot != 0 && at != std::string::npos &&
+            caption_pieces.find('\x01', at + 1) == std::string::npos)
+            caption_value_at = at;
+    }
 }
 
 void BOX_SCORE_NOTES::append(const TEMPLATES_ENGINE* engine, int32_t slot, const char* text)
@@ -682,7 +693,26 @@ void BOX_SCORE_NOTES::add_caption(const char* text)
 {
     if (!caption_template)
         return;
-    append(caption_template, caption_slot, text);
+    if (caption_value_at == std::string::npos)
+    {
+        append(caption_template, caption_slot, text);
+        return;
+    }
+    output.append(caption_pieces, 0, caption_value_at).append(text);
+    output.append(caption_pieces, caption_value_at + 1, std::string::npos);
+}
+
+void BOX_SCORE_NOTES::add_caption_words(const char* english)
+{
+    if (!caption_template)
+        return;
+    if (caption_value_at == std::string::npos)
+    {
+        add_caption(box_score_notes_impl::caption(english));
+        return;
+    }
+    output.append(caption_pieces, 0, caption_value_at).append(translate(english)).push_back(' ');
+    output.append(caption_pieces, caption_value_at + 1, std::string::npos);
 }
 
 void append_box_score_short_name(std::string& out, const PLAYER* player)
@@ -908,7 +938,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     {
         const PLAYER* starter = static_cast<const PLAYER*>(pitchers.items[0]);
         const BASIC_PITCHING_STATS& g = line_of(starter);
-        notes.add_caption(caption("Game Score:"));
+        notes.add_caption_words("Game Score:");
         notes.add_player(starter);
         notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
     }
@@ -932,7 +962,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     };
     for (const EVERY_PITCHER_NOTE& kind : every_pitcher)
     {
-        notes.add_caption(caption(kind.caption));
+        notes.add_caption_words(kind.caption);
         for (int32_t i = 0; i < pitchers.count; ++i)
         {
             const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
@@ -1007,7 +1037,7 @@ void append_game_notes(std::string& output, GAME* game)
     notes.add_title("GAME NOTES");
     if (game->player_of_the_game)
     {
-        notes.add_caption(caption("Player of the Game:"));
+        notes.add_caption_words("Player of the Game:");
         notes.add_player(game->player_of_the_game);
         notes.add_text("<br>");
     }
