@@ -572,6 +572,80 @@ KEPT_LINK* kept_link_place(const PLAYER* player, const char** last, size_t* leng
         links.by_id.resize(std::max(at + 1, links.by_id.size() + links.by_id.size() / 2));
     return &links.by_id[at];
 }
+
+// What a notes text or caption template makes around a value, worked out by joining it
+// with a probe, kept while the template's text is the one it was worked out from (its
+// serial, renewed at every read and never given twice): a page makes five sections of
+// the same two sets of templates.
+struct TEXT_TEMPLATE_FORM
+{
+    uint64_t serial = 0; // 0: none
+    bool empty_adds_nothing = false;
+    bool value_alone = false;
+};
+
+struct CAPTION_TEMPLATE_FORM
+{
+    uint64_t serial = 0; // 0: none
+    std::string pieces;  // the template joined with a marker for its value
+    size_t value_at = std::string::npos;
+};
+
+template <typename FORM> FORM& kept_form(uint64_t serial)
+{
+    // The batting and pitching notes' templates and the game notes'.
+    static FORM kept[2];
+    static int32_t next = 0;
+    for (FORM& form : kept)
+        if (serial != 0 && form.serial == serial)
+            return form;
+    FORM& form = kept[next];
+    next = 1 - next;
+    return form;
+}
+
+TEXT_TEMPLATE_FORM get_text_template_form(const TEMPLATES_ENGINE& engine, int32_t slot)
+{
+    const uint64_t serial = engine.get_text_serial();
+    TEXT_TEMPLATE_FORM& form = kept_form<TEXT_TEMPLATE_FORM>(serial);
+    if (serial != 0 && form.serial == serial)
+        return form;
+    // Most notes' texts after a name are empty ("Total Bases: " names a man without a
+    // count when he had one): where the template adds nothing of its own, an empty text
+    // is no piece at all. A template of its value alone (the shipped ones) makes each
+    // piece what it is: the pieces, some fifty a section, are then appended without
+    // the join.
+    std::string probe;
+    const TEMPLATE_FILL empty{slot, "", 0};
+    engine.append_filled(probe, &empty, 1);
+    form.empty_adds_nothing = probe.empty();
+    probe.clear();
+    const TEMPLATE_FILL marked{slot, "x", 1};
+    engine.append_filled(probe, &marked, 1);
+    form.value_alone = slot != 0 && probe == "x";
+    form.serial = serial;
+    return form;
+}
+
+CAPTION_TEMPLATE_FORM get_caption_template_form(const TEMPLATES_ENGINE& engine, int32_t slot)
+{
+    const uint64_t serial = engine.get_text_serial();
+    CAPTION_TEMPLATE_FORM& form = kept_form<CAPTION_TEMPLATE_FORM>(serial);
+    if (serial != 0 && form.serial == serial)
+        return form;
+    // The text around the value, where the value stands once: a caption is then these
+    // pieces with the caption appended between them, some twenty-five a page.
+    form.pieces.clear();
+    const TEMPLATE_FILL marked{slot, "\x01", 1};
+    engine.append_filled(form.pieces, &marked, 1);
+    const size_t at = form.pieces.find('\x01');
+    form.value_at =
+        slot != 0 && at != std::string::npos && form.pieces.find('\x01', at + 1) == std::string::npos
+            ? at
+            : std::string::npos;
+    form.serial = serial;
+    return form;
+}
 } // namespace box_score_notes_impl
 
 void forget_kept_box_score_links()
@@ -588,19 +662,10 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
     if (text_template)
     {
         text_slot = text_template->find_slot("Text");
-        // Most notes' texts after a name are empty ("Total Bases: " names a man without
-        // a count when he had one): where the text template adds nothing of its own,
-        // an empty text is no piece at all.
-        std::string probe;
-        const TEMPLATE_FILL empty{text_slot, "", 0};
-        text_template->append_filled(probe, &empty, 1);
-        empty_text_adds_nothing = probe.empty();
-        // A text template of its value alone (the shipped ones) makes each piece what it
-        // is: the pieces, some fifty a section, are then appended without the join.
-        probe.clear();
-        const TEMPLATE_FILL marked{text_slot, "x", 1};
-        text_template->append_filled(probe, &marked, 1);
-        text_is_value_alone = text_slot != 0 && probe == "x";
+        const box_score_notes_impl::TEXT_TEMPLATE_FORM form =
+            box_score_notes_impl::get_text_template_form(*text_template, text_slot);
+        empty_text_adds_nothing = form.empty_adds_nothing;
+        text_is_value_alone = form.value_alone;
     }
     if (player_template)
     {
@@ -610,15 +675,10 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
     if (caption_template)
     {
         caption_slot = caption_template->find_slot("Caption");
-        // The caption template's text around its value, where the value stands once: a
-        // caption is then its pieces and the caption appended between them, some
-        // twenty-five a page.
-        const TEMPLATE_FILL marked{caption_slot, "\x01", 1};
-        caption_template->append_filled(caption_pieces, &marked, 1);
-        const size_t at = caption_pieces.find('\x01');
-        if (caption_slot != 0 && at != std::string::npos &&
-            caption_pieces.find('\x01', at + 1) == std::string::npos)
-            caption_value_at = at;
+        box_score_notes_impl::CAPTION_TEMPLATE_FORM form =
+            box_score_notes_impl::get_caption_template_form(*caption_template, caption_slot);
+        caption_pieces = std::move(form.pieces);
+        caption_value_at = form.value_at;
     }
 }
 
