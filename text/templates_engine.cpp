@@ -1123,12 +1123,19 @@ void TEMPLATES_ENGINE::plan_fills(const TEMPLATE_FILL* fills, int32_t count, uin
 void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
 {
     using templates_engine_impl::SEGMENT_MOVE;
-    const auto length_of = [](const TEMPLATE_FILL& fill)
-    { return fill.text != nullptr && fill.length > 0 ? fill.length : 0; };
+    // Each placeholder's value read once, where the text's length is summed: a value
+    // left out is an empty one, so the join below takes every placeholder alike.
+    const char* texts[TEMPLATE_MAX_PLACEHOLDERS];
+    int32_t lengths[TEMPLATE_MAX_PLACEHOLDERS];
     int64_t length = fixed_length;
     for (int32_t i = 0; i < placeholder_count; ++i)
-        if (plan[i] != 0)
-            length += length_of(fills[plan[i] - 1]);
+    {
+        const TEMPLATE_FILL* fill = plan[i] != 0 ? &fills[plan[i] - 1] : nullptr;
+        const bool filled = fill != nullptr && fill->text != nullptr && fill->length > 0;
+        texts[i] = filled ? fill->text : nullptr;
+        lengths[i] = filled ? fill->length : 0;
+        length += lengths[i];
+    }
     if (length <= 0)
         return;
     // Room past the text for the segments' fixed moves, given back at the end.
@@ -1145,11 +1152,7 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
     const bool roomy = template_text_room - template_text_size >= SEGMENT_MOVE;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
-        if (plan[i] != 0)
-        {
-            const TEMPLATE_FILL& fill = fills[plan[i] - 1];
-            at = templates_engine_impl::copy_exact(at, fill.text, length_of(fill));
-        }
+        at = templates_engine_impl::copy_exact(at, texts[i], lengths[i]);
         const int32_t segment = segment_lengths[i];
         if (segment <= 0)
             continue;

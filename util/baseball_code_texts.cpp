@@ -234,6 +234,11 @@ KWEL_STRING get_pitch_type_string(uint32_t pitch, bool capitalised)
     return KWEL_STRING(translate(capitalised ? p.long_form : p.short_form));
 }
 
+const char* get_position_short_text(uint8_t position)
+{
+    return baseball_code_texts_impl::get_position_abbreviation(position);
+}
+
 void append_position_abbreviation(uint8_t position)
 {
     const char* abbreviation = baseball_code_texts_impl::get_position_abbreviation(position);

@@ -28,6 +28,8 @@ KWEL_STRING get_stats_set_options_string(int16_t selected, bool two_sets);
 KWEL_STRING get_stats_split_options_string(int16_t selected, bool all_splits);
 // 1 "P" .. 12 "PR"; 0 and any code above 12 "-".
 KWEL_STRING get_position_short_string(uint8_t position);
+// The same text where it stands, for a writer that appends it itself.
+const char* get_position_short_text(uint8_t position);
 // "pitcher", "First Basemen", "closers" ...; any other code "".
 KWEL_STRING get_position_name_string(uint32_t position, bool capitalised, bool plural);
 // 0 "All" / "All Coaches" .. 9 "OW" / "Owner"; any other code "-".

@@ -117,7 +117,7 @@ class PLAYER_NOTE
     void add(const PLAYER* player, const std::string& text)
     {
         if (count == 0)
-            notes.add_caption(caption(english));
+            notes.add_caption_words(english);
         else if (separated)
             notes.add_text(", ");
         notes.add_player(player);
@@ -138,30 +138,48 @@ const PLAYER* find_player(int32_t id)
     return db ? db->get_player(id) : nullptr;
 }
 
-// "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result.
-std::string get_hit_details(const PLAYER* player, int32_t result, int32_t* count)
+// The decimal text of n appended to out.
+void append_number(std::string& out, int32_t n)
 {
-    // Room for two plate appearances' details, the most a man's hits of one kind
-    // nearly always take.
-    std::string details;
-    details.reserve(128);
-    *count = 0;
+    char digits[LONG_TEXT_SIZE];
+    out.append(digits, static_cast<size_t>(write_long_text(digits, n) - digits));
+}
+
+// "7th" appended to out, as long_to_ordinal_string writes it.
+void append_ordinal(std::string& out, int32_t n)
+{
+    append_number(out, n);
+    out.append(get_ordinal_suffix(n));
+}
+
+// "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result,
+// appended to out: each man's hits of a kind are written straight into his note's text.
+void append_hit_details(std::string& out, const PLAYER* player, int32_t result)
+{
+    bool first = true;
     const PTRARRAY& appearances = player->game_plate_appearances;
     for (int32_t i = 0; i < appearances.count; ++i)
     {
         const auto* pa = static_cast<const SHORT_BATTING_STATS*>(appearances.items[i]);
         if (!pa || pa->result != result)
             continue;
-        if ((*count)++ > 0)
-            details.append("; ");
+        if (!first)
+            out.append("; ", 2);
+        first = false;
         const int32_t on_base = (pa->runner_on_first != 0) + (pa->runner_on_second != 0) + (pa->runner_on_third != 0);
-        details.append(long_to_ordinal_string(pa->inning)).append(" ").append(translate("Inning"));
-        details.append(" ").append(translate("off")).append(" ");
-        details.append(get_box_score_short_name(find_player(pa->pitcher_id)));
-        details.append(", ").append(number(on_base)).append(" ").append(translate("on"));
-        details.append(", ").append(number(pa->outs)).append(" ").append(translate(pa->outs == 1 ? "out" : "outs"));
+        append_ordinal(out, pa->inning);
+        out.push_back(' ');
+        out.append(translate("Inning")).push_back(' ');
+        out.append(translate("off")).push_back(' ');
+        append_box_score_short_name(out, find_player(pa->pitcher_id));
+        out.append(", ", 2);
+        append_number(out, on_base);
+        out.push_back(' ');
+        out.append(translate("on")).append(", ", 2);
+        append_number(out, pa->outs);
+        out.push_back(' ');
+        out.append(translate(pa->outs == 1 ? "out" : "outs"));
     }
-    return details;
 }
 
 bool is_two_out_rbi(const SHORT_BATTING_STATS* pa)
@@ -284,6 +302,7 @@ class SECTION_GATE
 void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
 {
     bool any = false;
+    std::string text; // each substitution's line, made in the last one's room
     for (int32_t i = 0; i < roster.count; ++i)
     {
         const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
@@ -295,11 +314,15 @@ void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
             verb = "pinch hit for";
         else if (player->game.game_entry_position == GAME_POSITION_PINCH_RUNNER)
             verb = "pinch ran for";
-        std::string text(1, static_cast<char>(96 + letter));
-        text.append(" - ").append(get_box_score_short_name(player)).append(" ").append(translate(verb)).append(" ");
-        text.append(get_box_score_short_name(find_player(player->game.game_replaced_player)));
-        text.append(" ").append(translate("in the")).append(" ");
-        text.append(long_to_ordinal_string(player->game.game_entry_inning)).append("<br>");
+        text.assign(1, static_cast<char>(96 + letter)).append(" - ", 3);
+        append_box_score_short_name(text, player);
+        text.push_back(' ');
+        text.append(translate(verb)).push_back(' ');
+        append_box_score_short_name(text, find_player(player->game.game_replaced_player));
+        text.push_back(' ');
+        text.append(translate("in the")).push_back(' ');
+        append_ordinal(text, player->game.game_entry_inning);
+        text.append("<br>", 4);
         notes.add_text(text);
         any = true;
     }
@@ -364,20 +387,30 @@ void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std:
         {"Home Runs:", PA_HOME_RUN, &SHOWN_SEASON_BATTING::hr, &BATTING_STATS::hr},
     };
     static constexpr COUNTED hit_counts[] = {COUNTED_DOUBLES, COUNTED_TRIPLES, COUNTED_HOME_RUNS};
+    std::string text; // each man's note, made in the last one's room
     for (size_t kind = 0; kind < std::size(hit_notes); ++kind)
     {
         const HIT_NOTE& hit = hit_notes[kind];
         PLAYER_NOTE note(notes, hit.caption, false);
         for (int32_t i = 0; i < roster.count; ++i)
         {
-            if (counted[static_cast<size_t>(i)].values[hit_counts[kind]] == 0)
+            // The man's plate appearances of the result, counted by the same test the
+            // details below pass over the others with.
+            const int32_t count = counted[static_cast<size_t>(i)].values[hit_counts[kind]];
+            if (count == 0)
                 continue;
             const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-            int32_t count = 0;
-            const std::string details = get_hit_details(player, hit.result, &count);
-            std::string text = count_above(count, 1);
-            text.append(" (").append(number(season_number(player, hit.shown, hit.season))).append(", ");
-            text.append(details).append(") ");
+            text.clear();
+            if (count > 1)
+            {
+                text.push_back(' ');
+                append_number(text, count);
+            }
+            text.append(" (", 2);
+            append_number(text, season_number(player, hit.shown, hit.season));
+            text.append(", ", 2);
+            append_hit_details(text, player, hit.result);
+            text.append(") ", 2);
             note.add(player, text);
         }
         if (note.wrote())
@@ -417,7 +450,7 @@ void append_team_play_note(BOX_SCORE_NOTES& notes, const char* english, int32_t 
 {
     if (count <= 0)
         return;
-    notes.add_caption(caption(english));
+    notes.add_caption_words(english);
     std::string piece = number(count) + " (";
     piece.append(get_html_escaped_string(text).c_str()).append(")<br>");
     notes.add_text(piece);
@@ -539,6 +572,80 @@ KEPT_LINK* kept_link_place(const PLAYER* player, const char** last, size_t* leng
         links.by_id.resize(std::max(at + 1, links.by_id.size() + links.by_id.size() / 2));
     return &links.by_id[at];
 }
+
+// What a notes text or caption template makes around a value, worked out by joining it
+// with a probe, kept while the template's text is the one it was worked out from (its
+// serial, renewed at every read and never given twice): a page makes five sections of
+// the same two sets of templates.
+struct TEXT_TEMPLATE_FORM
+{
+    uint64_t serial = 0; // 0: none
+    bool empty_adds_nothing = false;
+    bool value_alone = false;
+};
+
+struct CAPTION_TEMPLATE_FORM
+{
+    uint64_t serial = 0; // 0: none
+    std::string pieces;  // the template joined with a marker for its value
+    size_t value_at = std::string::npos;
+};
+
+template <typename FORM> FORM& kept_form(uint64_t serial)
+{
+    // The batting and pitching notes' templates and the game notes'.
+    static FORM kept[2];
+    static int32_t next = 0;
+    for (FORM& form : kept)
+        if (serial != 0 && form.serial == serial)
+            return form;
+    FORM& form = kept[next];
+    next = 1 - next;
+    return form;
+}
+
+TEXT_TEMPLATE_FORM get_text_template_form(const TEMPLATES_ENGINE& engine, int32_t slot)
+{
+    const uint64_t serial = engine.get_text_serial();
+    TEXT_TEMPLATE_FORM& form = kept_form<TEXT_TEMPLATE_FORM>(serial);
+    if (serial != 0 && form.serial == serial)
+        return form;
+    // Most notes' texts after a name are empty ("Total Bases: " names a man without a
+    // count when he had one): where the template adds nothing of its own, an empty text
+    // is no piece at all. A template of its value alone (the shipped ones) makes each
+    // piece what it is: the pieces, some fifty a section, are then appended without
+    // the join.
+    std::string probe;
+    const TEMPLATE_FILL empty{slot, "", 0};
+    engine.append_filled(probe, &empty, 1);
+    form.empty_adds_nothing = probe.empty();
+    probe.clear();
+    const TEMPLATE_FILL marked{slot, "x", 1};
+    engine.append_filled(probe, &marked, 1);
+    form.value_alone = slot != 0 && probe == "x";
+    form.serial = serial;
+    return form;
+}
+
+CAPTION_TEMPLATE_FORM get_caption_template_form(const TEMPLATES_ENGINE& engine, int32_t slot)
+{
+    const uint64_t serial = engine.get_text_serial();
+    CAPTION_TEMPLATE_FORM& form = kept_form<CAPTION_TEMPLATE_FORM>(serial);
+    if (serial != 0 && form.serial == serial)
+        return form;
+    // The text around the value, where the value stands once: a caption is then these
+    // pieces with the caption appended between them, some twenty-five a page.
+    form.pieces.clear();
+    const TEMPLATE_FILL marked{slot, "\x01", 1};
+    engine.append_filled(form.pieces, &marked, 1);
+    const size_t at = form.pieces.find('\x01');
+    form.value_at =
+        slot != 0 && at != std::string::npos && form.pieces.find('\x01', at + 1) == std::string::npos
+            ? at
+            : std::string::npos;
+    form.serial = serial;
+    return form;
+}
 } // namespace box_score_notes_impl
 
 void forget_kept_box_score_links()
@@ -555,13 +662,10 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
     if (text_template)
     {
         text_slot = text_template->find_slot("Text");
-        // Most notes' texts after a name are empty ("Total Bases: " names a man without
-        // a count when he had one): where the text template adds nothing of its own,
-        // an empty text is no piece at all.
-        std::string probe;
-        const TEMPLATE_FILL empty{text_slot, "", 0};
-        text_template->append_filled(probe, &empty, 1);
-        empty_text_adds_nothing = probe.empty();
+        const box_score_notes_impl::TEXT_TEMPLATE_FORM form =
+            box_score_notes_impl::get_text_template_form(*text_template, text_slot);
+        empty_text_adds_nothing = form.empty_adds_nothing;
+        text_is_value_alone = form.value_alone;
     }
     if (player_template)
     {
@@ -569,7 +673,13 @@ BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, T
         player_url_slot = player_template->find_slot("Player_URL");
     }
     if (caption_template)
+    {
         caption_slot = caption_template->find_slot("Caption");
+        box_score_notes_impl::CAPTION_TEMPLATE_FORM form =
+            box_score_notes_impl::get_caption_template_form(*caption_template, caption_slot);
+        caption_pieces = std::move(form.pieces);
+        caption_value_at = form.value_at;
+    }
 }
 
 void BOX_SCORE_NOTES::append(const TEMPLATES_ENGINE* engine, int32_t slot, const char* text)
@@ -589,7 +699,10 @@ void BOX_SCORE_NOTES::add_text(const char* html)
 {
     if (!text_template || (html[0] == '\0' && empty_text_adds_nothing))
         return;
-    append(text_template, text_slot, html);
+    if (text_is_value_alone)
+        output.append(html);
+    else
+        append(text_template, text_slot, html);
 }
 
 void BOX_SCORE_NOTES::add_player(const PLAYER* player)
@@ -640,36 +753,66 @@ void BOX_SCORE_NOTES::add_caption(const char* text)
 {
     if (!caption_template)
         return;
-    append(caption_template, caption_slot, text);
+    if (caption_value_at == std::string::npos)
+    {
+        append(caption_template, caption_slot, text);
+        return;
+    }
+    output.append(caption_pieces, 0, caption_value_at).append(text);
+    output.append(caption_pieces, caption_value_at + 1, std::string::npos);
 }
 
-std::string get_box_score_short_name(const PLAYER* player)
+void BOX_SCORE_NOTES::add_caption_words(const char* english)
+{
+    if (!caption_template)
+        return;
+    if (caption_value_at == std::string::npos)
+    {
+        add_caption(box_score_notes_impl::caption(english));
+        return;
+    }
+    output.append(caption_pieces, 0, caption_value_at).append(translate(english)).push_back(' ');
+    output.append(caption_pieces, caption_value_at + 1, std::string::npos);
+}
+
+void append_box_score_short_name(std::string& out, const PLAYER* player)
 {
     // "J. Smith", escaped for HTML: every player of a box score is named several times,
-    // so the text is made in one string rather than through the person's name string
-    // and an escaped copy of it. Most names hold nothing to escape: they are copied
-    // whole, and only a name that does is taken character by character.
-    std::string name;
+    // so the text is made in place rather than through the person's name string and an
+    // escaped copy of it. Most names hold nothing to escape: they are copied whole, and
+    // only a name that does is taken character by character.
     if (!player || player->first_name == nullptr || player->last_name == nullptr)
-        return name;
+        return;
     const char* last = player->get_last_name();
     const size_t last_length = std::strlen(last);
     const char initial = player->get_first_name()[0];
     constexpr const char* ESCAPED = "&<>\"'";
-    const auto add = [&name](char c) {
+    const auto add = [&out](char c)
+    {
         switch (c)
         {
-        case '&': name += "&amp;"; break;
-        case '<': name += "&#060;"; break;
-        case '>': name += "&#062;"; break;
-        case '"': name += "&quot;"; break;
-        case '\'': name += "&#039;"; break;
-        default: name += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&#060;";
+            break;
+        case '>':
+            out += "&#062;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#039;";
+            break;
+        default:
+            out += c;
         }
     };
     if (std::strpbrk(last, ESCAPED) == nullptr)
     {
-        // The usual name is put together in place and made a string once.
+        // The usual name is put together in place and appended once.
         char text[64];
         if (last_length + 3 <= sizeof text && (initial == '\0' || std::strchr(ESCAPED, initial) == nullptr))
         {
@@ -679,20 +822,27 @@ std::string get_box_score_short_name(const PLAYER* player)
             text[length++] = '.';
             text[length++] = ' ';
             std::memcpy(text + length, last, last_length);
-            return std::string(text, length + last_length);
+            out.append(text, length + last_length);
+            return;
         }
-        name.reserve(last_length + 3);
+        out.reserve(out.size() + last_length + 8);
         if (initial != '\0')
             add(initial);
-        name.append(". ", 2).append(last, last_length);
-        return name;
+        out.append(". ", 2).append(last, last_length);
+        return;
     }
-    name.reserve(last_length + 8);
+    out.reserve(out.size() + last_length + 8);
     if (initial != '\0')
         add(initial);
-    name += ". ";
+    out += ". ";
     for (const char* c = last; *c != '\0'; ++c)
         add(*c);
+}
+
+std::string get_box_score_short_name(const PLAYER* player)
+{
+    std::string name;
+    append_box_score_short_name(name, player);
     return name;
 }
 
@@ -848,7 +998,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     {
         const PLAYER* starter = static_cast<const PLAYER*>(pitchers.items[0]);
         const BASIC_PITCHING_STATS& g = line_of(starter);
-        notes.add_caption(caption("Game Score:"));
+        notes.add_caption_words("Game Score:");
         notes.add_player(starter);
         notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
     }
@@ -872,7 +1022,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
     };
     for (const EVERY_PITCHER_NOTE& kind : every_pitcher)
     {
-        notes.add_caption(caption(kind.caption));
+        notes.add_caption_words(kind.caption);
         for (int32_t i = 0; i < pitchers.count; ++i)
         {
             const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
@@ -947,7 +1097,7 @@ void append_game_notes(std::string& output, GAME* game)
     notes.add_title("GAME NOTES");
     if (game->player_of_the_game)
     {
-        notes.add_caption(caption("Player of the Game:"));
+        notes.add_caption_words("Player of the Game:");
         notes.add_player(game->player_of_the_game);
         notes.add_text("<br>");
     }

@@ -29,6 +29,8 @@ class BOX_SCORE_NOTES
     void add_player(const PLAYER* player);
     // A caption exactly as given (the caller translates and adds its blank).
     void add_caption(const char* caption);
+    // The caption translated, with its blank.
+    void add_caption_words(const char* english);
 
   private:
     void append(const TEMPLATES_ENGINE* engine, int32_t slot, const char* text);
@@ -43,6 +45,11 @@ class BOX_SCORE_NOTES
     int32_t player_url_slot = 0;
     int32_t caption_slot = 0;
     bool empty_text_adds_nothing = false;
+    bool text_is_value_alone = false; // the text template is "[%Text]" and nothing else
+    // The caption template joined with a marker for its value, and where the marker
+    // stands (npos: the template is joined for each caption).
+    std::string caption_pieces;
+    size_t caption_value_at = std::string::npos;
     // The linked names made so far, where they stand in the text: a section names its
     // players several times (a batter's hits, bases, runs batted in), and the template
     // makes the same text for each. The text is only ever added to, so a link once
@@ -61,6 +68,8 @@ class BOX_SCORE_NOTES
 
 // The escaped short name ("J. Smith") of a player; empty for null.
 std::string get_box_score_short_name(const PLAYER* player);
+// The same appended to out (nothing for null).
+void append_box_score_short_name(std::string& out, const PLAYER* player);
 // Forgets the notes links the box scores keep (a kept one is also checked on use).
 void forget_kept_box_score_links();
 

@@ -470,10 +470,8 @@ std::string get_positions_text(const PLAYER* player)
         if (position == 0)
             break;
         if (!text.empty())
-            text.append(", ");
-        text_work_buffer[0] = '\0';
-        append_position_abbreviation(position);
-        text.append(text_work_buffer);
+            text.append(", ", 2);
+        text.append(get_position_short_text(position));
     }
     return text;
 }
@@ -488,7 +486,7 @@ std::string get_spacer(const PLAYER* player, bool first_of_slot)
     if (letter > 0 && letter <= 26)
     {
         spacer.push_back(static_cast<char>(96 + letter));
-        spacer.append("-");
+        spacer.push_back('-');
     }
     return spacer;
 }

@@ -15,6 +15,7 @@
 #include "model/players/running_streaks.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/open_season_year.h"
 #include "model/world/scheduled_game.h"
 #include "platform/app_hooks.h"
 #include "platform/kwel_string.h"
@@ -128,6 +129,9 @@ struct POST_GAME_STEP
     bool regular;
     int32_t league_id; // the game's league
     int32_t year;
+    // The first season still open in any league, where the careers' earlier seasons end:
+    // read once for the game's men (no league's season moves within the step).
+    int32_t open_year;
     GAME_NEWS_HOOKS& news;
 };
 
@@ -169,10 +173,11 @@ const PITCHING_STATS& career_pitching(POST_GAME_STEP& step, PLAYER* player)
 // thresholds: the bound shows it from the few counts it reads, where the total adds
 // every count of every line into his working totals. The lines of seasons before every
 // league's present one come summed as they were kept; this season's are read.
-int64_t career_pitching_bound(const PLAYER& player, int32_t league_id, PAST_PITCHING_COUNT count)
+int64_t career_pitching_bound(const PLAYER& player, int32_t league_id, int32_t open_year,
+                              PAST_PITCHING_COUNT count)
 {
     const PTRARRAY& list = player.yearly_pitching_records;
-    const PAST_CAREER_PART past = get_past_pitching_part(player, league_id);
+    const PAST_CAREER_PART past = get_past_pitching_part(player, league_id, open_year);
     int64_t sums[4] = {};
     for (int32_t i = past.lines; i < list.count; ++i)
         if (const auto* line = static_cast<const BASIC_PITCHING_STATS*>(list.items[i]);
@@ -188,7 +193,8 @@ int64_t career_pitching_bound(const PLAYER& player, int32_t league_id, PAST_PITC
 int32_t career_pitching_count(POST_GAME_STEP& step, const MILESTONE& milestone, PLAYER* player,
                               PAST_PITCHING_COUNT count, int32_t PITCHING_STATS::*total_count)
 {
-    if (player->records_loaded != 0 && career_pitching_bound(*player, step.league_id, count) < milestone.threshold)
+    if (player->records_loaded != 0 &&
+        career_pitching_bound(*player, step.league_id, step.open_year, count) < milestone.threshold)
         return 0;
     return career_pitching(step, player).*total_count;
 }
@@ -339,7 +345,7 @@ bool may_reach_batting_milestone(const POST_GAME_STEP& step, const PLAYER& playe
     if (player.records_loaded == 0)
         return true;
     const PTRARRAY& list = player.yearly_batting_records;
-    const PAST_CAREER_PART past = get_past_batting_part(player, step.league_id);
+    const PAST_CAREER_PART past = get_past_batting_part(player, step.league_id, step.open_year);
     int64_t sums[4] = {};
     for (int32_t i = past.lines; i < list.count; ++i)
         if (const auto* season = static_cast<const BASIC_BATTING_STATS*>(list.items[i]);
@@ -481,6 +487,7 @@ void GAME::create_post_game_news()
                         type == GAME_TYPE_REGULAR_SEASON,
                         scheduled_game->league_id,
                         league != nullptr ? league->season_year : scheduled_game->year,
+                        get_first_open_season_year(),
                         game_news_hooks()};
     const int32_t w = get_winning_side();
     TEAM* winners = teams[w];

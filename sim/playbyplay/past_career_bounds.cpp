@@ -2,7 +2,6 @@
 
 #include "model/players/past_season_lines.h"
 #include "model/players/player.h"
-#include "model/world/open_season_year.h"
 
 namespace past_career_bounds_impl
 {
@@ -25,9 +24,8 @@ PAST_LINES_KEEPER<COUNTS>& pitching()
 
 template <typename LINE>
 PAST_CAREER_PART get_part(PAST_LINES_KEEPER<COUNTS>& keeper, const PLAYER& player, const PTRARRAY& list,
-                          int32_t league_id)
+                          int32_t league_id, int32_t before_year)
 {
-    const int32_t before_year = get_first_open_season_year();
     if (before_year <= 0)
         return {};
     const auto kept = keeper.template get<LINE>(player, player.id, list, league_id, before_year,
@@ -45,16 +43,18 @@ PAST_CAREER_PART get_part(PAST_LINES_KEEPER<COUNTS>& keeper, const PLAYER& playe
 }
 } // namespace past_career_bounds_impl
 
-PAST_CAREER_PART get_past_batting_part(const PLAYER& player, int32_t league_id)
+PAST_CAREER_PART get_past_batting_part(const PLAYER& player, int32_t league_id, int32_t open_year)
 {
     using namespace past_career_bounds_impl;
-    return get_part<BASIC_BATTING_STATS>(batting(), player, player.yearly_batting_records, league_id);
+    return get_part<BASIC_BATTING_STATS>(batting(), player, player.yearly_batting_records, league_id,
+                                         open_year);
 }
 
-PAST_CAREER_PART get_past_pitching_part(const PLAYER& player, int32_t league_id)
+PAST_CAREER_PART get_past_pitching_part(const PLAYER& player, int32_t league_id, int32_t open_year)
 {
     using namespace past_career_bounds_impl;
-    return get_part<BASIC_PITCHING_STATS>(pitching(), player, player.yearly_pitching_records, league_id);
+    return get_part<BASIC_PITCHING_STATS>(pitching(), player, player.yearly_pitching_records, league_id,
+                                          open_year);
 }
 
 void forget_past_career_bounds()

@@ -57,9 +57,11 @@ inline void add_positive_counts(int64_t (&sums)[4], const BASIC_PITCHING_STATS& 
 }
 
 // The part of the player's yearly batting or pitching lines (records loaded) that the
-// career totals of the league (every league for 0) may take.
-PAST_CAREER_PART get_past_batting_part(const PLAYER& player, int32_t league_id);
-PAST_CAREER_PART get_past_pitching_part(const PLAYER& player, int32_t league_id);
+// career totals of the league (every league for 0) may take: the seasons before
+// open_year, the first season still open in any league (get_first_open_season_year;
+// a caller asking for many players reads it once, since it walks every league).
+PAST_CAREER_PART get_past_batting_part(const PLAYER& player, int32_t league_id, int32_t open_year);
+PAST_CAREER_PART get_past_pitching_part(const PLAYER& player, int32_t league_id, int32_t open_year);
 
 // Forgets every kept part (opening another game, tests).
 void forget_past_career_bounds();

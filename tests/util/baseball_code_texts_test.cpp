@@ -143,8 +143,12 @@ TEST(BaseballCodeTexts, PositionAbbreviationsAndNames)
 {
     const char* shorts[14] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR", "-"};
     for (int p = 0; p <= 13; ++p)
+    {
         EXPECT_STREQ(get_position_short_string(static_cast<uint8_t>(p)).c_str(), shorts[p]) << p;
+        EXPECT_STREQ(get_position_short_text(static_cast<uint8_t>(p)), shorts[p]) << p;
+    }
     EXPECT_STREQ(get_position_short_string(255).c_str(), "-");
+    EXPECT_STREQ(get_position_short_text(255), "-");
 
     const char* names[15][4] = {
         {"", "", "", ""},

@@ -233,7 +233,14 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
         player->set_first_name(c.first, database);
         player->set_last_name(c.last.c_str(), database);
         EXPECT_EQ(get_box_score_short_name(player), c.expected) << c.first << " " << c.last;
+        // Appended after a note's text, which stays as it was.
+        std::string note = "2B: ";
+        append_box_score_short_name(note, player);
+        EXPECT_EQ(note, "2B: " + c.expected) << c.first << " " << c.last;
     }
+    std::string note = "2B: ";
+    append_box_score_short_name(note, nullptr);
+    EXPECT_EQ(note, "2B: ");
 }
 
 // A man's notes link is kept from one box score to the next: every page links him as
@@ -279,6 +286,31 @@ TEST_F(BoxScorePageTest, ANotesTextTemplateOfItsOwnWrapsEveryPieceEvenAnEmptyOne
     request_template_check();
     const std::string wrapped = write_page();
     EXPECT_NE(wrapped.find("Total Bases: </b>" + link + "<i></i><i>, </i><a"), std::string::npos);
+}
+
+// A notes caption template of one's own wraps every caption, the translated ones with
+// their blank and the ones given whole; one that shows the caption twice shows each
+// twice, and one holding a control character of its own keeps it before the caption.
+TEST_F(BoxScorePageTest, ANotesCaptionTemplateOfItsOwnWrapsEveryCaption)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"<u>[%Caption]</u>", {"<u>Total Bases: </u>", "<u>Team LOB: </u>", "<u>Game Score: </u>"}},
+        {"[%Caption]=[%Caption]", {"Total Bases: =Total Bases: ", "Team LOB: =Team LOB: "}},
+        // The page shows a control character as a blank.
+        {"\x01[%Caption]", {"> Total Bases: <a", "> Team LOB: "}},
+    };
+    for (const auto& c : cases)
+    {
+        kwel_test::write_file(paths.custom + "/templates/linescores_summary_caption.tpl", c.text);
+        request_template_check();
+        const std::string page = write_page();
+        for (const std::string& shown : c.shown)
+            EXPECT_NE(page.find(shown), std::string::npos) << c.text << ": " << shown;
+    }
 }
 
 // The game's time is its hours and its minutes in two digits.

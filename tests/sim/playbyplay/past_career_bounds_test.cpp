@@ -10,6 +10,7 @@
 #include "model/players/player.h"
 #include "model/players/season_player_index.h"
 #include "model/world/league.h"
+#include "model/world/open_season_year.h"
 #include "model/world/world.h"
 #include "sim/playbyplay/past_career_bounds.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -145,12 +146,13 @@ TEST_F(PastCareerBounds, AKeptPartFollowsEveryChangeOfTheLinesItCovers)
         // Asked twice, the second from what was kept.
         for (int32_t ask = 0; ask < 2; ++ask)
         {
-            const PAST_CAREER_PART first = get_past_pitching_part(player, LEAGUE_ID);
+            const PAST_CAREER_PART first =
+                get_past_pitching_part(player, LEAGUE_ID, get_first_open_season_year());
             EXPECT_EQ(first.lines, 9) << c.name;
             EXPECT_EQ(first.sums[PAST_PITCHING_WINS], 9 * 19) << c.name;
         }
         c.change();
-        const PAST_CAREER_PART kept = get_past_pitching_part(player, LEAGUE_ID);
+        const PAST_CAREER_PART kept = get_past_pitching_part(player, LEAGUE_ID, get_first_open_season_year());
         const PAST_CAREER_PART afresh = sum_afresh(player, LEAGUE_ID, open->season_year);
         EXPECT_EQ(kept.lines, afresh.lines) << c.name;
         for (int32_t count : {PAST_PITCHING_STRIKEOUTS, PAST_PITCHING_WINS, PAST_PITCHING_SAVES})
