@@ -9,6 +9,7 @@
 #include "model/database/sql_column_setter.h"
 #include "model/people/coach_contract.h"
 #include "model/people/scouting_tasks.h"
+#include "model/people/track_record_day.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/template_id_map.h"
@@ -126,6 +127,24 @@ void COACH::update_job_ratings()
 
 int32_t COACH::get_track_record() const
 {
+    const uint32_t generation = TRACK_RECORD_DAY::get_levels_generation();
+    if (generation == 0)
+        return work_out_track_record();
+    TRACK_RECORD_MEMO& memo = track_record_memo;
+    if (memo.levels_generation != generation || memo.seasons != history.items || memo.count != history.count ||
+        memo.history_changes != history_changes)
+    {
+        memo.value = work_out_track_record();
+        memo.seasons = history.items;
+        memo.count = history.count;
+        memo.history_changes = history_changes;
+        memo.levels_generation = generation;
+    }
+    return memo.value;
+}
+
+int32_t COACH::work_out_track_record() const
+{
     const int32_t n = history.count;
     // Two seasons or fewer are no track record yet, whatever they held.
     if (n <= 2)
@@ -158,6 +177,8 @@ int32_t COACH::get_track_record() const
 
 TEAM_HISTORY* COACH::find_or_add_history(int32_t team_id, int32_t year, bool create)
 {
+    // The caller may write the season it is handed.
+    ++history_changes;
     bool has_year = false;
     if (TEAM_HISTORY* season = find_history_season(history, team_id, year, &has_year))
         return season;

@@ -183,8 +183,24 @@ class COACH final : public PERSON
     int32_t decision_seed2 = 0;
     int32_t former_player_id = 0;
     int16_t quick_left = 0; // quick reports he may still make today
+    // Memory only: counts each time his seasons were handed out for writing or read
+    // anew (find_or_add_history, a load), so that a track record kept by the coaches'
+    // day (TRACK_RECORD_DAY) knows it no longer holds.
+    uint32_t history_changes = 0;
 
   private:
     // The team-file block read without the ownership check.
     bool read_team_file_fields(DATA_DEVICE* device);
+    // The track record as a coaches' day last worked it out, and what it was worked out
+    // from: his seasons' list, its length and change count, the clubs' levels' generation.
+    struct TRACK_RECORD_MEMO
+    {
+        void* const* seasons = nullptr;
+        int32_t count = 0;
+        uint32_t history_changes = 0;
+        uint32_t levels_generation = 0; // 0: none kept
+        int32_t value = 0;
+    };
+    mutable TRACK_RECORD_MEMO track_record_memo;
+    int32_t work_out_track_record() const;
 };
