@@ -1,12 +1,12 @@
 #pragma once
-// While one is alive, the coaches' track records are kept from one day to the next: a
-// coach's track record reads every season he ever managed and each season's club's
-// level, and a veteran's seasons grow by one a year while, on most days, nothing he
-// read changed. A kept track record holds while his seasons are the ones it was worked
-// out from (none handed out for writing since: COACH::history_changes) and the clubs'
-// levels are as they were; the levels are compared whole when one is made, so a
-// change between two days (a club moved, another game opened) makes every coach's
-// track record worked out again. Outside one, each is worked out from his seasons.
+// While one is alive, what the coaches' track records read is kept from one day to the
+// next: a coach's track record reads every season he ever managed and each season's
+// club's level, and a veteran's seasons grow by one a year while, on most days, only
+// his current season changed (a manager's) or none did. What was read of a season holds
+// while it was not handed out for writing since (COACH::first_season_handed_out) and
+// the clubs' levels are as they were; the levels are compared whole when one is made,
+// so a change between two days (a club moved, another game opened) makes every coach's
+// seasons read again. Outside one, each track record is worked out from his seasons.
 #include <cstdint>
 
 class TRACK_RECORD_DAY

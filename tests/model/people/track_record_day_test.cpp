@@ -67,8 +67,10 @@ TEST_F(TrackRecordDayTest, AKeptTrackRecordFollowsHisSeasonsAndTheClubsLevels)
         const char* what;
         std::function<void(COACH&)> change;
     } cases[] = {
-        {"a season's record written",
+        {"the current season's record written",
          [](COACH& coach) { coach.find_or_add_history(1, 2006, false)->record.pct = 0.30; }},
+        {"an earlier season's record written",
+         [](COACH& coach) { coach.find_or_add_history(1, 2000, false)->record.pct = 0.10; }},
         {"a season added",
          [](COACH& coach) {
              TEAM_HISTORY* season = coach.find_or_add_history(2, 2007, true);
