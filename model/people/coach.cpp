@@ -9,6 +9,7 @@
 #include "model/database/sql_column_setter.h"
 #include "model/people/coach_contract.h"
 #include "model/people/scouting_tasks.h"
+#include "model/people/track_record_day.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/template_id_map.h"
@@ -124,47 +125,109 @@ void COACH::update_job_ratings()
     doctor_value = to_rating((heal_legs + heal_arms + heal_back + heal_other + heal_rest) / 5.0);
 }
 
+COACH::TRACK_SEASON COACH::read_track_season(const TEAM_HISTORY* season)
+{
+    TRACK_SEASON read;
+    if (season == nullptr)
+        return read;
+    read.listed = true;
+    read.pct = season->record.pct;
+    read.won_playoffs = season->won_playoffs;
+    read.made_playoffs = season->made_playoffs;
+    read.fired = season->fired;
+    read.position_in_division = season->position_in_division;
+    const TEAM* club = db != nullptr && season->team_id != 0 ? db->get_team(season->team_id) : nullptr;
+    read.has_club = club != nullptr;
+    if (club != nullptr)
+        read.level_factor = coach_impl::get_level_factor(club->level);
+    return read;
+}
+
+// The points of the seasons after this one (newest first), with this one's added.
+double COACH::add_track_season(double points, const TRACK_SEASON& season)
+{
+    if (!season.listed)
+        return points;
+    points += (season.pct - 0.45) * 100.0;
+    if (season.won_playoffs != 0)
+        points += 20.0;
+    else if (season.made_playoffs != 0)
+        points += 10.0;
+    else if (season.position_in_division <= 2)
+        points += 5.0;
+    if (season.fired != 0)
+        points -= 10.0;
+    if (season.has_club)
+        points /= season.level_factor;
+    return points;
+}
+
+int32_t COACH::get_track_band(double points, int32_t seasons)
+{
+    const double mean = points / seasons;
+    for (const coach_impl::TRACK_BAND& band : coach_impl::track_bands)
+        if (mean >= band.from)
+            return seasons > 6 ? band.long_career : band.short_career;
+    return seasons > 6 ? 3 : 5;
+}
+
 int32_t COACH::get_track_record() const
 {
     const int32_t n = history.count;
     // Two seasons or fewer are no track record yet, whatever they held.
     if (n <= 2)
         return n;
+    const uint32_t generation = TRACK_RECORD_DAY::get_levels_generation();
+    if (generation == 0)
+    {
+        double points = 0.0;
+        for (int32_t i = n - 1; i >= 0; --i)
+            points = add_track_season(points, read_track_season(static_cast<const TEAM_HISTORY*>(history.items[i])));
+        return get_track_band(points, n);
+    }
+    // Kept by the coaches' day: only the seasons handed out since (a manager's current
+    // one, most days), and the ones added, are read again; the points are added up
+    // anew in the same order, from what was read.
+    TRACK_RECORD_MEMO& memo = track_record_memo;
+    int32_t kept = 0;
+    if (memo.levels_generation == generation && memo.seasons == history.items && n >= memo.count)
+        kept = std::min(memo.count, first_season_handed_out);
+    if (kept == n)
+        return memo.value;
+    memo.read.resize(static_cast<size_t>(n));
+    for (int32_t i = kept; i < n; ++i)
+        memo.read[static_cast<size_t>(i)] = read_track_season(static_cast<const TEAM_HISTORY*>(history.items[i]));
     double points = 0.0;
     for (int32_t i = n - 1; i >= 0; --i)
-    {
-        const auto* season = static_cast<const TEAM_HISTORY*>(history.items[i]);
-        if (season == nullptr)
-            continue;
-        points += (season->record.pct - 0.45) * 100.0;
-        if (season->won_playoffs != 0)
-            points += 20.0;
-        else if (season->made_playoffs != 0)
-            points += 10.0;
-        else if (season->position_in_division <= 2)
-            points += 5.0;
-        if (season->fired != 0)
-            points -= 10.0;
-        const TEAM* club = db != nullptr && season->team_id != 0 ? db->get_team(season->team_id) : nullptr;
-        if (club != nullptr)
-            points /= coach_impl::get_level_factor(club->level);
-    }
-    const double mean = points / n;
-    for (const coach_impl::TRACK_BAND& band : coach_impl::track_bands)
-        if (mean >= band.from)
-            return n > 6 ? band.long_career : band.short_career;
-    return n > 6 ? 3 : 5;
+        points = add_track_season(points, memo.read[static_cast<size_t>(i)]);
+    memo.value = get_track_band(points, n);
+    memo.seasons = history.items;
+    memo.count = n;
+    memo.levels_generation = generation;
+    first_season_handed_out = INT32_MAX;
+    return memo.value;
 }
 
 TEAM_HISTORY* COACH::find_or_add_history(int32_t team_id, int32_t year, bool create)
 {
     bool has_year = false;
     if (TEAM_HISTORY* season = find_history_season(history, team_id, year, &has_year))
+    {
+        // The caller may write the season he is handed: it is read again.
+        for (int32_t i = history.count - 1; i >= 0; --i)
+            if (history.items[i] == season)
+            {
+                first_season_handed_out = std::min(first_season_handed_out, i);
+                break;
+            }
         return season;
+    }
     if (!create)
         return nullptr;
     const TEAM* team = team_id != 0 && db != nullptr ? db->get_team(team_id) : nullptr;
     TEAM_HISTORY* season = add_history_season(&history, team_id, year, team);
+    if (season != nullptr)
+        first_season_handed_out = std::min(first_season_handed_out, history.count - 1);
     // A second club in the same year is not a further year of experience.
     if (season != nullptr && !has_year && experience < UINT8_MAX)
         ++experience;

@@ -9,6 +9,7 @@
 // Stored forms: coaches.dat (whole record, data versions 2 and 3; see coach_storage.cpp)
 // and the team file's block of his club fields (coach_team_file.cpp).
 #include <cstdint>
+#include <vector>
 
 #include "model/people/coach_task.h"
 #include "model/people/person.h"
@@ -183,8 +184,39 @@ class COACH final : public PERSON
     int32_t decision_seed2 = 0;
     int32_t former_player_id = 0;
     int16_t quick_left = 0; // quick reports he may still make today
+    // Memory only: the first of his seasons handed out for writing (find_or_add_history)
+    // or read anew (a load) since the coaches' day last kept what his track record reads
+    // of them (TRACK_RECORD_DAY); the seasons before it are as that day read them.
+    // INT32_MAX: none since. Mutable: the track record, asked of a const coach, keeps it.
+    mutable int32_t first_season_handed_out = 0;
 
   private:
     // The team-file block read without the ownership check.
     bool read_team_file_fields(DATA_DEVICE* device);
+    // What his track record reads of one season and of its club.
+    struct TRACK_SEASON
+    {
+        double pct = 0.0;
+        double level_factor = 1.0;
+        uint8_t won_playoffs = 0;
+        uint8_t made_playoffs = 0;
+        uint8_t fired = 0;
+        uint8_t position_in_division = 0;
+        bool listed = false; // a season in the list's slot
+        bool has_club = false;
+    };
+    // The track record as a coaches' day last worked it out, and what it read of each
+    // season, of his list of seasons as it then was, under the clubs' levels' generation.
+    struct TRACK_RECORD_MEMO
+    {
+        void* const* seasons = nullptr;
+        int32_t count = 0;
+        uint32_t levels_generation = 0; // 0: none kept
+        int32_t value = 0;
+        std::vector<TRACK_SEASON> read;
+    };
+    mutable TRACK_RECORD_MEMO track_record_memo;
+    static TRACK_SEASON read_track_season(const TEAM_HISTORY* season);
+    static double add_track_season(double points, const TRACK_SEASON& season);
+    static int32_t get_track_band(double points, int32_t seasons);
 };

@@ -60,6 +60,7 @@ bool read_history(DATA_DEVICE* device, void* record, int32_t)
 {
     COACH* coach = as_coach(record);
     free_history_seasons(&coach->history);
+    coach->first_season_handed_out = 0;
     return read_owned_records<TEAM_HISTORY>(device, coach->history, COACH_MAX_STORED_SEASONS, MIN_HISTORY_BYTES);
 }
 

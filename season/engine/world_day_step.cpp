@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/people/track_record_day.h"
 #include "model/teams/team.h"
 #include "model/teams/team_judged_values.h"
 #include "model/world/league.h"
@@ -305,6 +306,9 @@ bool WORLD::simulate_day(bool show_progress)
     routines.update_players_daily(*this);
     if (db != nullptr)
     {
+        // A veteran's track record reads all his seasons; kept from yesterday while
+        // they and the clubs' levels are as they were.
+        const TRACK_RECORD_DAY track_records;
         for (int32_t i = 0; i < db->coaches.count; ++i)
         {
             COACH* coach = static_cast<COACH*>(db->coaches.items[i]);
