@@ -141,7 +141,10 @@ const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGU
         ++places_day;
         // Totals kept from earlier days belong to one open game.
         if (database_serial != db->instance_serial)
+        {
             kept_totals.clear();
+            forget_taken_totals();
+        }
         // Who played for which league is kept up by game recording; records that came
         // another way (a load, a change of ids) make the index pass over the players
         // afresh.
@@ -477,6 +480,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     for (auto old = kept_totals.begin(); old != kept_totals.end();)
     {
         const bool past = std::get<0>(old->first) == league.league_id && std::get<1>(old->first) != year;
+        if (past && &old->second == taken_totals)
+            forget_taken_totals();
         old = past ? kept_totals.erase(old) : std::next(old);
     }
     KEPT_TOTALS& kept = kept_totals[KEY{league.league_id, year, 0}];
@@ -746,10 +751,16 @@ void LEADER_RANK_CACHE::take_after_game(const LEAGUE& league, PLAYER& player)
     using namespace leader_rank_cache_impl;
     if (league.league_state < 2 || db == nullptr || database_serial != db->instance_serial || player.id <= 0)
         return;
-    const auto found = kept_totals.find(KEY{league.league_id, league.season_year, 0});
-    if (found == kept_totals.end())
-        return;
-    KEPT_TOTALS& kept = found->second;
+    const KEY key{league.league_id, league.season_year, 0};
+    if (taken_totals == nullptr || taken_key != key)
+    {
+        const auto found = kept_totals.find(key);
+        if (found == kept_totals.end())
+            return;
+        taken_key = key;
+        taken_totals = &found->second;
+    }
+    KEPT_TOTALS& kept = *taken_totals;
     // Totals the next places would drop unread are not worth taking.
     if (kept.records_generation != get_stats_records_generation())
         return;
@@ -780,6 +791,7 @@ void LEADER_RANK_CACHE::clear()
 {
     places.clear();
     kept_totals.clear();
+    forget_taken_totals();
     database_serial = 0;
     records_arrived = 0;
     day = month = year = 0;
