@@ -226,6 +226,9 @@ class LEADER_RANK_CACHE
         double value;
     };
     std::vector<LISTED> listed_scratch[LEADER_CATEGORY_COUNT];
+    // A category's marks while they are put in player id order (reused).
+    std::vector<uint64_t> mark_keys_scratch;
+    std::vector<LEADER_MARK> marks_scratch;
     // One player's totals by sub-league slot while he is totalled (reused).
     std::vector<LEADER_PLACES_BATTING> batting_scratch;
     std::vector<LEADER_PLACES_PITCHING> pitching_scratch;
