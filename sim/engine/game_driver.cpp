@@ -164,6 +164,41 @@ bool roster_too_short(int32_t players)
 {
     return players <= 8;
 }
+
+// Calls visit with each id a roster's slots hold, in slot order. A roster has two hundred
+// slots and a few dozen men, most of them in the first slots: the empty slots are passed
+// over eight at a time.
+template <typename VISIT> void for_each_roster_id(const int32_t (&slots)[TEAM_ROSTER_SIZE], VISIT visit)
+{
+    constexpr int32_t GROUP = 8;
+    static_assert(TEAM_ROSTER_SIZE % GROUP == 0, "the slots come in whole groups");
+    for (int32_t first = 0; first < TEAM_ROSTER_SIZE; first += GROUP)
+    {
+        int32_t held = 0;
+        for (int32_t k = 0; k < GROUP; ++k)
+            held |= slots[first + k];
+        if (held == 0)
+            continue;
+        for (int32_t k = 0; k < GROUP; ++k)
+            if (slots[first + k] != 0)
+                visit(slots[first + k]);
+    }
+}
+
+// A suspended man serves a game of his suspension; one who has served them all is free.
+void serve_suspended_game(int32_t id)
+{
+    PLAYER* player = game_helpers::find_player(id);
+    if (player == nullptr || !player->suspended)
+        return;
+    if (player->games_suspended <= 0)
+    {
+        player->suspended = 0;
+        player->games_suspended = 0;
+    }
+    else
+        --player->games_suspended;
+}
 } // namespace game_driver_impl
 
 bool GAME::is_score_within(int32_t n) const
@@ -364,19 +399,7 @@ void GAME::finish_game()
         const int16_t type = get_game_type();
         if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING)
             continue;
-        for (const int32_t id : team->roster)
-        {
-            PLAYER* player = game_helpers::find_player(id);
-            if (player == nullptr || !player->suspended)
-                continue;
-            if (player->games_suspended <= 0)
-            {
-                player->suspended = 0;
-                player->games_suspended = 0;
-            }
-            else
-                --player->games_suspended;
-        }
+        game_driver_impl::for_each_roster_id(team->roster, game_driver_impl::serve_suspended_game);
         team->build_active_roster_player_list();
     }
     if (scheduled_game != nullptr)

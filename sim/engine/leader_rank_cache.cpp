@@ -141,7 +141,10 @@ const LEADER_RANK_CACHE::SUB_LEAGUE_PLACES* LEADER_RANK_CACHE::find_places(LEAGU
         ++places_day;
         // Totals kept from earlier days belong to one open game.
         if (database_serial != db->instance_serial)
+        {
             kept_totals.clear();
+            forget_taken_totals();
+        }
         // Who played for which league is kept up by game recording; records that came
         // another way (a load, a change of ids) make the index pass over the players
         // afresh.
@@ -477,6 +480,8 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
     for (auto old = kept_totals.begin(); old != kept_totals.end();)
     {
         const bool past = std::get<0>(old->first) == league.league_id && std::get<1>(old->first) != year;
+        if (past && &old->second == taken_totals)
+            forget_taken_totals();
         old = past ? kept_totals.erase(old) : std::next(old);
     }
     KEPT_TOTALS& kept = kept_totals[KEY{league.league_id, year, 0}];
@@ -721,17 +726,24 @@ void LEADER_RANK_CACHE::build_places(LEAGUE& league, int32_t sub_league)
                 made.marks.push_back(LEADER_MARK{kept.players[static_cast<size_t>(entry.at)].id,
                                                  static_cast<uint8_t>(category),
                                                  static_cast<uint8_t>(place)});
-        // By player id, a player placed once: by his first entry in the list. A category
-        // has a few places and their ties: sorted in place by insertion, which keeps two
-        // entries of one player in their order and needs no buffer (std::stable_sort
-        // takes one).
-        for (auto at = made.marks.begin() + first; at != made.marks.end(); ++at)
+        // By player id, a player placed once: by his first entry in the list. Early in a
+        // season a category's places hold some fifty men in their ties: each mark is
+        // sorted by a key of his id and then his entry's order, so that two entries of
+        // one man keep their order, in storage kept from build to build.
+        const size_t count = made.marks.size() - static_cast<size_t>(first);
+        if (count > 1)
         {
-            const LEADER_MARK mark = *at;
-            auto into = at;
-            for (; into != made.marks.begin() + first && std::prev(into)->player_id > mark.player_id; --into)
-                *into = *std::prev(into);
-            *into = mark;
+            mark_keys_scratch.clear();
+            for (size_t k = 0; k < count; ++k)
+            {
+                // The id's bits turned so that unsigned order is the ids' order.
+                const uint32_t id_order = static_cast<uint32_t>(made.marks[first + k].player_id) ^ 0x80000000u;
+                mark_keys_scratch.push_back(static_cast<uint64_t>(id_order) << 32 | k);
+            }
+            std::sort(mark_keys_scratch.begin(), mark_keys_scratch.end());
+            marks_scratch.assign(made.marks.begin() + first, made.marks.end());
+            for (size_t k = 0; k < count; ++k)
+                made.marks[first + k] = marks_scratch[static_cast<uint32_t>(mark_keys_scratch[k])];
         }
         made.marks.erase(std::unique(made.marks.begin() + first, made.marks.end(),
                                      [](const LEADER_MARK& a, const LEADER_MARK& b)
@@ -746,10 +758,16 @@ void LEADER_RANK_CACHE::take_after_game(const LEAGUE& league, PLAYER& player)
     using namespace leader_rank_cache_impl;
     if (league.league_state < 2 || db == nullptr || database_serial != db->instance_serial || player.id <= 0)
         return;
-    const auto found = kept_totals.find(KEY{league.league_id, league.season_year, 0});
-    if (found == kept_totals.end())
-        return;
-    KEPT_TOTALS& kept = found->second;
+    const KEY key{league.league_id, league.season_year, 0};
+    if (taken_totals == nullptr || taken_key != key)
+    {
+        const auto found = kept_totals.find(key);
+        if (found == kept_totals.end())
+            return;
+        taken_key = key;
+        taken_totals = &found->second;
+    }
+    KEPT_TOTALS& kept = *taken_totals;
     // Totals the next places would drop unread are not worth taking.
     if (kept.records_generation != get_stats_records_generation())
         return;
@@ -780,6 +798,7 @@ void LEADER_RANK_CACHE::clear()
 {
     places.clear();
     kept_totals.clear();
+    forget_taken_totals();
     database_serial = 0;
     records_arrived = 0;
     day = month = year = 0;

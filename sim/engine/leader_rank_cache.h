@@ -92,6 +92,10 @@ struct LEADER_PLACES_PITCHING
 class LEADER_RANK_CACHE
 {
   public:
+    LEADER_RANK_CACHE() = default;
+    // The cache points into its own kept totals.
+    LEADER_RANK_CACHE(const LEADER_RANK_CACHE&) = delete;
+    LEADER_RANK_CACHE& operator=(const LEADER_RANK_CACHE&) = delete;
     // The player's place 1..5 among the leaders of the league's sub-league in the
     // category, 0 when he is not among them, when the league has not reached its regular
     // season, or when no game is open.
@@ -209,6 +213,12 @@ class LEADER_RANK_CACHE
     uint64_t places_day = 0;
     // By league id and season year (the third key is unused).
     std::map<KEY, KEPT_TOTALS> kept_totals;
+    // The kept totals a game's end found last and their key: the end of a game asks for
+    // those of its league once for each man who played. Forgotten whenever kept totals
+    // go (forget_taken_totals).
+    KEY taken_key{};
+    KEPT_TOTALS* taken_totals = nullptr;
+    void forget_taken_totals() { taken_totals = nullptr; }
     // A listed player's value in a category (the lists of one build, reused).
     struct LISTED
     {
@@ -216,6 +226,9 @@ class LEADER_RANK_CACHE
         double value;
     };
     std::vector<LISTED> listed_scratch[LEADER_CATEGORY_COUNT];
+    // A category's marks while they are put in player id order (reused).
+    std::vector<uint64_t> mark_keys_scratch;
+    std::vector<LEADER_MARK> marks_scratch;
     // One player's totals by sub-league slot while he is totalled (reused).
     std::vector<LEADER_PLACES_BATTING> batting_scratch;
     std::vector<LEADER_PLACES_PITCHING> pitching_scratch;

@@ -2,6 +2,8 @@
 // checks that keep an illegal side from playing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "util/pending_alert.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -146,6 +148,11 @@ TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
     };
     league->rules_active_roster_limit = 26;
     PLAYER* bench = hitter(0, game_fixture::BENCH_OUTFIELDER);
+    // A man of the reserve in one of the last slots, empty slots between him and the rest.
+    PLAYER* reserve = add_player(teams[0], POSITION_FIRST_BASE);
+    for (int32_t* slots : {teams[0]->roster, teams[0]->active_roster})
+        std::replace(slots, slots + TEAM_ROSTER_SIZE, reserve->id, 0);
+    teams[0]->roster[TEAM_ROSTER_SIZE - 3] = reserve->id;
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " games " << c.games_before);
@@ -155,8 +162,11 @@ TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
         std::unique_ptr<GAME> game = make_game();
         ASSERT_TRUE(game->prepare_game());
         game->start_game();
-        bench->suspended = 1;
-        bench->games_suspended = c.games_before;
+        for (PLAYER* man : {bench, reserve})
+        {
+            man->suspended = 1;
+            man->games_suspended = c.games_before;
+        }
         game->game_over = 1;
         PLAYER* starter = static_cast<PLAYER*>(game->pitchers_used[0].items[0]);
         ASSERT_NE(starter->game_fielding_line, nullptr);
@@ -168,9 +178,12 @@ TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
         EXPECT_EQ(scheduled->played, 1);
         EXPECT_EQ(scheduled->has_replay, 0);
         EXPECT_EQ(teams[0]->pitching_staff.next_starter, 1);
-        EXPECT_EQ(bench->suspended, c.suspended_after);
-        EXPECT_EQ(bench->games_suspended, c.games_after);
-        bench->suspended = 0;
+        for (PLAYER* man : {bench, reserve})
+        {
+            EXPECT_EQ(man->suspended, c.suspended_after) << man->id;
+            EXPECT_EQ(man->games_suspended, c.games_after) << man->id;
+            man->suspended = 0;
+        }
         teams[0]->build_active_roster_player_list();
     }
 }

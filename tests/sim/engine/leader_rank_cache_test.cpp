@@ -485,6 +485,30 @@ TEST_F(LeaderRankCache, ANewDayANewSeasonAndAnotherGameStartOver)
     EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, first->id), 1);
     EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, second->id), 2);
 }
+// The end of a game keeps its league's season totals at hand for the next man who
+// played; another game opened drops them with every kept total, and a man of that game
+// whose league has no kept totals yet is not totalled at his game's end.
+TEST_F(LeaderRankCache, AGamesEndHoldsItsLeaguesTotalsOnlyWhileTheyAreKept)
+{
+    PLAYER* hitter = add_player(1, false);
+    hit_home_runs(hitter, 1, 30, YEAR);
+    LEADER_RANK_CACHE& cache = leader_rank_cache();
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, hitter->id), 1);
+    cache.take_after_game(*majors, *hitter);
+
+    delete db;
+    make_game();
+    PLAYER* farmhand = add_player(5, false);
+    hit_home_runs(farmhand, 5, 10, YEAR);
+    PLAYER* newcomer = add_player(1, false);
+    hit_home_runs(newcomer, 1, 20, YEAR);
+    EXPECT_EQ(cache.get_place(minors, 0, LEADER_HOME_RUNS, farmhand->id), 1);
+    const int32_t totalled = cache.players_totalled;
+    cache.take_after_game(*majors, *newcomer);
+    EXPECT_EQ(cache.players_totalled, totalled);
+    EXPECT_EQ(cache.get_place(majors, 0, LEADER_HOME_RUNS, newcomer->id), 1);
+}
+
 // Days of games as game recording files them (see play_days_and_expect_fresh_lists).
 TEST_F(LeaderRankCache, KeptTotalsGiveThePlacesOfFreshListsDayAfterDay)
 {
