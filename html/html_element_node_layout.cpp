@@ -128,8 +128,26 @@ void HTML_ELEMENT_NODE::compute_free_width()
     for (int32_t i = 0; i < children.count; ++i)
     {
         HTML_ELEMENT_NODE* child = get_child(i);
-        if (w - child->x - child->width < free)
-            free = w - child->x - child->width - get_padding_right();
+        // A run broken over lines starts at its first piece and is as wide as its pieces
+        // together: its right edge is that of the piece reaching farthest right, or the
+        // run would count as running past the cell and push every line out of its left side.
+        int32_t right = child->x + child->width;
+        if (child->scripts.count + child->buttons.count > 0)
+        {
+            right = 0;
+            for (int32_t k = 0; k < child->scripts.count; ++k)
+            {
+                const auto* label = static_cast<const FIXED_SIZE_WM_SCRIPT*>(child->scripts.items[k]);
+                right = std::max<int32_t>(right, label->node_x + label->width);
+            }
+            for (int32_t k = 0; k < child->buttons.count; ++k)
+            {
+                const auto* button = static_cast<const HTML_LINK*>(child->buttons.items[k]);
+                right = std::max<int32_t>(right, button->node_x + button->width);
+            }
+        }
+        if (w - right < free)
+            free = w - right - get_padding_right();
     }
     free_width = html_px(free);
 }

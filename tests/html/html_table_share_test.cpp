@@ -6,7 +6,9 @@
 #include "gui/headless_gui.h"
 
 #include "html/browser.h"
+#include "gui/core/wm_script.h"
 #include "html/html_element_node.h"
+#include "html/html_link.h"
 #include "html/html_parser.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -144,5 +146,48 @@ TEST_F(HtmlTableShare, APictureWiderThanItsCellWidensIt)
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_GE(cells[0]->width, 48);
     EXPECT_GE(left_of(cells[1]), left_of(cells[0]) + 48);
+}
+
+// A game's notes in a right- or centre-aligned cell, at cell widths that break the lines
+// at different places, a link among them: every piece stands inside the cell. A link
+// broken at a line's end is measured by its pieces, not as one run from its first piece.
+TEST_F(HtmlTableShare, EveryLineOfAnAlignedCellStaysInsideIt)
+{
+    const std::string notes = "W: <a href=\"a.html\">K. Sato</a> (3-4) L: <a href=\"b.html\">R. Lewis</a> (4-5)<br>"
+                              "HR - MIN: <a href=\"c.html\">M. Tanaka</a> (12), <a href=\"d.html\">S. Young</a> (21), "
+                              "<a href=\"e.html\">M. Johnson</a> (17), <a href=\"f.html\">C. Gonzalez</a> (18)";
+    int32_t broken_links = 0;
+    for (const char* align : {"right", "center"})
+    {
+        for (int32_t width = 200; width <= 420; width += 10)
+        {
+            SCOPED_TRACE(std::string(align) + " in " + std::to_string(width));
+            const std::string body = "<table width=\"" + std::to_string(width) +
+                                     "\" cellpadding=\"0\" cellspacing=\"0\"><tr><td align=\"" + align + "\">" +
+                                     notes + "</td></tr></table>";
+            BROWSER browser;
+            std::vector<HTML_ELEMENT_NODE*> cells = cells_of(browser, body, 800);
+            ASSERT_EQ(cells.size(), 1u);
+            const HTML_ELEMENT_NODE* cell = cells[0];
+            for (int32_t i = 0; i < cell->get_child_count(); ++i)
+            {
+                const HTML_ELEMENT_NODE* run = cell->get_child(i);
+                for (int32_t k = 0; k < run->scripts.count; ++k)
+                {
+                    const auto* label = static_cast<const FIXED_SIZE_WM_SCRIPT*>(run->scripts.items[k]);
+                    EXPECT_GE(label->node_x, 0) << run->text.c_str() << " out of the cell's left side";
+                    EXPECT_LE(label->node_x + label->width, cell->width) << run->text.c_str();
+                }
+                for (int32_t k = 0; k < run->buttons.count; ++k)
+                {
+                    const auto* link = static_cast<const HTML_LINK*>(run->buttons.items[k]);
+                    EXPECT_GE(link->node_x, 0) << run->text.c_str() << " out of the cell's left side";
+                    EXPECT_LE(link->node_x + link->width, cell->width) << run->text.c_str();
+                }
+                broken_links += run->buttons.count > 1 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(broken_links, 0) << "no width broke a link over two lines";
 }
 } // namespace

@@ -219,7 +219,7 @@ w('league_scores_page_sub_league_line.tpl', '<tr><td width="50%">[%GAME_1]</td><
 w('league_scores_page_sub_league_line_links.tpl', '<a href="../box_scores/game_box_[%GAME_ID].html">Box Score</a> <a href="../game_logs/log_[%GAME_ID].html">Game Log</a>')
 w('league_scores_page_sub_league_footer.tpl', '</table>\n')
 g = '<table class="game" width="100%" cellspacing="0" cellpadding="1">\n<tr class="hd"><td width="1"></td><td class="l">Final</td>' + ''.join(f'<td>[%INNING_T_{i}]</td>' for i in range(1, 14)) + '<td>[%INNING_T_R]</td><td>[%INNING_T_H]</td><td>[%INNING_T_E]</td></tr>\n'
-g += '<tr><td><img src="[%TEAM_LOGO_AWAY]" alt="" width="20" height="20"></td>[%INNING_LINE1_AWAY_TEAM]</tr>\n<tr><td><img src="[%TEAM_LOGO_HOME]" alt="" width="20" height="20"></td>[%INNING_LINE1_HOME_TEAM]</tr>\n<tr><td colspan="17">[%GAME_NOTES]</td></tr>\n</table>\n'
+g += '<tr><td><img src="[%TEAM_LOGO_AWAY]" alt="" width="20" height="20"></td>[%INNING_LINE1_AWAY_TEAM]</tr>\n<tr><td><img src="[%TEAM_LOGO_HOME]" alt="" width="20" height="20"></td>[%INNING_LINE1_HOME_TEAM]</tr>\n<tr><td colspan="18">[%GAME_NOTES]</td></tr>\n</table>\n'
 w('league_scores_page_game_table_small.tpl', g)
 w('league_scores_page_inning_line1.tpl', '<td class="l"><a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a></td>' + ''.join(f'<td class="[%INNING_C_{i}]">[%INNING_{i}]</td>' for i in range(1, 14)) + '<td class="[%INNING_C_R]">[%INNING_R]</td><td class="[%INNING_C_H]">[%INNING_H]</td><td class="[%INNING_C_E]">[%INNING_E]</td>')
 w('league_scores_page_scheduled_game_table.tpl', '<table class="game" width="100%" cellspacing="0" cellpadding="1">\n<tr class="hd"><td colspan="3">[%GAME_TIME]</td></tr>\n'

@@ -151,6 +151,17 @@ TEST_F(LeagueScoresPageTest, LineScores)
         EXPECT_EQ(team_line(page, teams[0]), cells(c.away_cells)) << c.what;
         EXPECT_EQ(team_line(page, teams[1]), cells(c.home_cells)) << c.what;
         expect_clean_page(page);
+        // The notes under the line score are as wide as the table: a notes cell short of
+        // the last column leaves the right-aligned pitchers and home runs short of the
+        // box's edge, and in the game's own browser pushes them out past its left edge.
+        for (const strict_html::TABLE& table : strict_html::read(page).tables)
+        {
+            if (table.css_class != "game")
+                continue;
+            for (const strict_html::ROW& row : table.rows)
+                EXPECT_EQ(row.columns(), table.rows.front().columns())
+                    << c.what << ": a row of " << row.cells.size() << " cells";
+        }
     }
 }
 
