@@ -115,17 +115,7 @@ struct BIT_WRITER
     {
         pending |= static_cast<uint64_t>(bits) << count;
         count += n;
-        if (count >= 32)
-        {
-            const auto word = static_cast<uint32_t>(pending);
-            unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
-                                      static_cast<unsigned char>(word >> 16),
-                                      static_cast<unsigned char>(word >> 24)};
-            std::memcpy(out, bytes, 4);
-            out += 4;
-            pending >>= 32;
-            count -= 32;
-        }
+        write_whole_word();
     }
 
     // Two codes of at most 31 bits together.
@@ -135,6 +125,12 @@ struct BIT_WRITER
         count += n;
         pending |= static_cast<uint64_t>(more_bits) << count;
         count += more_n;
+        write_whole_word();
+    }
+
+    // The first four bytes out once 32 bits or more wait.
+    [[gnu::always_inline]] void write_whole_word()
+    {
         if (count >= 32)
         {
             const auto word = static_cast<uint32_t>(pending);
