@@ -232,6 +232,54 @@ inline char* copy_exact(char* out, const char* in, int32_t length)
     return out + length;
 }
 
+// Copies length bytes and answers whether every one is plain ASCII from a blank up to
+// but not the rub-out: no character from 0x80, no escape run, no control character (tabs
+// and line ends included). A page of such bytes goes out as it is joined; any other is
+// looked at again byte by byte.
+inline bool copy_clean(char* out, const char* in, int32_t length)
+{
+#if defined(__SSE2__)
+    if (length >= 16)
+    {
+        // With one added, a byte from a blank up to but not the rub-out is above a blank
+        // as a signed byte, and no other is (those below a blank stay at most a blank,
+        // the rub-out and those from 0x80 turn negative or zero).
+        const __m128i one = _mm_set1_epi8(1);
+        const __m128i blank = _mm_set1_epi8(0x20);
+        __m128i clean = _mm_set1_epi8(-1);
+        auto take = [&](int32_t at)
+        {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), block);
+            clean = _mm_and_si128(clean, _mm_cmpgt_epi8(_mm_add_epi8(block, one), blank));
+        };
+        int32_t at = 0;
+        // A box score's sections are some twenty thousand bytes: four blocks a step.
+        for (; at + 64 <= length; at += 64)
+        {
+            take(at);
+            take(at + 16);
+            take(at + 32);
+            take(at + 48);
+        }
+        for (; at + 16 <= length; at += 16)
+            take(at);
+        // The last bytes as the block that ends with them (it overlaps the one before).
+        if (at < length)
+            take(length - 16);
+        return _mm_movemask_epi8(clean) == 0xFFFF;
+    }
+#endif
+    unsigned char unclean = 0;
+    for (int32_t i = 0; i < length; ++i)
+    {
+        const auto c = static_cast<unsigned char>(in[i]);
+        out[i] = static_cast<char>(c);
+        unclean |= c < 0x20 || c >= 0x7F ? 1 : 0;
+    }
+    return unclean == 0;
+}
+
 // Whether a text is one of the last joins' and what it was found to be.
 bool find_joined_text(const char* text, int32_t length, uint8_t* plain)
 {
@@ -1167,25 +1215,98 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
     out.resize(start + static_cast<size_t>(length));
 }
 
+std::string_view TEMPLATES_ENGINE::get_target_view(const TEMPLATE_FILL* fills, int32_t count,
+                                                   std::string* held)
+{
+    using namespace templates_engine_impl;
+    uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
+    plan_fills(fills, count, plan);
+    const char* texts[TEMPLATE_MAX_PLACEHOLDERS];
+    int32_t lengths[TEMPLATE_MAX_PLACEHOLDERS];
+    int64_t length = fixed_length;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        const TEMPLATE_FILL* fill = plan[i] != 0 ? &fills[plan[i] - 1] : nullptr;
+        if (fill == nullptr)
+        {
+            texts[i] = values[i];
+            lengths[i] = value_lengths[i];
+        }
+        else
+        {
+            const bool filled = fill->text != nullptr && fill->length > 0;
+            texts[i] = filled ? fill->text : nullptr;
+            lengths[i] = filled ? fill->length : 0;
+        }
+        length += lengths[i];
+    }
+    // The work buffer takes this page: the engine's own page is joined again when next
+    // asked for, and no text is known by the buffer's address meanwhile.
+    needs_rebuild = 1;
+    forget_joined_text(this);
+    if (length <= 0)
+        return std::string_view();
+    if (!ensure_work_room(length))
+        return std::string_view();
+    char* out = work_buffer;
+    bool clean = copy_clean(out, leading_text, leading_length);
+    out += leading_length;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        clean &= copy_clean(out, texts[i], lengths[i]);
+        out += lengths[i];
+        clean &= copy_clean(out, segments[i], segment_lengths[i]);
+        out += segment_lengths[i];
+    }
+    *out = '\0';
+    const auto size = static_cast<size_t>(length);
+    // Plain ASCII without a control character, as a box score always is: the page as it
+    // was joined. Anything else is looked at again as every page is.
+    if (clean)
+        return std::string_view(work_buffer, size);
+    if (is_plain_ascii(work_buffer, static_cast<int32_t>(length)))
+    {
+        if (!holds_page_controls(work_buffer, size))
+            return std::string_view(work_buffer, size);
+        held->assign(work_buffer, size);
+    }
+    else
+    {
+        *held = convert_internal_to_utf8(work_buffer);
+        if (!holds_page_controls(held->data(), held->size()))
+            return *held;
+    }
+    blank_page_controls(held->data(), held->size());
+    return *held;
+}
+
+bool TEMPLATES_ENGINE::ensure_work_room(int64_t needed)
+{
+    if (needed < work_buffer_capacity)
+        return true;
+    const int64_t grown =
+        work_buffer_capacity +
+        (needed - work_buffer_capacity) / TEMPLATE_WORK_BUFFER_STEP * TEMPLATE_WORK_BUFFER_STEP +
+        TEMPLATE_WORK_BUFFER_STEP;
+    char* buffer = grown <= INT32_MAX
+                       ? static_cast<char*>(std::realloc(work_buffer, static_cast<size_t>(grown)))
+                       : nullptr;
+    if (!buffer)
+    {
+        error_msgbox("TEMPLATES_ENGINE::rebuild_work_buffer - could not reallocate work buffer");
+        return false;
+    }
+    work_buffer = buffer;
+    work_buffer_capacity = static_cast<int32_t>(grown);
+    return true;
+}
+
 void TEMPLATES_ENGINE::rebuild_work_buffer()
 {
     uint8_t plain = 1;
     const int64_t needed = get_joined_length(&plain);
-    if (needed >= work_buffer_capacity)
-    {
-        const int64_t grown = work_buffer_capacity +
-                              (needed - work_buffer_capacity) / TEMPLATE_WORK_BUFFER_STEP * TEMPLATE_WORK_BUFFER_STEP +
-                              TEMPLATE_WORK_BUFFER_STEP;
-        char* buffer = grown <= INT32_MAX ? static_cast<char*>(std::realloc(work_buffer, static_cast<size_t>(grown)))
-                                          : nullptr;
-        if (!buffer)
-        {
-            error_msgbox("TEMPLATES_ENGINE::rebuild_work_buffer - could not reallocate work buffer");
-            return;
-        }
-        work_buffer = buffer;
-        work_buffer_capacity = static_cast<int32_t>(grown);
-    }
+    if (!ensure_work_room(needed))
+        return;
     char* out = join_parts(work_buffer, work_buffer + work_buffer_capacity);
     *out = '\0';
     work_length = static_cast<int32_t>(out - work_buffer);

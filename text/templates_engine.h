@@ -98,6 +98,12 @@ class TEMPLATES_ENGINE
     void plan_fills(const TEMPLATE_FILL* fills, int32_t count, uint8_t* plan) const;
     void append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const;
 
+    // The view get_target_view gives after these values were set in their order over the
+    // engine's own (by slot, as append_filled takes them), joined in the work buffer: a
+    // page's long sections are read where they lie, never copied into its values first.
+    // The engine's own values stay as they are; its next join makes their page again.
+    std::string_view get_target_view(const TEMPLATE_FILL* fills, int32_t count, std::string* held);
+
     // Joins the leading text, values and segments into the work buffer.
     void rebuild_work_buffer();
     const char* get_work_buffer();
@@ -146,6 +152,9 @@ class TEMPLATES_ENGINE
 
   private:
     bool fail_load(const KWEL_STRING& message);
+    // Room in the work buffer for needed bytes and an end; false (shown in an error box)
+    // where it cannot grow.
+    bool ensure_work_room(int64_t needed);
     bool find_template_folder(TEMPLATE_KIND kind);
     bool read_template_text(DATA_FILE* file);
     bool cut_at_placeholders();

@@ -491,11 +491,6 @@ std::string get_spacer(const PLAYER* player, bool first_of_slot)
     return spacer;
 }
 
-void set_text(TEMPLATES_ENGINE* engine, const char* name, const std::string& text)
-{
-    engine->set_value(name, text.data(), static_cast<int32_t>(text.size()));
-}
-
 // A team's table text, begun with the header template that names the team.
 std::string start_team_table(const GAME* game, int32_t side, int32_t header_number)
 {
@@ -727,35 +722,53 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
                 page->set_escaped_value("Title", title.c_str());
                 page->set_value("LEAGUE_TITLE_BAR", make_league_title_bar(league, "Box Scores", matchup.c_str()).c_str());
             }
-            page->set_value("Scoreboard", make_scoreboard(game, date.c_str()).c_str());
-            page->set_value("RECAP", make_recap(game).c_str());
-            const char* batting[GAME_SIDES] = {"Linescores_Batting_Visiting_Team", "Linescores_Batting_Home_Team"};
-            const char* batting_notes[GAME_SIDES] = {"Summary_Batting_Visiting_Team", "Summary_Batting_Home_Team"};
-            const char* pitching[GAME_SIDES] = {"Linescores_Pitching_Visiting_Team", "Linescores_Pitching_Home_Team"};
-            const char* pitching_notes[GAME_SIDES] = {"Summary_Pitching_Visiting_Team", "Summary_Pitching_Home_Team"};
+            // The page's long sections are joined into its bytes from where they were
+            // made, not copied into the page's values first.
+            enum SECTION : int32_t
+            {
+                SCOREBOARD_TEXT,
+                RECAP_TEXT,
+                BATTING = RECAP_TEXT + 1,
+                BATTING_NOTES = BATTING + GAME_SIDES,
+                PITCHING = BATTING_NOTES + GAME_SIDES,
+                PITCHING_NOTES = PITCHING + GAME_SIDES,
+                GAME_NOTES = PITCHING_NOTES + GAME_SIDES,
+                SECTIONS
+            };
+            static const char* const section_names[SECTIONS] = {"Scoreboard",
+                                                                "RECAP",
+                                                                "Linescores_Batting_Visiting_Team",
+                                                                "Linescores_Batting_Home_Team",
+                                                                "Summary_Batting_Visiting_Team",
+                                                                "Summary_Batting_Home_Team",
+                                                                "Linescores_Pitching_Visiting_Team",
+                                                                "Linescores_Pitching_Home_Team",
+                                                                "Summary_Pitching_Visiting_Team",
+                                                                "Summary_Pitching_Home_Team",
+                                                                "Game_Notes"};
+            std::string sections[SECTIONS];
+            sections[SCOREBOARD_TEXT] = make_scoreboard(game, date.c_str());
+            sections[RECAP_TEXT] = make_recap(game);
             for (int32_t side = 0; side < GAME_SIDES; ++side)
-                set_text(page, batting[side], make_batting_lines(game, side));
+                sections[BATTING + side] = make_batting_lines(game, side);
             for (int32_t side = 0; side < GAME_SIDES; ++side)
             {
-                std::string notes;
+                std::string& notes = sections[BATTING_NOTES + side];
                 notes.reserve(TEAM_TEXT_RESERVE);
                 append_batting_notes(notes, game, side);
-                set_text(page, batting_notes[side], notes);
             }
             for (int32_t side = 0; side < GAME_SIDES; ++side)
-                set_text(page, pitching[side], make_pitching_lines(game, side));
+                sections[PITCHING + side] = make_pitching_lines(game, side);
             for (int32_t side = 0; side < GAME_SIDES; ++side)
-            {
-                std::string notes;
-                append_pitching_notes(notes, game, side);
-                set_text(page, pitching_notes[side], notes);
-            }
-            std::string game_notes;
-            append_game_notes(game_notes, game);
-            page->set_value("Game_Notes", game_notes.c_str());
+                append_pitching_notes(sections[PITCHING_NOTES + side], game, side);
+            append_game_notes(sections[GAME_NOTES], game);
+            TEMPLATE_FILL fills[SECTIONS];
+            for (int32_t k = 0; k < SECTIONS; ++k)
+                fills[k] = {page->find_slot(section_names[k]), sections[k].data(),
+                            static_cast<int32_t>(sections[k].size())};
             // Kept compressed: a season of every league keeps tens of thousands.
             std::string held;
-            const std::string_view bytes = page->get_target_view(&held);
+            const std::string_view bytes = page->get_target_view(fills, SECTIONS, &held);
             if (!write_kept_file(folder, file_name, bytes.data(), bytes.size(), false))
             {
                 KWEL_STRING message("make_box_score_file - could not write the box score ");

@@ -416,13 +416,12 @@ void keep_batting_records(POST_GAME_STEP& step, PLAYER* player, TEAM* team, TEAM
             keep_streak(*player, found.of_kind[STREAK_HITTING], STREAK_HITTING, league_id, line->h > 0);
     keep_streak(*player, found.of_kind[STREAK_HOME_RUN], STREAK_HOME_RUN, league_id, line->hr > 0);
     keep_streak(*player, found.of_kind[STREAK_RBI], STREAK_RBI, league_id, line->rbi > 0);
+    // A streak started today is one game long, far from a long one: only an extended one
+    // can reach the news, and a started one is not looked up again.
+    static_assert(LONG_HITTING_STREAK > 1);
     if (line->h > 0)
     {
-        // A streak started today: its length is read where the running one is kept, not
-        // by a walk of the whole list.
-        const PLAYER_STREAK* now =
-            extended != 0 ? nullptr : find_running_streaks(*player, league_id).of_kind[STREAK_HITTING];
-        const int32_t length = extended != 0 ? extended : now != nullptr ? now->length : 0;
+        const int32_t length = extended;
         if (length >= LONG_HITTING_STREAK) [[unlikely]]
         {
             if (length % STREAK_NEWS_EVERY == 0 || length > STREAK_NEWS_ALWAYS_ABOVE)
@@ -444,12 +443,19 @@ void keep_pitching_streaks(POST_GAME_STEP& step, PLAYER* player)
         return;
     const GAME& game = step.game;
     const int32_t league_id = player->league_id;
-    player->update_streak(STREAK_WINNING, league_id, player == game.winning_pitcher_candidate);
-    player->update_streak(STREAK_LOSING, league_id, player == game.losing_pitcher_candidate);
+    // One look at the list for the kinds: each update leaves the other kinds' running
+    // streaks where they were found.
+    const RUNNING_STREAKS found = find_running_streaks(*player, league_id);
+    keep_streak(*player, found.of_kind[STREAK_WINNING], STREAK_WINNING, league_id,
+                player == game.winning_pitcher_candidate);
+    keep_streak(*player, found.of_kind[STREAK_LOSING], STREAK_LOSING, league_id,
+                player == game.losing_pitcher_candidate);
     if (line->gs > 0)
-        player->update_streak(STREAK_UNDEFEATED, league_id, player != game.losing_pitcher_candidate);
+        keep_streak(*player, found.of_kind[STREAK_UNDEFEATED], STREAK_UNDEFEATED, league_id,
+                    player != game.losing_pitcher_candidate);
     if (player == game.save_pitcher)
-        player->update_streak(STREAK_SAVES, league_id, true);
+        keep_streak(*player, found.of_kind[STREAK_SAVES], STREAK_SAVES, league_id, true);
+    // After a save the kind's running streak is looked up again.
     if (line->bs > 0)
         player->update_streak(STREAK_SAVES, league_id, false);
 }

@@ -539,6 +539,72 @@ TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
     }
 }
 
+// A page's bytes made from fills read where they lie are the bytes the view gives for the
+// same values set over the engine's own: plain or not (a character from 0x80 or an escape
+// run in a fill, in an own value or in the template), control characters blanked in
+// either, tabs kept, short and long fills, an empty fill over an own value, every place
+// of a name. The engine's own page is joined again afterwards.
+TEST_F(TemplatesEngineTest, PageBytesFromFillsInPlaceAreTheViewOfTheSameValuesSet)
+{
+    text_settings.compress_html = false;
+    const std::string long_text(40, 'L');
+    const std::string escape_run(1, TEXT_ESCAPE_RUN);
+    const std::string templates[] = {"<h>[%a]|[%own]|[%A]|[%b]</h>", "caf\xe9 [%a][%b] [%own]", "[%a]"};
+    const std::string fill_texts[] = {"",
+                                      "x",
+                                      "plain",
+                                      long_text,
+                                      long_text + "\x02" + long_text,
+                                      "\xe9t\xe9",
+                                      long_text + "\xe9",
+                                      long_text + "\xff",
+                                      "a" + escape_run + "b",
+                                      long_text + escape_run,
+                                      "\x7f",
+                                      long_text + "\x7f" + long_text,
+                                      std::string(56, 'L') + "\x80" + long_text,
+                                      "tab\t" + long_text + "\r\n"};
+    const std::string own_texts[] = {"", "own", "\xfc", "tab\there\x01"};
+    int32_t number = 0;
+    for (const std::string& text : templates)
+    {
+        const std::string name = "in_place" + std::to_string(number++) + ".tpl";
+        write_template(name, text);
+        TEMPLATES_ENGINE in_place;
+        TEMPLATES_ENGINE by_name;
+        ASSERT_TRUE(in_place.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        ASSERT_TRUE(by_name.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        for (const std::string& own : own_texts)
+            for (const std::string& a : fill_texts)
+            {
+                const std::string& b = fill_texts[(&a - fill_texts + 3) % std::size(fill_texts)];
+                in_place.clear_values();
+                in_place.set_value("own", own.c_str());
+                in_place.set_value("b", "overridden");
+                const TEMPLATE_FILL fills[] = {
+                    {in_place.find_slot("a"), a.data(), static_cast<int32_t>(a.size())},
+                    {in_place.find_slot("B"), b.data(), static_cast<int32_t>(b.size())},
+                    {in_place.find_slot("missing"), "zz", 2}};
+                by_name.clear_values();
+                by_name.set_value("own", own.c_str());
+                by_name.set_value("a", a.data(), static_cast<int32_t>(a.size()));
+                by_name.set_value("b", b.data(), static_cast<int32_t>(b.size()));
+                std::string held;
+                const std::string expected(by_name.get_target_view(&held));
+                // The engine's own page joined first: the fills' page takes its buffer.
+                const std::string own_page = in_place.get_target_bytes();
+                std::string in_place_held = "stale";
+                EXPECT_EQ(in_place.get_target_view(fills, 3, &in_place_held), expected)
+                    << name << " own '" << own << "' a '" << a << "' b '" << b << "'";
+                by_name.clear_values();
+                by_name.set_value("own", own.c_str());
+                by_name.set_value("b", "overridden");
+                EXPECT_EQ(own_page, by_name.get_target_bytes()) << name;
+                EXPECT_EQ(in_place.get_target_bytes(), own_page) << name;
+            }
+    }
+}
+
 // A page rewritten in place reaches its file at the close: a close the file refuses is
 // the page's failure, not a success.
 TEST_F(TemplatesEngineTest, ARefusedCloseOfAPageIsItsFailure)
