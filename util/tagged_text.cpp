@@ -202,27 +202,32 @@ KWEL_STRING get_html_escaped_string(const KWEL_STRING& text)
         return KWEL_STRING(in);
     std::string s(in, static_cast<size_t>(special - in));
     for (const char* c = special; *c; ++c)
-        switch (*c)
-        {
-        case '&':
-            s += "&amp;";
-            break;
-        case '<':
-            s += "&#060;";
-            break;
-        case '>':
-            s += "&#062;";
-            break;
-        case '"':
-            s += "&quot;";
-            break;
-        case '\'':
-            s += "&#039;";
-            break;
-        default:
-            s += *c;
-        }
+        append_html_escaped_char(s, *c);
     return KWEL_STRING(s.c_str());
+}
+
+void append_html_escaped_char(std::string& out, char c)
+{
+    switch (c)
+    {
+    case '&':
+        out += "&amp;";
+        break;
+    case '<':
+        out += "&#060;";
+        break;
+    case '>':
+        out += "&#062;";
+        break;
+    case '"':
+        out += "&quot;";
+        break;
+    case '\'':
+        out += "&#039;";
+        break;
+    default:
+        out += c;
+    }
 }
 
 KWEL_STRING get_csv_safe_text(const KWEL_STRING& text)

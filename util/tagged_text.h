@@ -22,6 +22,8 @@ KWEL_STRING get_link_markup_escaped_string(const KWEL_STRING& text);
 KWEL_STRING keep_only_program_link_tags(const char* text);
 // A copy with & < > " and ' written as entities.
 KWEL_STRING get_html_escaped_string(const KWEL_STRING& text);
+// One character appended as those copies write it.
+void append_html_escaped_char(std::string& out, char c);
 // The same as a standard string, as a template's escaped value stores it: a text
 // without any of those signs is copied once, as it is.
 std::string get_html_escaped_text(const char* text);

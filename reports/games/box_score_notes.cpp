@@ -787,29 +787,7 @@ void append_box_score_short_name(std::string& out, const PLAYER* player)
     const size_t last_length = std::strlen(last);
     const char initial = player->get_first_name()[0];
     constexpr const char* ESCAPED = "&<>\"'";
-    const auto add = [&out](char c)
-    {
-        switch (c)
-        {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&#060;";
-            break;
-        case '>':
-            out += "&#062;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#039;";
-            break;
-        default:
-            out += c;
-        }
-    };
+    const auto add = [&out](char c) { append_html_escaped_char(out, c); };
     if (std::strpbrk(last, ESCAPED) == nullptr)
     {
         // The usual name is put together in place and appended once.
