@@ -97,16 +97,10 @@ void append_plain_html(std::string& out, std::string_view plain)
             break;
         }
         case '<':
-            out += "&#060;";
-            break;
         case '>':
-            out += "&#062;";
-            break;
         case '"':
-            out += "&quot;";
-            break;
         case '\'':
-            out += "&#039;";
+            append_html_escaped_char(out, c);
             break;
         case '\n':
             out += "<br>";
