@@ -5,6 +5,8 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -451,6 +453,23 @@ void blank_page_controls(char* text, size_t length)
     }
 }
 
+// A joined page as it goes out: its own bytes where they are plain ASCII without a page
+// control (plain: known to be), else a copy in *held, in UTF-8 where it was not plain,
+// with its control characters blanked.
+std::string_view finished_page(const char* text, size_t size, bool plain, std::string* held)
+{
+    if (plain || is_plain_ascii(text, static_cast<int32_t>(size)))
+    {
+        if (!holds_page_controls(text, size))
+            return std::string_view(text, size);
+        held->assign(text, size);
+    }
+    else
+        *held = convert_internal_to_utf8(std::string(text, size).c_str());
+    blank_page_controls(held->data(), held->size());
+    return *held;
+}
+
 bool write_bytes(DATA_FILE* file, const char* bytes, size_t size)
 {
     return file->write(bytes, static_cast<int32_t>(size)) == static_cast<int32_t>(size);
@@ -463,18 +482,9 @@ bool write_all(DATA_FILE* file, const char* text, int32_t length, bool plain)
 {
     if (length <= 0)
         return true;
-    const auto size = static_cast<size_t>(length);
-    if (plain || is_plain_ascii(text, length))
-    {
-        if (!holds_page_controls(text, size))
-            return write_bytes(file, text, size);
-        std::string kept(text, size);
-        blank_page_controls(kept.data(), kept.size());
-        return write_bytes(file, kept.data(), kept.size());
-    }
-    std::string utf8 = convert_internal_to_utf8(std::string(text, size).c_str());
-    blank_page_controls(utf8.data(), utf8.size());
-    return write_bytes(file, utf8.data(), utf8.size());
+    std::string held;
+    const std::string_view page = finished_page(text, static_cast<size_t>(length), plain, &held);
+    return write_bytes(file, page.data(), page.size());
 }
 
 // Template files are text files on disk, UTF-8 (bytes that do not decode read as
@@ -1264,20 +1274,7 @@ std::string_view TEMPLATES_ENGINE::get_target_view(const TEMPLATE_FILL* fills, i
     // was joined. Anything else is looked at again as every page is.
     if (clean)
         return std::string_view(work_buffer, size);
-    if (is_plain_ascii(work_buffer, static_cast<int32_t>(length)))
-    {
-        if (!holds_page_controls(work_buffer, size))
-            return std::string_view(work_buffer, size);
-        held->assign(work_buffer, size);
-    }
-    else
-    {
-        *held = convert_internal_to_utf8(work_buffer);
-        if (!holds_page_controls(held->data(), held->size()))
-            return *held;
-    }
-    blank_page_controls(held->data(), held->size());
-    return *held;
+    return finished_page(work_buffer, size, false, held);
 }
 
 bool TEMPLATES_ENGINE::ensure_work_room(int64_t needed)
@@ -1360,13 +1357,9 @@ std::string TEMPLATES_ENGINE::get_target_bytes()
     const int32_t length = get_work_buffer_length();
     if (length <= 0)
         return std::string();
-    const auto size = static_cast<size_t>(length);
-    std::string bytes = work_plain != 0 || is_plain_ascii(text, length)
-                            ? std::string(text, size)
-                            : convert_internal_to_utf8(std::string(text, size).c_str());
-    if (holds_page_controls(bytes.data(), bytes.size()))
-        blank_page_controls(bytes.data(), bytes.size());
-    return bytes;
+    std::string held;
+    const std::string_view page = finished_page(text, static_cast<size_t>(length), work_plain != 0, &held);
+    return page.data() == held.data() ? std::move(held) : std::string(page);
 }
 
 std::string_view TEMPLATES_ENGINE::get_target_view(std::string* held)
@@ -1376,11 +1369,7 @@ std::string_view TEMPLATES_ENGINE::get_target_view(std::string* held)
     const int32_t length = get_work_buffer_length();
     if (length <= 0)
         return std::string_view();
-    const auto size = static_cast<size_t>(length);
-    if ((work_plain != 0 || is_plain_ascii(text, length)) && !holds_page_controls(text, size))
-        return std::string_view(text, size);
-    *held = get_target_bytes();
-    return *held;
+    return finished_page(text, static_cast<size_t>(length), work_plain != 0, held);
 }
 
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)

@@ -796,7 +796,10 @@ TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf
                                {pad + "\xe9", pad + "\xc3\xa9"},
                                {pad + "\x01,0141\x01", pad + "\xc5\x81"},
                                {"plain", "plain"},
-                               {pad, pad}};
+                               {pad, pad},
+                               // A C1 control (U+0085) goes out blanked, in a file and
+                               // in the page's bytes alike.
+                               {pad + "\x85" + pad, pad + "  " + pad}};
     // The other character last in a short value of every length, and an escape run
     // ending one.
     for (size_t n = 0; n <= 16; ++n)
@@ -818,6 +821,7 @@ TEST_F(TemplatesEngineTest, PlainPagesAndPagesWithOtherCharactersAreWrittenInUtf
             << c.written;
         std::string held;
         EXPECT_EQ(engine.get_target_view(&held), "<p>" + c.written + "|-|" + c.written + "</p>") << c.written;
+        EXPECT_EQ(engine.get_target_bytes(), "<p>" + c.written + "|-|" + c.written + "</p>") << c.written;
     }
     // Pages of every size one after another in one file, plain ones and others, small
     // and larger than the file's buffer: each lands whole after the one before.
