@@ -1,8 +1,5 @@
 #include "util/baseball_code_texts.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "platform/translation.h"
 #include "util/number_texts.h"
 #include "util/rating_scales.h"
@@ -237,16 +234,6 @@ KWEL_STRING get_pitch_type_string(uint32_t pitch, bool capitalised)
 const char* get_position_short_text(uint8_t position)
 {
     return baseball_code_texts_impl::get_position_abbreviation(position);
-}
-
-void append_position_abbreviation(uint8_t position)
-{
-    const char* abbreviation = baseball_code_texts_impl::get_position_abbreviation(position);
-    const size_t used = strnlen(text_work_buffer, TEXT_WORK_BUFFER_SIZE - 1);
-    const size_t room = TEXT_WORK_BUFFER_SIZE - 1 - used;
-    const size_t n = std::min(room, std::strlen(abbreviation));
-    std::memcpy(text_work_buffer + used, abbreviation, n);
-    text_work_buffer[used + n] = '\0';
 }
 
 KWEL_STRING get_split_options_html(int16_t selected, bool all_splits)

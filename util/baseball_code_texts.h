@@ -40,10 +40,6 @@ KWEL_STRING get_hand_split_string(bool right_handed, bool pitcher);
 // other code "-".
 KWEL_STRING get_pitch_type_string(uint32_t pitch, bool capitalised);
 
-// Appends the position's abbreviation (as get_position_short_string) to the text in
-// text_work_buffer; the buffer never overflows.
-void append_position_abbreviation(uint8_t position);
-
 // The <option> elements of the split chooser: splits 1 to 30, or 1 to 63 with
 // all_splits; the one equal to selected is marked selected="1".
 KWEL_STRING get_split_options_html(int16_t selected, bool all_splits);

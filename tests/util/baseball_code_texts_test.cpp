@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -216,23 +215,6 @@ TEST(BaseballCodeTexts, HandSplitsAndPitchTypes)
         EXPECT_STREQ(get_pitch_type_string(p, true).c_str(), upper[p]) << p;
     }
     EXPECT_STREQ(get_pitch_type_string(0xFFFFFFFF, true).c_str(), "-");
-}
-
-TEST(BaseballCodeTexts, AppendPositionAbbreviation)
-{
-    std::strcpy(text_work_buffer, "Pos: ");
-    append_position_abbreviation(3);
-    EXPECT_STREQ(text_work_buffer, "Pos: 1B");
-    append_position_abbreviation(99);
-    EXPECT_STREQ(text_work_buffer, "Pos: 1B-");
-
-    // A full work buffer is never overrun.
-    std::memset(text_work_buffer, 'x', TEXT_WORK_BUFFER_SIZE - 2);
-    text_work_buffer[TEXT_WORK_BUFFER_SIZE - 2] = '\0';
-    append_position_abbreviation(6);
-    EXPECT_EQ(std::strlen(text_work_buffer), static_cast<size_t>(TEXT_WORK_BUFFER_SIZE - 1));
-    EXPECT_EQ(text_work_buffer[TEXT_WORK_BUFFER_SIZE - 2], 'S');
-    text_work_buffer[0] = '\0';
 }
 
 TEST(BaseballCodeTexts, SplitOptions)
