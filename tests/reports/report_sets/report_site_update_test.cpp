@@ -183,11 +183,16 @@ TEST_F(ReportSiteUpdateTest, AMonthOfDailyUpdatesEqualsOneFullRun)
     expect_daily_updates_equal_a_full_run([](REPORTS_SET&) {});
 }
 
+// A long run: a suite of its own, so that it runs beside the others rather than after them.
+class ReportSiteUpdateOffseasonTest : public ReportSiteUpdateTest
+{
+};
+
 // Two leagues to the end of their seasons and on into the offseason: days when one
 // plays and the other does not, the playoffs' few games, days of none, the awards. The
 // daily scores pages of days long past are left out: a full run after the season's
 // archive writes them from what is left of the season, while each day wrote its own.
-TEST_F(ReportSiteUpdateTest, DailyUpdatesIntoTheOffseasonEqualOneFullRun)
+TEST_F(ReportSiteUpdateOffseasonTest, DailyUpdatesIntoTheOffseasonEqualOneFullRun)
 {
     expect_daily_updates_equal_a_full_run([](REPORTS_SET&) {}, 75, true,
                                           [](const std::string& name)
@@ -708,10 +713,16 @@ TEST_F(ReportSiteUpdateTest, ClubPagesShowTheLogoTheSiteHolds)
                   .find(std::string("../images/") + percent_encode_file_name(second->logo_file.c_str()).c_str()),
               std::string::npos);
 }
+
+// A long run: a suite of its own, so that it runs beside the others rather than after them.
+class ReportSiteUpdateEditTest : public ReportSiteUpdateTest
+{
+};
+
 // What a user may change in a dialog between two days, each on its own: the update after
 // it leaves the site as a full run makes it. Nothing else moves between the runs, so only
 // the edit can mark what the update makes again.
-TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
+TEST_F(ReportSiteUpdateEditTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
 {
     namespace fs = std::filesystem;
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
@@ -811,10 +822,16 @@ TEST_F(ReportSiteUpdateTest, AnEditBetweenTwoDaysIsOnTheUpdatedSiteAsOnAFullRun)
         EXPECT_TRUE(differing.empty()) << differing.size() << " pages differ:" << named;
     }
 }
+
+// A long run: a suite of its own, so that it runs beside the others rather than after them.
+class ReportSiteUpdateNewYearTest : public ReportSiteUpdateTest
+{
+};
+
 // A site kept current daily across the year's end, before the next year's schedule is
 // made: from 1 January the scores pages' lists name the days of the new year, and every
 // page they lead to is there, on that day and on the days after it.
-TEST_F(ReportSiteUpdateTest, ASiteKeptDailyIntoANewYearLinksOnlyToWrittenPages)
+TEST_F(ReportSiteUpdateNewYearTest, ASiteKeptDailyIntoANewYearLinksOnlyToWrittenPages)
 {
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
     const int32_t year = db->world->date.get_year();
