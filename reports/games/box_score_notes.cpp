@@ -344,6 +344,9 @@ enum COUNTED : int32_t
     COUNTED_SAC_BUNTS,
     COUNTED_SAC_FLIES,
     COUNTED_PASSED_BALLS,
+    COUNTED_STOLEN_BASES,
+    COUNTED_CAUGHT_STEALING,
+    COUNTED_ERRORS,
     COUNTED_KINDS
 };
 
@@ -376,11 +379,39 @@ MAN_COUNTS count_man(const PLAYER* player)
     values[COUNTED_SAC_BUNTS] = line.sh;
     values[COUNTED_SAC_FLIES] = line.sf;
     values[COUNTED_PASSED_BALLS] = fielding_line(player).pb;
+    values[COUNTED_STOLEN_BASES] = line.sb;
+    values[COUNTED_CAUGHT_STEALING] = line.cs;
+    values[COUNTED_ERRORS] = fielding_line(player).e;
     return counts;
 }
 
-void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std::vector<MAN_COUNTS>& counted)
+// The roster's men counted, and each count's largest over them: a note whose largest is
+// not above 0 names nobody, and its walk of the roster is spared. Most notes of most
+// games name nobody (triples, sacrifices, steals, errors).
+struct ROSTER_COUNTS
 {
+    std::vector<MAN_COUNTS> men;
+    MAN_COUNTS most;
+
+    bool names_anyone(COUNTED kind) const { return most.values[kind] > 0; }
+};
+
+ROSTER_COUNTS count_roster(const PTRARRAY& roster)
+{
+    ROSTER_COUNTS counts;
+    counts.men.reserve(static_cast<size_t>(roster.count));
+    for (int32_t i = 0; i < roster.count; ++i)
+    {
+        const MAN_COUNTS& man = counts.men.emplace_back(count_man(static_cast<const PLAYER*>(roster.items[i])));
+        for (int32_t k = 0; k < COUNTED_KINDS; ++k)
+            counts.most.values[k] = std::max(counts.most.values[k], man.values[k]);
+    }
+    return counts;
+}
+
+void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const ROSTER_COUNTS& counts)
+{
+    const std::vector<MAN_COUNTS>& counted = counts.men;
     static const HIT_NOTE hit_notes[] = {
         {"Doubles:", PA_DOUBLE, &SHOWN_SEASON_BATTING::d, &BATTING_STATS::d},
         {"Triples:", PA_TRIPLE, &SHOWN_SEASON_BATTING::t, &BATTING_STATS::t},
@@ -391,6 +422,8 @@ void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std:
     for (size_t kind = 0; kind < std::size(hit_notes); ++kind)
     {
         const HIT_NOTE& hit = hit_notes[kind];
+        if (!counts.names_anyone(hit_counts[kind]))
+            continue;
         PLAYER_NOTE note(notes, hit.caption, false);
         for (int32_t i = 0; i < roster.count; ++i)
         {
@@ -432,9 +465,12 @@ int32_t total_bases(const PLAYER* p)
     return g.h > 0 ? g.h + g.d + 2 * g.t + 3 * g.hr : 0;
 }
 
-void append_count_note(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const std::vector<MAN_COUNTS>& counted,
+void append_count_note(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const ROSTER_COUNTS& counts,
                        const COUNT_NOTE& kind)
 {
+    if (!counts.names_anyone(kind.counted))
+        return;
+    const std::vector<MAN_COUNTS>& counted = counts.men;
     PLAYER_NOTE note(notes, kind.caption, true);
     for (int32_t i = 0; i < roster.count; ++i)
     {
@@ -546,6 +582,33 @@ KEPT_LINKS& kept_links()
 {
     static KEPT_LINKS links;
     return links;
+}
+
+// A link of at most LINK_ROOM bytes appended by one move of that fixed size, the text's
+// length then set back: the optimised build copies a length known only when it runs
+// byte by byte where its training run saw short ones, some six times the instructions
+// of the fixed move. text holds LINK_ROOM bytes to read.
+void append_link(std::string& out, const char* text, size_t length)
+{
+    const size_t at = out.size();
+    out.resize(at + KEPT_LINK::LINK_ROOM);
+    std::memcpy(out.data() + at, text, KEPT_LINK::LINK_ROOM);
+    out.resize(at + length);
+}
+
+// The same for a link already written in out at start: the bytes read past it lie in
+// out too, and may run into the bytes written.
+void append_own_link(std::string& out, size_t start, size_t length)
+{
+    if (length > KEPT_LINK::LINK_ROOM)
+    {
+        out.append(out, start, length);
+        return;
+    }
+    const size_t at = out.size();
+    out.resize(at + KEPT_LINK::LINK_ROOM);
+    std::memmove(out.data() + at, out.data() + start, KEPT_LINK::LINK_ROOM);
+    out.resize(at + length);
 }
 
 // The player's place in the table, null where his link cannot be kept (no name
@@ -713,7 +776,7 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
         if (const PLAYER_LINK& link = player_links[i];
             link.player == player && link.start + link.length <= output.size())
         {
-            output.append(output, link.start, link.length);
+            box_score_notes_impl::append_own_link(output, link.start, link.length);
             return;
         }
     using box_score_notes_impl::KEPT_LINK;
@@ -723,7 +786,7 @@ void BOX_SCORE_NOTES::add_player(const PLAYER* player)
     KEPT_LINK* kept = box_score_notes_impl::kept_link_place(player, &last, &last_length);
     const uint64_t serial = player_template->get_text_serial();
     if (kept != nullptr && kept->holds(*player, serial, last, last_length))
-        output.append(kept->link, kept->link_length);
+        box_score_notes_impl::append_link(output, kept->link, kept->link_length);
     else
     {
         const std::string name = get_box_score_short_name(player);
@@ -875,10 +938,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     notes.add_text(" ");
     append_substitutions(notes, roster);
     notes.add_title("BATTING");
-    std::vector<MAN_COUNTS> counted;
-    counted.reserve(static_cast<size_t>(roster.count));
-    for (int32_t i = 0; i < roster.count; ++i)
-        counted.push_back(count_man(static_cast<const PLAYER*>(roster.items[i])));
+    const ROSTER_COUNTS counted = count_roster(roster);
     append_hit_notes(notes, roster, counted);
     static const COUNT_NOTE batting_counts[] = {
         {"Total Bases:", COUNTED_TOTAL_BASES, 1},
@@ -897,23 +957,23 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     struct RUNNING_NOTE
     {
         const char* caption;
-        int32_t (*game_count)(const PLAYER*);
+        COUNTED game_count;
         int32_t SHOWN_SEASON_BATTING::*shown;
         int32_t BATTING_STATS::*season;
     };
     static const RUNNING_NOTE running_notes[] = {
-        {"SB:", [](const PLAYER* p) -> int32_t { return batting_line(p).sb; }, &SHOWN_SEASON_BATTING::sb,
-         &BATTING_STATS::sb},
-        {"CS:", [](const PLAYER* p) -> int32_t { return batting_line(p).cs; }, &SHOWN_SEASON_BATTING::cs,
-         &BATTING_STATS::cs},
+        {"SB:", COUNTED_STOLEN_BASES, &SHOWN_SEASON_BATTING::sb, &BATTING_STATS::sb},
+        {"CS:", COUNTED_CAUGHT_STEALING, &SHOWN_SEASON_BATTING::cs, &BATTING_STATS::cs},
     };
     for (const RUNNING_NOTE& kind : running_notes)
     {
+        if (!counted.names_anyone(kind.game_count))
+            continue;
         PLAYER_NOTE note(notes, kind.caption, true);
         for (int32_t i = 0; i < roster.count; ++i)
         {
             const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-            const int32_t n = kind.game_count(player);
+            const int32_t n = counted.men[static_cast<size_t>(i)].values[kind.game_count];
             if (n <= 0)
                 continue;
             running.open();
@@ -925,13 +985,14 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     }
 
     SECTION_GATE fielding(notes, "FIELDING");
+    if (counted.names_anyone(COUNTED_ERRORS))
     {
         PLAYER_NOTE note(notes, "Errors:", true);
         const bool regular = game->get_game_type() == GAME_TYPE_REGULAR_SEASON;
         for (int32_t i = 0; i < roster.count; ++i)
         {
             PLAYER* player = static_cast<PLAYER*>(roster.items[i]);
-            const int32_t n = fielding_line(player).e;
+            const int32_t n = counted.men[static_cast<size_t>(i)].values[COUNTED_ERRORS];
             if (n <= 0)
                 continue;
             fielding.open();
@@ -952,9 +1013,8 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     if (game->triple_plays[side] > 0)
         fielding.open();
     append_team_play_note(notes, "Triple Plays:", game->triple_plays[side], game->triple_play_text[side]);
-    for (const MAN_COUNTS& man : counted)
-        if (man.values[COUNTED_PASSED_BALLS] > 0)
-            fielding.open();
+    if (counted.names_anyone(COUNTED_PASSED_BALLS))
+        fielding.open();
     append_count_note(notes, roster, counted, COUNT_NOTE{"PB:", COUNTED_PASSED_BALLS, 1});
     notes.add_text("<br>");
 }

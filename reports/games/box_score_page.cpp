@@ -158,6 +158,17 @@ const std::string& get_club_part(const TEAM* team, CLUB_PART part, TEMPLATES_ENG
     return kept->text;
 }
 
+// The slots of a row template's names and the plan of its placeholders, kept for the
+// template's text they were found in (its serial, never given twice): every table of
+// every box score looks up the same names in the same few templates.
+template <int32_t COLUMNS> struct KEPT_ROW_PLAN
+{
+    uint64_t serial = 0; // 0: none
+    const char* const* names = nullptr;
+    int32_t slots[COLUMNS] = {};
+    uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS] = {};
+};
+
 // The values of one table row, by the slots of its template's names found once for the
 // table: each row is written straight at the end of the table's text.
 template <int32_t COLUMNS>
@@ -167,10 +178,32 @@ class ROW_FILLS
     // A row sets every column: the template's other placeholders stay empty.
     ROW_FILLS(TEMPLATES_ENGINE* engine, const char* const (&names)[COLUMNS]) : engine(engine)
     {
+        if (!engine)
+            return;
+        // A page's tables use a template or two of each width.
+        static KEPT_ROW_PLAN<COLUMNS> kept[4];
+        static int32_t next = 0;
+        const uint64_t serial = engine->get_text_serial();
+        for (const KEPT_ROW_PLAN<COLUMNS>& plan_kept : kept)
+            if (serial != 0 && plan_kept.serial == serial && plan_kept.names == names)
+            {
+                for (int32_t c = 0; c < COLUMNS; ++c)
+                    fills[c].slot = plan_kept.slots[c];
+                std::memcpy(plan, plan_kept.plan, sizeof plan);
+                return;
+            }
         for (int32_t c = 0; c < COLUMNS; ++c)
-            fills[c].slot = engine ? engine->find_slot(names[c]) : 0;
-        if (engine)
-            engine->plan_fills(fills, COLUMNS, plan);
+            fills[c].slot = engine->find_slot(names[c]);
+        engine->plan_fills(fills, COLUMNS, plan);
+        if (serial == 0)
+            return;
+        KEPT_ROW_PLAN<COLUMNS>& made = kept[next];
+        next = (next + 1) % 4;
+        made.serial = serial;
+        made.names = names;
+        for (int32_t c = 0; c < COLUMNS; ++c)
+            made.slots[c] = fills[c].slot;
+        std::memcpy(made.plan, plan, sizeof plan);
     }
     void number(int32_t column, int32_t n)
     {
@@ -461,10 +494,11 @@ std::string make_recap(GAME* game)
     return recap->get_work_buffer();
 }
 
-// "3B, 1B": the positions he held in this game, in the order he held them.
-std::string get_positions_text(const PLAYER* player)
+// "3B, 1B": the positions he held in this game, in the order he held them, made in text
+// (the last row's room).
+void make_positions_text(std::string& text, const PLAYER* player)
 {
-    std::string text;
+    text.clear();
     for (uint8_t position : player->game.game_positions)
     {
         if (position == 0)
@@ -473,22 +507,21 @@ std::string get_positions_text(const PLAYER* player)
             text.append(", ", 2);
         text.append(get_position_short_text(position));
     }
-    return text;
 }
 
-std::string get_spacer(const PLAYER* player, bool first_of_slot)
+// The indent of a substitute's row and his letter, made in spacer (the last row's room).
+void make_spacer(std::string& spacer, const PLAYER* player, bool first_of_slot)
 {
-    std::string spacer;
+    spacer.clear();
     if (first_of_slot)
-        return spacer;
-    spacer = "&#160;&#160; ";
+        return;
+    spacer.append("&#160;&#160; ");
     const int32_t letter = player->game.substitution_order;
     if (letter > 0 && letter <= 26)
     {
         spacer.push_back(static_cast<char>(96 + letter));
         spacer.push_back('-');
     }
-    return spacer;
 }
 
 // A team's table text, begun with the header template that names the team.
@@ -524,6 +557,10 @@ std::string make_batting_lines(GAME* game, int32_t side)
     ROW_FILLS<COLUMNS> row(line, names);
     BASIC_BATTING_STATS totals;
     int32_t total_lob = 0;
+    // Each row's texts are made in the last row's room.
+    std::string spacer;
+    std::string name;
+    std::string positions;
     for (int32_t slot = 0; slot < GAME_LINEUP_SPOTS; ++slot)
     {
         const PTRARRAY& holders = game->spot_history[side][slot];
@@ -539,9 +576,10 @@ std::string make_batting_lines(GAME* game, int32_t side)
             total_lob += player->game.game_left_on_base;
             if (!line)
                 continue;
-            const std::string spacer = get_spacer(player, i == 0);
-            const std::string name = get_box_score_short_name(player);
-            const std::string positions = get_positions_text(player);
+            make_spacer(spacer, player, i == 0);
+            name.clear();
+            append_box_score_short_name(name, player);
+            make_positions_text(positions, player);
             row.set(SPACER, spacer);
             row.page_name(URL, player);
             row.set(NAME, name);

@@ -459,3 +459,99 @@ TEST_F(BoxScorePageTest, TheNotesSeasonCountsAreThoseOfTheirOwnPage)
     EXPECT_NE(second.find(note + "7, 3rd Inning"), std::string::npos);
 }
 } // namespace box_score_page_test
+
+namespace box_score_page_test
+{
+// Each batting note names the men it counts, whoever of the roster they are: with the
+// count taken from every man, the note is gone; given to the last man of the sorted
+// roster alone, the note names him.
+TEST_F(BoxScorePageTest, EachBattingNoteNamesItsManWhereverHeStandsInTheRoster)
+{
+    enum FIELD
+    {
+        HITS, TRIPLES, GIDP, SAC_BUNTS, SAC_FLIES, STOLEN, CAUGHT, ERRORS, PASSED_BALLS
+    };
+    const struct
+    {
+        FIELD field;
+        const char* caption;
+    } cases[] = {
+        {HITS, "Total Bases:"},   {TRIPLES, "Triples:"}, {GIDP, "GIDP:"}, {SAC_BUNTS, "Sac Bunt:"},
+        {SAC_FLIES, "Sac Fly:"},  {STOLEN, "SB:"},       {CAUGHT, "CS:"}, {ERRORS, "Errors:"},
+        {PASSED_BALLS, "PB:"},
+    };
+    PTRARRAY& roster = teams[1]->player_list;
+    std::string notes;
+    append_batting_notes(notes, game.get(), 1); // the roster is left sorted
+    ASSERT_GE(roster.count, 10);
+    PLAYER* last = static_cast<PLAYER*>(roster.items[roster.count - 1]);
+    const std::string link = std::string("<a href=\"../players/player_") + std::to_string(last->id) + ".html\">" +
+                             get_box_score_short_name(last) + "</a>";
+    for (const auto& c : cases)
+    {
+        const auto set_count = [&](PLAYER* p, int16_t n)
+        {
+            if (!p->game_batting_line)
+                game_line(p, {});
+            BASIC_BATTING_STATS& line = *p->game_batting_line;
+            switch (c.field)
+            {
+            case HITS: line.h = n; break;
+            case TRIPLES:
+                line.t = static_cast<uint8_t>(n);
+                for (int32_t i = 0; i < p->game_plate_appearances.count; ++i)
+                    if (auto* pa = static_cast<SHORT_BATTING_STATS*>(p->game_plate_appearances.items[i]);
+                        pa->result == PA_TRIPLE)
+                        pa->result = PA_SINGLE;
+                if (n > 0)
+                    plate_appearance(p, pitcher(0, FIRST_STARTER), PA_TRIPLE, 4, 1, false, false, false, 0);
+                break;
+            case GIDP: line.gdp = static_cast<uint8_t>(n); break;
+            case SAC_BUNTS: line.sh = static_cast<uint8_t>(n); break;
+            case SAC_FLIES: line.sf = static_cast<uint8_t>(n); break;
+            case STOLEN: line.sb = n; break;
+            case CAUGHT: line.cs = static_cast<uint8_t>(n); break;
+            case ERRORS: fielding_line(p)->e = n; break;
+            case PASSED_BALLS: fielding_line(p)->pb = n; break;
+            }
+        };
+        for (int32_t i = 0; i < roster.count; ++i)
+            set_count(static_cast<PLAYER*>(roster.items[i]), 0);
+        notes.clear();
+        append_batting_notes(notes, game.get(), 1);
+        EXPECT_EQ(notes.find(std::string(c.caption) + " </b>"), std::string::npos) << c.caption << "\n" << notes;
+        set_count(last, 1);
+        notes.clear();
+        append_batting_notes(notes, game.get(), 1);
+        EXPECT_NE(notes.find(std::string(c.caption) + " </b>" + link), std::string::npos) << c.caption << "\n"
+                                                                                         << notes;
+        ASSERT_EQ(roster.items[roster.count - 1], last);
+        set_count(last, 0);
+    }
+}
+
+// The table rows fill the placeholders of the row templates as they read now: a row
+// template edited and read again between two pages puts each value in its new place.
+TEST_F(BoxScorePageTest, TheTableRowsFollowTheirTemplatesReadAgain)
+{
+    const std::string first = write_page();
+    PLAYER* cleanup = hitter(0, RIGHT_FIELD);
+    const std::string name = get_box_score_short_name(cleanup);
+    ASSERT_NE(first.find(name), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/linescores_batting_line.tpl",
+                          "<tr><td>[%H] of [%AB] for [%Player_Name]</td></tr>");
+    kwel_test::write_file(paths.custom + "/templates/linescores_pitching_line.tpl",
+                          "<tr><td>[%IP] by [%Player_Name], [%PI] pitches</td></tr>");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_NE(edited.find("<tr><td>3 of 5 for " + name + "</td></tr>"), std::string::npos) << edited;
+    const PLAYER* starter = pitcher(1, FIRST_STARTER);
+    const BASIC_PITCHING_STATS* line = starter->game_pitching_line;
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(edited.find("<tr><td>" + std::to_string(line->ip) + "." + std::to_string(line->ipf) + " by " +
+                          get_box_score_short_name(starter) + ", " +
+                          std::to_string(starter->game.game_pitches_thrown) + " pitches</td></tr>"),
+              std::string::npos)
+        << edited;
+}
+} // namespace box_score_page_test
