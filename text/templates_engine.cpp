@@ -199,6 +199,20 @@ inline bool copy_long_plain(char* out, const char* in, int32_t length)
 // Answers the end of the copy.
 inline char* copy_exact(char* out, const char* in, int32_t length)
 {
+    // Most values of a table row are a digit or two: their case is asked first.
+    if (length < 4)
+    {
+        if (length > 0)
+        {
+            const char first = in[0];
+            const char middle = in[length / 2];
+            const char last = in[length - 1];
+            out[0] = first;
+            out[length / 2] = middle;
+            out[length - 1] = last;
+        }
+        return out + length;
+    }
     if (length > 16)
     {
         std::memcpy(out, in, static_cast<size_t>(length));
@@ -213,7 +227,7 @@ inline char* copy_exact(char* out, const char* in, int32_t length)
         std::memcpy(out, &head, sizeof head);
         std::memcpy(out + length - 8, &tail, sizeof tail);
     }
-    else if (length >= 4)
+    else
     {
         uint32_t head;
         uint32_t tail;
@@ -221,15 +235,6 @@ inline char* copy_exact(char* out, const char* in, int32_t length)
         std::memcpy(&tail, in + length - 4, sizeof tail);
         std::memcpy(out, &head, sizeof head);
         std::memcpy(out + length - 4, &tail, sizeof tail);
-    }
-    else if (length > 0)
-    {
-        const char first = in[0];
-        const char middle = in[length / 2];
-        const char last = in[length - 1];
-        out[0] = first;
-        out[length / 2] = middle;
-        out[length - 1] = last;
     }
     return out + length;
 }

@@ -114,14 +114,15 @@ class PLAYER_NOTE
         : notes(notes), english(english), separated(separated)
     {
     }
-    void add(const PLAYER* player, const std::string& text)
+    void add(const PLAYER* player, const std::string& text) { add(player, text.data(), text.size()); }
+    void add(const PLAYER* player, const char* text, size_t length)
     {
         if (count == 0)
             notes.add_caption_words(english);
         else if (separated)
-            notes.add_text(", ");
+            notes.add_text(", ", 2);
         notes.add_player(player);
-        notes.add_text(text);
+        notes.add_text(text, length);
         ++count;
     }
     bool wrote() const { return count > 0; }
@@ -197,6 +198,16 @@ bool left_scoring_position_two_outs(const SHORT_BATTING_STATS* pa)
 std::string count_above(int32_t n, int32_t limit)
 {
     return n > limit ? blank_then(number(n)) : std::string();
+}
+
+// The same written at text (LONG_TEXT_SIZE + 1 bytes), its length answered: a count note
+// names some twenty men a game, each with this text after him.
+size_t write_count_above(char* text, int32_t n, int32_t limit)
+{
+    if (n <= limit)
+        return 0;
+    text[0] = ' ';
+    return static_cast<size_t>(write_long_text(text + 1, n) - text);
 }
 
 // " n " when above 1, else " ", then "(season)".
@@ -476,7 +487,10 @@ void append_count_note(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const ROS
     {
         const int32_t n = counted[static_cast<size_t>(i)].values[kind.counted];
         if (n > 0)
-            note.add(static_cast<const PLAYER*>(roster.items[i]), count_above(n, kind.shown_above));
+        {
+            char text[LONG_TEXT_SIZE + 1];
+            note.add(static_cast<const PLAYER*>(roster.items[i]), text, write_count_above(text, n, kind.shown_above));
+        }
     }
     if (note.wrote())
         notes.add_text("<br>");
@@ -760,12 +774,20 @@ void BOX_SCORE_NOTES::add_title(const char* english)
 
 void BOX_SCORE_NOTES::add_text(const char* html)
 {
-    if (!text_template || (html[0] == '\0' && empty_text_adds_nothing))
+    add_text(html, std::strlen(html));
+}
+
+void BOX_SCORE_NOTES::add_text(const char* html, size_t length)
+{
+    if (!text_template || (length == 0 && empty_text_adds_nothing))
         return;
     if (text_is_value_alone)
-        output.append(html);
+        output.append(html, length);
     else
-        append(text_template, text_slot, html);
+    {
+        const TEMPLATE_FILL fill{text_slot, html, static_cast<int32_t>(length)};
+        text_template->append_filled(output, &fill, 1);
+    }
 }
 
 void BOX_SCORE_NOTES::add_player(const PLAYER* player)

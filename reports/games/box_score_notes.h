@@ -24,7 +24,8 @@ class BOX_SCORE_NOTES
     void add_title(const char* english);
     // A piece of the writer's own HTML (already escaped where it carries names).
     void add_text(const char* html);
-    void add_text(const std::string& html) { add_text(html.c_str()); }
+    void add_text(const char* html, size_t length);
+    void add_text(const std::string& html) { add_text(html.data(), html.size()); }
     // A player's short name linked to his page.
     void add_player(const PLAYER* player);
     // A caption exactly as given (the caller translates and adds its blank).

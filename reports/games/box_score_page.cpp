@@ -804,7 +804,8 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             for (int32_t k = 0; k < SECTIONS; ++k)
                 fills[k] = {page->find_slot(section_names[k]), sections[k].data(),
                             static_cast<int32_t>(sections[k].size())};
-            // Kept compressed: a season of every league keeps tens of thousands.
+            // Kept as a plain page of the report site, which the browser opens from disk;
+            // the scoring logs are the game files kept compressed.
             std::string held;
             const std::string_view bytes = page->get_target_view(fills, SECTIONS, &held);
             if (!write_kept_file(folder, file_name, bytes.data(), bytes.size(), false))
