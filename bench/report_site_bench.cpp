@@ -74,6 +74,7 @@
 #include "reports/person/person_cards.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
 #include "reports/report_sets/reports_set.h"
@@ -847,6 +848,99 @@ void BM_NewGameDailyUpdateInThePlayoffs(benchmark::State& state)
                                 });
 }
 BENCHMARK(BM_NewGameDailyUpdateInThePlayoffs)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same world 90 days into its top league's regular season with the site kept current
+// as the day step's report service keeps it (its first run, then a day's update). Each
+// iteration saves the game, closes it and opens it again from its folder as "Continue
+// Game" does, steps a day, and times the online set's first update after the opening;
+// then the next day's update of the game kept open, for the figure that first one should
+// match. KWEL_BENCH_REOPEN_FULL_RUN=1 removes what the set kept beside its site before
+// each opening: every such first update is then the full run it was before anything was
+// kept. The save, the opening and the days' play stay out of the figures.
+void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
+{
+    constexpr const char* NAME = "report_site_bench_new_game_reopen";
+    std::string saved, error;
+    if (!make_new_game_world(NAME, &saved, &error) || !bench_new_world::play_regular_season_days(90, &error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    install_report_set_service(true);
+    set_up_makers();
+    reset_report_site_snapshots();
+    KWEL_STRING title;
+    const auto update = [&title]()
+    {
+        REPORTS_SET online;
+        return online.load(REPORTS_SET_ONLINE_LEAGUE) && online.update_reports(title);
+    };
+    if (!update() || !db->world->simulate_day(false) || !update())
+    {
+        state.SkipWithError("the site was not made and kept for a day");
+        return;
+    }
+    const char* full = std::getenv("KWEL_BENCH_REOPEN_FULL_RUN");
+    const bool forget_kept = full != nullptr && std::atoi(full) != 0;
+    std::vector<double> reopened, kept_open;
+    int32_t full_runs = 0;
+    const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
+                             "/reports_set_online_league_files.txt";
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const std::string name = db->game_name.c_str();
+        if (!db->save_database(false))
+        {
+            state.SkipWithError("the game was not saved");
+            return;
+        }
+        if (forget_kept)
+            std::filesystem::remove(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) +
+                                    "/reports_set_online_league_site_state.dat");
+        reset_databases();
+        db = new DATABASE(name.c_str());
+        if (!db->open_database() || !db->world->simulate_day(false))
+        {
+            state.SkipWithError("the saved game did not open and play a day");
+            return;
+        }
+        std::error_code failed;
+        const auto listed_at = std::filesystem::last_write_time(list, failed);
+        state.ResumeTiming();
+        auto start = clock_type::now();
+        REPORT_SITE_BENCH_COUNT_ON();
+        const bool first = update();
+        REPORT_SITE_BENCH_COUNT_OFF();
+        reopened.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        // Only a full run writes the upload list.
+        full_runs += std::filesystem::last_write_time(list, failed) != listed_at ? 1 : 0;
+        state.PauseTiming();
+        const bool played = db->world->simulate_day(false);
+        state.ResumeTiming();
+        start = clock_type::now();
+        const bool next = played && update();
+        kept_open.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        if (!first || !next)
+        {
+            state.SkipWithError("an update did not complete");
+            return;
+        }
+    }
+    for (auto* days : {&reopened, &kept_open})
+        std::sort(days->begin(), days->end());
+    state.counters["reopen_update_min_s"] = reopened.front();
+    state.counters["reopen_update_median_s"] = reopened[reopened.size() / 2];
+    state.counters["reopen_update_max_s"] = reopened.back();
+    state.counters["kept_open_update_min_s"] = kept_open.front();
+    state.counters["kept_open_update_median_s"] = kept_open[kept_open.size() / 2];
+    state.counters["kept_open_update_max_s"] = kept_open.back();
+    state.counters["reopen_full_runs"] = full_runs;
+    install_report_set_service(false);
+    reset_report_site_snapshots();
+    reset_report_makers();
+}
+BENCHMARK(BM_NewGameDailyUpdateAfterReopen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same world played by the day step through its whole first season (every league's
 // regular season and playoffs, to the top league's offseason); then the online set is
