@@ -25,6 +25,9 @@
 // key on but retired players, the days back at their default), the update timed against
 // the same 0.5 s. Its counters add the world's sizes, the pages made per day and the
 // files the last update changed.
+// Then the first update after the game is saved, closed and opened again, beside the
+// next day's update of the game kept open (the same 0.5 s), with what keeping the
+// update's state beside the site adds to the save and to the opening.
 // Then the full run on that world after its whole first season, written from nothing.
 #include <benchmark/benchmark.h>
 
@@ -77,6 +80,7 @@
 #include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
+#include "reports/report_sets/report_site_state.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "reports/team/team_positional_strength_overview.h"
@@ -860,6 +864,7 @@ BENCHMARK(BM_NewGameDailyUpdateInThePlayoffs)->Unit(benchmark::kMillisecond)->It
 void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
 {
     constexpr const char* NAME = "report_site_bench_new_game_reopen";
+    constexpr const char* STATE_FILE = "reports_set_online_league_site_state.dat";
     std::string saved, error;
     if (!make_new_game_world(NAME, &saved, &error) || !bench_new_world::play_regular_season_days(90, &error))
     {
@@ -882,7 +887,8 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
     }
     const char* full = std::getenv("KWEL_BENCH_REOPEN_FULL_RUN");
     const bool forget_kept = full != nullptr && std::atoi(full) != 0;
-    std::vector<double> reopened, kept_open;
+    std::vector<double> reopened, kept_open, keep_state, restore_state;
+    double state_bytes = 0.0;
     int32_t full_runs = 0;
     const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
                              "/reports_set_online_league_files.txt";
@@ -895,9 +901,18 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
             state.SkipWithError("the game was not saved");
             return;
         }
+        // What keeping the state adds to the save and to the opening: the same work once
+        // more, the file written again and read back again as the save and the opening
+        // did it.
+        auto start = clock_type::now();
+        keep_report_site_state(REPORTS_SET_ONLINE_LEAGUE);
+        keep_state.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        std::error_code unread;
+        state_bytes = static_cast<double>(std::filesystem::file_size(
+            std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) + "/" + STATE_FILE, unread));
         if (forget_kept)
-            std::filesystem::remove(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) +
-                                    "/reports_set_online_league_site_state.dat");
+            std::filesystem::remove(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) + "/" +
+                                    STATE_FILE);
         reset_databases();
         db = new DATABASE(name.c_str());
         if (!db->open_database() || !db->world->simulate_day(false))
@@ -905,10 +920,16 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
             state.SkipWithError("the saved game did not open and play a day");
             return;
         }
+        if (!forget_kept)
+        {
+            start = clock_type::now();
+            restore_report_site_state(REPORTS_SET_ONLINE_LEAGUE);
+            restore_state.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        }
         std::error_code failed;
         const auto listed_at = std::filesystem::last_write_time(list, failed);
         state.ResumeTiming();
-        auto start = clock_type::now();
+        start = clock_type::now();
         REPORT_SITE_BENCH_COUNT_ON();
         const bool first = update();
         REPORT_SITE_BENCH_COUNT_OFF();
@@ -927,8 +948,18 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
             return;
         }
     }
-    for (auto* days : {&reopened, &kept_open})
+    for (auto* days : {&reopened, &kept_open, &keep_state, &restore_state})
         std::sort(days->begin(), days->end());
+    state.counters["keep_state_median_s"] = keep_state[keep_state.size() / 2];
+    if (!restore_state.empty())
+        state.counters["restore_state_median_s"] = restore_state[restore_state.size() / 2];
+    state.counters["state_file_bytes"] = state_bytes;
+    std::error_code failed;
+    int32_t site_files = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path(), failed))
+        site_files += entry.is_regular_file(failed) ? 1 : 0;
+    state.counters["site_files"] = site_files;
     state.counters["reopen_update_min_s"] = reopened.front();
     state.counters["reopen_update_median_s"] = reopened[reopened.size() / 2];
     state.counters["reopen_update_max_s"] = reopened.back();
