@@ -887,7 +887,7 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
     }
     const char* full = std::getenv("KWEL_BENCH_REOPEN_FULL_RUN");
     const bool forget_kept = full != nullptr && std::atoi(full) != 0;
-    std::vector<double> reopened, kept_open, keep_state, restore_state;
+    std::vector<double> reopened, kept_open, keep_state, restore_state, reopened_user, reopened_kernel;
     double state_bytes = 0.0;
     int32_t full_runs = 0;
     const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
@@ -929,11 +929,16 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
         std::error_code failed;
         const auto listed_at = std::filesystem::last_write_time(list, failed);
         state.ResumeTiming();
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
         start = clock_type::now();
         REPORT_SITE_BENCH_COUNT_ON();
         const bool first = update();
         REPORT_SITE_BENCH_COUNT_OFF();
         reopened.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        getrusage(RUSAGE_SELF, &after);
+        reopened_user.push_back(seconds_between(before.ru_utime, after.ru_utime));
+        reopened_kernel.push_back(seconds_between(before.ru_stime, after.ru_stime));
         // Only a full run writes the upload list.
         full_runs += std::filesystem::last_write_time(list, failed) != listed_at ? 1 : 0;
         state.PauseTiming();
@@ -948,8 +953,10 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
             return;
         }
     }
-    for (auto* days : {&reopened, &kept_open, &keep_state, &restore_state})
+    for (auto* days : {&reopened, &kept_open, &keep_state, &restore_state, &reopened_user, &reopened_kernel})
         std::sort(days->begin(), days->end());
+    state.counters["reopen_user_s"] = reopened_user[reopened_user.size() / 2];
+    state.counters["reopen_kernel_s"] = reopened_kernel[reopened_kernel.size() / 2];
     state.counters["keep_state_median_s"] = keep_state[keep_state.size() / 2];
     if (!restore_state.empty())
         state.counters["restore_state_median_s"] = restore_state[restore_state.size() / 2];
