@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/database_file_listener.h"
 #include "model/database/passwords_set_aside.h"
 #include "model/teams/team_keys.h"
 #include "model/database/database_save_records.h"
@@ -37,7 +38,6 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/app_hooks.h"
-#include "model/database/database_file_listener.h"
 #include "platform/data_file.h"
 #include "util/file_operations.h"
 #include "util/folder_utilities.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_file_listener.h"
@@ -19,6 +20,7 @@
 #include "reports/report_sets/report_state_stream.h"
 #include "util/file_operations.h"
 #include "util/open_game.h"
+#include "util/parallel_work.h"
 #include "util/replacing_file.h"
 
 namespace report_site_state_impl
@@ -86,59 +88,135 @@ void add_entry(SITE_LISTING& listing, const std::string& path, const struct stat
     ++listing.entries;
 }
 
+// The site's entries, found by one walk of its folders: each folder opened once, each
+// entry by its folder and name. Folders are told by the listing's own types where it
+// gives them, so only the files' status is left to read.
+struct SITE_ENTRIES
+{
+    std::vector<int> folders; // open, closed with the entries
+    struct ENTRY
+    {
+        int32_t folder;
+        std::string path; // within the site
+        size_t name;      // where the entry's own name starts in path
+    };
+    std::vector<ENTRY> files;
+    SITE_ENTRIES() = default;
+    SITE_ENTRIES(const SITE_ENTRIES&) = delete;
+    SITE_ENTRIES& operator=(const SITE_ENTRIES&) = delete;
+    ~SITE_ENTRIES()
+    {
+        for (const int fd : folders)
+            ::close(fd);
+    }
+};
+
 // False when a folder of the site could not be read: a site not wholly seen is not
 // known to stand.
-bool list_folder(int folder, const std::string& prefix, SITE_LISTING& listing, int32_t depth)
+bool walk_folder(int32_t index, const std::string& prefix, SITE_ENTRIES& entries, SITE_LISTING& listing,
+                 int32_t depth)
 {
     if (depth > 16)
         return false;
+    const int folder = entries.folders[static_cast<size_t>(index)];
     const int listed = ::dup(folder);
-    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (entries == nullptr)
+    DIR* names = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (names == nullptr)
     {
         if (listed >= 0)
             ::close(listed);
         return false;
     }
     bool whole = true;
-    while (const dirent* entry = ::readdir(entries))
+    std::vector<std::string> inner;
+    while (const dirent* entry = ::readdir(names))
     {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || (depth == 0 && is_state_file(name)))
             continue;
+        bool is_folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN)
+        {
+            struct stat info
+            {
+            };
+            if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            {
+                whole = false;
+                break;
+            }
+            is_folder = S_ISDIR(info.st_mode);
+        }
+        if (is_folder)
+            inner.emplace_back(name);
+        else
+            entries.files.push_back({index, prefix + name, prefix.size()});
+    }
+    ::closedir(names);
+    for (const std::string& name : inner)
+    {
+        if (!whole)
+            break;
+        // A folder counts by its path: its times move whenever a file in it is replaced.
         struct stat info
         {
         };
-        if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-        {
-            whole = false;
-            break;
-        }
-        const std::string path = prefix + name;
-        add_entry(listing, path, info);
-        if (S_ISDIR(info.st_mode))
-        {
-            const int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            whole = inner >= 0 && list_folder(inner, path + "/", listing, depth + 1);
-            if (inner >= 0)
-                ::close(inner);
-            if (!whole)
-                break;
-        }
+        info.st_mode = S_IFDIR;
+        add_entry(listing, prefix + name, info);
+        const int opened = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (opened < 0)
+            return false;
+        entries.folders.push_back(opened);
+        whole = walk_folder(static_cast<int32_t>(entries.folders.size() - 1), prefix + name + "/", entries, listing,
+                            depth + 1);
     }
-    ::closedir(entries);
     return whole;
 }
 
+// The status of tens of thousands of files is read on the worker threads, each range of
+// them into a listing of its own; the sums add up alike in any order.
 bool list_site(const FOLDER& site, SITE_LISTING* listing)
 {
     *listing = SITE_LISTING();
+    SITE_ENTRIES entries;
     const int root = ::open(site.path_text(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0)
         return false;
-    const bool whole = list_folder(root, "", *listing, 0);
-    ::close(root);
-    return whole;
+    entries.folders.push_back(root);
+    if (!walk_folder(0, "", entries, *listing, 0))
+        return false;
+    constexpr int32_t GRAIN = 1024;
+    const auto count = static_cast<int32_t>(entries.files.size());
+    std::vector<SITE_LISTING> pieces(static_cast<size_t>((count + GRAIN - 1) / GRAIN));
+    std::vector<uint8_t> unread(pieces.size(), 0);
+    run_in_parallel(count, GRAIN,
+                    [&](int32_t begin, int32_t end)
+                    {
+                        const auto piece = static_cast<size_t>(begin / GRAIN);
+                        for (int32_t i = begin; i < end; ++i)
+                        {
+                            const SITE_ENTRIES::ENTRY& file = entries.files[static_cast<size_t>(i)];
+                            struct stat info
+                            {
+                            };
+                            if (::fstatat(entries.folders[static_cast<size_t>(file.folder)],
+                                          file.path.c_str() + file.name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                            {
+                                unread[piece] = 1;
+                                return;
+                            }
+                            add_entry(pieces[piece], file.path, info);
+                        }
+                    });
+    for (size_t p = 0; p < pieces.size(); ++p)
+    {
+        if (unread[p] != 0)
+            return false;
+        listing->entries += pieces[p].entries;
+        listing->sum[0] += pieces[p].sum[0];
+        listing->sum[1] += pieces[p].sum[1];
+    }
+    return true;
 }
 
 void write_head(REPORT_STATE_WRITER& out, uint64_t build, uint64_t stamp, const std::string& site,
