@@ -887,7 +887,7 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
     }
     const char* full = std::getenv("KWEL_BENCH_REOPEN_FULL_RUN");
     const bool forget_kept = full != nullptr && std::atoi(full) != 0;
-    std::vector<double> reopened, kept_open, keep_state, restore_state, reopened_user, reopened_kernel;
+    std::vector<double> reopened, kept_open, keep_state, restore_state, reopened_user, reopened_kernel, saves, opens;
     double state_bytes = 0.0;
     int32_t full_runs = 0;
     const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
@@ -896,15 +896,17 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
     {
         state.PauseTiming();
         const std::string name = db->game_name.c_str();
+        auto start = clock_type::now();
         if (!db->save_database(false))
         {
             state.SkipWithError("the game was not saved");
             return;
         }
+        saves.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
         // What keeping the state adds to the save and to the opening: the same work once
         // more, the file written again and read back again as the save and the opening
         // did it.
-        auto start = clock_type::now();
+        start = clock_type::now();
         keep_report_site_state(REPORTS_SET_ONLINE_LEAGUE);
         keep_state.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
         std::error_code unread;
@@ -915,7 +917,10 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
                                     STATE_FILE);
         reset_databases();
         db = new DATABASE(name.c_str());
-        if (!db->open_database() || !db->world->simulate_day(false))
+        start = clock_type::now();
+        const bool opened = db->open_database();
+        opens.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        if (!opened || !db->world->simulate_day(false))
         {
             state.SkipWithError("the saved game did not open and play a day");
             return;
@@ -953,8 +958,12 @@ void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
             return;
         }
     }
-    for (auto* days : {&reopened, &kept_open, &keep_state, &restore_state, &reopened_user, &reopened_kernel})
+    for (auto* days :
+         {&reopened, &kept_open, &keep_state, &restore_state, &reopened_user, &reopened_kernel, &saves, &opens})
         std::sort(days->begin(), days->end());
+    // The whole save and opening, for the share the state's keeping takes of each.
+    state.counters["save_median_s"] = saves[saves.size() / 2];
+    state.counters["open_median_s"] = opens[opens.size() / 2];
     state.counters["reopen_user_s"] = reopened_user[reopened_user.size() / 2];
     state.counters["reopen_kernel_s"] = reopened_kernel[reopened_kernel.size() / 2];
     state.counters["keep_state_median_s"] = keep_state[keep_state.size() / 2];
