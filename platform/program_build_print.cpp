@@ -47,8 +47,8 @@ uint64_t read_build_id()
                     const unsigned char* next = desc + ((note.n_descsz + 3u) & ~3u);
                     if (next > end || next <= at)
                         break;
-                    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0 &&
-                        note.n_descsz > 0)
+                    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 &&
+                        std::memcmp(name, "GNU", 4) == 0 && note.n_descsz > 0)
                     {
                         *found = fold(FNV_OFFSET, desc, note.n_descsz) | 1u;
                         break;

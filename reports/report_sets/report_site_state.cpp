@@ -132,7 +132,8 @@ bool walk_folder(int32_t index, const std::string& prefix, SITE_ENTRIES& entries
     while (const dirent* entry = ::readdir(names))
     {
         const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || (depth == 0 && is_state_file(name)))
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 ||
+            (depth == 0 && is_state_file(name)))
             continue;
         bool is_folder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN)
@@ -167,8 +168,8 @@ bool walk_folder(int32_t index, const std::string& prefix, SITE_ENTRIES& entries
         if (opened < 0)
             return false;
         entries.folders.push_back(opened);
-        whole = walk_folder(static_cast<int32_t>(entries.folders.size() - 1), prefix + name + "/", entries, listing,
-                            depth + 1);
+        whole = walk_folder(static_cast<int32_t>(entries.folders.size() - 1), prefix + name + "/", entries,
+                            listing, depth + 1);
     }
     return whole;
 }

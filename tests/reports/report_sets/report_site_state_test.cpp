@@ -161,8 +161,7 @@ TEST_F(ReportSiteStateTest, WhatNoLongerTellsTheSiteIsNotTrusted)
         {"a day's update after the save, the game closed unsaved", [&] { play_days(1); }},
         {"a damaged field", [&] { damage(kwel_test::read_file(state_file()).size() / 2); }},
         {"a damaged sum", [&] { damage(kwel_test::read_file(state_file()).size() - 1); }},
-        {"a file cut short",
-         [&] { fs::resize_file(state_file(), fs::file_size(state_file()) - 9); }},
+        {"a file cut short", [&] { fs::resize_file(state_file(), fs::file_size(state_file()) - 9); }},
         {"the state of an earlier save of the game",
          [&]
          {
