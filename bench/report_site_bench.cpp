@@ -25,6 +25,9 @@
 // key on but retired players, the days back at their default), the update timed against
 // the same 0.5 s. Its counters add the world's sizes, the pages made per day and the
 // files the last update changed.
+// Then the first update after the game is saved, closed and opened again, beside the
+// next day's update of the game kept open (the same 0.5 s), with what keeping the
+// update's state beside the site adds to the save and to the opening.
 // Then the full run on that world after its whole first season, written from nothing.
 #include <benchmark/benchmark.h>
 
@@ -74,8 +77,10 @@
 #include "reports/person/person_cards.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
+#include "reports/report_sets/report_site_state.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "reports/team/team_positional_strength_overview.h"
@@ -847,6 +852,142 @@ void BM_NewGameDailyUpdateInThePlayoffs(benchmark::State& state)
                                 });
 }
 BENCHMARK(BM_NewGameDailyUpdateInThePlayoffs)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same world 90 days into its top league's regular season with the site kept current
+// as the day step's report service keeps it (its first run, then a day's update). Each
+// iteration saves the game, closes it and opens it again from its folder as "Continue
+// Game" does, steps a day, and times the online set's first update after the opening;
+// then the next day's update of the game kept open, for the figure that first one should
+// match. KWEL_BENCH_REOPEN_FULL_RUN=1 removes what the set kept beside its site before
+// each opening: every such first update is then the full run it was before anything was
+// kept. The save, the opening and the days' play stay out of the figures.
+void BM_NewGameDailyUpdateAfterReopen(benchmark::State& state)
+{
+    constexpr const char* NAME = "report_site_bench_new_game_reopen";
+    constexpr const char* STATE_FILE = "reports_set_online_league_site_state.dat";
+    std::string saved, error;
+    if (!make_new_game_world(NAME, &saved, &error) || !bench_new_world::play_regular_season_days(90, &error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    install_report_set_service(true);
+    set_up_makers();
+    reset_report_site_snapshots();
+    KWEL_STRING title;
+    const auto update = [&title]()
+    {
+        REPORTS_SET online;
+        return online.load(REPORTS_SET_ONLINE_LEAGUE) && online.update_reports(title);
+    };
+    if (!update() || !db->world->simulate_day(false) || !update())
+    {
+        state.SkipWithError("the site was not made and kept for a day");
+        return;
+    }
+    const char* full = std::getenv("KWEL_BENCH_REOPEN_FULL_RUN");
+    const bool forget_kept = full != nullptr && std::atoi(full) != 0;
+    std::vector<double> reopened, kept_open, keep_state, restore_state, reopened_user, reopened_kernel, saves, opens;
+    double state_bytes = 0.0;
+    int32_t full_runs = 0;
+    const std::string list = std::string(get_open_game_folder(OPEN_GAME_FOLDER_IMPORT_EXPORT)->get_path()) +
+                             "/reports_set_online_league_files.txt";
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const std::string name = db->game_name.c_str();
+        auto start = clock_type::now();
+        if (!db->save_database(false))
+        {
+            state.SkipWithError("the game was not saved");
+            return;
+        }
+        saves.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        // What keeping the state adds to the save and to the opening: the same work once
+        // more, the file written again and read back again as the save and the opening
+        // did it.
+        start = clock_type::now();
+        keep_report_site_state(REPORTS_SET_ONLINE_LEAGUE);
+        keep_state.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        std::error_code unread;
+        state_bytes = static_cast<double>(std::filesystem::file_size(
+            std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) + "/" + STATE_FILE, unread));
+        if (forget_kept)
+            std::filesystem::remove(std::string(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path()) + "/" +
+                                    STATE_FILE);
+        reset_databases();
+        db = new DATABASE(name.c_str());
+        start = clock_type::now();
+        const bool opened = db->open_database();
+        opens.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        if (!opened || !db->world->simulate_day(false))
+        {
+            state.SkipWithError("the saved game did not open and play a day");
+            return;
+        }
+        if (!forget_kept)
+        {
+            start = clock_type::now();
+            restore_report_site_state(REPORTS_SET_ONLINE_LEAGUE);
+            restore_state.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        }
+        std::error_code failed;
+        const auto listed_at = std::filesystem::last_write_time(list, failed);
+        state.ResumeTiming();
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        start = clock_type::now();
+        REPORT_SITE_BENCH_COUNT_ON();
+        const bool first = update();
+        REPORT_SITE_BENCH_COUNT_OFF();
+        reopened.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        getrusage(RUSAGE_SELF, &after);
+        reopened_user.push_back(seconds_between(before.ru_utime, after.ru_utime));
+        reopened_kernel.push_back(seconds_between(before.ru_stime, after.ru_stime));
+        // Only a full run writes the upload list.
+        full_runs += std::filesystem::last_write_time(list, failed) != listed_at ? 1 : 0;
+        state.PauseTiming();
+        const bool played = db->world->simulate_day(false);
+        state.ResumeTiming();
+        start = clock_type::now();
+        const bool next = played && update();
+        kept_open.push_back(std::chrono::duration<double>(clock_type::now() - start).count());
+        if (!first || !next)
+        {
+            state.SkipWithError("an update did not complete");
+            return;
+        }
+    }
+    for (auto* days :
+         {&reopened, &kept_open, &keep_state, &restore_state, &reopened_user, &reopened_kernel, &saves, &opens})
+        std::sort(days->begin(), days->end());
+    // The whole save and opening, for the share the state's keeping takes of each.
+    state.counters["save_median_s"] = saves[saves.size() / 2];
+    state.counters["open_median_s"] = opens[opens.size() / 2];
+    state.counters["reopen_user_s"] = reopened_user[reopened_user.size() / 2];
+    state.counters["reopen_kernel_s"] = reopened_kernel[reopened_kernel.size() / 2];
+    state.counters["keep_state_median_s"] = keep_state[keep_state.size() / 2];
+    if (!restore_state.empty())
+        state.counters["restore_state_median_s"] = restore_state[restore_state.size() / 2];
+    state.counters["state_file_bytes"] = state_bytes;
+    std::error_code failed;
+    int32_t site_files = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(get_open_game_folder(OPEN_GAME_FOLDER_HTML)->get_path(), failed))
+        site_files += entry.is_regular_file(failed) ? 1 : 0;
+    state.counters["site_files"] = site_files;
+    state.counters["reopen_update_min_s"] = reopened.front();
+    state.counters["reopen_update_median_s"] = reopened[reopened.size() / 2];
+    state.counters["reopen_update_max_s"] = reopened.back();
+    state.counters["kept_open_update_min_s"] = kept_open.front();
+    state.counters["kept_open_update_median_s"] = kept_open[kept_open.size() / 2];
+    state.counters["kept_open_update_max_s"] = kept_open.back();
+    state.counters["reopen_full_runs"] = full_runs;
+    install_report_set_service(false);
+    reset_report_site_snapshots();
+    reset_report_makers();
+}
+BENCHMARK(BM_NewGameDailyUpdateAfterReopen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same world played by the day step through its whole first season (every league's
 // regular season and playoffs, to the top league's offseason); then the online set is

@@ -12,6 +12,7 @@
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/database/database.h"
+#include "model/database/database_file_listener.h"
 #include "model/teams/team_keys.h"
 #include "model/database/database_save_records.h"
 #include "model/database/database_save_set.h"
@@ -290,6 +291,8 @@ bool DATABASE::open_database()
         before.restore();
         return false;
     }
+    if (DATABASE_FILE_LISTENER* listener = get_database_file_listener())
+        listener->game_opened(*this);
     return true;
 }
 

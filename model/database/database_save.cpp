@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/database_file_listener.h"
 #include "model/database/passwords_set_aside.h"
 #include "model/teams/team_keys.h"
 #include "model/database/database_save_records.h"
@@ -52,6 +53,7 @@ DATABASE_SAVE_FILE_OPENER file_opener = open_plain;
 
 DATABASE_PERSISTENCE_HOOKS default_hooks;
 DATABASE_PERSISTENCE_HOOKS* hooks = &default_hooks;
+DATABASE_FILE_LISTENER* file_listener = nullptr;
 
 // One save at a time runs (main thread); it belongs to one database.
 const DATABASE* saving_database = nullptr;
@@ -241,6 +243,18 @@ DATABASE_PERSISTENCE_HOOKS* install_database_persistence_hooks(DATABASE_PERSISTE
 DATABASE_PERSISTENCE_HOOKS& database_persistence_hooks()
 {
     return *database_save_impl::hooks;
+}
+
+DATABASE_FILE_LISTENER* install_database_file_listener(DATABASE_FILE_LISTENER* listener)
+{
+    DATABASE_FILE_LISTENER* before = database_save_impl::file_listener;
+    database_save_impl::file_listener = listener;
+    return before;
+}
+
+DATABASE_FILE_LISTENER* get_database_file_listener()
+{
+    return database_save_impl::file_listener;
 }
 
 void install_database_saver()
@@ -630,6 +644,9 @@ bool DATABASE::save_database(bool close_after_saving)
                                       : "The previous save of the game is unchanged.");
         return false;
     }
+    // What is kept beside the files goes with this save, before a close forgets it.
+    if (file_listener != nullptr)
+        file_listener->game_saved(*this);
     if (close_after_saving)
     {
         bar.set_progress_bar_message("Closing Database");

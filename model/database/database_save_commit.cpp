@@ -30,6 +30,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/database/database_file_listener.h"
+#include "model/database/database.h"
 #include "model/database/database_save_set.h"
 #include "model/database/file_checksum.h"
 #include "platform/folder.h"
@@ -875,4 +877,23 @@ bool check_database_sums(const std::string& game_folder, std::string* problem)
             return false;
         }
     return true;
+}
+
+uint64_t get_database_save_stamp(const DATABASE& database)
+{
+    using namespace database_save_commit_impl;
+    if (database.game_folder == nullptr)
+        return 0;
+    std::string why;
+    GAME_FOLDERS folders;
+    std::string text;
+    std::vector<COMMIT_ENTRY> entries;
+    if (!folders.open(database.game_folder->path_text(), why) ||
+        !read_whole_file(folders.game, DATABASE_SUMS_LIST_NAME, text) || !parse_record(text, entries, true))
+        return 0;
+    // FNV-1a over the list's bytes; never 0, which means none.
+    uint64_t stamp = 14695981039346656037ULL;
+    for (const char c : text)
+        stamp = (stamp ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return stamp | 1u;
 }

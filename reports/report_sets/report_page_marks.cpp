@@ -13,6 +13,7 @@
 #include "platform/folder.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/report_sets/report_run_team_index.h"
+#include "reports/report_sets/report_state_stream.h"
 #include "text/template_cache.h"
 #include "text/templates_engine.h"
 #include "util/open_game.h"
@@ -81,7 +82,29 @@ TEMPLATE_PRINTS& template_prints()
     static TEMPLATE_PRINTS kept;
     return kept;
 }
+
+// The site's folder as the marks name it: the teams' pages folder, whose path is the
+// site's.
+std::string marks_folder()
+{
+    FOLDER folder;
+    return get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder) ? folder.get_path() : "";
+}
+
+// More pages than any site holds are a damaged file.
+constexpr int32_t MOST_MARKS = 1 << 24;
 } // namespace report_page_marks_impl
+
+class REPORT_PAGE_MARKS_READ
+{
+  public:
+    std::unordered_map<int64_t, report_page_marks_impl::PAGE_MARK> pages;
+};
+
+void REPORT_PAGE_MARKS_READ_DELETER::operator()(REPORT_PAGE_MARKS_READ* read) const
+{
+    delete read;
+}
 
 void PAGE_PRINT::finish(uint64_t* out) const
 {
@@ -237,8 +260,7 @@ void hold_report_page_marks(const char* set_name, bool update)
     using namespace report_page_marks_impl;
     MARKS& held = marks();
     SET_MARKS& set = held.of_set[set_name ? set_name : ""];
-    FOLDER folder;
-    const std::string path = get_report_folder(OPEN_GAME_FOLDER_HTML_TEAMS, &folder) ? folder.get_path() : "";
+    const std::string path = marks_folder();
     const uint64_t database = db ? db->instance_serial : 0;
     if (!update || set.database != database || set.folder != path)
         set.pages.clear();
@@ -292,4 +314,68 @@ void remember_report_page(int64_t key, const uint64_t print[2], const std::strin
         set->pages[key] = mark;
     else
         set->pages.erase(key);
+}
+
+void write_report_page_marks(const char* set_name, REPORT_STATE_WRITER& out)
+{
+    using namespace report_page_marks_impl;
+    const auto found = marks().of_set.find(set_name ? set_name : "");
+    const bool current = found != marks().of_set.end() && db != nullptr &&
+                         found->second.database == db->instance_serial && found->second.folder == marks_folder();
+    if (!current)
+    {
+        out.put_long(0);
+        return;
+    }
+    // In key order, so that the same marks always give the same bytes.
+    std::map<int64_t, const PAGE_MARK*> ordered;
+    for (const auto& [key, mark] : found->second.pages)
+        ordered.emplace(key, &mark);
+    out.put_long(static_cast<int32_t>(ordered.size()));
+    for (const auto& [key, mark] : ordered)
+    {
+        out.put_int64(static_cast<uint64_t>(key));
+        out.put_int64(mark->print[0]);
+        out.put_int64(mark->print[1]);
+        out.put_int64(static_cast<uint64_t>(mark->size));
+        out.put_int64(static_cast<uint64_t>(mark->modified_ns));
+        out.put_int64(static_cast<uint64_t>(mark->changed_ns));
+        out.put_int64(mark->inode);
+    }
+}
+
+bool read_report_page_marks(REPORT_STATE_READER& in, REPORT_PAGE_MARKS_READ_PTR* read)
+{
+    using namespace report_page_marks_impl;
+    int32_t count = 0;
+    if (!in.get_count(&count, 56, MOST_MARKS))
+        return false;
+    REPORT_PAGE_MARKS_READ_PTR marks_read(new REPORT_PAGE_MARKS_READ());
+    marks_read->pages.reserve(static_cast<size_t>(count));
+    int64_t last_key = INT64_MIN;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        int64_t key = 0;
+        PAGE_MARK mark;
+        if (!in.get_int64(&key) || !in.get_int64(&mark.print[0]) || !in.get_int64(&mark.print[1]) ||
+            !in.get_int64(&mark.size) || !in.get_int64(&mark.modified_ns) || !in.get_int64(&mark.changed_ns) ||
+            !in.get_int64(&mark.inode) || (i > 0 && key <= last_key) || mark.size < 0)
+        {
+            in.fail();
+            return false;
+        }
+        last_key = key;
+        marks_read->pages.emplace(key, mark);
+    }
+    *read = std::move(marks_read);
+    return true;
+}
+
+void put_report_page_marks_read(const char* set_name, REPORT_PAGE_MARKS_READ_PTR read)
+{
+    using namespace report_page_marks_impl;
+    SET_MARKS& set = marks().of_set[set_name ? set_name : ""];
+    set.database = db != nullptr ? db->instance_serial : 0;
+    set.folder = marks_folder();
+    set.pages = read ? std::move(read->pages) : std::unordered_map<int64_t, PAGE_MARK>();
 }

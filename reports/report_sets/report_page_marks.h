@@ -8,10 +8,13 @@
 // writes every page and remembers them anew. A page's print is made from its inputs, so
 // a page left alone costs no filling of its templates.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class LEAGUE;
+class REPORT_STATE_READER;
+class REPORT_STATE_WRITER;
 class TEAM;
 class TEMPLATES_ENGINE;
 
@@ -82,6 +85,22 @@ void hold_report_page_marks(const char* set_name, bool update);
 void release_report_page_marks();
 // Forgets the marks of every set (the sites' snapshots reset, tests).
 void forget_report_page_marks();
+
+// The set's marks as it keeps them beside its site between two sessions: those of the
+// open game's run in the site's present folder (none when the last run was of another
+// game or folder).
+void write_report_page_marks(const char* set_name, REPORT_STATE_WRITER& out);
+// Marks written so, read aside; put_report_page_marks_read makes them the set's marks of
+// the open game in the site's present folder once the whole file has read well. False
+// when they do not read whole, in order and in bounds.
+class REPORT_PAGE_MARKS_READ;
+struct REPORT_PAGE_MARKS_READ_DELETER
+{
+    void operator()(REPORT_PAGE_MARKS_READ* read) const;
+};
+using REPORT_PAGE_MARKS_READ_PTR = std::unique_ptr<REPORT_PAGE_MARKS_READ, REPORT_PAGE_MARKS_READ_DELETER>;
+bool read_report_page_marks(REPORT_STATE_READER& in, REPORT_PAGE_MARKS_READ_PTR* read);
+void put_report_page_marks_read(const char* set_name, REPORT_PAGE_MARKS_READ_PTR read);
 
 // Whether a run holding marks is open: only then is a page's print worth making.
 bool report_page_marks_held();

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "model/database/database.h"
+#include "model/database/database_file_listener.h"
 #include "platform/kwel_string.h"
 #include "reports/report_sets/live_site_folder.h"
 #include "reports/report_sets/report_makers.h"
+#include "reports/report_sets/report_site_state.h"
 #include "reports/report_sets/reports_set.h"
 #include "util/app_config_hooks.h"
 #include "util/season_almanac.h"
@@ -62,7 +65,26 @@ class REPORT_SET_SERVICE final : public REPORT_SET_HOOKS
     std::unique_ptr<REPORTS_SET> set;
 };
 
+// What the daily update keeps between two days goes beside the site with each save and
+// comes back when the game opens: the first update after a reopening is then an update
+// like any other day's, not a full run.
+class REPORT_SITE_KEEPER final : public DATABASE_FILE_LISTENER
+{
+  public:
+    void game_saved(DATABASE& database) override
+    {
+        if (&database == db)
+            keep_report_site_state(REPORTS_SET_ONLINE_LEAGUE);
+    }
+    void game_opened(DATABASE& database) override
+    {
+        if (&database == db)
+            restore_report_site_state(REPORTS_SET_ONLINE_LEAGUE);
+    }
+};
+
 REPORT_SET_SERVICE service;
+REPORT_SITE_KEEPER keeper;
 } // namespace report_set_service_impl
 
 void install_report_set_service(bool install)
@@ -72,9 +94,12 @@ void install_report_set_service(bool install)
     {
         install_built_report_makers();
         install_report_set_hooks(&service);
+        install_database_file_listener(&keeper);
         return;
     }
     install_report_set_hooks(nullptr);
+    if (get_database_file_listener() == &keeper)
+        install_database_file_listener(nullptr);
     service.free_report_set();
     reset_report_makers();
 }

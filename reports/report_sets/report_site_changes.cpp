@@ -36,6 +36,7 @@
 #include "reports/frame/report_page_frame.h"
 #include "reports/person/player_report.h"
 #include "reports/report_sets/report_page_marks.h"
+#include "reports/report_sets/report_state_stream.h"
 #include "reports/team/scouted_ratings_tables.h"
 #include "util/open_game.h"
 #include "util/txt_file_cache.h"
@@ -766,6 +767,152 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     league_tables = read_league_tables(database);
     settings = read_settings(database);
     staff = read_staff(database);
+}
+
+namespace report_site_changes_impl
+{
+// More entries of one kind than any world has are a damaged file.
+constexpr int32_t MOST_STATE_ENTRIES = 1 << 24;
+
+void put_key(REPORT_STATE_WRITER& out, int32_t key)
+{
+    out.put_long(key);
+}
+void put_key(REPORT_STATE_WRITER& out, int64_t key)
+{
+    out.put_int64(static_cast<uint64_t>(key));
+}
+void put_key(REPORT_STATE_WRITER& out, const std::string& key)
+{
+    out.put_text(key);
+}
+bool get_key(REPORT_STATE_READER& in, int32_t* key)
+{
+    return in.get_long(key);
+}
+bool get_key(REPORT_STATE_READER& in, int64_t* key)
+{
+    return in.get_int64(key);
+}
+bool get_key(REPORT_STATE_READER& in, std::string* key)
+{
+    return in.get_text(key);
+}
+
+// A map as its count and its entries in key order; `each` is the fewest bytes an entry
+// takes. A key out of order (or twice) is a damaged file.
+template <class KEY, class VALUE, class PUT>
+void put_map(REPORT_STATE_WRITER& out, const std::map<KEY, VALUE>& entries, PUT&& put_value)
+{
+    out.put_long(static_cast<int32_t>(entries.size()));
+    for (const auto& [key, value] : entries)
+    {
+        put_key(out, key);
+        put_value(value);
+    }
+}
+template <class KEY, class VALUE, class GET>
+bool get_map(REPORT_STATE_READER& in, std::map<KEY, VALUE>* entries, int32_t each, GET&& get_value)
+{
+    int32_t count = 0;
+    if (!in.get_count(&count, each, MOST_STATE_ENTRIES))
+        return false;
+    entries->clear();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        KEY key{};
+        VALUE value{};
+        if (!get_key(in, &key) || !get_value(&value) || (!entries->empty() && !(entries->rbegin()->first < key)))
+        {
+            in.fail();
+            return false;
+        }
+        entries->emplace_hint(entries->end(), std::move(key), std::move(value));
+    }
+    return true;
+}
+} // namespace report_site_changes_impl
+
+void REPORT_SITE_SNAPSHOT::write_state(REPORT_STATE_WRITER& out) const
+{
+    using namespace report_site_changes_impl;
+    const auto put_print = [&out](uint64_t print) { out.put_int64(print); };
+    out.put_long(world_day);
+    out.put_int64(selection);
+    out.put_int64(team_names);
+    out.put_int64(settings);
+    out.put_long(static_cast<int32_t>(played.size()));
+    for (const uint8_t state : played)
+        out.put_byte(state);
+    put_map(out, text_files,
+            [&out](const FILE_STATE& file)
+            {
+                out.put_long(file.size);
+                out.put_long(file.modified);
+            });
+    put_map(out, messages, put_print);
+    put_map(out, players,
+            [&out](const PLAYER_PRINTS& prints)
+            {
+                out.put_int64(prints.place);
+                out.put_int64(prints.page);
+                out.put_int64(prints.rows);
+                out.put_long(prints.team_id);
+                out.put_int64(prints.names);
+            });
+    put_map(out, schedules, put_print);
+    put_map(out, scores_years,
+            [&out](const std::pair<int32_t, int32_t>& years)
+            {
+                out.put_long(years.first);
+                out.put_long(years.second);
+            });
+    put_map(out, teams, put_print);
+    put_map(out, history_seasons, [&out](int32_t count) { out.put_long(count); });
+    put_map(out, league_tables, put_print);
+    put_map(out, staff, put_print);
+}
+
+bool REPORT_SITE_SNAPSHOT::read_state(REPORT_STATE_READER& in, const DATABASE& database)
+{
+    using namespace report_site_changes_impl;
+    REPORT_SITE_SNAPSHOT read;
+    const auto get_print = [&in](uint64_t* print) { return in.get_int64(print); };
+    int32_t games = 0;
+    if (!in.get_long(&read.world_day) || !in.get_int64(&read.selection) || !in.get_int64(&read.team_names) ||
+        !in.get_int64(&read.settings) || !in.get_count(&games, 1, MOST_STATE_ENTRIES))
+        return false;
+    read.played.resize(static_cast<size_t>(games));
+    for (uint8_t& state : read.played)
+        if (!in.get_byte(&state) || state > PLAYED_DROPPED)
+        {
+            in.fail();
+            return false;
+        }
+    const bool whole =
+        get_map(in, &read.text_files, 12,
+                [&in](FILE_STATE* file) { return in.get_long(&file->size) && in.get_long(&file->modified); }) &&
+        get_map(in, &read.messages, 12, get_print) &&
+        get_map(in, &read.players, 40,
+                [&in](PLAYER_PRINTS* prints)
+                {
+                    return in.get_int64(&prints->place) && in.get_int64(&prints->page) &&
+                           in.get_int64(&prints->rows) && in.get_long(&prints->team_id) &&
+                           in.get_int64(&prints->names);
+                }) &&
+        get_map(in, &read.schedules, 12, get_print) &&
+        get_map(in, &read.scores_years, 12,
+                [&in](std::pair<int32_t, int32_t>* years)
+                { return in.get_long(&years->first) && in.get_long(&years->second); }) &&
+        get_map(in, &read.teams, 12, get_print) &&
+        get_map(in, &read.history_seasons, 8, [&in](int32_t* count) { return in.get_long(count); }) &&
+        get_map(in, &read.league_tables, 12, get_print) && get_map(in, &read.staff, 16, get_print);
+    if (!whole)
+        return false;
+    read.database_serial = database.instance_serial;
+    read.taken = true;
+    *this = std::move(read);
+    return true;
 }
 
 REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)

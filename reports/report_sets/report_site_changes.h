@@ -2,7 +2,9 @@
 // What changed in the open game since a report set's last run: the leagues, teams,
 // players and messages whose pages show something new, found by comparing the game
 // with what the last run saw (the games played, the history text files, the messages).
-// Kept in memory only: the first run after a game is opened is a full one.
+// Kept in memory while the game is open, and beside the site from a save to the next
+// open (report_site_state.h): without it the first run after a game is opened is a full
+// one.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -13,6 +15,8 @@
 #include "platform/calendar_date.h"
 
 class DATABASE;
+class REPORT_STATE_READER;
+class REPORT_STATE_WRITER;
 
 struct REPORT_SITE_CHANGES
 {
@@ -59,6 +63,11 @@ class REPORT_SITE_SNAPSHOT
     // needs no second listing of thousands of files.
     REPORT_SITE_CHANGES compare(const DATABASE& database);
     void clear();
+    // The snapshot as a set keeps it beside its site, and read back (into a snapshot of
+    // its own, which the caller puts in place once the whole file read well) as taken
+    // of `database`. False when the fields do not read whole, in order and in bounds.
+    void write_state(REPORT_STATE_WRITER& out) const;
+    bool read_state(REPORT_STATE_READER& in, const DATABASE& database);
     // A print of what the set selected at the run the snapshot was taken after.
     void keep_selection(uint64_t print) { selection = print; }
     uint64_t get_selection() const { return selection; }

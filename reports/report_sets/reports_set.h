@@ -81,7 +81,8 @@ class REPORTS_SET
     bool create_reports(KWEL_STRING& title);
     // Keeps the site current: rewrites only the pages whose sources changed since the
     // set's last run, and the pages of the days whose games changed; writes no upload
-    // list. The first update after a game is opened is a full run.
+    // list. The first update after a game is opened is a full run unless the set's state
+    // kept beside the site at the save it opened from still holds (report_site_state.h).
     bool update_reports(KWEL_STRING& title);
 
   private:

@@ -45,6 +45,7 @@
 #include "reports/report_sets/report_run_team_index.h"
 #include "reports/report_sets/report_setting_ids.h"
 #include "reports/report_sets/report_site_changes.h"
+#include "reports/report_sets/report_site_state.h"
 #include "reports/report_sets/reports_set.h"
 #include "reports/report_sets/reports_set_league.h"
 #include "reports/team/team_batting_stats_report.h"
@@ -942,6 +943,9 @@ bool REPORTS_SET::update_reports(KWEL_STRING& title)
 bool REPORTS_SET::run_reports(KWEL_STRING& title, TEXT_FILE* list, const REPORT_SITE_CHANGES* changes)
 {
     using namespace reports_set_run_impl;
+    // What the set kept beside the site at the last save no longer tells what the site
+    // holds once this run writes into it.
+    drop_report_site_state(name.c_str());
     start_escape_watch();
     // The templates stay cached across the whole run and go once at its end.
     const bool keep_templates = text_settings.cache_templates;
