@@ -1,6 +1,5 @@
 #include "model/world/hall_of_fame_totals_scope.h"
 
-#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -60,16 +59,29 @@ struct PAST
     int32_t last_year = 0;
 };
 
+// One player's kept career and earlier seasons' part, each current while its epoch is the
+// store's: forgetting every kept career after each game is one step of a counter, not a
+// table emptied and filled again through the next day's walks.
+struct ENTRY
+{
+    uint64_t kept_epoch = 0;
+    KEPT kept;
+    uint64_t past_epoch = 0;
+    PAST past;
+};
+
 struct STORE
 {
     int32_t depth = 0;
     MADE_UNDER made_under;
-    std::unordered_map<int32_t, size_t> by_player;
-    std::vector<KEPT> kept;
+    uint64_t kept_epoch = 1;
     // Kept through the games: what they were made under apart from the clock's reading.
     MADE_UNDER past_made_under;
-    std::unordered_map<int32_t, size_t> past_by_player;
-    std::vector<PAST> past;
+    uint64_t past_epoch = 1;
+    // Each player's entry by id (index + 1, 0 for none): a look-up is one read.
+    std::vector<uint32_t> slot_of_id;
+    std::vector<ENTRY> entries;
+    uint64_t walks = 0;
 };
 
 STORE& store()
@@ -80,8 +92,31 @@ STORE& store()
 
 void forget(STORE& s)
 {
-    s.by_player.clear();
-    s.kept.clear();
+    ++s.kept_epoch;
+}
+
+void forget_past(STORE& s)
+{
+    ++s.past_epoch;
+}
+
+// The player's entry, made on the first question; none for an id no list could hold
+// (those careers are walked whole, as they would be without a scope).
+ENTRY* entry_of(STORE& s, int32_t player_id)
+{
+    const size_t limit = 2 * static_cast<size_t>(db->players.count) + 1024;
+    if (player_id < 0 || static_cast<size_t>(player_id) >= limit)
+        return nullptr;
+    const size_t id = static_cast<size_t>(player_id);
+    if (id >= s.slot_of_id.size())
+        s.slot_of_id.resize(id + 1 + s.slot_of_id.size() / 2, 0);
+    uint32_t& slot = s.slot_of_id[id];
+    if (slot == 0)
+    {
+        s.entries.emplace_back();
+        slot = static_cast<uint32_t>(s.entries.size());
+    }
+    return &s.entries[slot - 1];
 }
 
 // Forgets what was kept under another game or generation; false outside a scope.
@@ -93,13 +128,18 @@ bool ready(STORE& s)
     const MADE_UNDER now{db->instance_serial, get_stats_records_generation(), get_yearly_records_order_generation(),
                          clock};
     MADE_UNDER then = s.made_under;
+    if (then.database_serial != now.database_serial)
+    {
+        // Another game's men: their entries go, not only their epochs.
+        s.slot_of_id.clear();
+        s.entries.clear();
+    }
     if (then.clock <= clock)
         then.clock = clock;
     else
     {
         // A clock set back belongs to another game: the earlier seasons' parts go too.
-        s.past_by_player.clear();
-        s.past.clear();
+        forget_past(s);
     }
     if (!(then == now))
         forget(s);
@@ -109,6 +149,7 @@ bool ready(STORE& s)
 
 void walk(PLAYER& player, int32_t league_id)
 {
+    ++store().walks;
     player.total_career_batting_stats(league_id, 1, 0, 0);
     player.total_career_pitching_stats(league_id, 1, 0);
 }
@@ -189,7 +230,7 @@ void take_past(PAST& past, PLAYER& player, int32_t league_id, int32_t before_yea
 
 // The whole career's walk, its earlier seasons' part kept across days; walked whole
 // where there are no earlier seasons to keep.
-void walk_from_past(STORE& s, PLAYER& player, int32_t league_id)
+void walk_from_past(STORE& s, ENTRY& entry, PLAYER& player, int32_t league_id)
 {
     const int32_t before_year = get_first_open_season_year();
     if (before_year <= 0)
@@ -197,28 +238,20 @@ void walk_from_past(STORE& s, PLAYER& player, int32_t league_id)
         walk(player, league_id);
         return;
     }
+    ++s.walks;
     player.load_records_if_needed();
     const MADE_UNDER now{db->instance_serial, get_stats_records_generation(), get_yearly_records_order_generation(),
                          0};
     if (!(now == s.past_made_under))
     {
-        s.past_by_player.clear();
-        s.past.clear();
+        forget_past(s);
         s.past_made_under = now;
     }
-    const auto found = s.past_by_player.find(player.id);
-    PAST* past = nullptr;
-    if (found == s.past_by_player.end())
+    PAST* past = &entry.past;
+    if (entry.past_epoch != s.past_epoch || !past_holds(*past, player, league_id, before_year))
     {
-        s.past_by_player.emplace(player.id, s.past.size());
-        past = &s.past.emplace_back();
         take_past(*past, player, league_id, before_year);
-    }
-    else
-    {
-        past = &s.past[found->second];
-        if (!past_holds(*past, player, league_id, before_year))
-            take_past(*past, player, league_id, before_year);
+        entry.past_epoch = s.past_epoch;
     }
     const PTRARRAY& batting = player.yearly_batting_records;
     const PTRARRAY& pitching = player.yearly_pitching_records;
@@ -265,25 +298,19 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id)
 {
     using namespace hall_of_fame_totals_scope_impl;
     STORE& s = store();
-    if (!ready(s))
+    ENTRY* entry = ready(s) ? entry_of(s, player.id) : nullptr;
+    if (entry == nullptr)
     {
         walk(player, league_id);
         return;
     }
-    const auto found = s.by_player.find(player.id);
-    if (found == s.by_player.end())
-    {
-        walk_from_past(s, player, league_id);
-        s.by_player.emplace(player.id, s.kept.size());
-        keep(s.kept.emplace_back(), player, league_id);
-        return;
-    }
-    KEPT& kept = s.kept[found->second];
-    if (kept.player != &player || kept.league_id != league_id ||
+    KEPT& kept = entry->kept;
+    if (entry->kept_epoch != s.kept_epoch || kept.player != &player || kept.league_id != league_id ||
         season_line_clock().changed_at(player.id) > kept.made_at)
     {
-        walk_from_past(s, player, league_id);
+        walk_from_past(s, *entry, player, league_id);
         keep(kept, player, league_id);
+        entry->kept_epoch = s.kept_epoch;
         return;
     }
     player.batting_stats = kept.batting;
@@ -295,4 +322,9 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id)
 void forget_hall_of_fame_totals()
 {
     hall_of_fame_totals_scope_impl::forget(hall_of_fame_totals_scope_impl::store());
+}
+
+uint64_t count_hall_of_fame_career_walks()
+{
+    return hall_of_fame_totals_scope_impl::store().walks;
 }

@@ -246,4 +246,45 @@ TEST_F(HallOfFameTotalsScope, AKeptEarlierSeasonsPartFollowsEveryChange)
         EXPECT_EQ(last_year, player.working_last_year) << c.name;
     }
 }
+
+// Several players asked in turn within a scope: each one's career is kept apart and given
+// again without a walk (an id no list could hold is walked every time), and a game's end
+// forgets them all, so a season line changed without the clock is read again.
+TEST_F(HallOfFameTotalsScope, EachCareerIsKeptApartUntilTheGamesEnd)
+{
+    PLAYER near_mark;
+    near_mark.id = 900;
+    add_career(near_mark);
+    last_line(near_mark).h += 600;
+    PLAYER far_id;
+    far_id.id = 100000;
+    add_career(far_id);
+    struct ASKED
+    {
+        PLAYER* player;
+        bool meets;
+        int32_t hits;
+    };
+    const auto ask_all = [&](const ASKED (&asked)[3])
+    {
+        for (const ASKED& a : asked)
+        {
+            EXPECT_EQ(league.meets_hall_of_fame_standards(a.player), a.meets) << a.player->id;
+            EXPECT_EQ(a.player->batting_stats.h, a.hits) << a.player->id;
+        }
+    };
+    const HALL_OF_FAME_TOTALS_SCOPE scope;
+    const uint64_t before = count_hall_of_fame_career_walks();
+    const ASKED first[] = {{&player, false, 2500}, {&near_mark, true, 3100}, {&far_id, false, 2500}};
+    ask_all(first);
+    ask_all(first);
+    ask_all(first);
+    EXPECT_EQ(count_hall_of_fame_career_walks() - before, 3u + 2u);
+    last_line(player).h += 600;
+    forget_hall_of_fame_totals();
+    const ASKED after_game[] = {{&player, true, 3100}, {&near_mark, true, 3100}, {&far_id, false, 2500}};
+    ask_all(after_game);
+    ask_all(after_game);
+    EXPECT_EQ(count_hall_of_fame_career_walks() - before, 5u + 3u + 1u);
+}
 } // namespace hall_of_fame_totals_scope_test
