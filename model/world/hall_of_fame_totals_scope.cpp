@@ -82,6 +82,7 @@ struct STORE
     std::vector<uint32_t> slot_of_id;
     std::vector<ENTRY> entries;
     uint64_t walks = 0;
+    uint64_t earlier_lines_walked = 0;
 };
 
 STORE& store()
@@ -182,10 +183,11 @@ void walk_on(const PTRARRAY& list, int32_t from, int32_t to, int32_t league_id, 
     }
 }
 
-// How many of the list's leading lines are of years before before_year.
-template <typename LINE> int32_t count_past_lines(const PTRARRAY& list, int32_t before_year)
+// How many of the list's leading lines are of years before before_year, counting on
+// from `from` leading lines known to be.
+template <typename LINE> int32_t count_past_lines(const PTRARRAY& list, int32_t before_year, int32_t from = 0)
 {
-    int32_t count = 0;
+    int32_t count = from;
     while (count < list.count)
     {
         const auto* line = static_cast<const LINE*>(list.items[count]);
@@ -201,7 +203,8 @@ bool past_holds(const PAST& past, const PLAYER& player, int32_t league_id, int32
     const PTRARRAY& batting = player.yearly_batting_records;
     const PTRARRAY& pitching = player.yearly_pitching_records;
     return past.player == &player && past.league_id == league_id && past.before_year == before_year &&
-           season_line_clock().layout_changed_at(player.id) <= past.made_at && past.batting_lines <= batting.count &&
+           season_line_clock().earlier_seasons_changed_at(player.id) <= past.made_at &&
+           past.batting_lines <= batting.count &&
            past.pitching_lines <= pitching.count &&
            (past.batting_lines == 0 || batting.items[past.batting_lines - 1] == past.last_batting) &&
            (past.pitching_lines == 0 || pitching.items[past.pitching_lines - 1] == past.last_pitching);
@@ -220,12 +223,42 @@ void take_past(PAST& past, PLAYER& player, int32_t league_id, int32_t before_yea
     past.last_batting = past.batting_lines > 0 ? batting.items[past.batting_lines - 1] : nullptr;
     past.pitching_lines = count_past_lines<BASIC_PITCHING_STATS>(pitching, before_year);
     past.last_pitching = past.pitching_lines > 0 ? pitching.items[past.pitching_lines - 1] : nullptr;
+    store().earlier_lines_walked += static_cast<uint64_t>(past.batting_lines + past.pitching_lines);
     int32_t unused_first = 0;
     int32_t unused_last = 0;
     walk_on<BASIC_BATTING_STATS>(batting, 0, past.batting_lines, league_id, past.batting, past.batting_taken,
                                  unused_first, unused_last);
     walk_on<BASIC_PITCHING_STATS>(pitching, 0, past.pitching_lines, league_id, past.pitching,
                                   past.pitching_taken, past.first_year, past.last_year);
+}
+
+// A part kept while an earlier season was the first open one, its lines as they were,
+// carried on over the seasons closed since: the seasons' lines walked on from where it
+// ended, as the whole walk of the new part would walk them. False when it cannot be.
+bool carry_past_on(PAST& past, PLAYER& player, int32_t league_id, int32_t before_year)
+{
+    if (past.before_year <= 0 || past.before_year >= before_year ||
+        !past_holds(past, player, league_id, past.before_year))
+        return false;
+    const PTRARRAY& batting = player.yearly_batting_records;
+    const PTRARRAY& pitching = player.yearly_pitching_records;
+    const int32_t batting_from = past.batting_lines;
+    const int32_t pitching_from = past.pitching_lines;
+    past.before_year = before_year;
+    past.made_at = season_line_clock().now();
+    past.batting_lines = count_past_lines<BASIC_BATTING_STATS>(batting, before_year, batting_from);
+    past.last_batting = past.batting_lines > 0 ? batting.items[past.batting_lines - 1] : nullptr;
+    past.pitching_lines = count_past_lines<BASIC_PITCHING_STATS>(pitching, before_year, pitching_from);
+    past.last_pitching = past.pitching_lines > 0 ? pitching.items[past.pitching_lines - 1] : nullptr;
+    store().earlier_lines_walked +=
+        static_cast<uint64_t>(past.batting_lines - batting_from + past.pitching_lines - pitching_from);
+    int32_t unused_first = 0;
+    int32_t unused_last = 0;
+    walk_on<BASIC_BATTING_STATS>(batting, batting_from, past.batting_lines, league_id, past.batting,
+                                 past.batting_taken, unused_first, unused_last);
+    walk_on<BASIC_PITCHING_STATS>(pitching, pitching_from, past.pitching_lines, league_id, past.pitching,
+                                  past.pitching_taken, past.first_year, past.last_year);
+    return true;
 }
 
 // The whole career's walk, its earlier seasons' part kept across days; walked whole
@@ -248,11 +281,13 @@ void walk_from_past(STORE& s, ENTRY& entry, PLAYER& player, int32_t league_id)
         s.past_made_under = now;
     }
     PAST* past = &entry.past;
-    if (entry.past_epoch != s.past_epoch || !past_holds(*past, player, league_id, before_year))
+    if (entry.past_epoch != s.past_epoch)
     {
         take_past(*past, player, league_id, before_year);
         entry.past_epoch = s.past_epoch;
     }
+    else if (!past_holds(*past, player, league_id, before_year) && !carry_past_on(*past, player, league_id, before_year))
+        take_past(*past, player, league_id, before_year);
     const PTRARRAY& batting = player.yearly_batting_records;
     const PTRARRAY& pitching = player.yearly_pitching_records;
     player.batting_stats = past->batting;
@@ -327,4 +362,9 @@ void forget_hall_of_fame_totals()
 uint64_t count_hall_of_fame_career_walks()
 {
     return hall_of_fame_totals_scope_impl::store().walks;
+}
+
+uint64_t count_hall_of_fame_earlier_lines_walked()
+{
+    return hall_of_fame_totals_scope_impl::store().earlier_lines_walked;
 }

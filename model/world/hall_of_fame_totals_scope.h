@@ -32,3 +32,5 @@ void forget_hall_of_fame_totals();
 // How many careers were walked over their lines (whole, or on from a kept earlier
 // seasons' part) since the program started: for the tests of what is kept.
 uint64_t count_hall_of_fame_career_walks();
+// How many lines of earlier seasons were walked into the kept parts: for the same tests.
+uint64_t count_hall_of_fame_earlier_lines_walked();

@@ -287,4 +287,42 @@ TEST_F(HallOfFameTotalsScope, EachCareerIsKeptApartUntilTheGamesEnd)
     ask_all(after_game);
     EXPECT_EQ(count_hall_of_fame_career_walks() - before, 5u + 3u + 1u);
 }
+
+// The earlier seasons' part outlives what game recording does to this season's lines
+// (a record appended) and is carried on over a season that closes: only the lines not
+// in it yet are walked, and the answer is the walk's own.
+TEST_F(HallOfFameTotalsScope, TheEarlierSeasonsPartIsCarriedOnNotWalkedAgain)
+{
+    auto* open = new LEAGUE();
+    open->league_id = LEAGUE_ID;
+    open->season_year = 2009; // 2000-2008 are earlier seasons
+    db->world->leagues.add(open);
+    const auto ask = [&](bool meets, int32_t hits)
+    {
+        const HALL_OF_FAME_TOTALS_SCOPE scope;
+        EXPECT_EQ(league.meets_hall_of_fame_standards(&player), meets);
+        EXPECT_EQ(player.batting_stats.h, hits);
+    };
+    const uint64_t start = count_hall_of_fame_earlier_lines_walked();
+    ask(false, 2500);
+    EXPECT_EQ(count_hall_of_fame_earlier_lines_walked() - start, 9u);
+    // A game's first line of another club this season, 600 hits on it.
+    auto* line = new BASIC_BATTING_STATS(last_line(player));
+    line->team_id = 3;
+    line->h = 600;
+    player.yearly_batting_records.add(line);
+    season_line_clock().note_present_season_change(player.id);
+    forget_hall_of_fame_totals();
+    ask(true, 3100);
+    EXPECT_EQ(count_hall_of_fame_earlier_lines_walked() - start, 9u);
+    // The 2009 season closes: its two lines join the part.
+    open->season_year = 2010;
+    forget_hall_of_fame_totals();
+    ask(true, 3100);
+    EXPECT_EQ(count_hall_of_fame_earlier_lines_walked() - start, 9u + 2u);
+    const BATTING_STATS kept = player.batting_stats;
+    EXPECT_TRUE(league.meets_hall_of_fame_standards(&player));
+    EXPECT_EQ(kept.ab, player.batting_stats.ab);
+    EXPECT_EQ(kept.avg, player.batting_stats.avg);
+}
 } // namespace hall_of_fame_totals_scope_test
