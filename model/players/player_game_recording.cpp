@@ -114,8 +114,9 @@ RECORD* find_or_append(const PLAYER& owner, PTRARRAY& list, const RECORD_KEY& ke
     if (record)
     {
         season_player_index().note_record(owner, key.league_id, key.year);
-        // A record joined his list: its layout changed, not only its counts.
-        season_line_clock().note_change(owner.id);
+        // A record of the league's present season joined the end of his list: its layout
+        // changed, not only its counts, but every line before it stays in its place.
+        season_line_clock().note_present_season_change(owner.id);
     }
     return record;
 }
@@ -834,9 +835,13 @@ void PLAYER::clear_game_logs(int32_t league_id)
     }
 
     // Trim this season's detailed yearly records as the world settings say.
-    season_line_clock().note_change(id);
     const bool league_known = !all && game_recording::league_exists(league_id);
     const int32_t season = league_known ? game_recording::get_league_season_year(league_id) : 0;
+    // Of a known league only lines of its present season may go.
+    if (league_known)
+        season_line_clock().note_present_season_change(id);
+    else
+        season_line_clock().note_change(id);
     auto trimmed = [&](int32_t setting, int32_t record_league, int32_t year, int32_t level) {
         if (setting == CAREER_KEEP_ALL || !in_league(record_league))
             return false;

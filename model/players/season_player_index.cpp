@@ -157,6 +157,14 @@ void SEASON_LINE_CLOCK::note_change(int32_t player_id)
     ++clock;
     mark(by_id, others, player_id, clock);
     mark(layout_by_id, layout_others, player_id, clock);
+    mark(earlier_by_id, earlier_others, player_id, clock);
+}
+
+void SEASON_LINE_CLOCK::note_present_season_change(int32_t player_id)
+{
+    ++clock;
+    mark(by_id, others, player_id, clock);
+    mark(layout_by_id, layout_others, player_id, clock);
 }
 
 void SEASON_LINE_CLOCK::note_everything_changed()
@@ -182,6 +190,12 @@ uint64_t SEASON_LINE_CLOCK::changed_at(int32_t player_id) const
 uint64_t SEASON_LINE_CLOCK::layout_changed_at(int32_t player_id) const
 {
     const uint64_t own = read(layout_by_id, layout_others, player_id);
+    return own > everybody ? own : everybody;
+}
+
+uint64_t SEASON_LINE_CLOCK::earlier_seasons_changed_at(int32_t player_id) const
+{
+    const uint64_t own = read(earlier_by_id, earlier_others, player_id);
     return own > everybody ? own : everybody;
 }
 

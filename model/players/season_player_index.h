@@ -96,6 +96,14 @@ class SEASON_LINE_CLOCK
     // When records of the player last came, went or moved (or everybody's might have):
     // every change but the counts game recording adds.
     uint64_t layout_changed_at(int32_t player_id) const;
+    // Game recording changed the player's lines of a league's present season alone (a
+    // record of it appended, or some dropped): a change of his layout, but every line of
+    // a year before every league's present season stays where it was and as it was.
+    void note_present_season_change(int32_t player_id);
+    // When lines of the player's earlier seasons last came, went, moved or changed (or
+    // everybody's might have): every change but the counts game recording adds and the
+    // present seasons' lines it appends or drops.
+    uint64_t earlier_seasons_changed_at(int32_t player_id) const;
 
   private:
     std::vector<uint64_t> by_id;
@@ -105,6 +113,8 @@ class SEASON_LINE_CLOCK
     uint64_t arrived = 0;
     std::vector<uint64_t> layout_by_id;
     std::unordered_map<int32_t, uint64_t> layout_others; // as others
+    std::vector<uint64_t> earlier_by_id;
+    std::unordered_map<int32_t, uint64_t> earlier_others; // as others
     // Marks the player changed now in by_id/others, or in the layout's own pair.
     static void mark(std::vector<uint64_t>& ids, std::unordered_map<int32_t, uint64_t>& sparse,
                      int32_t player_id, uint64_t when);

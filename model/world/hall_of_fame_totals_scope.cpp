@@ -1,6 +1,5 @@
 #include "model/world/hall_of_fame_totals_scope.h"
 
-#include <unordered_map>
 #include <vector>
 
 #include "model/database/database.h"
@@ -60,16 +59,30 @@ struct PAST
     int32_t last_year = 0;
 };
 
+// One player's kept career and earlier seasons' part, each current while its epoch is the
+// store's: forgetting every kept career after each game is one step of a counter, not a
+// table emptied and filled again through the next day's walks.
+struct ENTRY
+{
+    uint64_t kept_epoch = 0;
+    KEPT kept;
+    uint64_t past_epoch = 0;
+    PAST past;
+};
+
 struct STORE
 {
     int32_t depth = 0;
     MADE_UNDER made_under;
-    std::unordered_map<int32_t, size_t> by_player;
-    std::vector<KEPT> kept;
+    uint64_t kept_epoch = 1;
     // Kept through the games: what they were made under apart from the clock's reading.
     MADE_UNDER past_made_under;
-    std::unordered_map<int32_t, size_t> past_by_player;
-    std::vector<PAST> past;
+    uint64_t past_epoch = 1;
+    // Each player's entry by id (index + 1, 0 for none): a look-up is one read.
+    std::vector<uint32_t> slot_of_id;
+    std::vector<ENTRY> entries;
+    uint64_t walks = 0;
+    uint64_t earlier_lines_walked = 0;
 };
 
 STORE& store()
@@ -80,8 +93,31 @@ STORE& store()
 
 void forget(STORE& s)
 {
-    s.by_player.clear();
-    s.kept.clear();
+    ++s.kept_epoch;
+}
+
+void forget_past(STORE& s)
+{
+    ++s.past_epoch;
+}
+
+// The player's entry, made on the first question; none for an id no list could hold
+// (those careers are walked whole, as they would be without a scope).
+ENTRY* entry_of(STORE& s, int32_t player_id)
+{
+    const size_t limit = 2 * static_cast<size_t>(db->players.count) + 1024;
+    if (player_id < 0 || static_cast<size_t>(player_id) >= limit)
+        return nullptr;
+    const size_t id = static_cast<size_t>(player_id);
+    if (id >= s.slot_of_id.size())
+        s.slot_of_id.resize(id + 1 + s.slot_of_id.size() / 2, 0);
+    uint32_t& slot = s.slot_of_id[id];
+    if (slot == 0)
+    {
+        s.entries.emplace_back();
+        slot = static_cast<uint32_t>(s.entries.size());
+    }
+    return &s.entries[slot - 1];
 }
 
 // Forgets what was kept under another game or generation; false outside a scope.
@@ -93,13 +129,18 @@ bool ready(STORE& s)
     const MADE_UNDER now{db->instance_serial, get_stats_records_generation(), get_yearly_records_order_generation(),
                          clock};
     MADE_UNDER then = s.made_under;
+    if (then.database_serial != now.database_serial)
+    {
+        // Another game's men: their entries go, not only their epochs.
+        s.slot_of_id.clear();
+        s.entries.clear();
+    }
     if (then.clock <= clock)
         then.clock = clock;
     else
     {
         // A clock set back belongs to another game: the earlier seasons' parts go too.
-        s.past_by_player.clear();
-        s.past.clear();
+        forget_past(s);
     }
     if (!(then == now))
         forget(s);
@@ -109,6 +150,7 @@ bool ready(STORE& s)
 
 void walk(PLAYER& player, int32_t league_id)
 {
+    ++store().walks;
     player.total_career_batting_stats(league_id, 1, 0, 0);
     player.total_career_pitching_stats(league_id, 1, 0);
 }
@@ -141,10 +183,11 @@ void walk_on(const PTRARRAY& list, int32_t from, int32_t to, int32_t league_id, 
     }
 }
 
-// How many of the list's leading lines are of years before before_year.
-template <typename LINE> int32_t count_past_lines(const PTRARRAY& list, int32_t before_year)
+// How many of the list's leading lines are of years before before_year, counting on
+// from `from` leading lines known to be.
+template <typename LINE> int32_t count_past_lines(const PTRARRAY& list, int32_t before_year, int32_t from = 0)
 {
-    int32_t count = 0;
+    int32_t count = from;
     while (count < list.count)
     {
         const auto* line = static_cast<const LINE*>(list.items[count]);
@@ -160,7 +203,8 @@ bool past_holds(const PAST& past, const PLAYER& player, int32_t league_id, int32
     const PTRARRAY& batting = player.yearly_batting_records;
     const PTRARRAY& pitching = player.yearly_pitching_records;
     return past.player == &player && past.league_id == league_id && past.before_year == before_year &&
-           season_line_clock().layout_changed_at(player.id) <= past.made_at && past.batting_lines <= batting.count &&
+           season_line_clock().earlier_seasons_changed_at(player.id) <= past.made_at &&
+           past.batting_lines <= batting.count &&
            past.pitching_lines <= pitching.count &&
            (past.batting_lines == 0 || batting.items[past.batting_lines - 1] == past.last_batting) &&
            (past.pitching_lines == 0 || pitching.items[past.pitching_lines - 1] == past.last_pitching);
@@ -179,6 +223,7 @@ void take_past(PAST& past, PLAYER& player, int32_t league_id, int32_t before_yea
     past.last_batting = past.batting_lines > 0 ? batting.items[past.batting_lines - 1] : nullptr;
     past.pitching_lines = count_past_lines<BASIC_PITCHING_STATS>(pitching, before_year);
     past.last_pitching = past.pitching_lines > 0 ? pitching.items[past.pitching_lines - 1] : nullptr;
+    store().earlier_lines_walked += static_cast<uint64_t>(past.batting_lines + past.pitching_lines);
     int32_t unused_first = 0;
     int32_t unused_last = 0;
     walk_on<BASIC_BATTING_STATS>(batting, 0, past.batting_lines, league_id, past.batting, past.batting_taken,
@@ -187,9 +232,38 @@ void take_past(PAST& past, PLAYER& player, int32_t league_id, int32_t before_yea
                                   past.pitching_taken, past.first_year, past.last_year);
 }
 
+// A part kept while an earlier season was the first open one, its lines as they were,
+// carried on over the seasons closed since: the seasons' lines walked on from where it
+// ended, as the whole walk of the new part would walk them. False when it cannot be.
+bool carry_past_on(PAST& past, PLAYER& player, int32_t league_id, int32_t before_year)
+{
+    if (past.before_year <= 0 || past.before_year >= before_year ||
+        !past_holds(past, player, league_id, past.before_year))
+        return false;
+    const PTRARRAY& batting = player.yearly_batting_records;
+    const PTRARRAY& pitching = player.yearly_pitching_records;
+    const int32_t batting_from = past.batting_lines;
+    const int32_t pitching_from = past.pitching_lines;
+    past.before_year = before_year;
+    past.made_at = season_line_clock().now();
+    past.batting_lines = count_past_lines<BASIC_BATTING_STATS>(batting, before_year, batting_from);
+    past.last_batting = past.batting_lines > 0 ? batting.items[past.batting_lines - 1] : nullptr;
+    past.pitching_lines = count_past_lines<BASIC_PITCHING_STATS>(pitching, before_year, pitching_from);
+    past.last_pitching = past.pitching_lines > 0 ? pitching.items[past.pitching_lines - 1] : nullptr;
+    store().earlier_lines_walked +=
+        static_cast<uint64_t>(past.batting_lines - batting_from + past.pitching_lines - pitching_from);
+    int32_t unused_first = 0;
+    int32_t unused_last = 0;
+    walk_on<BASIC_BATTING_STATS>(batting, batting_from, past.batting_lines, league_id, past.batting,
+                                 past.batting_taken, unused_first, unused_last);
+    walk_on<BASIC_PITCHING_STATS>(pitching, pitching_from, past.pitching_lines, league_id, past.pitching,
+                                  past.pitching_taken, past.first_year, past.last_year);
+    return true;
+}
+
 // The whole career's walk, its earlier seasons' part kept across days; walked whole
 // where there are no earlier seasons to keep.
-void walk_from_past(STORE& s, PLAYER& player, int32_t league_id)
+void walk_from_past(STORE& s, ENTRY& entry, PLAYER& player, int32_t league_id)
 {
     const int32_t before_year = get_first_open_season_year();
     if (before_year <= 0)
@@ -197,29 +271,23 @@ void walk_from_past(STORE& s, PLAYER& player, int32_t league_id)
         walk(player, league_id);
         return;
     }
+    ++s.walks;
     player.load_records_if_needed();
     const MADE_UNDER now{db->instance_serial, get_stats_records_generation(), get_yearly_records_order_generation(),
                          0};
     if (!(now == s.past_made_under))
     {
-        s.past_by_player.clear();
-        s.past.clear();
+        forget_past(s);
         s.past_made_under = now;
     }
-    const auto found = s.past_by_player.find(player.id);
-    PAST* past = nullptr;
-    if (found == s.past_by_player.end())
+    PAST* past = &entry.past;
+    if (entry.past_epoch != s.past_epoch)
     {
-        s.past_by_player.emplace(player.id, s.past.size());
-        past = &s.past.emplace_back();
         take_past(*past, player, league_id, before_year);
+        entry.past_epoch = s.past_epoch;
     }
-    else
-    {
-        past = &s.past[found->second];
-        if (!past_holds(*past, player, league_id, before_year))
-            take_past(*past, player, league_id, before_year);
-    }
+    else if (!past_holds(*past, player, league_id, before_year) && !carry_past_on(*past, player, league_id, before_year))
+        take_past(*past, player, league_id, before_year);
     const PTRARRAY& batting = player.yearly_batting_records;
     const PTRARRAY& pitching = player.yearly_pitching_records;
     player.batting_stats = past->batting;
@@ -265,25 +333,19 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id)
 {
     using namespace hall_of_fame_totals_scope_impl;
     STORE& s = store();
-    if (!ready(s))
+    ENTRY* entry = ready(s) ? entry_of(s, player.id) : nullptr;
+    if (entry == nullptr)
     {
         walk(player, league_id);
         return;
     }
-    const auto found = s.by_player.find(player.id);
-    if (found == s.by_player.end())
-    {
-        walk_from_past(s, player, league_id);
-        s.by_player.emplace(player.id, s.kept.size());
-        keep(s.kept.emplace_back(), player, league_id);
-        return;
-    }
-    KEPT& kept = s.kept[found->second];
-    if (kept.player != &player || kept.league_id != league_id ||
+    KEPT& kept = entry->kept;
+    if (entry->kept_epoch != s.kept_epoch || kept.player != &player || kept.league_id != league_id ||
         season_line_clock().changed_at(player.id) > kept.made_at)
     {
-        walk_from_past(s, player, league_id);
+        walk_from_past(s, *entry, player, league_id);
         keep(kept, player, league_id);
+        entry->kept_epoch = s.kept_epoch;
         return;
     }
     player.batting_stats = kept.batting;
@@ -295,4 +357,14 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id)
 void forget_hall_of_fame_totals()
 {
     hall_of_fame_totals_scope_impl::forget(hall_of_fame_totals_scope_impl::store());
+}
+
+uint64_t count_hall_of_fame_career_walks()
+{
+    return hall_of_fame_totals_scope_impl::store().walks;
+}
+
+uint64_t count_hall_of_fame_earlier_lines_walked()
+{
+    return hall_of_fame_totals_scope_impl::store().earlier_lines_walked;
 }

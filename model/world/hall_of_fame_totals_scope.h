@@ -28,3 +28,9 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id);
 // player's season line, played or not, without telling the clock. The totals of the
 // seasons before every league's present one stay: no game writes into those lines.
 void forget_hall_of_fame_totals();
+
+// How many careers were walked over their lines (whole, or on from a kept earlier
+// seasons' part) since the program started: for the tests of what is kept.
+uint64_t count_hall_of_fame_career_walks();
+// How many lines of earlier seasons were walked into the kept parts: for the same tests.
+uint64_t count_hall_of_fame_earlier_lines_walked();

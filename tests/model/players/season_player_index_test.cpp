@@ -166,6 +166,39 @@ TEST_F(SeasonPlayerIndex, AnotherGameStartsOver)
     newcomer->enter_game_as_batter(&majors_game, true);
     EXPECT_EQ(index.get_player_ids(MAJORS, YEAR), std::vector<int32_t>{newcomer->id});
 }
+
+// Game recording changes only the present season's lines: a record it appends or the
+// splits it trims of a known league move his layout but leave his earlier seasons'
+// lines as they were; a clearing of every league, or any other change, moves them too.
+TEST_F(SeasonPlayerIndex, GameRecordingLeavesTheEarlierSeasonsAsTheyWere)
+{
+    db->world->keep_career_splits = 1; // the majors' splits alone are kept
+    struct CASE
+    {
+        const char* name;
+        void (*change)(PLAYER&, const SCHEDULED_GAME&);
+        bool earlier_moved;
+    };
+    const CASE cases[] = {
+        {"a game's first record", [](PLAYER& p, const SCHEDULED_GAME& g) { p.enter_game_as_batter(&g, true); },
+         false},
+        {"the league's splits trimmed", [](PLAYER& p, const SCHEDULED_GAME&) { p.clear_game_logs(MINORS); }, false},
+        {"every league cleared", [](PLAYER& p, const SCHEDULED_GAME&) { p.clear_game_logs(0); }, true},
+        {"another change", [](PLAYER& p, const SCHEDULED_GAME&) { season_line_clock().note_change(p.id); }, true},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER* player = add_player();
+        bat(player, YEAR - 1, MINORS);
+        season_line_clock().note_change(player->id);
+        const SEASON_LINE_CLOCK& clock = season_line_clock();
+        const uint64_t before = clock.now();
+        c.change(*player, majors_game);
+        player->clear_game_links();
+        EXPECT_GT(clock.layout_changed_at(player->id), before) << c.name;
+        EXPECT_EQ(clock.earlier_seasons_changed_at(player->id) > before, c.earlier_moved) << c.name;
+    }
+}
 } // namespace season_player_index_test
 
 namespace season_line_clock_test

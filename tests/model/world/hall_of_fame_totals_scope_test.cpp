@@ -246,4 +246,83 @@ TEST_F(HallOfFameTotalsScope, AKeptEarlierSeasonsPartFollowsEveryChange)
         EXPECT_EQ(last_year, player.working_last_year) << c.name;
     }
 }
+
+// Several players asked in turn within a scope: each one's career is kept apart and given
+// again without a walk (an id no list could hold is walked every time), and a game's end
+// forgets them all, so a season line changed without the clock is read again.
+TEST_F(HallOfFameTotalsScope, EachCareerIsKeptApartUntilTheGamesEnd)
+{
+    PLAYER near_mark;
+    near_mark.id = 900;
+    add_career(near_mark);
+    last_line(near_mark).h += 600;
+    PLAYER far_id;
+    far_id.id = 100000;
+    add_career(far_id);
+    struct ASKED
+    {
+        PLAYER* player;
+        bool meets;
+        int32_t hits;
+    };
+    const auto ask_all = [&](const ASKED (&asked)[3])
+    {
+        for (const ASKED& a : asked)
+        {
+            EXPECT_EQ(league.meets_hall_of_fame_standards(a.player), a.meets) << a.player->id;
+            EXPECT_EQ(a.player->batting_stats.h, a.hits) << a.player->id;
+        }
+    };
+    const HALL_OF_FAME_TOTALS_SCOPE scope;
+    const uint64_t before = count_hall_of_fame_career_walks();
+    const ASKED first[] = {{&player, false, 2500}, {&near_mark, true, 3100}, {&far_id, false, 2500}};
+    ask_all(first);
+    ask_all(first);
+    ask_all(first);
+    EXPECT_EQ(count_hall_of_fame_career_walks() - before, 3u + 2u);
+    last_line(player).h += 600;
+    forget_hall_of_fame_totals();
+    const ASKED after_game[] = {{&player, true, 3100}, {&near_mark, true, 3100}, {&far_id, false, 2500}};
+    ask_all(after_game);
+    ask_all(after_game);
+    EXPECT_EQ(count_hall_of_fame_career_walks() - before, 5u + 3u + 1u);
+}
+
+// The earlier seasons' part outlives what game recording does to this season's lines
+// (a record appended) and is carried on over a season that closes: only the lines not
+// in it yet are walked, and the answer is the walk's own.
+TEST_F(HallOfFameTotalsScope, TheEarlierSeasonsPartIsCarriedOnNotWalkedAgain)
+{
+    auto* open = new LEAGUE();
+    open->league_id = LEAGUE_ID;
+    open->season_year = 2009; // 2000-2008 are earlier seasons
+    db->world->leagues.add(open);
+    const auto ask = [&](bool meets, int32_t hits)
+    {
+        const HALL_OF_FAME_TOTALS_SCOPE scope;
+        EXPECT_EQ(league.meets_hall_of_fame_standards(&player), meets);
+        EXPECT_EQ(player.batting_stats.h, hits);
+    };
+    const uint64_t start = count_hall_of_fame_earlier_lines_walked();
+    ask(false, 2500);
+    EXPECT_EQ(count_hall_of_fame_earlier_lines_walked() - start, 9u);
+    // A game's first line of another club this season, 600 hits on it.
+    auto* line = new BASIC_BATTING_STATS(last_line(player));
+    line->team_id = 3;
+    line->h = 600;
+    player.yearly_batting_records.add(line);
+    season_line_clock().note_present_season_change(player.id);
+    forget_hall_of_fame_totals();
+    ask(true, 3100);
+    EXPECT_EQ(count_hall_of_fame_earlier_lines_walked() - start, 9u);
+    // The 2009 season closes: its two lines join the part.
+    open->season_year = 2010;
+    forget_hall_of_fame_totals();
+    ask(true, 3100);
+    EXPECT_EQ(count_hall_of_fame_earlier_lines_walked() - start, 9u + 2u);
+    const BATTING_STATS kept = player.batting_stats;
+    EXPECT_TRUE(league.meets_hall_of_fame_standards(&player));
+    EXPECT_EQ(kept.ab, player.batting_stats.ab);
+    EXPECT_EQ(kept.avg, player.batting_stats.avg);
+}
 } // namespace hall_of_fame_totals_scope_test
