@@ -198,7 +198,10 @@ bool copy_planned_run(DATA_FILE* source, std::vector<RETIRED_PLAN>& plans, size_
             return false;
         total += plans[i].source->length;
     }
-    scratch.resize(static_cast<size_t>(total));
+    // Only ever grown: a vector cut down and grown again zeroes the bytes it takes back,
+    // and the read overwrites them anyway.
+    if (scratch.size() < static_cast<size_t>(total))
+        scratch.resize(static_cast<size_t>(total));
     source->clear_failed();
     source->set_position(start.offset, false);
     if (!source->check_transfer(source->read(scratch.data(), total), total))
