@@ -132,26 +132,6 @@ class FINGERPRINT_DEVICE final : public DATA_DEVICE
     int32_t mask_end = 0;
 };
 
-// Copies length bytes at offset of source to the position of target.
-bool copy_record_bytes(DATA_FILE* source, int32_t offset, int32_t length, DATA_FILE* target)
-{
-    if (source == nullptr || offset <= 0 || length <= 0)
-        return false;
-    source->clear_failed();
-    source->set_position(offset, false);
-    uint8_t buffer[16384];
-    while (length > 0)
-    {
-        const int32_t part = std::min<int32_t>(length, static_cast<int32_t>(sizeof(buffer)));
-        if (!source->check_transfer(source->read(buffer, part), part))
-            return false;
-        if (!target->check_transfer(target->write(buffer, part), part))
-            return false;
-        length -= part;
-    }
-    return true;
-}
-
 DATABASE_RETIRED_ENTRY* find_entry(DATABASE_LOAD_STATE& state, const PLAYER* player)
 {
     const int32_t slot = player->id - 1;
@@ -176,17 +156,78 @@ struct RETIRED_PLAN
     bool summary_taken = false;
 };
 
-// A planned record's stored bytes, with the player's age written in where it changed.
-bool copy_planned_record(DATA_FILE* source, const RETIRED_PLAN& plan, DATA_FILE* target)
+// Most bytes one copy of stored records takes at once: runs of untouched records are
+// copied a run at a time (the buffer stays below the file's own, so that the write goes
+// through it as any other), and a run longer than this is cut.
+constexpr int32_t run_bytes_most = 262144;
+
+// The plans from first on whose stored records lie back to back in the old file, as
+// one save left them in id order: they can be copied together, up to run_bytes_most
+// bytes (always at least the first).
+size_t find_run_end(const std::vector<RETIRED_PLAN>& plans, size_t first, size_t end)
 {
-    const DATABASE_RETIRED_ENTRY& stored = *plan.source;
-    if (!plan.new_age)
-        return copy_record_bytes(source, stored.offset, stored.length, target);
+    const DATABASE_RETIRED_ENTRY* at = plans[first].source;
+    int64_t bytes = at->length;
+    size_t next = first + 1;
+    for (; next < end; ++next)
+    {
+        const DATABASE_RETIRED_ENTRY* source = plans[next].source;
+        if (source == nullptr || source->offset != at->offset + at->length || bytes + source->length > run_bytes_most)
+            break;
+        bytes += source->length;
+        at = source;
+    }
+    return next;
+}
+
+// The stored records of plans [first, end), back to back in the old file (find_run_end),
+// read in one piece and written in one piece, with the age of each man who aged written
+// into his bytes; notes where each landed. Seeking, reading and writing once per run
+// instead of three times per man keeps the yearly copy of every retired record (each
+// one older) about the cost of its bytes.
+bool copy_planned_run(DATA_FILE* source, std::vector<RETIRED_PLAN>& plans, size_t first, size_t end,
+                      DATA_FILE* target, std::vector<uint8_t>& scratch, RECORD_BUFFER_DEVICE& age_bytes)
+{
+    const DATABASE_RETIRED_ENTRY& start = *plans[first].source;
+    if (source == nullptr || start.offset <= 0)
+        return false;
+    int32_t total = 0;
+    for (size_t i = first; i < end; ++i)
+    {
+        if (plans[i].source->length <= 0)
+            return false;
+        total += plans[i].source->length;
+    }
+    // Only ever grown: a vector cut down and grown again zeroes the bytes it takes back,
+    // and the read overwrites them anyway.
+    if (scratch.size() < static_cast<size_t>(total))
+        scratch.resize(static_cast<size_t>(total));
+    source->clear_failed();
+    source->set_position(start.offset, false);
+    if (!source->check_transfer(source->read(scratch.data(), total), total))
+        return false;
     const PERSON_STORED_PLACE age = get_person_stored_age_place();
     const int32_t rest = age.first + age.width;
-    return age.first > 0 && stored.length > rest && copy_record_bytes(source, stored.offset, age.first, target) &&
-           plan.player->put_age_to_data_device(target) &&
-           copy_record_bytes(source, stored.offset + rest, stored.length - rest, target);
+    const int32_t base = target->get_position();
+    int32_t within = 0;
+    for (size_t i = first; i < end; ++i)
+    {
+        RETIRED_PLAN& plan = plans[i];
+        const int32_t length = plan.source->length;
+        if (plan.new_age)
+        {
+            if (age.first <= 0 || length <= rest)
+                return false;
+            age_bytes.clear();
+            if (!plan.player->put_age_to_data_device(&age_bytes) || age_bytes.get_size() != age.width)
+                return false;
+            std::memcpy(scratch.data() + within + age.first, age_bytes.get_data(), static_cast<size_t>(age.width));
+        }
+        plan.offset = base + within;
+        plan.length = length;
+        within += length;
+    }
+    return target->check_transfer(target->write(scratch.data(), total), total);
 }
 
 // Players fingerprinted or encoded by one worker at a time: enough that handing out the
@@ -259,20 +300,30 @@ bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RET
     {
         // Nobody to hand the encoding to: each player goes straight into the file, as
         // encoding him aside first would only copy every byte once more.
-        for (RETIRED_PLAN& plan : plans)
+        std::vector<uint8_t> scratch;
+        RECORD_BUFFER_DEVICE age_bytes(file->get_swap());
+        for (size_t i = 0; i < plans.size();)
         {
-            plan.offset = file->get_position();
-            const bool ok = plan.source != nullptr
-                                ? copy_planned_record(old_file, plan, file)
-                                : write_database_record(plan.player, file);
-            if (!ok)
-                return false;
-            plan.length = file->get_position() - plan.offset;
-            if (take_summaries && plan.player->records_loaded)
+            const size_t end = plans[i].source != nullptr ? find_run_end(plans, i, plans.size()) : i + 1;
+            if (plans[i].source != nullptr)
             {
-                plan.summary_fingerprint = fingerprint_player_summary(plan.player);
-                plan.summary_taken = true;
+                if (!copy_planned_run(old_file, plans, i, end, file, scratch, age_bytes))
+                    return false;
             }
+            else
+            {
+                RETIRED_PLAN& plan = plans[i];
+                plan.offset = file->get_position();
+                if (!write_database_record(plan.player, file))
+                    return false;
+                plan.length = file->get_position() - plan.offset;
+            }
+            for (; i < end; ++i)
+                if (take_summaries && plans[i].player->records_loaded)
+                {
+                    plans[i].summary_fingerprint = fingerprint_player_summary(plans[i].player);
+                    plans[i].summary_taken = true;
+                }
         }
         return !file->has_failed();
     }
@@ -303,22 +354,33 @@ bool write_planned_records(DATA_FILE* file, DATA_FILE* old_file, std::vector<RET
         }
         return true;
     };
+    // Taken on the saving thread alone.
+    std::vector<uint8_t> scratch;
+    RECORD_BUFFER_DEVICE age_bytes(swap);
     auto consume = [&](int32_t piece, int32_t slot) {
         const ENCODED_PIECE& in = *slots[static_cast<size_t>(slot)];
         int32_t start = 0;
-        const int32_t first = piece * players_per_piece;
-        for (size_t k = 0; k < in.ends.size(); ++k)
+        const size_t first = static_cast<size_t>(piece) * players_per_piece;
+        const size_t end = first + in.ends.size();
+        for (size_t i = first; i < end;)
         {
-            RETIRED_PLAN& plan = plans[static_cast<size_t>(first) + k];
+            RETIRED_PLAN& plan = plans[i];
+            if (plan.source != nullptr)
+            {
+                // A copied record adds no encoded bytes, so start stays where it is.
+                const size_t run_end = find_run_end(plans, i, end);
+                if (!copy_planned_run(old_file, plans, i, run_end, file, scratch, age_bytes))
+                    return false;
+                i = run_end;
+                continue;
+            }
             plan.offset = file->get_position();
-            const int32_t bytes = in.ends[k] - start;
-            const bool ok = plan.source != nullptr
-                                ? copy_planned_record(old_file, plan, file)
-                                : file->check_transfer(file->write(in.bytes.get_data() + start, bytes), bytes);
-            if (!ok)
+            const int32_t bytes = in.ends[i - first] - start;
+            if (!file->check_transfer(file->write(in.bytes.get_data() + start, bytes), bytes))
                 return false;
-            start = in.ends[k];
+            start = in.ends[i - first];
             plan.length = file->get_position() - plan.offset;
+            ++i;
         }
         return !file->has_failed();
     };

@@ -364,6 +364,65 @@ TEST_F(DatabaseSaveThreadsTest, RetiredListsAskedForAreTheOnesSaved)
     }
 }
 
+// The yearly save of a long game: every retired man a year older (some older still, some
+// as they were), a few changed, one back from retirement and one newly retired. The
+// records kept from the last save are copied in runs with the new ages written in; each
+// record in the file must be the bytes encoding the man afresh gives, back to back in id
+// order, on one thread and on several.
+TEST_F(DatabaseSaveThreadsTest, RetiredRecordsKeptWithNewAgesAreTheBytesOfAFreshEncoding)
+{
+    for (int32_t threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        set_parallel_worker_count(threads);
+        rebuild();
+        ASSERT_TRUE(database->save_database(false));
+        // Settled (see RetiredListsAskedForAreTheOnesSaved): every retired record written
+        // from what a load makes of it, so that memory and file agree.
+        ASSERT_TRUE(reopen_seeded());
+        for (PLAYER* player : retired_players())
+            player->hall_of_fame = 2;
+        ASSERT_TRUE(database->save_database(false));
+        ASSERT_TRUE(reopen_seeded());
+        std::vector<PLAYER*> retired = retired_players();
+        // Back from retirement: his old bytes lie between two runs of the old file.
+        retired[150]->retired = 0;
+        database->get_player(9 + 3 * 20)->retired = 1;
+        for (size_t k = 0; k < retired.size(); ++k)
+        {
+            if (k % 5 != 4)
+                retired[k]->age = static_cast<int16_t>(retired[k]->age + 1 + (k % 5 == 3 ? 1 : 0));
+            if (k % 37 == 10)
+                retired[k]->hall_of_fame = 3;
+        }
+        retired = retired_players();
+        std::map<int32_t, Bytes> expected;
+        for (PLAYER* player : retired)
+        {
+            // The man retiring now has his lists in memory already.
+            ASSERT_TRUE(player->records_loaded || database->load_retired_player(player)) << player->id;
+            expected[player->id] = record_of(player);
+        }
+        ASSERT_TRUE(database->save_database(false));
+
+        const Bytes stored = database_game_fixture::read_bytes(game_path("retired.dat"));
+        ASSERT_FALSE(retired.empty());
+        // The stored form counts no byte-order marker; the file starts with one.
+        size_t next = static_cast<size_t>(retired.front()->retired_record_offset) + 1;
+        for (PLAYER* player : retired)
+        {
+            const Bytes& record = expected.at(player->id);
+            ASSERT_EQ(static_cast<size_t>(player->retired_record_offset) + 1, next) << player->id;
+            ASSERT_LE(next + record.size(), stored.size()) << player->id;
+            EXPECT_TRUE(std::equal(record.begin(), record.end(), stored.begin() + static_cast<std::ptrdiff_t>(next)))
+                << player->id;
+            next += record.size();
+        }
+        EXPECT_EQ(next, stored.size());
+        EXPECT_TRUE(hooks.errors.empty());
+    }
+}
+
 // With helpers the players are encoded aside; alone the saving thread writes them to
 // the file itself: a write that falls short either way fails the save.
 TEST_F(DatabaseSaveThreadsTest, FailedWriteInThePlayerFilesKeepsThePreviousSave)
