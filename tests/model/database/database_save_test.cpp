@@ -366,16 +366,19 @@ TEST_F(DatabaseSaveTest, ARetiredPlayerAYearOlderIsSavedAtHisNewAgeWithoutReadin
     EXPECT_EQ(std::count(database->retired_records_read.begin(), database->retired_records_read.end(), aged_id), 0)
         << "his record was read back to be written anew";
 
-    // The same file but for his age's bytes, which hold the new age.
+    // The same file but for his age's bytes, which hold the new age, and the header's
+    // save time, which moves whenever the two saves fall in different seconds.
     const Bytes after = read_bytes(game_path("retired.dat"));
     ASSERT_EQ(after.size(), before.size());
+    const Bytes after_untimed = without_save_time(after, "retired.dat");
+    const Bytes before_untimed = without_save_time(before, "retired.dat");
     const PERSON_STORED_PLACE place = get_person_stored_age_place();
     ASSERT_EQ(place.width, 2);
     // Offsets count from after the file's marker byte.
     const size_t age_at = static_cast<size_t>(aged->retired_record_offset + 1 + place.first);
     size_t other_bytes_changed = 0;
     for (size_t i = 0; i < after.size(); ++i)
-        if ((i < age_at || i >= age_at + 2) && after[i] != before[i])
+        if ((i < age_at || i >= age_at + 2) && after_untimed[i] != before_untimed[i])
             ++other_bytes_changed;
     EXPECT_EQ(other_bytes_changed, 0u);
     int16_t stored = 0;
