@@ -61,11 +61,7 @@ class ReportSiteStateTest : public simulated_league::SimulatedLeagueTest
     {
         ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
         REPORTS_SET set;
-        ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
-        set.set_days_back(0);
-        ASSERT_TRUE(set.save());
-        app_config_hooks().write_app_config_string("report_site_daily_update", "1");
-        install_report_set_service(true);
+        ASSERT_NO_FATAL_FAILURE(keep_site_current_daily(set));
         ASSERT_NO_FATAL_FAILURE(play_days(2));
         ASSERT_TRUE(db->save_database(false));
         ASSERT_TRUE(fs::exists(site_folder() + "/" + STATE_FILE));

@@ -115,14 +115,8 @@ void ReportSiteUpdateTest::expect_daily_updates_equal_a_full_run(
     const std::function<bool(const std::string&)>& compared)
 {
     ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2, with_triple_a));
-    // The user keeps the site current daily: the day step updates it after each day.
     REPORTS_SET set;
-    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
-    set.set_days_back(0);
-    configure(set);
-    ASSERT_TRUE(set.save());
-    app_config_hooks().write_app_config_string("report_site_daily_update", "1");
-    install_report_set_service(true);
+    ASSERT_NO_FATAL_FAILURE(keep_site_current_daily(set, configure));
     ASSERT_NO_FATAL_FAILURE(play_days(1));
     // The first update was a full run; the others wrote no upload list of their own: no
     // day's play made the whole site again.
@@ -840,11 +834,7 @@ TEST_F(ReportSiteUpdateNewYearTest, ASiteKeptDailyIntoANewYearLinksOnlyToWritten
          ++day)
         ASSERT_TRUE(db->world->simulate_day(false)) << last_error();
     REPORTS_SET set;
-    ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
-    set.set_days_back(0);
-    ASSERT_TRUE(set.save());
-    app_config_hooks().write_app_config_string("report_site_daily_update", "1");
-    install_report_set_service(true);
+    ASSERT_NO_FATAL_FAILURE(keep_site_current_daily(set));
     for (int32_t day = 0; day < 10 && db->world->date.get_year() == year; ++day)
         ASSERT_NO_FATAL_FAILURE(play_days(1));
     ASSERT_EQ(db->world->date.get_year(), year + 1);

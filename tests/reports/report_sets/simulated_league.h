@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data_io/creation/league_structure.h"
@@ -19,6 +20,7 @@
 #include "reports/report_sets/report_makers.h"
 #include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_site_changes.h"
+#include "reports/report_sets/reports_set.h"
 #include "sim/engine/game_recording_answers.h"
 #include "tests/data_io/creation/new_world_fixture.h"
 #include "tests/data_io/creation/new_world_runner.h"
@@ -58,6 +60,19 @@ class SimulatedLeagueTest : public new_world_fixture::NEW_WORLD_TEST
         install_database_open_game_hooks();
         // Played games write their box scores, as start-up arranges.
         install_report_box_score_hooks();
+    }
+    // The user keeps the online league's site current daily: its set (loaded into set)
+    // writes every day's pages, configure may change its other choices first, and the day
+    // step updates the site after each day.
+    void keep_site_current_daily(REPORTS_SET& set, const std::function<void(REPORTS_SET&)>& configure = nullptr)
+    {
+        ASSERT_TRUE(set.load(REPORTS_SET_ONLINE_LEAGUE));
+        set.set_days_back(0);
+        if (configure)
+            configure(set);
+        ASSERT_TRUE(set.save());
+        app_config_hooks().write_app_config_string("report_site_daily_update", "1");
+        install_report_set_service(true);
     }
     void TearDown() override
     {
