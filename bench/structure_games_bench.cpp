@@ -49,6 +49,7 @@
 #include "bench/bench_user_services.h"
 #include "model/database/database.h"
 #include "model/players/player_values.h"
+#include "model/world/hall_of_fame_totals_scope.h"
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -412,6 +413,12 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                     static_cast<long long>(performances.line_sums_kept),
                     static_cast<long long>(performances.line_sums_latest_resummed),
                     static_cast<long long>(performances.line_sums_walked));
+        // The Hall of Fame test asks about every long-serving man on a roster each day:
+        // how often it still walked a career, and lines of earlier seasons, over the years.
+        std::printf("  the Hall of Fame test's career walks over the years: %llu, lines of earlier seasons walked "
+                    "%llu\n",
+                    static_cast<unsigned long long>(count_hall_of_fame_career_walks()),
+                    static_cast<unsigned long long>(count_hall_of_fame_earlier_lines_walked()));
         std::printf("  processor seconds of each share in year 1 and year %d:\n", year_count);
         for (int32_t share = 0; share < SHARE_COUNT; ++share)
             std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,

@@ -30,7 +30,8 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id);
 void forget_hall_of_fame_totals();
 
 // How many careers were walked over their lines (whole, or on from a kept earlier
-// seasons' part) since the program started: for the tests of what is kept.
+// seasons' part) since the program started: what the tests of what is kept count, and
+// what the years' benchmark reports.
 uint64_t count_hall_of_fame_career_walks();
-// How many lines of earlier seasons were walked into the kept parts: for the same tests.
+// How many lines of earlier seasons were walked into the kept parts: the same.
 uint64_t count_hall_of_fame_earlier_lines_walked();
