@@ -392,6 +392,9 @@ void GAME::finish_game()
         write_game_log();
     scoring_log.delete_all();
     LEADER_RANK_CACHE& ranks = leader_rank_cache();
+    // Totals taken now only spare the next places their reading: a league whose places
+    // nobody reads today leaves them to the next day that builds them.
+    const bool places_read = league != nullptr && ranks.may_be_read_today(*league, false);
     for (TEAM* team : teams)
     {
         if (team == nullptr)
@@ -409,7 +412,7 @@ void GAME::finish_game()
                 const bool played = player->game_batting_line != nullptr || player->game_pitching_line != nullptr;
                 player->clear_game_links();
                 player->game = PLAYER_GAME_BLOCK{};
-                if (played && league != nullptr)
+                if (played && places_read)
                     ranks.take_after_game(*league, *player);
             }
         // A game off for every suspended player; exhibitions do not count.

@@ -1040,6 +1040,50 @@ TEST_F(GameLeaderTotalsTest, AGamesEndTakesItsPlayersTotalsForTheNextPlaces)
     EXPECT_TRUE(std::equal(std::begin(kept[1]), std::end(kept[1]), std::begin(rival->game.game_leader_rank)));
 }
 
+// A game's end in a league whose places nobody reads that day takes no totals: the
+// next day that reads them totals its men afresh, as a fresh cache does.
+TEST_F(GameLeaderTotalsTest, AGamesEndNobodyFollowsLeavesItsPlayersTotalsToTheNextPlaces)
+{
+    PLAYER* slugger = hitter(0, 0);
+    PLAYER* rival = hitter(1, 0);
+    for (PLAYER* player : {slugger, rival})
+    {
+        player->enter_game_as_batter(scheduled, true);
+        player->game_batting_record->year = 2011;
+        player->game_batting_record->hr = player == slugger ? 1 : 12;
+        player->game_batting_record->pa = 100;
+        player->game_batting_record->ab = 90;
+        player->clear_game_links();
+    }
+    std::unique_ptr<GAME> game = make_game();
+    EXPECT_EQ(slugger->game.game_leader_rank[6], 2);
+    game.reset();
+
+    // The next day nobody follows the league: he hits 20, and the game's end takes nothing.
+    CALENDAR_DATE& date = database->world->date;
+    date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
+    database->world->replays_from = 3;
+    game = make_game();
+    slugger->enter_game_as_batter(scheduled, true);
+    slugger->game_batting_record->year = 2011;
+    BASIC_BATTING_STATS homers;
+    homers.pa = homers.ab = homers.h = 20;
+    homers.hr = 20;
+    slugger->record_game_batting(&homers, scheduled);
+    const int32_t before = leader_rank_cache().players_totalled;
+    game->finish_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled, before);
+    game.reset();
+
+    // A day followed again reads him afresh and places him first.
+    date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
+    database->world->replays_from = 0;
+    game = make_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled, before + 1);
+    EXPECT_EQ(slugger->game.game_leader_rank[6], 1);
+    EXPECT_EQ(rival->game.game_leader_rank[6], 2);
+}
+
 // The places total afresh only the players whose records changed; the set-up gives
 // every active player his season in the league, those who played since the last places,
 // those who did not, and those who never played this season (their totals are empty).
