@@ -1,7 +1,8 @@
 #pragma once
 // The places of the players among their sub-league's leaders, as the game commentary
 // quotes them ("he is 2nd in the league in home runs") and every game with a box score
-// keeps them. Building a leader list totals the season of every player of the league,
+// keeps them, on a day when a game of its league may be told (nobody reads them in
+// another). Building a leader list totals the season of every player of the league,
 // far too slow for every batter of every game, so the places are worked out once per
 // day, league and sub-league (all ten categories in one pass over the players who played
 // for the league this season) and kept until the world's date moves on (or another
