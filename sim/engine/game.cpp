@@ -17,6 +17,7 @@
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "sim/engine/leader_rank_cache.h"
+#include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
 uint8_t game_pitch_by_pitch_switch = 0;
@@ -159,6 +160,19 @@ class SPARE_PLAYER_SLOTS
 };
 
 thread_local SPARE_PLAYER_SLOTS spare_player_slots;
+
+// Only the commentary reads the leader places (a pitcher's as the set-up marks them): a
+// game nobody can follow, on a day when nobody can follow a game of its league, has them
+// neither marked nor built. A game somebody may follow marks them as every game of its
+// league that day does, so that the day's places are those its first game found.
+bool leader_places_may_be_read(const GAME& game)
+{
+    if (game.league == nullptr)
+        return false;
+    const bool told = !game.auto_play || game_dump_commentary_switch != 0 || !are_game_event_outlets_default() ||
+                      (game.scheduled_game != nullptr && game_helpers::may_be_told(*game.scheduled_game));
+    return leader_rank_cache().may_be_read_today(*game.league, told);
+}
 
 // The game's lists whose storage is handed on.
 template <typename VISIT> void visit_player_lists(GAME& game, VISIT visit)
@@ -328,7 +342,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
     const bool always = !auto_play || (scheduled_game != nullptr && scheduled_game->game_type == GAME_TYPE_ALL_STAR);
     box_score_wanted = always || game_helpers::setting_covers_game(setting, *this) ? 1 : 0;
 
-    if (box_score_wanted)
+    if (box_score_wanted && game_impl::leader_places_may_be_read(*this))
         rank_league_leaders();
 }
 

@@ -25,17 +25,21 @@ namespace game_helpers
 // 3 games of human teams, anything else none.
 bool setting_covers_game(int32_t setting, const GAME& game)
 {
-    const TEAM* const* teams = game.teams;
+    return setting_covers_clubs(setting, game.league, game.teams);
+}
+
+bool setting_covers_clubs(int32_t setting, const LEAGUE* league, const TEAM* const* teams)
+{
     switch (setting)
     {
     case 0:
         return true;
     case 1:
-        if (db != nullptr && game.league != nullptr)
+        if (db != nullptr && league != nullptr)
             for (int32_t i = 0; i < db->teams.count; ++i)
             {
                 const TEAM* team = static_cast<const TEAM*>(db->teams.items[i]);
-                if (team != nullptr && !team->deleted && team->league_id == game.league->league_id && is_human(team))
+                if (team != nullptr && !team->deleted && team->league_id == league->league_id && is_human(team))
                     return true;
             }
         return false;
@@ -49,6 +53,19 @@ bool setting_covers_game(int32_t setting, const GAME& game)
     default:
         return false;
     }
+}
+
+bool may_be_told(const SCHEDULED_GAME& scheduled)
+{
+    // As a game's start decides whether it keeps its play-by-play: a watched game (a human
+    // club's may be), an all-star game, or one the world's replay setting covers.
+    if (db == nullptr || scheduled.game_type == GAME_TYPE_ALL_STAR)
+        return true;
+    const TEAM* const teams[GAME_SIDES] = {db->get_team(scheduled.away_team), db->get_team(scheduled.home_team)};
+    if (is_human(teams[0]) || is_human(teams[1]))
+        return true;
+    const LEAGUE* league = teams[1] != nullptr ? db->get_league(teams[1]->league_id) : nullptr;
+    return db->world != nullptr && setting_covers_clubs(db->world->replays_from, league, teams);
 }
 } // namespace game_helpers
 
@@ -375,6 +392,9 @@ void GAME::finish_game()
         write_game_log();
     scoring_log.delete_all();
     LEADER_RANK_CACHE& ranks = leader_rank_cache();
+    // Totals taken now only spare the next places their reading: a league whose places
+    // nobody reads today leaves them to the next day that builds them.
+    const bool places_read = league != nullptr && ranks.may_be_read_today(*league, false);
     for (TEAM* team : teams)
     {
         if (team == nullptr)
@@ -392,7 +412,7 @@ void GAME::finish_game()
                 const bool played = player->game_batting_line != nullptr || player->game_pitching_line != nullptr;
                 player->clear_game_links();
                 player->game = PLAYER_GAME_BLOCK{};
-                if (played && league != nullptr)
+                if (played && places_read)
                     ranks.take_after_game(*league, *player);
             }
         // A game off for every suspended player; exhibitions do not count.

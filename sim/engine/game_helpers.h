@@ -11,6 +11,8 @@
 #include "model/teams/team.h"
 
 class GAME;
+class LEAGUE;
+class SCHEDULED_GAME;
 
 namespace game_helpers
 {
@@ -76,6 +78,12 @@ inline bool is_human(const TEAM* team)
 // (box scores, scoring logs, replays): 0 all games, 1 games of leagues with a human
 // team, 2 games of human organisations, 3 games of human teams, anything else none.
 bool setting_covers_game(int32_t setting, const GAME& game);
+// The same for a game of the league (the home club's) between the two clubs, away first.
+bool setting_covers_clubs(int32_t setting, const LEAGUE* league, const TEAM* const* teams);
+// Whether a game of the schedule may be told as it is played (its commentary made): one
+// a person may watch (a human club's), an all-star game, or one whose replay the world
+// keeps.
+bool may_be_told(const SCHEDULED_GAME& scheduled);
 
 // Whether the club has played a regular-season game of its league at home: the same
 // answer as a home record of at least one game, but it stops at the first such game

@@ -9,7 +9,9 @@
 #include "model/players/statistics_counts.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "sim/engine/game_helpers.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -794,9 +796,45 @@ void LEADER_RANK_CACHE::take_after_game(const LEAGUE& league, PLAYER& player)
     total_player(league, player, kept, at - 1, same_records);
 }
 
+bool LEADER_RANK_CACHE::may_be_read_today(const LEAGUE& league, bool told)
+{
+    if (db == nullptr || db->world == nullptr)
+        return told;
+    const WORLD& world = *db->world;
+    const CALENDAR_DATE& today = world.date;
+    if (read_serial != db->instance_serial || read_day != today.get_day() || read_month != today.get_month() ||
+        read_year != today.get_year())
+    {
+        read_serial = db->instance_serial;
+        read_day = today.get_day();
+        read_month = today.get_month();
+        read_year = today.get_year();
+        read_league_ids.clear();
+        for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+        {
+            const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[i]);
+            if (game == nullptr || game->deleted || game->day != read_day || game->month != read_month ||
+                game->year != read_year || !game_helpers::may_be_told(*game))
+                continue;
+            // A game's league is its home club's, as the game finds it.
+            const TEAM* home = db->get_team(game->home_team);
+            if (home != nullptr &&
+                std::find(read_league_ids.begin(), read_league_ids.end(), home->league_id) == read_league_ids.end())
+                read_league_ids.push_back(home->league_id);
+        }
+    }
+    const bool listed =
+        std::find(read_league_ids.begin(), read_league_ids.end(), league.league_id) != read_league_ids.end();
+    if (told && !listed)
+        read_league_ids.push_back(league.league_id);
+    return told || listed;
+}
+
 void LEADER_RANK_CACHE::clear()
 {
     places.clear();
+    read_league_ids.clear();
+    read_serial = 0;
     kept_totals.clear();
     forget_taken_totals();
     database_serial = 0;

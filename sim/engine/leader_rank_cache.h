@@ -1,7 +1,8 @@
 #pragma once
 // The places of the players among their sub-league's leaders, as the game commentary
 // quotes them ("he is 2nd in the league in home runs") and every game with a box score
-// keeps them. Building a leader list totals the season of every player of the league,
+// keeps them, on a day when a game of its league may be told (nobody reads them in
+// another). Building a leader list totals the season of every player of the league,
 // far too slow for every batter of every game, so the places are worked out once per
 // day, league and sub-league (all ten categories in one pass over the players who played
 // for the league this season) and kept until the world's date moves on (or another
@@ -104,6 +105,13 @@ class LEADER_RANK_CACHE
     // and each category's by player id (a game's set-up marks them all); empty when
     // get_place would answer 0 for all.
     const std::vector<LEADER_MARK>& get_marks(LEAGUE* league, int32_t sub_league);
+    // Whether a game of the league on the world's date may read its places: only the
+    // commentary of a game somebody can follow reads them, so a day whose games of the
+    // league nobody can follow builds none (the kept totals only wait longer). The
+    // leagues are found once a date from the day's schedule (game_helpers::may_be_told);
+    // told: the asking game is told itself, and its league counts from now on (a game
+    // added to the day since).
+    bool may_be_read_today(const LEAGUE& league, bool told);
     // Forgets every list.
     void clear();
     // The player's game for the league has ended: his kept season totals are taken
@@ -240,6 +248,13 @@ class LEADER_RANK_CACHE
     int32_t day = 0;
     int32_t month = 0;
     int32_t year = 0;
+    // The leagues whose places a game of the date may read, and the date and open game
+    // they were found for (a serial of 0: none found).
+    std::vector<int32_t> read_league_ids;
+    uint64_t read_serial = 0;
+    int32_t read_day = 0;
+    int32_t read_month = 0;
+    int32_t read_year = 0;
 };
 
 // The program's cache (main thread only).

@@ -124,6 +124,31 @@ class GameSetupTest : public GameFixture, public ::testing::WithParamInterface<S
         }
     }
 
+    // Another game of the league today, later than the fixture's, between a human club
+    // and a computer one.
+    void add_human_game_later_today()
+    {
+        TEAM* clubs[2] = {new TEAM("Human", "HUM", "Human"), new TEAM("Rival", "RIV", "Rival")};
+        for (TEAM* club : clubs)
+        {
+            database->add_team(club, false);
+            club->league_id = 1;
+        }
+        clubs[0]->human_team = 1;
+        SCHEDULED_GAME* later = new SCHEDULED_GAME();
+        later->league_id = 1;
+        later->away_team = clubs[0]->team_id;
+        later->home_team = clubs[1]->team_id;
+        later->day = scheduled->day;
+        later->month = scheduled->month;
+        later->year = scheduled->year;
+        later->time = 1905;
+        database->world->scheduled_games.add(later);
+        later->game_id = database->world->scheduled_games.count;
+    }
+
+    int32_t lists_before = 0;
+
     // Only these players stay on the team's active roster.
     void keep_active(int32_t side, const std::vector<PLAYER*>& keep)
     {
@@ -373,6 +398,8 @@ const SETUP_CASE setup_cases[] = {
     {"SharedLeaderRanks", BUILT,
      [](GameSetupTest& t)
      {
+         // A game whose replay is kept is told, and its commentary reads the places.
+         t.database->world->replays_from = 0;
          const int32_t home_runs[] = {30, 30, 25, 20, 18, 15, 10};
          for (int32_t i = 0; i < 7; ++i)
              t.give_home_runs(t.hitter(i % 2, i), home_runs[i]);
@@ -383,6 +410,35 @@ const SETUP_CASE setup_cases[] = {
          for (int32_t i = 0; i < 7; ++i)
              EXPECT_EQ(t.hitter(i % 2, i)->game.game_leader_rank[6], ranks[i]) << "player " << i;
      }},
+    // The places are only read by the commentary of a game somebody can follow: one
+    // nobody can, on a day when nobody can follow a game of its league, builds no lists.
+    // A game of the league that may be followed later that day (a human club's) has
+    // every game of the day mark them, as a watched game does.
+    {"NoLeaderRanksWhereNobodyFollowsTheLeaguesGames", BUILT,
+     [](GameSetupTest& t)
+     {
+         t.give_home_runs(t.hitter(0, CATCHER), 30);
+         t.lists_before = leader_rank_cache().lists_built;
+     },
+     [](GameSetupTest& t, GAME&)
+     {
+         EXPECT_EQ(t.hitter(0, CATCHER)->game.game_leader_rank[6], 0);
+         EXPECT_EQ(leader_rank_cache().lists_built, t.lists_before);
+     }},
+    {"LeaderRanksWhereAGameOfTheLeagueTodayMayBeFollowed", BUILT,
+     [](GameSetupTest& t)
+     {
+         t.give_home_runs(t.hitter(0, CATCHER), 30);
+         t.add_human_game_later_today();
+     },
+     [](GameSetupTest& t, GAME&) { EXPECT_EQ(t.hitter(0, CATCHER)->game.game_leader_rank[6], 1); }},
+    {"LeaderRanksOfAWatchedGame", BUILT,
+     [](GameSetupTest& t)
+     {
+         t.give_home_runs(t.hitter(0, CATCHER), 30);
+         t.options.auto_play = 0;
+     },
+     [](GameSetupTest& t, GAME&) { EXPECT_EQ(t.hitter(0, CATCHER)->game.game_leader_rank[6], 1); }},
     // Pitch limits: a starter whose fatigue allows 100 pitches, league factor 1.
     // The club facts are looked up once for pitchers of one club and organisation in a
     // row: a lookup answering by both shows a pitcher given another's answer.
@@ -867,6 +923,12 @@ TEST_F(GameWeatherTest, WindAndClearSkiesAtAnOpenParkAtNight)
 class GameLeaderTotalsTest : public GameFixture
 {
   protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        // Its games' replays are kept: they are told, and the commentary reads the places.
+        database->world->replays_from = 0;
+    }
     void expect_seasons_in_the_league(GAME& game)
     {
         for (const TEAM* team : teams)
@@ -976,6 +1038,50 @@ TEST_F(GameLeaderTotalsTest, AGamesEndTakesItsPlayersTotalsForTheNextPlaces)
     game = make_game();
     EXPECT_TRUE(std::equal(std::begin(kept[0]), std::end(kept[0]), std::begin(slugger->game.game_leader_rank)));
     EXPECT_TRUE(std::equal(std::begin(kept[1]), std::end(kept[1]), std::begin(rival->game.game_leader_rank)));
+}
+
+// A game's end in a league whose places nobody reads that day takes no totals: the
+// next day that reads them totals its men afresh, as a fresh cache does.
+TEST_F(GameLeaderTotalsTest, AGamesEndNobodyFollowsLeavesItsPlayersTotalsToTheNextPlaces)
+{
+    PLAYER* slugger = hitter(0, 0);
+    PLAYER* rival = hitter(1, 0);
+    for (PLAYER* player : {slugger, rival})
+    {
+        player->enter_game_as_batter(scheduled, true);
+        player->game_batting_record->year = 2011;
+        player->game_batting_record->hr = player == slugger ? 1 : 12;
+        player->game_batting_record->pa = 100;
+        player->game_batting_record->ab = 90;
+        player->clear_game_links();
+    }
+    std::unique_ptr<GAME> game = make_game();
+    EXPECT_EQ(slugger->game.game_leader_rank[6], 2);
+    game.reset();
+
+    // The next day nobody follows the league: he hits 20, and the game's end takes nothing.
+    CALENDAR_DATE& date = database->world->date;
+    date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
+    database->world->replays_from = 3;
+    game = make_game();
+    slugger->enter_game_as_batter(scheduled, true);
+    slugger->game_batting_record->year = 2011;
+    BASIC_BATTING_STATS homers;
+    homers.pa = homers.ab = homers.h = 20;
+    homers.hr = 20;
+    slugger->record_game_batting(&homers, scheduled);
+    const int32_t before = leader_rank_cache().players_totalled;
+    game->finish_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled, before);
+    game.reset();
+
+    // A day followed again reads him afresh and places him first.
+    date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
+    database->world->replays_from = 0;
+    game = make_game();
+    EXPECT_EQ(leader_rank_cache().players_totalled, before + 1);
+    EXPECT_EQ(slugger->game.game_leader_rank[6], 1);
+    EXPECT_EQ(rival->game.game_leader_rank[6], 2);
 }
 
 // The places total afresh only the players whose records changed; the set-up gives
