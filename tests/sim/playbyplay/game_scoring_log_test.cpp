@@ -730,6 +730,94 @@ TEST_F(ScoringLog, KeptNamesWriteTheLinesOfNamesBuiltEachTime)
     EXPECT_TRUE(twin.differing.empty()) << twin.differing.size() << ": " << twin.differing.front();
 }
 
+// The at-bat header of a game played in one go writes a batter's line from the one his
+// first time up wrote: however he comes up again (as he was, with the bases filled by
+// players named already, batting the other way, with another id, as a pinch hitter and
+// after), the line reads as the writer builds it afresh.
+TEST_F(ScoringLog, KeptBatterLineReadsAsTheLineBuiltAfresh)
+{
+    struct CASE
+    {
+        const char* name;
+        void (*change)(GAME& game, PLAYER& batter);
+    } const cases[] = {
+        {"first time up", [](GAME&, PLAYER&) {}},
+        {"again", [](GAME&, PLAYER&) {}},
+        {"bases filled by named players",
+         [](GAME& game, PLAYER&)
+         {
+             for (int32_t base = 0; base < 3; ++base)
+                 game.runner_on[base]->game.game_logged_as_batter = 1;
+         }},
+        {"batting the other way", [](GAME&, PLAYER& batter) { batter.bats = batter.bats == 1 ? 2 : 1; }},
+        {"another id", [](GAME&, PLAYER& batter) { batter.id += 1000; }},
+        {"pinch hitting", [](GAME&, PLAYER& batter) { batter.game.game_position = GAME_POSITION_PINCH_HITTER; }},
+        {"pinch hitter up again", [](GAME&, PLAYER& batter) { batter.game.game_plate_appearances = 1; }},
+    };
+    PLAYER* batter = game->current_batter;
+    batter->bats = 1;
+    std::vector<PLAYER*> runners;
+    for (int32_t base = 0; base < 3; ++base)
+        runners.push_back(put_runner(base));
+    game->plays_in_one_go = 1;
+    // The first look names everybody; the runners leave, and the watch has seen them go.
+    game->write_at_bat_header();
+    for (int32_t base = 0; base < 3; ++base)
+        game->runner_on[base] = nullptr;
+    batter->game.game_logged_as_batter = 1;
+    game->write_at_bat_header();
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.change == cases[2].change)
+            for (int32_t base = 0; base < 3; ++base)
+                game->runner_on[base] = runners[static_cast<size_t>(base)];
+        c.change(*game, *batter);
+        game->scoring_log.delete_all();
+        batter->game.game_logged_as_batter = 0;
+        game->plays_in_one_go = 1;
+        game->write_at_bat_header();
+        EXPECT_EQ(batter->game.game_logged_as_batter, 1);
+        game->plays_in_one_go = 0;
+        game->write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        EXPECT_EQ(logged[0], logged[1]);
+        EXPECT_EQ(logged[0].rfind(c.change == cases[5].change ? "[%B]\tPinch Hitting: " : "[%B]\tBatting: ", 0), 0U)
+            << logged[0];
+        EXPECT_NE(logged[0].find("player_" + std::to_string(batter->id) + ".html"), std::string::npos) << logged[0];
+    }
+}
+
+// Seeded whole games write the same log played in one go, with the texts it keeps, and
+// played otherwise, every line built afresh.
+TEST_F(ScoringLog, WholeGamesLogTheSameInOneGoAndOtherwise)
+{
+    game.reset();
+    league->rules_active_roster_limit = 26;
+    for (const uint32_t seed : {7u, 11u, 13u})
+    {
+        std::string logs[2];
+        for (const uint8_t in_one_go : {uint8_t{0}, uint8_t{1}})
+        {
+            unplay_scheduled_game();
+            seed_random_generator(seed);
+            auto options_copy = std::make_unique<GAME_OPTIONS>(options);
+            GAME whole(scheduled, options_copy.get());
+            ASSERT_TRUE(whole.prepare_game());
+            whole.start_game();
+            whole.plays_in_one_go = in_one_go;
+            for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
+                whole.step(0);
+            logs[in_one_go] = whole.scoring_log.c_str();
+            whole.plays_in_one_go = 0;
+            whole.finish_game();
+        }
+        EXPECT_GT(std::count(logs[0].begin(), logs[0].end(), '\n'), 150) << seed;
+        EXPECT_EQ(logs[0], logs[1]) << seed;
+    }
+}
+
 // A kept link is the link of the player it was built for: another id at the same place
 // gets its own.
 TEST_F(ScoringLog, KeptLinkFollowsThePlayersId)
