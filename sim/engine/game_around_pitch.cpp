@@ -456,8 +456,16 @@ namespace game_around_pitch_impl
     // outlets straight from the game's writer.
     if (are_game_event_outlets_default())
     {
+        // The batter's line as its own writer gives it: the half-inning's first batter
+        // comes up after the fielders changed sides, and his line is kept as any other.
         announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
-                           [&game](int32_t code, int32_t a1) { game.write_scoring_log_line(code, a1, 0, 0, 0, 0); });
+                           [&game](int32_t code, int32_t a1)
+                           {
+                               if (code == GAME_EVENT_PLAYER_ENTERS && a1 == 0)
+                                   game.write_batter_scoring_log_line();
+                               else
+                                   game.write_scoring_log_line(code, a1, 0, 0, 0, 0);
+                           });
         return;
     }
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();

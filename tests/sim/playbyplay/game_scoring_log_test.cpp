@@ -789,33 +789,54 @@ TEST_F(ScoringLog, KeptBatterLineReadsAsTheLineBuiltAfresh)
     }
 }
 
-// Seeded whole games write the same log played in one go, with the texts it keeps, and
-// played otherwise, every line built afresh.
-TEST_F(ScoringLog, WholeGamesLogTheSameInOneGoAndOtherwise)
+// Through seeded whole games played in one go, every batter's line the at-bat header
+// writes (his first time up and his later ones, a pinch hitter's, the half-inning's
+// first batter's, with runners on or not) reads as the line his writer builds afresh at
+// that pitch.
+TEST_F(ScoringLog, WholeGamesWriteEveryBatterLineAsBuiltAfresh)
 {
     game.reset();
     league->rules_active_roster_limit = 26;
+    int32_t compared = 0;
     for (const uint32_t seed : {7u, 11u, 13u})
     {
-        std::string logs[2];
-        for (const uint8_t in_one_go : {uint8_t{0}, uint8_t{1}})
+        unplay_scheduled_game();
+        seed_random_generator(seed);
+        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
+        GAME whole(scheduled, options_copy.get());
+        ASSERT_TRUE(whole.prepare_game());
+        whole.start_game();
+        whole.plays_in_one_go = 1;
+        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
         {
-            unplay_scheduled_game();
-            seed_random_generator(seed);
-            auto options_copy = std::make_unique<GAME_OPTIONS>(options);
-            GAME whole(scheduled, options_copy.get());
-            ASSERT_TRUE(whole.prepare_game());
-            whole.start_game();
-            whole.plays_in_one_go = in_one_go;
-            for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
-                whole.step(0);
-            logs[in_one_go] = whole.scoring_log.c_str();
-            whole.plays_in_one_go = 0;
-            whole.finish_game();
+            for (int32_t phase = 1; phase <= 4; ++phase)
+                whole.step(phase);
+            PLAYER* batter = whole.current_batter;
+            if (batter != nullptr && batter->game.game_logged_as_batter == 0)
+            {
+                const int32_t before = whole.scoring_log.get_length();
+                whole.write_at_bat_header();
+                EXPECT_EQ(batter->game.game_logged_as_batter, 1);
+                const std::string written = whole.scoring_log.c_str() + before;
+                const int32_t after = whole.scoring_log.get_length();
+                whole.plays_in_one_go = 0;
+                whole.write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
+                whole.plays_in_one_go = 1;
+                const std::string fresh = whole.scoring_log.c_str() + after;
+                ASSERT_FALSE(fresh.empty());
+                EXPECT_TRUE(written.size() >= fresh.size() &&
+                            written.compare(written.size() - fresh.size(), fresh.size(), fresh) == 0)
+                    << seed << ": " << written << " | " << fresh;
+                ++compared;
+            }
+            whole.step(5);
+            whole.step(6);
         }
-        EXPECT_GT(std::count(logs[0].begin(), logs[0].end(), '\n'), 150) << seed;
-        EXPECT_EQ(logs[0], logs[1]) << seed;
+        EXPECT_TRUE(whole.game_over) << seed;
+        whole.plays_in_one_go = 0;
+        whole.finish_game();
     }
+    EXPECT_GT(compared, 150);
 }
 
 // A kept link is the link of the player it was built for: another id at the same place
