@@ -736,23 +736,22 @@ TEST_F(ScoringLog, KeptNamesWriteTheLinesOfNamesBuiltEachTime)
 // after), the line reads as the writer builds it afresh.
 TEST_F(ScoringLog, KeptBatterLineReadsAsTheLineBuiltAfresh)
 {
+    static constexpr char batting[] = "[%B]\tBatting: ";
     struct CASE
     {
         const char* name;
-        void (*change)(GAME& game, PLAYER& batter);
+        void (*change)(PLAYER& batter);
+        bool runners_back; // the runners named before are on base again
+        const char* opening = batting;
     } const cases[] = {
-        {"first time up", [](GAME&, PLAYER&) {}},
-        {"again", [](GAME&, PLAYER&) {}},
-        {"bases filled by named players",
-         [](GAME& game, PLAYER&)
-         {
-             for (int32_t base = 0; base < 3; ++base)
-                 game.runner_on[base]->game.game_logged_as_batter = 1;
-         }},
-        {"batting the other way", [](GAME&, PLAYER& batter) { batter.bats = batter.bats == 1 ? 2 : 1; }},
-        {"another id", [](GAME&, PLAYER& batter) { batter.id += 1000; }},
-        {"pinch hitting", [](GAME&, PLAYER& batter) { batter.game.game_position = GAME_POSITION_PINCH_HITTER; }},
-        {"pinch hitter up again", [](GAME&, PLAYER& batter) { batter.game.game_plate_appearances = 1; }},
+        {"first time up", [](PLAYER&) {}, false},
+        {"again", [](PLAYER&) {}, false},
+        {"bases filled by named players", [](PLAYER&) {}, true},
+        {"batting the other way", [](PLAYER& batter) { batter.bats = batter.bats == 1 ? 2 : 1; }, false},
+        {"another id", [](PLAYER& batter) { batter.id += 1000; }, false},
+        {"pinch hitting", [](PLAYER& batter) { batter.game.game_position = GAME_POSITION_PINCH_HITTER; }, false,
+         "[%B]\tPinch Hitting: "},
+        {"pinch hitter up again", [](PLAYER& batter) { batter.game.game_plate_appearances = 1; }, false},
     };
     PLAYER* batter = game->current_batter;
     batter->bats = 1;
@@ -769,10 +768,10 @@ TEST_F(ScoringLog, KeptBatterLineReadsAsTheLineBuiltAfresh)
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.name);
-        if (c.change == cases[2].change)
+        if (c.runners_back)
             for (int32_t base = 0; base < 3; ++base)
                 game->runner_on[base] = runners[static_cast<size_t>(base)];
-        c.change(*game, *batter);
+        c.change(*batter);
         game->scoring_log.delete_all();
         batter->game.game_logged_as_batter = 0;
         game->plays_in_one_go = 1;
@@ -783,8 +782,7 @@ TEST_F(ScoringLog, KeptBatterLineReadsAsTheLineBuiltAfresh)
         const std::vector<std::string> logged = lines();
         ASSERT_EQ(logged.size(), 2U);
         EXPECT_EQ(logged[0], logged[1]);
-        EXPECT_EQ(logged[0].rfind(c.change == cases[5].change ? "[%B]\tPinch Hitting: " : "[%B]\tBatting: ", 0), 0U)
-            << logged[0];
+        EXPECT_EQ(logged[0].rfind(c.opening, 0), 0U) << logged[0];
         EXPECT_NE(logged[0].find("player_" + std::to_string(batter->id) + ".html"), std::string::npos) << logged[0];
     }
 }
