@@ -1214,6 +1214,16 @@ class GAME final : public DATA_DEVICE_CLIENT
         bool has_room(int32_t room) const { return length + 5 + room + 2 <= capacity; }
         // Where open_line's text starts, once has_room said there is room.
         char* open_line_in_room() { return text + length + 5; }
+        // A whole line kept from before (its prefix, text and "\n", length characters)
+        // copied as it is, once has_room(length) said there is room.
+        void add_whole_line_in_room(const char* line, int32_t line_length)
+        {
+            char* const at = text + length;
+            __builtin_memcpy(at, line, static_cast<size_t>(line_length));
+            at[line_length] = '\0';
+            length += line_length;
+            ++line_count;
+        }
         void close_line(const char* prefix, int32_t prefix_length, int32_t used)
         {
             // The text stands after a slot of five: a prefix of five fills it, no prefix
@@ -1247,6 +1257,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The line of an event code with its details, by the code's writer; codes without
     // one write nothing. In the short mode (short_pbp_active) the line becomes commentary.
     void write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+    // The current batter's line as the log's writer of a player entering writes it, for
+    // the at-bat header once the log's flag for him is set.
+    void write_batter_scoring_log_line();
     // The text of the given length under the prefix of its kind: 1 "[%T]" half-inning
     // and game, 2 "[%B]" a player enters, 3 "[%N]" a play, 4 "[%F]" the half-inning
     // summary, anything else no prefix.
@@ -1276,6 +1289,12 @@ class GAME final : public DATA_DEVICE_CLIENT
             int32_t id = 0;
             uint32_t at = 0;
             uint32_t length = 0;
+            // His whole line as batter in link_text ("[%B]Batting: " and the hand to the
+            // line's end), built the first time he comes up: he comes up some four
+            // times a game. batting_hand is the hand it was built with, -1 before.
+            uint32_t batting_at = 0;
+            uint32_t batting_length = 0;
+            int8_t batting_hand = -1;
         };
         std::vector<LINK> links;
         std::string link_text;

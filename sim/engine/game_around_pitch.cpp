@@ -456,8 +456,16 @@ namespace game_around_pitch_impl
     // outlets straight from the game's writer.
     if (are_game_event_outlets_default())
     {
+        // The batter's line as its own writer gives it: the half-inning's first batter
+        // comes up after the fielders changed sides, and his line is kept as any other.
         announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
-                           [&game](int32_t code, int32_t a1) { game.write_scoring_log_line(code, a1, 0, 0, 0, 0); });
+                           [&game](int32_t code, int32_t a1)
+                           {
+                               if (code == GAME_EVENT_PLAYER_ENTERS && a1 == 0)
+                                   game.write_batter_scoring_log_line();
+                               else
+                                   game.write_scoring_log_line(code, a1, 0, 0, 0, 0);
+                           });
         return;
     }
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();
@@ -506,18 +514,33 @@ inline bool is_named_in_log(const PLAYER* player)
     return player == nullptr || player->game.*scoring_log_flags.as_batter;
 }
 
+// A batter the log has not named yet and nobody else new: the usual first pitch of a
+// plate appearance. With the default outlets his line goes straight to the log's writer.
+[[gnu::noinline]] void write_batter_to_log(GAME& game)
+{
+    if (!are_game_event_outlets_default())
+    {
+        write_newcomers_to_log(game, 0);
+        return;
+    }
+    game.current_batter->game.*scoring_log_flags.as_batter = 1;
+    game.write_batter_scoring_log_line();
+}
+
 // The look of a pitch that found other players than the last: nearly always only the
-// runners moved, every one of them named already as batter or runner, and the batter
-// too. Then nothing is written and the watch only takes the runners; any other look
-// goes to the writer of the newcomers.
+// runners moved, every one of them named already as batter or runner. Then the watch
+// only takes the runners and at most the batter is written; any other look goes to the
+// writer of the newcomers.
 [[gnu::noinline]] void look_for_newcomers_to_log(GAME& game, uint32_t changed)
 {
     GAME::NEWCOMER_WATCH& watch = game.scoring_log_newcomers;
     if (changed == LOOK_RUNNERS && is_named_in_log(game.runner_on[0]) && is_named_in_log(game.runner_on[1]) &&
-        is_named_in_log(game.runner_on[2]) && is_named_in_log(game.current_batter))
+        is_named_in_log(game.runner_on[2]))
     {
         for (int32_t base = 0; base < 3; ++base)
             watch.players[9 + base] = game.runner_on[base];
+        if (!is_named_in_log(game.current_batter))
+            write_batter_to_log(game);
         return;
     }
     write_newcomers_to_log(game, changed);
@@ -536,7 +559,7 @@ void GAME::write_at_bat_header()
     {
         if (is_named_in_log(current_batter))
             return;
-        write_newcomers_to_log(*this, 0);
+        write_batter_to_log(*this);
         return;
     }
     look_for_newcomers_to_log(*this, changed);

@@ -1504,6 +1504,8 @@ void log_catcher_pickoff(GAME& game, ARGS a)
 
 // --- players entering ---
 
+bool is_first_pinch_hitting(const PLAYER* batter);
+
 void log_new_batter_or_runner(GAME& game, ARGS a)
 {
     const int32_t base = a[0];
@@ -1524,9 +1526,7 @@ void log_new_batter_or_runner(GAME& game, ARGS a)
         if (batter == nullptr)
             return;
         // A pinch hitter is announced as one until his first plate appearance is filed.
-        const bool pinch_hitting =
-            batter->game.game_position == GAME_POSITION_PINCH_HITTER && batter->game.game_plate_appearances == 0;
-        text.append(pinch_hitting ? "Pinch Hitting: " : "Batting: ");
+        text.append(is_first_pinch_hitting(batter) ? "Pinch Hitting: " : "Batting: ");
         append_hand(text, batter->bats);
         text.append("HB ");
         append_link(game, text, batter);
@@ -1534,6 +1534,36 @@ void log_new_batter_or_runner(GAME& game, ARGS a)
     else
         return;
     write(game, text, KIND_ENTRY);
+}
+
+// A pinch hitter is announced as one until his first plate appearance is filed; his
+// line then is not the one kept for his later times up.
+bool is_first_pinch_hitting(const PLAYER* batter)
+{
+    return batter->game.game_position == GAME_POSITION_PINCH_HITTER && batter->game.game_plate_appearances == 0;
+}
+
+// The batter's line by its writer and, in a game played in one go, kept whole beside his
+// link for his later times up, when it went into the log as the log's own line.
+[[gnu::noinline]] void write_and_keep_batter_line(GAME& game)
+{
+    static constexpr int32_t batter_details[GAME_EVENT_DETAILS] = {};
+    const int32_t length_before = game.scoring_log.get_length();
+    const int32_t lines_before = game.scoring_log.get_line_count();
+    log_new_batter_or_runner(game, batter_details);
+    const PLAYER* batter = game.current_batter;
+    if (!game.plays_in_one_go || game.short_pbp_active || batter == nullptr || is_first_pinch_hitting(batter) ||
+        game.scoring_log.get_line_count() != lines_before + 1)
+        return;
+    GAME::SCORING_LOG_TEXTS& kept = game.scoring_log_texts;
+    uint32_t unused_slot = 0;
+    auto* link = const_cast<GAME::SCORING_LOG_TEXTS::LINK*>(find_kept_link(kept, batter, &unused_slot));
+    if (link == nullptr)
+        return;
+    link->batting_at = static_cast<uint32_t>(kept.link_text.size());
+    link->batting_length = static_cast<uint32_t>(game.scoring_log.get_length() - length_before);
+    link->batting_hand = batter->bats;
+    kept.link_text.append(game.scoring_log.c_str() + length_before, link->batting_length);
 }
 
 void log_new_pitcher(GAME& game)
@@ -1862,4 +1892,24 @@ void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t 
         return;
     if (const WRITER writer = writers[index]; writer != nullptr)
         writer(*this, code, a1, a2, a3, a4, a5);
+}
+
+void GAME::write_batter_scoring_log_line()
+{
+    using namespace game_scoring_log_lines_impl;
+    // A game played in one go writes each batter's line as his first time up wrote it:
+    // his link is kept, his hand and the words before it stay the same.
+    if (const PLAYER* batter = current_batter; plays_in_one_go && !short_pbp_active && batter != nullptr)
+    {
+        uint32_t unused_slot = 0;
+        const SCORING_LOG_TEXTS::LINK* link = find_kept_link(scoring_log_texts, batter, &unused_slot);
+        if (link != nullptr && link->batting_length != 0 && link->batting_hand == batter->bats &&
+            !is_first_pinch_hitting(batter) && scoring_log.has_room(static_cast<int32_t>(link->batting_length)))
+        {
+            scoring_log.add_whole_line_in_room(scoring_log_texts.link_text.data() + link->batting_at,
+                                               static_cast<int32_t>(link->batting_length));
+            return;
+        }
+    }
+    write_and_keep_batter_line(*this);
 }

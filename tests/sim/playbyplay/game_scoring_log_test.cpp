@@ -730,6 +730,113 @@ TEST_F(ScoringLog, KeptNamesWriteTheLinesOfNamesBuiltEachTime)
     EXPECT_TRUE(twin.differing.empty()) << twin.differing.size() << ": " << twin.differing.front();
 }
 
+// The at-bat header of a game played in one go writes a batter's line from the one his
+// first time up wrote: however he comes up again (as he was, with the bases filled by
+// players named already, batting the other way, with another id, as a pinch hitter and
+// after), the line reads as the writer builds it afresh.
+TEST_F(ScoringLog, KeptBatterLineReadsAsTheLineBuiltAfresh)
+{
+    static constexpr char batting[] = "[%B]\tBatting: ";
+    struct CASE
+    {
+        const char* name;
+        void (*change)(PLAYER& batter);
+        bool runners_back; // the runners named before are on base again
+        const char* opening = batting;
+    } const cases[] = {
+        {"first time up", [](PLAYER&) {}, false},
+        {"again", [](PLAYER&) {}, false},
+        {"bases filled by named players", [](PLAYER&) {}, true},
+        {"batting the other way", [](PLAYER& batter) { batter.bats = batter.bats == 1 ? 2 : 1; }, false},
+        {"another id", [](PLAYER& batter) { batter.id += 1000; }, false},
+        {"pinch hitting", [](PLAYER& batter) { batter.game.game_position = GAME_POSITION_PINCH_HITTER; }, false,
+         "[%B]\tPinch Hitting: "},
+        {"pinch hitter up again", [](PLAYER& batter) { batter.game.game_plate_appearances = 1; }, false},
+    };
+    PLAYER* batter = game->current_batter;
+    batter->bats = 1;
+    std::vector<PLAYER*> runners;
+    for (int32_t base = 0; base < 3; ++base)
+        runners.push_back(put_runner(base));
+    game->plays_in_one_go = 1;
+    // The first look names everybody; the runners leave, and the watch has seen them go.
+    game->write_at_bat_header();
+    for (int32_t base = 0; base < 3; ++base)
+        game->runner_on[base] = nullptr;
+    batter->game.game_logged_as_batter = 1;
+    game->write_at_bat_header();
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.runners_back)
+            for (int32_t base = 0; base < 3; ++base)
+                game->runner_on[base] = runners[static_cast<size_t>(base)];
+        c.change(*batter);
+        game->scoring_log.delete_all();
+        batter->game.game_logged_as_batter = 0;
+        game->plays_in_one_go = 1;
+        game->write_at_bat_header();
+        EXPECT_EQ(batter->game.game_logged_as_batter, 1);
+        game->plays_in_one_go = 0;
+        game->write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 2U);
+        EXPECT_EQ(logged[0], logged[1]);
+        EXPECT_EQ(logged[0].rfind(c.opening, 0), 0U) << logged[0];
+        EXPECT_NE(logged[0].find("player_" + std::to_string(batter->id) + ".html"), std::string::npos) << logged[0];
+    }
+}
+
+// Through seeded whole games played in one go, every batter's line the at-bat header
+// writes (his first time up and his later ones, a pinch hitter's, the half-inning's
+// first batter's, with runners on or not) reads as the line his writer builds afresh at
+// that pitch.
+TEST_F(ScoringLog, WholeGamesWriteEveryBatterLineAsBuiltAfresh)
+{
+    game.reset();
+    league->rules_active_roster_limit = 26;
+    int32_t compared = 0;
+    for (const uint32_t seed : {7u, 11u, 13u})
+    {
+        unplay_scheduled_game();
+        seed_random_generator(seed);
+        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
+        GAME whole(scheduled, options_copy.get());
+        ASSERT_TRUE(whole.prepare_game());
+        whole.start_game();
+        whole.plays_in_one_go = 1;
+        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
+        {
+            for (int32_t phase = 1; phase <= 4; ++phase)
+                whole.step(phase);
+            PLAYER* batter = whole.current_batter;
+            if (batter != nullptr && batter->game.game_logged_as_batter == 0)
+            {
+                const int32_t before = whole.scoring_log.get_length();
+                whole.write_at_bat_header();
+                EXPECT_EQ(batter->game.game_logged_as_batter, 1);
+                const std::string written = whole.scoring_log.c_str() + before;
+                const int32_t after = whole.scoring_log.get_length();
+                whole.plays_in_one_go = 0;
+                whole.write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
+                whole.plays_in_one_go = 1;
+                const std::string fresh = whole.scoring_log.c_str() + after;
+                ASSERT_FALSE(fresh.empty());
+                EXPECT_TRUE(written.size() >= fresh.size() &&
+                            written.compare(written.size() - fresh.size(), fresh.size(), fresh) == 0)
+                    << seed << ": " << written << " | " << fresh;
+                ++compared;
+            }
+            whole.step(5);
+            whole.step(6);
+        }
+        EXPECT_TRUE(whole.game_over) << seed;
+        whole.plays_in_one_go = 0;
+        whole.finish_game();
+    }
+    EXPECT_GT(compared, 150);
+}
+
 // A kept link is the link of the player it was built for: another id at the same place
 // gets its own.
 TEST_F(ScoringLog, KeptLinkFollowsThePlayersId)
