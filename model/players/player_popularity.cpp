@@ -111,7 +111,7 @@ template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE&
         counts.major_league_games = true;
 }
 
-template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list)
+template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t* past_lines)
 {
     // The lines of seasons no game writes into any more are kept counted; this season's
     // are read. The club is the kept counts' key: a player who moved is counted again.
@@ -126,16 +126,17 @@ template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const 
         counts = part.sums;
         from = part.lines;
     }
+    *past_lines = from;
     for (int32_t i = from; i < list.count; ++i)
         if (const auto* line = static_cast<const LINE*>(list.items[i]); line != nullptr)
             add(counts, *line);
     return counts;
 }
 
-CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher)
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t* past_lines)
 {
-    return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records)
-                      : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records);
+    return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, past_lines)
+                      : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, past_lines);
 }
 
 // The career's counts of one update, counted on its first question.
@@ -147,15 +148,27 @@ class CAREER_QUESTIONS
     {
         if (!counted)
         {
-            counts = count_career(player, player.position == POP_POSITION_PITCHER);
+            as_pitcher = player.position == POP_POSITION_PITCHER;
+            first_open_year = get_first_open_season_year();
+            counts = count_career(player, as_pitcher, &past_lines);
             counted = true;
         }
         return counts;
+    }
+    // Where in his yearly batting list a walk of a season's lines, from the newest back,
+    // may stop: every line before it is of a season before year. 0 when not known.
+    int32_t batting_lines_before(int32_t year)
+    {
+        get();
+        return !as_pitcher && first_open_year > 0 && first_open_year <= year ? past_lines : 0;
     }
 
   private:
     const PLAYER& player;
     bool counted = false;
+    bool as_pitcher = false;
+    int32_t first_open_year = 0;
+    int32_t past_lines = 0; // the leading lines of seasons before first_open_year
     CAREER_COUNTS counts;
 };
 
@@ -416,7 +429,8 @@ void note_part(SEASON_PERFORMANCE_PARTS* parts, const BASIC_BATTING_STATS& recor
     part.on_base_plus_slugging = on_base_plus_slugging;
 }
 
-double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts)
+double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts,
+                int32_t lowest = 0)
 {
     if (parts != nullptr)
         parts->count = 0;
@@ -427,7 +441,7 @@ double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, S
         return 0.0;
     }
     SEASON_SCORE sum;
-    for (int32_t i = player.yearly_batting_records.count - 1; i >= 0; --i)
+    for (int32_t i = player.yearly_batting_records.count - 1; i >= std::max(lowest, 0); --i)
     {
         const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
         if (record == nullptr)
@@ -478,6 +492,12 @@ double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, 
 double work_out_season_performance(PLAYER& player, int32_t year, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts)
 {
     return player_popularity_impl::work_out(player, year, 0, asked_best, parts);
+}
+
+double work_out_season_performance_above(PLAYER& player, int32_t year, int32_t level, int32_t lowest,
+                                         bool* asked_best)
+{
+    return player_popularity_impl::work_out(player, year, level, asked_best, nullptr, lowest);
 }
 
 double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_PARTS& parts, bool* asked_best)
@@ -558,8 +578,12 @@ void PLAYER::update_popularity()
     }
     double p = national_pop;
     const LEAGUE* league = db->get_league(team->league_id);
+    // The season's walk stops where his kept career counts begin to cover the seasons
+    // no game writes any more, instead of reading the newest of them to see it is past.
     if (league != nullptr)
-        p += calculate_season_performance(league->season_year, league->league_level) / 10.0;
+        p += work_out_season_performance_above(*this, league->season_year, league->league_level,
+                                               career.batting_lines_before(league->season_year), nullptr) /
+             10.0;
 
     const int32_t h1 = hidden_value_1;
     const int32_t h2 = hidden_value_2;

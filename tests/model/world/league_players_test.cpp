@@ -470,4 +470,30 @@ TEST_F(PopularityTest, KeptSeasonsWithTheClubFollowAMoveAndAChangedLine)
         EXPECT_EQ(player->local_pop, c.expected) << c.what;
     }
 }
+// A veteran's season is walked from his newest line back only down to where his kept
+// earlier seasons begin: the season's own line still counts, on the first update and on
+// those from the kept counts. As above, local 3 without it; far above the league's
+// average over a full season it adds 25 / (600 / 502) / 10.
+TEST_F(PopularityTest, AVeteransSeasonCountsBesideHisKeptEarlierSeasons)
+{
+    for (BATTING_STATS& totals : league->position_batting_totals)
+        totals.ops = 0.55;
+    player->hidden_value_1 = 51;
+    player->team_id = team->team_id;
+    player->yearly_batting_records.clear();
+    for (int16_t year = YEAR - 15; year < YEAR; ++year)
+        add_batting(player, LEAGUE_ID, team->team_id, year, 1, 100)->pa = 600;
+    season->team_id = team->team_id;
+    season->pa = 600;
+    season->ab = 400;
+    season->h = 300;
+    player->yearly_batting_records.add(season);
+    season_line_clock().note_change(player->id);
+    for (const char* when : {"counted", "from the kept counts"})
+    {
+        player->update_popularity();
+        EXPECT_EQ(player->national_pop, 2) << when;
+        EXPECT_EQ(player->local_pop, 5) << when;
+    }
+}
 } // namespace league_players_test
