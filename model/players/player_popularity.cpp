@@ -62,11 +62,32 @@ int16_t get_value_level(const LEAGUE* league, int32_t code)
     return league->position_value_avg[code];
 }
 
+struct NO_SUMS
+{
+};
+
+// Where his yearly fielding lines of seasons a game may still write into begin: the
+// lines before are of seasons before every league's present one (kept from one week to
+// the next while they stay where they were), 0 when year is earlier than that.
+int32_t fielding_lines_before(const PLAYER& player, int32_t year)
+{
+    static PAST_LINES_KEEPER<NO_SUMS> keeper;
+    const int32_t before_year = get_first_open_season_year();
+    if (before_year <= 0 || before_year > year)
+        return 0;
+    return keeper
+        .get<BASIC_FIELDING_STATS>(player, player.id, player.yearly_fielding_records, 0, before_year,
+                                            [](NO_SUMS&, const BASIC_FIELDING_STATS&) {})
+        .lines;
+}
+
 // The fielding position 2..9 he played most in the year (the lower number wins a
-// tie); without any, his stored position with the designated hitter read as 1B.
+// tie); without any, his stored position with the designated hitter read as 1B. A
+// veteran's fielding lines of earlier seasons are not read to find the year's.
 int32_t get_hitter_code(const PLAYER& player, int32_t year)
 {
-    const int32_t best = contract_support::get_most_fielded_position(player, year);
+    const int32_t best =
+        contract_support::get_most_fielded_position(player, year, fielding_lines_before(player, year));
     if (best != 0)
         return best;
     return player.position == POP_POSITION_DH ? 3 : player.position;
@@ -155,13 +176,14 @@ class CAREER_QUESTIONS
         }
         return counts;
     }
-    // Where in his yearly batting list a walk of a season's lines, from the newest back,
-    // may stop: every line before it is of a season before year. 0 when not known.
-    int32_t batting_lines_before(int32_t year)
+    // Where in his yearly batting (pitching) list a season's lines may begin: every line
+    // before it is of a season before year. 0 when not known.
+    int32_t lines_before(int32_t year, bool pitching)
     {
         get();
-        return !as_pitcher && first_open_year > 0 && first_open_year <= year ? past_lines : 0;
+        return as_pitcher == pitching && first_open_year > 0 && first_open_year <= year ? past_lines : 0;
     }
+    int32_t batting_lines_before(int32_t year) { return lines_before(year, false); }
 
   private:
     const PLAYER& player;
@@ -537,7 +559,9 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career)
     }
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
-    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(player, *league) : get_hitter_code(player, league->season_year);
+    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(
+                                          player, *league, career.lines_before(league->season_year, true))
+                                    : get_hitter_code(player, league->season_year);
     const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
     if (code == POP_CODE_STARTER && player.hidden_value_1 % 4 != 3)
