@@ -68,11 +68,11 @@ struct NO_SUMS
 
 // Where his yearly fielding lines of seasons a game may still write into begin: the
 // lines before are of seasons before every league's present one (kept from one week to
-// the next while they stay where they were), 0 when year is earlier than that.
-int32_t fielding_lines_before(const PLAYER& player, int32_t year)
+// the next while they stay where they were), 0 when year is earlier than that. before_year
+// is the first open season.
+int32_t fielding_lines_before(const PLAYER& player, int32_t year, int32_t before_year)
 {
     static PAST_LINES_KEEPER<NO_SUMS> keeper;
-    const int32_t before_year = get_first_open_season_year();
     if (before_year <= 0 || before_year > year)
         return 0;
     return keeper
@@ -84,10 +84,10 @@ int32_t fielding_lines_before(const PLAYER& player, int32_t year)
 // The fielding position 2..9 he played most in the year (the lower number wins a
 // tie); without any, his stored position with the designated hitter read as 1B. A
 // veteran's fielding lines of earlier seasons are not read to find the year's.
-int32_t get_hitter_code(const PLAYER& player, int32_t year)
+int32_t get_hitter_code(const PLAYER& player, int32_t year, int32_t first_open_year)
 {
-    const int32_t best =
-        contract_support::get_most_fielded_position(player, year, fielding_lines_before(player, year));
+    const int32_t best = contract_support::get_most_fielded_position(
+        player, year, fielding_lines_before(player, year, first_open_year));
     if (best != 0)
         return best;
     return player.position == POP_POSITION_DH ? 3 : player.position;
@@ -132,7 +132,8 @@ template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE&
         counts.major_league_games = true;
 }
 
-template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t* past_lines)
+template <typename LINE>
+CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
 {
     // The lines of seasons no game writes into any more are kept counted; this season's
     // are read. The club is the kept counts' key: a player who moved is counted again.
@@ -141,7 +142,7 @@ template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const 
     const auto add = [team_id](CAREER_COUNTS& counts, const LINE& line) { add_career_line(counts, line, team_id); };
     CAREER_COUNTS counts;
     int32_t from = 0;
-    if (const int32_t before_year = get_first_open_season_year(); before_year > 0)
+    if (before_year > 0)
     {
         const auto part = keeper.template get<LINE>(player, player.id, list, team_id, before_year, add);
         counts = part.sums;
@@ -154,10 +155,11 @@ template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const 
     return counts;
 }
 
-CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t* past_lines)
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines)
 {
-    return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, past_lines)
-                      : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, past_lines);
+    return as_pitcher
+               ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, before_year, past_lines)
+               : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year, past_lines);
 }
 
 // The career's counts of one update, counted on its first question.
@@ -170,11 +172,20 @@ class CAREER_QUESTIONS
         if (!counted)
         {
             as_pitcher = player.position == POP_POSITION_PITCHER;
-            first_open_year = get_first_open_season_year();
-            counts = count_career(player, as_pitcher, &past_lines);
+            counts = count_career(player, as_pitcher, open_year(), &past_lines);
             counted = true;
         }
         return counts;
+    }
+    // The first season a game may still write into (0 none), looked up once an update.
+    int32_t open_year()
+    {
+        if (!year_known)
+        {
+            first_open_year = get_first_open_season_year();
+            year_known = true;
+        }
+        return first_open_year;
     }
     // Where in his yearly batting (pitching) list a season's lines may begin: every line
     // before it is of a season before year. 0 when not known.
@@ -188,6 +199,7 @@ class CAREER_QUESTIONS
   private:
     const PLAYER& player;
     bool counted = false;
+    bool year_known = false;
     bool as_pitcher = false;
     int32_t first_open_year = 0;
     int32_t past_lines = 0; // the leading lines of seasons before first_open_year
@@ -561,7 +573,7 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career)
     // records read and change nothing).
     const int32_t code = as_pitcher ? contract_support::get_pitcher_class(
                                           player, *league, career.lines_before(league->season_year, true))
-                                    : get_hitter_code(player, league->season_year);
+                                    : get_hitter_code(player, league->season_year, career.open_year());
     const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
     if (code == POP_CODE_STARTER && player.hidden_value_1 % 4 != 3)

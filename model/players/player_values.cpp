@@ -1185,6 +1185,9 @@ bool season_before_parts_hold(const PLAYER& player, SEASON_PERFORMANCE_PARTS& pa
     // parts' records among them, stayed where and as they were unless the clock saw a
     // writer change them. His records, scattered over the years' allocations and read by
     // nothing else of his day, are then not read at all.
+    // Without parts (no regular-season line that year) nothing would be read anyway.
+    if (parts.count == 0)
+        return true;
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     if (keeping.common_season_year != 0 && parts.year < keeping.common_season_year &&
         parts.season_years_generation == keeping.season_years_generation && parts.made_at <= clock.now() &&
