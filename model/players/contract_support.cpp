@@ -71,10 +71,10 @@ int32_t get_current_salary(const PLAYER& player)
     return player.contract.get_salary(player.contract.current_year);
 }
 
-PITCHING_USE total_pitching_use(const PLAYER& player, int32_t year)
+PITCHING_USE total_pitching_use(const PLAYER& player, int32_t year, int32_t first_line)
 {
     PITCHING_USE use;
-    for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+    for (int32_t i = std::max(first_line, 0); i < player.yearly_pitching_records.count; ++i)
     {
         const auto* record = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
         if (record == nullptr || record->year != year || record->split_id != SPLIT_OVERALL)
@@ -99,9 +99,9 @@ int32_t total_plate_appearances(const PLAYER& player, int32_t year)
     return pa;
 }
 
-int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league)
+int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league, int32_t first_line)
 {
-    PITCHING_USE use = total_pitching_use(player, league.season_year);
+    PITCHING_USE use = total_pitching_use(player, league.season_year, first_line);
     if (use.g == 0)
         use = total_pitching_use(player, league.season_year - 1);
     if (use.g > 0)
@@ -115,10 +115,10 @@ int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league)
     return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
 }
 
-int32_t get_most_fielded_position(const PLAYER& player, int32_t year)
+int32_t get_most_fielded_position(const PLAYER& player, int32_t year, int32_t first_line)
 {
     int32_t games[10] = {};
-    for (int32_t i = 0; i < player.yearly_fielding_records.count; ++i)
+    for (int32_t i = std::max(first_line, 0); i < player.yearly_fielding_records.count; ++i)
     {
         const auto* record = static_cast<const BASIC_FIELDING_STATS*>(player.yearly_fielding_records.items[i]);
         if (record != nullptr && record->year == year && record->position >= 2 && record->position <= 9)

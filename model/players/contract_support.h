@@ -26,11 +26,14 @@ int64_t get_salary_band(const LEAGUE& league, int32_t grade);
 // contract, else 0.
 int32_t get_current_salary(const PLAYER& player);
 // Starter 11, reliever 12 or closer 13 by his use in the league's season (or the one
-// before); without games by his endurance and role.
-int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league);
+// before); without games by his endurance and role. Every yearly pitching line before
+// index first_line is of a season before the league's (a caller that knows where his
+// earlier seasons end; the league's season is not looked for among them).
+int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league, int32_t first_line = 0);
 // The fielding position 2..9 of the most games in the year's records (ties to the
-// lower number); 0 without fielding games.
-int32_t get_most_fielded_position(const PLAYER& player, int32_t year);
+// lower number); 0 without fielding games. Every yearly fielding line before index
+// first_line is of a year before year.
+int32_t get_most_fielded_position(const PLAYER& player, int32_t year, int32_t first_line = 0);
 // Whether he is paid and judged as a pitcher.
 bool is_rated_as_pitcher(const PLAYER& player);
 // A club whose mail a person reads: run by a person, or the current manager's club.
@@ -43,7 +46,8 @@ struct PITCHING_USE
     int32_t s = 0;
     int32_t ip = 0;
 };
-PITCHING_USE total_pitching_use(const PLAYER& player, int32_t year);
+// Lines before index first_line are of other years.
+PITCHING_USE total_pitching_use(const PLAYER& player, int32_t year, int32_t first_line = 0);
 // Plate appearances of a year's overall records.
 int32_t total_plate_appearances(const PLAYER& player, int32_t year);
 } // namespace contract_support

@@ -62,11 +62,32 @@ int16_t get_value_level(const LEAGUE* league, int32_t code)
     return league->position_value_avg[code];
 }
 
-// The fielding position 2..9 he played most in the year (the lower number wins a
-// tie); without any, his stored position with the designated hitter read as 1B.
-int32_t get_hitter_code(const PLAYER& player, int32_t year)
+struct NO_SUMS
 {
-    const int32_t best = contract_support::get_most_fielded_position(player, year);
+};
+
+// Where his yearly fielding lines of seasons a game may still write into begin: the
+// lines before are of seasons before every league's present one (kept from one week to
+// the next while they stay where they were), 0 when year is earlier than that. before_year
+// is the first open season.
+int32_t fielding_lines_before(const PLAYER& player, int32_t year, int32_t before_year)
+{
+    static PAST_LINES_KEEPER<NO_SUMS> keeper;
+    if (before_year <= 0 || before_year > year)
+        return 0;
+    return keeper
+        .get<BASIC_FIELDING_STATS>(player, player.id, player.yearly_fielding_records, 0, before_year,
+                                            [](NO_SUMS&, const BASIC_FIELDING_STATS&) {})
+        .lines;
+}
+
+// The fielding position 2..9 he played most in the year (the lower number wins a
+// tie); without any, his stored position with the designated hitter read as 1B. A
+// veteran's fielding lines of earlier seasons are not read to find the year's.
+int32_t get_hitter_code(const PLAYER& player, int32_t year, int32_t first_open_year)
+{
+    const int32_t best = contract_support::get_most_fielded_position(
+        player, year, fielding_lines_before(player, year, first_open_year));
     if (best != 0)
         return best;
     return player.position == POP_POSITION_DH ? 3 : player.position;
@@ -111,7 +132,8 @@ template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE&
         counts.major_league_games = true;
 }
 
-template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list)
+template <typename LINE>
+CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
 {
     // The lines of seasons no game writes into any more are kept counted; this season's
     // are read. The club is the kept counts' key: a player who moved is counted again.
@@ -120,22 +142,24 @@ template <typename LINE> CAREER_COUNTS count_career(const PLAYER& player, const 
     const auto add = [team_id](CAREER_COUNTS& counts, const LINE& line) { add_career_line(counts, line, team_id); };
     CAREER_COUNTS counts;
     int32_t from = 0;
-    if (const int32_t before_year = get_first_open_season_year(); before_year > 0)
+    if (before_year > 0)
     {
         const auto part = keeper.template get<LINE>(player, player.id, list, team_id, before_year, add);
         counts = part.sums;
         from = part.lines;
     }
+    *past_lines = from;
     for (int32_t i = from; i < list.count; ++i)
         if (const auto* line = static_cast<const LINE*>(list.items[i]); line != nullptr)
             add(counts, *line);
     return counts;
 }
 
-CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher)
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines)
 {
-    return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records)
-                      : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records);
+    return as_pitcher
+               ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, before_year, past_lines)
+               : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year, past_lines);
 }
 
 // The career's counts of one update, counted on its first question.
@@ -147,15 +171,38 @@ class CAREER_QUESTIONS
     {
         if (!counted)
         {
-            counts = count_career(player, player.position == POP_POSITION_PITCHER);
+            as_pitcher = player.position == POP_POSITION_PITCHER;
+            counts = count_career(player, as_pitcher, open_year(), &past_lines);
             counted = true;
         }
         return counts;
     }
+    // The first season a game may still write into (0 none), looked up once an update.
+    int32_t open_year()
+    {
+        if (!year_known)
+        {
+            first_open_year = get_first_open_season_year();
+            year_known = true;
+        }
+        return first_open_year;
+    }
+    // Where in his yearly batting (pitching) list a season's lines may begin: every line
+    // before it is of a season before year. 0 when not known.
+    int32_t lines_before(int32_t year, bool pitching)
+    {
+        get();
+        return as_pitcher == pitching && first_open_year > 0 && first_open_year <= year ? past_lines : 0;
+    }
+    int32_t batting_lines_before(int32_t year) { return lines_before(year, false); }
 
   private:
     const PLAYER& player;
     bool counted = false;
+    bool year_known = false;
+    bool as_pitcher = false;
+    int32_t first_open_year = 0;
+    int32_t past_lines = 0; // the leading lines of seasons before first_open_year
     CAREER_COUNTS counts;
 };
 
@@ -416,7 +463,8 @@ void note_part(SEASON_PERFORMANCE_PARTS* parts, const BASIC_BATTING_STATS& recor
     part.on_base_plus_slugging = on_base_plus_slugging;
 }
 
-double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts)
+double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts,
+                int32_t lowest = 0)
 {
     if (parts != nullptr)
         parts->count = 0;
@@ -427,7 +475,7 @@ double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, S
         return 0.0;
     }
     SEASON_SCORE sum;
-    for (int32_t i = player.yearly_batting_records.count - 1; i >= 0; --i)
+    for (int32_t i = player.yearly_batting_records.count - 1; i >= std::max(lowest, 0); --i)
     {
         const auto* record = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
         if (record == nullptr)
@@ -480,6 +528,12 @@ double work_out_season_performance(PLAYER& player, int32_t year, bool* asked_bes
     return player_popularity_impl::work_out(player, year, 0, asked_best, parts);
 }
 
+double work_out_season_performance_above(PLAYER& player, int32_t year, int32_t level, int32_t lowest,
+                                         bool* asked_best)
+{
+    return player_popularity_impl::work_out(player, year, level, asked_best, nullptr, lowest);
+}
+
 double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_PARTS& parts, bool* asked_best)
 {
     using namespace player_popularity_impl;
@@ -517,7 +571,9 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career)
     }
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
-    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(player, *league) : get_hitter_code(player, league->season_year);
+    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(
+                                          player, *league, career.lines_before(league->season_year, true))
+                                    : get_hitter_code(player, league->season_year, career.open_year());
     const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
     if (code == POP_CODE_STARTER && player.hidden_value_1 % 4 != 3)
@@ -558,8 +614,12 @@ void PLAYER::update_popularity()
     }
     double p = national_pop;
     const LEAGUE* league = db->get_league(team->league_id);
+    // The season's walk stops where his kept career counts begin to cover the seasons
+    // no game writes any more, instead of reading the newest of them to see it is past.
     if (league != nullptr)
-        p += calculate_season_performance(league->season_year, league->league_level) / 10.0;
+        p += work_out_season_performance_above(*this, league->season_year, league->league_level,
+                                               career.batting_lines_before(league->season_year), nullptr) /
+             10.0;
 
     const int32_t h1 = hidden_value_1;
     const int32_t h2 = hidden_value_2;

@@ -1168,10 +1168,11 @@ namespace player_values_impl
 // of year (when given), his position, batting side and best position (asked for as the
 // work would), and the leagues', clubs' and parks' figures of the day held.
 // Whether the kept parts of year (the season before) were noted under everything they
-// depend on as it is now, and each part's record still reads as it did.
-bool season_before_parts_hold(const PLAYER& player, const SEASON_PERFORMANCE_PARTS& parts, int32_t year)
+// depend on as it is now, and each part's record still reads as it did (or the clock
+// says it does).
+bool season_before_parts_hold(const PLAYER& player, SEASON_PERFORMANCE_PARTS& parts, int32_t year)
 {
-    const SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
+    SEASON_PERFORMANCE_KEEPING& keeping = season_performance_keeping();
     if (!keeping.held || parts.count < 0 || parts.year != year || parts.bats != player.bats ||
         parts.places_generation != keeping.places_generation || parts.database_serial != keeping.database_serial ||
         parts.order_generation != get_yearly_records_order_generation() ||
@@ -1179,6 +1180,22 @@ bool season_before_parts_hold(const PLAYER& player, const SEASON_PERFORMANCE_PAR
         parts.records != player.yearly_batting_records.items ||
         parts.record_count != player.yearly_batting_records.count)
         return false;
+    // Every league has stood in one season, later than these parts', since they were
+    // noted: games added counts only into lines of that season, and his other lines, the
+    // parts' records among them, stayed where and as they were unless the clock saw a
+    // writer change them. His records, scattered over the years' allocations and read by
+    // nothing else of his day, are then not read at all.
+    // Without parts (no regular-season line that year) nothing would be read anyway.
+    if (parts.count == 0)
+        return true;
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    if (keeping.common_season_year != 0 && parts.year < keeping.common_season_year &&
+        parts.season_years_generation == keeping.season_years_generation && parts.made_at <= clock.now() &&
+        clock.earlier_seasons_changed_at(player.id) <= parts.made_at)
+    {
+        ++keeping.counts.season_before_by_clock;
+        return true;
+    }
     for (int32_t i = 0; i < parts.count; ++i)
     {
         const SEASON_PERFORMANCE_PART& part = parts.parts[i];
@@ -1193,6 +1210,10 @@ bool season_before_parts_hold(const PLAYER& player, const SEASON_PERFORMANCE_PAR
             record->d != part.d || record->t != part.t || record->hr != part.hr || record->hp != part.hp)
             return false;
     }
+    // Read as they were noted: from now on the clock answers for them (parts noted while
+    // the leagues stood in different seasons come to it once they stand in one).
+    parts.made_at = clock.now();
+    parts.season_years_generation = keeping.season_years_generation;
     return true;
 }
 
@@ -1207,6 +1228,8 @@ void stamp_season_before_parts(const PLAYER& player, SEASON_PERFORMANCE_PARTS& p
     parts.records_generation = get_stats_records_generation();
     parts.records = player.yearly_batting_records.items;
     parts.record_count = player.yearly_batting_records.count;
+    parts.made_at = season_line_clock().now();
+    parts.season_years_generation = keeping.season_years_generation;
 }
 
 bool kept_season_performance_holds(PLAYER& player, const int32_t* year)
@@ -1271,12 +1294,19 @@ void PLAYER::update_season_performance()
     }
     const uint8_t position_before = position;
     bool asked_best = false;
-    const double this_year = work_out_season_performance(*this, year, 0, &asked_best);
     // The season before's lines stay as they were: its parts kept from an earlier day are
     // scored against today's averages instead of the whole list being walked again.
-    double last_year = 0.0;
     SEASON_PERFORMANCE_PARTS& before = memo.season_before;
-    if (keep && season_before_parts_hold(*this, before, year - 1))
+    const bool before_holds = keep && season_before_parts_hold(*this, before, year - 1);
+    // Holding, the newest of its parts is a line of the season before still where it was
+    // noted: the walk of this season from his newest line back stops there at the latest,
+    // and need not read it to see so.
+    int32_t lowest = 0;
+    for (int32_t i = 0; before_holds && i < before.count; ++i)
+        lowest = std::max(lowest, before.parts[i].index + 1);
+    const double this_year = work_out_season_performance_above(*this, year, 0, lowest, &asked_best);
+    double last_year = 0.0;
+    if (before_holds)
     {
         last_year = score_season_performance_parts(*this, before, &asked_best);
         ++keeping.counts.season_before_from_parts;

@@ -64,20 +64,25 @@ struct SEASON_PERFORMANCE_PART
 // not change, so each day its performance is scored again from these against the leagues'
 // averages of the day instead of his whole list of records being walked. They hold while
 // his list, its order, his batting side and the clubs', parks' and leagues' figures other
-// than the averages are as they were, and each part's record still reads the same.
+// than the averages are as they were, and each part's record still reads the same. The
+// clock's reading and the season years' generation when they were noted tell, without
+// his records being read, that no line of a season before every league's present one
+// changed since.
 struct SEASON_PERFORMANCE_PARTS
 {
     static constexpr int32_t MOST = 3;
-    SEASON_PERFORMANCE_PART parts[MOST];
     int8_t count = -1; // -1: none kept
     uint8_t bats = 0;
     int32_t year = 0;
     uint32_t places_generation = 0;
     uint32_t order_generation = 0;
     uint32_t records_generation = 0;
+    uint32_t season_years_generation = 0;
     uint64_t database_serial = 0;
+    uint64_t made_at = 0;
     void* const* records = nullptr;
     int32_t record_count = 0;
+    SEASON_PERFORMANCE_PART parts[MOST];
 };
 
 // A hitter's season performance as the players' day last worked it out, with what it
@@ -111,6 +116,10 @@ double work_out_season_performance(PLAYER& player, int32_t year, int32_t level, 
 // The same (level 0), noting in parts (count -1 when more records than it holds) what
 // each record gave.
 double work_out_season_performance(PLAYER& player, int32_t year, bool* asked_best, SEASON_PERFORMANCE_PARTS* parts);
+// The same (of a level, 0 any) with the walk of his yearly batting list from the newest
+// line back going no lower than index lowest: every line before it is of an earlier year.
+double work_out_season_performance_above(PLAYER& player, int32_t year, int32_t level, int32_t lowest,
+                                         bool* asked_best);
 // The season performance scored from kept parts against the leagues' averages of now, as
 // the work would score the records they were noted from.
 double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_PARTS& parts, bool* asked_best);
@@ -141,8 +150,10 @@ struct SEASON_PERFORMANCE_COUNTS
 {
     int64_t reused = 0;
     int64_t worked_out = 0;
-    // Of the worked out, the season before scored from its kept parts.
+    // Of the worked out, the season before scored from its kept parts; of those, the
+    // parts found to hold by the clock of record changes, none of his records read.
     int64_t season_before_from_parts = 0;
+    int64_t season_before_by_clock = 0;
     // The statistics parts' sums of his latest seasons' lines by level: found again as
     // the players' day kept them, or summed from his lines.
     int64_t line_sums_kept = 0;

@@ -118,6 +118,9 @@ void prefetch_mid(const PLAYER* player, int32_t index, const LINE_READERS& reade
     // the second line for nearly every hitter.
     __builtin_prefetch(&player->season_performance_memo);
     __builtin_prefetch(&player->season_performance_memo.held);
+    // The season before's kept parts: what they were noted under, then the first part.
+    __builtin_prefetch(&player->season_performance_memo.season_before);
+    __builtin_prefetch(&player->season_performance_memo.season_before.parts[0]);
     __builtin_prefetch(&player->yearly_batting_records);
 }
 

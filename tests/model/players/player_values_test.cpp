@@ -683,6 +683,28 @@ class KeptSeasonPerformanceTest : public PlayerValuesTest
                 });
             break;
         }
+        case 18: // his league goes on into its next season while the minor league still
+                 // plays its own
+            league->season_year = static_cast<int16_t>(league->season_year + 1);
+            break;
+        case 19: // a game of the minor league adds counts where his line of its season
+                 // stands, told to the clock as a game tells it
+            for (PLAYER* p : {&kept, &fresh})
+                for (int32_t i = p->yearly_batting_records.count - 1; i >= 0; --i)
+                    if (auto* line = static_cast<BASIC_BATTING_STATS*>(p->yearly_batting_records.items[i]);
+                        line->year == minor->season_year)
+                    {
+                        line->pa = static_cast<int16_t>(line->pa + 4);
+                        line->ab = static_cast<int16_t>(line->ab + 4);
+                        line->h = static_cast<int16_t>(line->h + 3);
+                        break;
+                    }
+            season_line_clock().note_counts_added(HITTER_A);
+            season_line_clock().note_counts_added(HITTER_B);
+            break;
+        case 20: // the minor league's next season opens: every league stands in one again
+            minor->season_year = league->season_year;
+            break;
         default:
             break; // a quiet day
         }
@@ -743,22 +765,33 @@ TEST_F(KeptSeasonPerformanceTest, EachInputAloneDropsTheKeptAnswer)
 }
 
 // The season before is scored from its kept parts on a day that moved only the leagues'
-// averages, and walked again once one of its lines was edited.
+// averages, and walked again once one of its lines was edited. While every league stands
+// in one season and the clock saw none of his earlier lines change, the parts hold
+// without his records being read; a league still in the season before may add counts to
+// those lines, which the clock does not pin on earlier seasons, so they are read then,
+// and once every league stands in one season again the clock answers anew.
 TEST_F(KeptSeasonPerformanceTest, SeasonBeforeFromItsPartsUntilOneOfItsLinesChanges)
 {
     const struct
     {
         int32_t kind;
         bool from_parts;
-    } cases[] = {{2, true}, {0, true}, {13, false}, {4, false}, {7, false}, {10, false}};
+        bool by_clock;
+    } cases[] = {{2, true, true},   {0, true, false},   {13, false, false}, {4, false, false},
+                 {7, false, false}, {10, false, false},  {2, true, true},    {18, false, false},
+                 {19, false, false}, {2, true, false},   {20, false, false}, {2, true, false},
+                 {2, true, true}};
     for (const auto& c : cases)
     {
         run_day();
         run_day();
-        const int64_t before = get_season_performance_counts().season_before_from_parts;
+        const SEASON_PERFORMANCE_COUNTS before = get_season_performance_counts();
         change_something(c.kind);
         run_day();
-        EXPECT_EQ(get_season_performance_counts().season_before_from_parts - before, c.from_parts ? 1 : 0)
+        const SEASON_PERFORMANCE_COUNTS after = get_season_performance_counts();
+        EXPECT_EQ(after.season_before_from_parts - before.season_before_from_parts, c.from_parts ? 1 : 0)
+            << "change " << c.kind;
+        EXPECT_EQ(after.season_before_by_clock - before.season_before_by_clock, c.by_clock ? 1 : 0)
             << "change " << c.kind;
         EXPECT_EQ(kept.values.season_performance, fresh.values.season_performance) << "change " << c.kind;
     }

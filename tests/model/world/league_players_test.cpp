@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/database/database.h"
 #include "model/world/league.h"
@@ -468,6 +469,78 @@ TEST_F(PopularityTest, KeptSeasonsWithTheClubFollowAMoveAndAChangedLine)
         player->update_popularity();
         EXPECT_EQ(player->national_pop, 2) << c.what;
         EXPECT_EQ(player->local_pop, c.expected) << c.what;
+    }
+}
+// A veteran's season is walked from his newest line back only down to where his kept
+// earlier seasons begin: the season's own line still counts, on the first update and on
+// those from the kept counts. As above, local 3 without it; far above the league's
+// average over a full season it adds 25 / (600 / 502) / 10.
+TEST_F(PopularityTest, AVeteransSeasonCountsBesideHisKeptEarlierSeasons)
+{
+    for (BATTING_STATS& totals : league->position_batting_totals)
+        totals.ops = 0.55;
+    player->hidden_value_1 = 51;
+    player->team_id = team->team_id;
+    player->yearly_batting_records.clear();
+    for (int16_t year = YEAR - 15; year < YEAR; ++year)
+        add_batting(player, LEAGUE_ID, team->team_id, year, 1, 100)->pa = 600;
+    season->team_id = team->team_id;
+    season->pa = 600;
+    season->ab = 400;
+    season->h = 300;
+    player->yearly_batting_records.add(season);
+    season_line_clock().note_change(player->id);
+    for (const char* when : {"counted", "from the kept counts"})
+    {
+        player->update_popularity();
+        EXPECT_EQ(player->national_pop, 2) << when;
+        EXPECT_EQ(player->local_pop, 5) << when;
+    }
+}
+// A veteran is graded in the class of this season's lines alone, his earlier seasons'
+// (fifteen years at shortstop, or starting) passed over, on the first update and on
+// those from the kept counts: a second baseman this season at a level of 2400 is graded
+// (0, 14), national 0 where a shortstop's is 2; a closer this season 1.85 - 1 = 0.85,
+// national 1 where a starter's is 0.35.
+TEST_F(PopularityTest, AVeteranIsGradedByThisSeasonsLines)
+{
+    league->position_value_avg[4] = 2400;
+    league->position_value_avg[11] = league->position_value_avg[13] = 1200;
+    for (const bool pitcher : {false, true})
+    {
+        make_star();
+        player->mlb_service_days = 100;
+        player->position = pitcher ? 1 : 6;
+        for (int16_t year = YEAR - 15; year <= YEAR; ++year)
+        {
+            const bool now = year == YEAR;
+            if (pitcher)
+            {
+                auto* line = new BASIC_PITCHING_STATS();
+                line->league_id = LEAGUE_ID;
+                line->year = year;
+                line->level_id = 1;
+                line->split_id = 1;
+                line->g = static_cast<int16_t>(now ? 10 : 30);
+                line->gs = static_cast<int16_t>(now ? 0 : 30);
+                line->s = static_cast<int16_t>(now ? 5 : 0);
+                player->yearly_pitching_records.add(line);
+                continue;
+            }
+            auto* line = new BASIC_FIELDING_STATS();
+            line->league_id = LEAGUE_ID;
+            line->year = year;
+            line->level_id = 1;
+            line->position = static_cast<int16_t>(now ? 4 : 6);
+            line->g = static_cast<int16_t>(now ? 30 : 100);
+            player->yearly_fielding_records.add(line);
+        }
+        season_line_clock().note_change(player->id);
+        for (const char* when : {"counted", "from the kept counts"})
+        {
+            player->update_national_popularity();
+            EXPECT_EQ(player->national_pop, pitcher ? 1 : 0) << (pitcher ? "pitcher, " : "hitter, ") << when;
+        }
     }
 }
 } // namespace league_players_test
