@@ -391,6 +391,15 @@ void GAME::prepare_after_roster_check(int32_t side, const std::vector<PLAYER*>& 
         if (club == side)
             pitchers_on_roster[side] = pitchers;
     }
+    // Those it took off the list are not on the active roster for this game.
+    if (const TEAM* team = teams[side]; team != nullptr)
+    {
+        void* const* first = team->player_list.items;
+        void* const* last = first + team->player_list.count;
+        for (PLAYER* player : prepared)
+            if (player != nullptr && std::find(first, last, player) == last)
+                --player->games_on_active_roster;
+    }
     // A fresh game block holds no leader places.
     if (added && box_score_wanted)
         rank_league_leaders();

@@ -180,8 +180,9 @@ class GAME final : public DATA_DEVICE_CLIENT
     // Ranks the players of the game's sub-leagues in the ten leader categories.
     void rank_league_leaders();
     // After the side's roster check changed its active list: the men the set-up had not
-    // prepared (not in prepared) are prepared as it prepares every man, and the season
-    // totals it made are made again (the check's computer manager works on them).
+    // prepared (not in prepared) are prepared as it prepares every man, the season
+    // totals it made are made again (the check's computer manager works on them), and
+    // the men taken off the list lose the game on the active roster it counted.
     void prepare_after_roster_check(int32_t side, const std::vector<PLAYER*>& prepared);
     // A man put on the side's active list during the game is prepared as the set-up
     // prepares every man.

@@ -233,6 +233,34 @@ TEST_P(GameRosterRepair, TheMenTheCheckAddsArePreparedAsTheOthersAre)
     }
 }
 
+// A club over its active-roster limit: the check takes men off the list the set-up had
+// counted a game on the active roster for.
+using GameRosterTrim = GameRosterRepair;
+
+TEST_F(GameRosterTrim, TheMenTheCheckTakesOffTheListHaveNoGameOnTheActiveRoster)
+{
+    TEAM* club = database->get_team(1);
+    database->get_league(1)->rules_active_roster_limit = 20;
+    club->build_active_roster_player_list();
+    std::vector<PLAYER*> listed;
+    for (int32_t i = 0; i < club->player_list.count; ++i)
+        listed.push_back(static_cast<PLAYER*>(club->player_list.items[i]));
+    std::map<const PLAYER*, int32_t> games_before;
+    for (const PLAYER* player : listed)
+        games_before[player] = player->games_on_active_roster;
+    GAME_OPTIONS options;
+    options.auto_play = 1;
+    GAME game(scheduled, &options);
+    ASSERT_TRUE(game.prepare_game()) << get_pending_alert().text.c_str();
+    ASSERT_LT(club->player_list.count, static_cast<int32_t>(listed.size()));
+    for (const PLAYER* player : listed)
+    {
+        const bool kept = club->is_on_active_roster(player->id);
+        EXPECT_EQ(player->games_on_active_roster, games_before[player] + (kept ? 1 : 0))
+            << player->id << (kept ? " kept" : " taken off");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShortRosters, GameRosterRepair,
                          ::testing::Values(SHORT_ROSTER{"two pitchers left", 2, 20},
                                            SHORT_ROSTER{"eight players left", 2, 6}));
