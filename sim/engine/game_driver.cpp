@@ -292,14 +292,14 @@ bool GAME::check_roster(int32_t side)
 
 bool GAME::prepare_game()
 {
-    using namespace game_driver_impl;
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         if (!dh_in_use)
             pitcher_spot[side] = -1;
-        // The set-up prepared the men on the list; the check may sign or call up others.
+        // The set-up prepared the men on the list (and counted its pitchers); the check may
+        // sign or call up others.
         const TEAM* team = teams[side];
-        const bool may_mend = team != nullptr && roster_check_may_mend(*team, count_roster(team).pitchers);
+        const bool may_mend = team != nullptr && roster_check_may_mend(*team, pitchers_on_roster[side]);
         std::vector<PLAYER*> prepared;
         if (may_mend)
             for (int32_t i = 0; i < team->player_list.count; ++i)
