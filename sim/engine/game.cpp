@@ -103,6 +103,59 @@ class CLUB_FATIGUE_CONTEXT
     PLAYER_FATIGUE_CONTEXT context;
 };
 
+// What the set-up of every active man reads from the game, the same for each of them.
+struct PLAYER_SET_UP
+{
+    double relief_endurance = 1.0;
+    double heat_factor = 1.0;
+    int32_t league_id = 0;
+    bool totals_may_wait = false;
+    CLUB_FATIGUE_CONTEXT club_fatigue;
+};
+
+PLAYER_SET_UP player_set_up(const GAME& game, bool totals_may_wait)
+{
+    PLAYER_SET_UP set_up;
+    set_up.relief_endurance =
+        std::min(game.league != nullptr ? game.league->league_totals_mod_rp_endurance : 1.0, 4.0);
+    set_up.heat_factor = pitch_limit_temperature_factor(game.temperature);
+    set_up.league_id = game.league != nullptr ? game.league->league_id : 0;
+    set_up.totals_may_wait = totals_may_wait;
+    return set_up;
+}
+
+// Readies one man of the active list for the game: his game block afresh, his season in
+// the league (or its lines kept until first needed), one more game on the active roster,
+// his pitch limit and readiness by his fatigue, and his fielding ratings. Every man who
+// may play the game goes through here, whenever he joined the list.
+void prepare_player(GAME& game, PLAYER& player, PLAYER_SET_UP& set_up)
+{
+    // Yesterday's game lines are not today's.
+    player.clear_game_links();
+    player.game = PLAYER_GAME_BLOCK{};
+    // Commentary quotes his season from his working totals, made when first needed.
+    const uint16_t waiting =
+        set_up.totals_may_wait ? game.waiting_season_totals.take(player, set_up.league_id) : 0;
+    if (waiting == 0)
+        total_season_in_league(player, set_up.league_id);
+    player.game.game_season_totals_waiting = waiting;
+    ++player.games_on_active_roster;
+    const int32_t home_runs =
+        waiting != 0 ? game.waiting_season_totals.home_runs(waiting) : player.batting_stats.hr;
+    player.game.game_season_home_runs = static_cast<uint8_t>(std::clamp(home_runs, 0, 255));
+    // A position player's readiness reads no club facts.
+    const PLAYER_FATIGUE fatigue = player.position == POSITION_PITCHER
+                                       ? player.get_fatigue_in(set_up.club_fatigue.of(player), false)
+                                       : player.get_fatigue(false);
+    int32_t limit = round_to_long(set_up.relief_endurance * fatigue.current);
+    if (set_up.heat_factor != 1.0)
+        limit = round_to_long(set_up.heat_factor * limit);
+    player.game.game_pitch_limit = static_cast<int16_t>(std::clamp(limit, 0, 32767));
+    player.game.game_tired = fatigue.tired ? 1 : 0;
+    player.game.game_readiness = fatigue.percent;
+    game_helpers::take_fielding_ratings(&player);
+}
+
 // The slot storage of a game's lists of players (the holders of each lineup spot, the
 // pitchers used), handed on from one game to the next: every game fills all twenty, and
 // growing them afresh cost an allocation and a free per lineup player per game. Each
@@ -240,10 +293,6 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
     const LEAGUE* parent_league = league != nullptr && league->parent_league_id != 0 && db != nullptr
                                       ? db->get_league(league->parent_league_id)
                                       : nullptr;
-    const double relief_endurance =
-        std::min(league != nullptr ? league->league_totals_mod_rp_endurance : 1.0, 4.0);
-    const double heat_factor = pitch_limit_temperature_factor(temperature);
-    const int32_t league_id = league != nullptr ? league->league_id : 0;
     // A watched game's screens read the totals of anyone on the rosters: there they are
     // made now.
     const bool totals_may_wait = auto_play != 0;
@@ -269,7 +318,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         else
             team->build_active_roster_player_list();
 
-        CLUB_FATIGUE_CONTEXT club_fatigue;
+        PLAYER_SET_UP set_up = player_set_up(*this, totals_may_wait);
         for (int32_t at = 0; at < RECORDS_AHEAD; ++at)
             ask_for_set_up_record(team->player_list, at);
         for (int32_t i = 0; i < team->player_list.count; ++i)
@@ -279,31 +328,9 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
             PLAYER* player = game_helpers::active_player(team, i);
             if (player == nullptr)
                 continue;
-            // Yesterday's game lines are not today's.
-            player->clear_game_links();
-            player->game = PLAYER_GAME_BLOCK{};
             if (player->position == POSITION_PITCHER)
                 ++pitchers_on_roster[side];
-            // Commentary quotes his season from his working totals, made when first needed.
-            const uint16_t waiting = totals_may_wait ? waiting_season_totals.take(*player, league_id) : 0;
-            if (waiting == 0)
-                total_season_in_league(*player, league_id);
-            player->game.game_season_totals_waiting = waiting;
-            ++player->games_on_active_roster;
-            const int32_t home_runs =
-                waiting != 0 ? waiting_season_totals.home_runs(waiting) : player->batting_stats.hr;
-            player->game.game_season_home_runs = static_cast<uint8_t>(std::clamp(home_runs, 0, 255));
-            // A position player's readiness reads no club facts.
-            const PLAYER_FATIGUE fatigue = player->position == POSITION_PITCHER
-                                               ? player->get_fatigue_in(club_fatigue.of(*player), false)
-                                               : player->get_fatigue(false);
-            int32_t limit = round_to_long(relief_endurance * fatigue.current);
-            if (heat_factor != 1.0)
-                limit = round_to_long(heat_factor * limit);
-            player->game.game_pitch_limit = static_cast<int16_t>(std::clamp(limit, 0, 32767));
-            player->game.game_tired = fatigue.tired ? 1 : 0;
-            player->game.game_readiness = fatigue.percent;
-            game_helpers::take_fielding_ratings(player);
+            prepare_player(*this, *player, set_up);
         }
 
         if (totals_may_wait && roster_check_may_mend(*team, pitchers_on_roster[side]))
@@ -344,6 +371,58 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
 
     if (box_score_wanted && game_impl::leader_places_may_be_read(*this))
         rank_league_leaders();
+}
+
+void GAME::prepare_after_roster_check(int32_t side, const std::vector<PLAYER*>& prepared)
+{
+    using namespace game_impl;
+    // The men the check signed or called up are prepared as the set-up prepared the
+    // others. The check's computer manager works on the players' season totals, made for
+    // it by the set-up, and leaves its own figures in them: those made are made again, on
+    // both sides, and the new men's are made as theirs were for the manager.
+    PLAYER_SET_UP set_up = player_set_up(*this, false);
+    bool added = false;
+    for (int32_t club = 0; club < GAME_SIDES; ++club)
+    {
+        TEAM* team = teams[club];
+        if (team == nullptr)
+            continue;
+        int16_t pitchers = 0;
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            PLAYER* player = game_helpers::active_player(team, i);
+            if (player == nullptr)
+                continue;
+            if (club == side && std::find(prepared.begin(), prepared.end(), player) == prepared.end())
+            {
+                prepare_player(*this, *player, set_up);
+                added = true;
+            }
+            else if (player->game.game_season_totals_waiting == 0)
+                total_season_in_league(*player, set_up.league_id);
+            pitchers += player->position == POSITION_PITCHER ? 1 : 0;
+        }
+        if (club == side)
+            pitchers_on_roster[side] = pitchers;
+    }
+    // Those it took off the list are not on the active roster for this game.
+    if (const TEAM* team = teams[side]; team != nullptr)
+    {
+        void* const* first = team->player_list.items;
+        void* const* last = first + team->player_list.count;
+        for (PLAYER* player : prepared)
+            if (player != nullptr && std::find(first, last, player) == last)
+                --player->games_on_active_roster;
+    }
+    // A fresh game block holds no leader places.
+    if (added && box_score_wanted)
+        rank_league_leaders();
+}
+
+void GAME::prepare_joining_player(PLAYER& player)
+{
+    game_impl::PLAYER_SET_UP set_up = game_impl::player_set_up(*this, false);
+    game_impl::prepare_player(*this, player, set_up);
 }
 
 PLAYER* GAME::season_totals_ready(PLAYER* player)

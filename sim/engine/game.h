@@ -179,6 +179,14 @@ class GAME final : public DATA_DEVICE_CLIENT
     // --- construction (game.cpp) ---
     // Ranks the players of the game's sub-leagues in the ten leader categories.
     void rank_league_leaders();
+    // After the side's roster check changed its active list: the men the set-up had not
+    // prepared (not in prepared) are prepared as it prepares every man, the season
+    // totals it made are made again (the check's computer manager works on them), and
+    // the men taken off the list lose the game on the active roster it counted.
+    void prepare_after_roster_check(int32_t side, const std::vector<PLAYER*>& prepared);
+    // A man put on the side's active list during the game is prepared as the set-up
+    // prepares every man.
+    void prepare_joining_player(PLAYER& player);
     // Makes the player's season totals (his working batting and pitching totals) as the
     // set-up found his season, the first time this game needs them; every reader and
     // writer of those totals while the game lives calls it first. Answers the player

@@ -3,6 +3,7 @@
 #include "sim/engine/game_driver.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "util/pending_alert.h"
 #include "model/database/database.h"
@@ -312,8 +313,18 @@ bool GAME::prepare_game()
     {
         if (!dh_in_use)
             pitcher_spot[side] = -1;
+        // The set-up prepared the men on the list (and counted its pitchers); the check may
+        // sign or call up others.
+        const TEAM* team = teams[side];
+        const bool may_mend = team != nullptr && roster_check_may_mend(*team, pitchers_on_roster[side]);
+        std::vector<PLAYER*> prepared;
+        if (may_mend)
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                prepared.push_back(game_helpers::active_player(team, i));
         if (!check_roster(side))
             return false;
+        if (may_mend)
+            prepare_after_roster_check(side, prepared);
         choose_rotation_starter(side);
         if (options == nullptr || !options->manual_lineup[side])
             choose_starting_pitcher(side);

@@ -357,9 +357,7 @@ int32_t GAME::create_emergency_player(int32_t side, int32_t position)
     PTRARRAY& active = team->player_list;
     if (std::find(active.items, active.items + active.count, player) == active.items + active.count)
         active.add(player);
-    player->game = PLAYER_GAME_BLOCK{};
-    player->game.game_readiness = 100.0;
-    game_helpers::take_fielding_ratings(player);
+    prepare_joining_player(*player);
     return player->id;
 }
 

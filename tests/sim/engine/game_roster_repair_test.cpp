@@ -2,9 +2,13 @@
 // agents it needs from its league's pool, and the game is played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "util/pending_alert.h"
 #include "model/database/database.h"
@@ -13,6 +17,7 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "sim/engine/game.h"
 #include "sim/engine/game_driver.h"
 #include "tests/common/recording_hooks.h"
 #include "tests/common/test_support.h"
@@ -129,6 +134,131 @@ TEST_P(GameRosterRepair, AShortComputerClubSignsFreeAgentsBeforeItsGame)
     EXPECT_GT(signed_players, 0);
     EXPECT_GT(pitchers, c.pitchers);
     EXPECT_GT(club->count_active_roster(), 8);
+}
+
+// What a game's set-up gives a man on the active list.
+struct PREPARED
+{
+    double readiness = 0.0;
+    uint8_t tired = 0;
+    int16_t pitch_limit = 0;
+    std::vector<int16_t> fielding;
+    uint8_t season_home_runs = 0;
+    int32_t season_hr = 0, season_ab = 0, season_pitching_k = 0, season_ip = 0;
+
+    static PREPARED of(GAME& game, PLAYER* player)
+    {
+        game.season_totals_ready(player);
+        PREPARED p;
+        p.readiness = player->game.game_readiness;
+        p.tired = player->game.game_tired;
+        p.pitch_limit = player->game.game_pitch_limit;
+        const int16_t* rating = player->game.game_fielding_rating;
+        const int16_t* unscaled = player->game.game_fielding_rating_unscaled;
+        p.fielding.assign(rating, rating + 9);
+        p.fielding.insert(p.fielding.end(), unscaled, unscaled + 9);
+        p.season_home_runs = player->game.game_season_home_runs;
+        p.season_hr = player->batting_stats.hr;
+        p.season_ab = player->batting_stats.ab;
+        p.season_pitching_k = player->pitching_stats.k;
+        p.season_ip = player->pitching_stats.ip;
+        return p;
+    }
+};
+
+// The men the check signs before the game are prepared as every man already on the list
+// is: each holds what a game built afresh over the mended roster gives him, and he has
+// one more game on the active roster, as the others have.
+TEST_P(GameRosterRepair, TheMenTheCheckAddsArePreparedAsTheOthersAre)
+{
+    const SHORT_ROSTER& c = GetParam();
+    TEAM* club = database->get_team(1);
+    strip_organization(club, c.pitchers, c.hitters);
+    club->build_active_roster_player_list();
+    std::set<const PLAYER*> on_the_list;
+    for (int32_t i = 0; i < club->player_list.count; ++i)
+        on_the_list.insert(static_cast<const PLAYER*>(club->player_list.items[i]));
+    // Working totals left from elsewhere: the set-up totals the season in this league.
+    std::map<int32_t, int32_t> games_before;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(database->players.items[i]); player != nullptr)
+        {
+            games_before[player->id] = player->games_on_active_roster;
+            if (player->free_agent)
+            {
+                player->batting_stats.hr = 99;
+                player->pitching_stats.k = 99;
+            }
+        }
+
+    GAME_OPTIONS options;
+    options.auto_play = 1;
+    seed_random_generator(77);
+    auto mended = std::make_unique<GAME>(scheduled, &options);
+    ASSERT_TRUE(mended->prepare_game()) << get_pending_alert().text.c_str();
+    std::map<PLAYER*, PREPARED> found;
+    int32_t added = 0;
+    for (int32_t i = 0; i < club->player_list.count; ++i)
+    {
+        auto* player = static_cast<PLAYER*>(club->player_list.items[i]);
+        added += on_the_list.count(player) == 0 ? 1 : 0;
+        found[player] = PREPARED::of(*mended, player);
+        EXPECT_EQ(player->games_on_active_roster, games_before[player->id] + 1) << player->id;
+    }
+    ASSERT_GT(added, 0);
+    // The starters' limits are their own.
+    const int32_t starters[2] = {club->game_starting_pitcher_id, database->get_team(2)->game_starting_pitcher_id};
+    mended.reset();
+
+    seed_random_generator(77);
+    GAME afresh(scheduled, &options);
+    ASSERT_EQ(club->player_list.count, static_cast<int32_t>(found.size()));
+    for (auto& [player, was] : found)
+    {
+        PREPARED expected = PREPARED::of(afresh, player);
+        const bool added_man = on_the_list.count(player) == 0;
+        SCOPED_TRACE(std::string(added_man ? "added" : "on the list") + " player " + std::to_string(player->id));
+        EXPECT_EQ(was.readiness, expected.readiness);
+        EXPECT_EQ(was.tired, expected.tired);
+        if (std::find(std::begin(starters), std::end(starters), player->id) == std::end(starters))
+        {
+            EXPECT_EQ(was.pitch_limit, expected.pitch_limit);
+        }
+        EXPECT_EQ(was.fielding, expected.fielding);
+        EXPECT_EQ(was.season_home_runs, expected.season_home_runs);
+        EXPECT_EQ(was.season_hr, expected.season_hr);
+        EXPECT_EQ(was.season_ab, expected.season_ab);
+        EXPECT_EQ(was.season_pitching_k, expected.season_pitching_k);
+        EXPECT_EQ(was.season_ip, expected.season_ip);
+    }
+}
+
+// A club over its active-roster limit: the check takes men off the list the set-up had
+// counted a game on the active roster for.
+using GameRosterTrim = GameRosterRepair;
+
+TEST_F(GameRosterTrim, TheMenTheCheckTakesOffTheListHaveNoGameOnTheActiveRoster)
+{
+    TEAM* club = database->get_team(1);
+    database->get_league(1)->rules_active_roster_limit = 20;
+    club->build_active_roster_player_list();
+    std::vector<PLAYER*> listed;
+    for (int32_t i = 0; i < club->player_list.count; ++i)
+        listed.push_back(static_cast<PLAYER*>(club->player_list.items[i]));
+    std::map<const PLAYER*, int32_t> games_before;
+    for (const PLAYER* player : listed)
+        games_before[player] = player->games_on_active_roster;
+    GAME_OPTIONS options;
+    options.auto_play = 1;
+    GAME game(scheduled, &options);
+    ASSERT_TRUE(game.prepare_game()) << get_pending_alert().text.c_str();
+    ASSERT_LT(club->player_list.count, static_cast<int32_t>(listed.size()));
+    for (const PLAYER* player : listed)
+    {
+        const bool kept = club->is_on_active_roster(player->id);
+        EXPECT_EQ(player->games_on_active_roster, games_before[player] + (kept ? 1 : 0))
+            << player->id << (kept ? " kept" : " taken off");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortRosters, GameRosterRepair,

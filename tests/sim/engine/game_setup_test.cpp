@@ -714,6 +714,8 @@ const SETUP_CASE setup_cases[] = {
          const PLAYER* emergency = t.database->get_player(id);
          ASSERT_NE(emergency, nullptr);
          EXPECT_NE(emergency->position, POSITION_PITCHER);
+         // He is prepared as every man on the list, his game on the active roster counted.
+         EXPECT_EQ(emergency->games_on_active_roster, 1);
      }},
 };
 
