@@ -414,8 +414,9 @@ void GAME::prepare_after_roster_check(int32_t side, const std::vector<PLAYER*>& 
             if (player != nullptr && std::find(first, last, player) == last)
                 --player->games_on_active_roster;
     }
-    // A fresh game block holds no leader places.
-    if (added && box_score_wanted)
+    // A fresh game block holds no leader places; they are marked where the set-up marks
+    // them, on a day when somebody may read them.
+    if (added && box_score_wanted && game_impl::leader_places_may_be_read(*this))
         rank_league_leaders();
 }
 
