@@ -201,7 +201,18 @@ struct KEPT_FOLDER
     bool ever_listed = false;
     uint64_t looked_at_in_hold = 0; // the hold whose first write looked at the folder by its path
     bool stamps_owed = false;       // changed in the hold: seen is taken at its end
+    bool spare = false;             // an earlier season's file waits under SPARE_NAME (in a hold)
 };
+
+// From the second season on nearly every game's box score and log replace a file of the
+// same name from a year before, and removing that file (its entry searched for and taken
+// out of a folder of thousands, its inode and blocks given back) cost the kernel more than
+// writing the new one: the day's games of a tenth season spent their largest growth
+// there. Within a hold the first earlier file met is set aside under this name instead;
+// each later file that replaces one is written over it and swapped with the file it
+// replaces in one step (the name never holds a file cut short), and the one set aside
+// then is the next to be written over. It is removed when the hold ends.
+constexpr const char* SPARE_NAME = ".kept_spare.part";
 
 // A listing of a folder of thousands of names costs about what some hundreds of questions
 // for absent names cost: a folder that another writer keeps changing is not listed anew
@@ -226,8 +237,20 @@ KEPT_FOLDERS_STATE& kept_folders()
     return state;
 }
 
+// Removes the file set aside, if any.
+void drop_spare(KEPT_FOLDER* kept)
+{
+    if (!kept->spare)
+        return;
+    kept->spare = false;
+    if (kept->descriptor >= 0 && ::unlinkat(kept->descriptor, SPARE_NAME, 0) != 0 && errno != ENOENT)
+        kept->listed = false;
+    kept->names.erase(SPARE_NAME);
+}
+
 void close_kept_folder(KEPT_FOLDER* kept)
 {
+    drop_spare(kept);
     if (kept->descriptor >= 0)
         ::close(kept->descriptor);
     kept->descriptor = -1;
@@ -382,6 +405,44 @@ bool remove_from_kept_folder(KEPT_FOLDER* kept, const char* folder_path, const s
     note_file_removed(folder_path, name.c_str());
     return true;
 }
+
+// The bytes written over the file set aside, which then takes the name from the earlier
+// file in one swap, leaving that one set aside in turn; false when nothing of the name
+// changed. Written from its start and cut to the new
+// length, never emptied first: a file emptied and written again is written out to the
+// disk at its close, as one renamed over another is.
+bool write_over_spare(KEPT_FOLDER* kept, const char* data, size_t length, const std::string& stored)
+{
+    const int descriptor = ::openat(kept->descriptor, SPARE_NAME, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    bool ok = descriptor >= 0 && write_whole(descriptor, data, length) &&
+              ::ftruncate(descriptor, static_cast<off_t>(length)) == 0;
+    if (descriptor >= 0 && ::close(descriptor) != 0)
+        ok = false;
+    if (ok && ::renameat2(kept->descriptor, SPARE_NAME, kept->descriptor, stored.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+    // The name holds no file (the folder's names were not known): the file set aside
+    // waits for the next. A file system that cannot swap two names refuses it, and the
+    // files are written as without one.
+    if (!(ok && errno == ENOENT))
+        drop_spare(kept);
+    return false;
+}
+
+// The earlier season's file of the name out of the way: set aside within a hold when
+// nothing is, else removed; true when the name is free.
+bool clear_earlier_file(KEPT_FOLDER* kept, const char* folder_path, const std::string& stored)
+{
+    if (kept_folders().holds > 0 && !kept->spare &&
+        ::renameat(kept->descriptor, stored.c_str(), kept->descriptor, SPARE_NAME) == 0)
+    {
+        kept->spare = true;
+        kept->names.erase(stored);
+        kept->names.insert(SPARE_NAME);
+        note_file_removed(folder_path, stored.c_str());
+        return true;
+    }
+    return remove_from_kept_folder(kept, folder_path, stored);
+}
 #endif
 
 // The bytes into a file of the folder that has no name until it is whole, given the name
@@ -400,6 +461,15 @@ UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, s
     KEPT_FOLDER* kept = find_kept_folder(folder_path.c_str());
     if (kept == nullptr)
         return UNNAMED_WRITE::NOT_WRITTEN;
+    if (kept->spare && (!kept->listed || kept->names.count(stored) != 0) &&
+        write_over_spare(kept, data, length, stored))
+    {
+        note_file_created(folder_path.c_str(), stored.c_str());
+        if (may_hold(*kept, other))
+            remove_from_kept_folder(kept, folder_path.c_str(), other);
+        note_own_change(kept);
+        return UNNAMED_WRITE::DONE;
+    }
     const int descriptor = ::openat(kept->descriptor, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (descriptor < 0)
     {
@@ -416,12 +486,12 @@ UNNAMED_WRITE write_unnamed_into_place(const FOLDER& folder, const char* data, s
     // temporary; where the folder is not known by its listing, the link tells (it refuses
     // a name that is held) and a name it does not hold is not searched for twice.
     if (kept->listed && kept->names.count(stored) != 0)
-        remove_from_kept_folder(kept, folder_path.c_str(), stored);
+        clear_earlier_file(kept, folder_path.c_str(), stored);
     bool named = give_unnamed_file_name(descriptor, kept->descriptor, stored.c_str());
     if (!named && errno == EEXIST)
     {
         kept->listed = false;
-        if (remove_from_kept_folder(kept, folder_path.c_str(), stored))
+        if (clear_earlier_file(kept, folder_path.c_str(), stored))
             named = give_unnamed_file_name(descriptor, kept->descriptor, stored.c_str());
     }
     if (!named)
@@ -537,8 +607,17 @@ void hold_kept_folder_looks(bool hold)
     if (state.holds == 0 || --state.holds > 0)
         return;
     for (KEPT_FOLDER& kept : state.folders)
+    {
+        if (kept.spare)
+        {
+            drop_spare(&kept);
+            if (kept.descriptor >= 0)
+                note_own_change(&kept);
+            continue;
+        }
         if (kept.descriptor >= 0 && kept.stamps_owed)
             note_own_change(&kept);
+    }
 #else
     (void)hold;
 #endif

@@ -102,6 +102,46 @@ TEST_F(KeptGameFileTest, TheNextSeasonsGameOfAnIdReplacesTheFileOfItsName)
     }
 }
 
+// Within a hold (a day's games), files that replace an earlier season's take the places
+// of the earlier files one after another rather than each removing its own: the second
+// replacement is written into the first earlier file. When the hold ends the folder
+// holds the new files only, each read back whole.
+TEST_F(KeptGameFileTest, AHoldsReplacementsTakeTheEarlierFilesPlacesAndLeaveNothingBehind)
+{
+    const auto inode = [this](const std::string& name)
+    {
+        struct stat seen{};
+        return ::stat((root + "/" + name).c_str(), &seen) == 0 ? seen.st_ino : 0;
+    };
+    const char* names[] = {"log_1.txt", "log_2.txt", "log_3.txt"};
+    hold_kept_folder_looks(true);
+    for (const char* name : names)
+        ASSERT_TRUE(write_kept_file(folder, name, "last season", 11));
+    hold_kept_folder_looks(false);
+    // A second name for the first earlier file keeps it from being given back and made
+    // anew, so that its place is known by its number.
+    fs::create_hard_link(root + "/log_1.txt.gz", root + "/first_earlier");
+    const auto first_earlier = inode("first_earlier");
+    ASSERT_NE(first_earlier, 0u);
+    hold_kept_folder_looks(true);
+    for (const char* name : names)
+        ASSERT_TRUE(write_kept_file(folder, name, name, 9));
+    EXPECT_EQ(inode("log_2.txt.gz"), first_earlier);
+    hold_kept_folder_looks(false);
+    fs::remove(root + "/first_earlier");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"log_1.txt.gz", "log_2.txt.gz", "log_3.txt.gz"}));
+    for (const char* name : names)
+    {
+        std::string back;
+        ASSERT_TRUE(read_kept_file(folder, name, &back));
+        EXPECT_EQ(back, name);
+    }
+}
+
 // The folder's names are known from the writes before, but another writer may change it
 // between two: what it did is seen, and the name still stands in one form only, holding
 // the last text written. So too between two holds of the looks (two days' games), though
