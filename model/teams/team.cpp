@@ -892,11 +892,27 @@ int32_t TEAM::count_championships() const
 
 int32_t TEAM::get_history_sub_league_id(int32_t year) const
 {
+    // A season's year is written before it joins the list and never after, so the same
+    // list of the same length gives the same first season of the year; its sub-league,
+    // and the club's own, are read as they are now.
+    HISTORY_YEAR_FOUND& found = history_year_found;
+    if (found.items == team_histories.items && found.count == team_histories.count && found.year == year)
+    {
+        if (found.index < 0)
+            return sub_league_id;
+        if (const TEAM_HISTORY* history = team_impl::history_at(team_histories, found.index);
+            history != nullptr && history->year == year)
+            return history->sub_league_id;
+    }
+    found = HISTORY_YEAR_FOUND{team_histories.items, team_histories.count, year, -1};
     for (int32_t i = 0; i < team_histories.count; i++)
     {
         const TEAM_HISTORY* history = team_impl::history_at(team_histories, i);
         if (history != nullptr && history->year == year)
+        {
+            found.index = i;
             return history->sub_league_id;
+        }
     }
     return sub_league_id;
 }

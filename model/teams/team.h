@@ -1144,4 +1144,16 @@ class TEAM final : public DATA_DEVICE_CLIENT
     mutable std::unique_ptr<MESSAGE> undecoded_logo;
     // Not stored: the organisation as the last payroll of a game's charge found it.
     std::unique_ptr<TEAM_KEPT_ORGANIZATION> kept_organization;
+    // Not stored: which history season get_history_sub_league_id last found for a year
+    // (-1: none of that year), and the list it was found in. The leaders' places ask it
+    // of the season being played for every line after every game, and that season has no
+    // history season yet: without it each ask read every season the club ever had.
+    struct HISTORY_YEAR_FOUND
+    {
+        void* const* items = nullptr;
+        int32_t count = -1;
+        int32_t year = 0;
+        int32_t index = -1;
+    };
+    mutable HISTORY_YEAR_FOUND history_year_found;
 };

@@ -267,6 +267,40 @@ TEST(TeamTest, HistoryQueries)
     team.team_histories.remove_at(team.team_histories.count - 1);
 }
 
+// The sub-league of a year asked again and again (the leaders' places ask it of the
+// season being played, which has no history season yet) follows every change between
+// two asks: the club moved, a season of the year added, the season's own sub-league
+// changed, the list reordered.
+TEST(TeamTest, TheSubLeagueOfAYearFollowsTheHistoryBetweenAsks)
+{
+    TEAM team;
+    team.sub_league_id = 1;
+    std::vector<TEAM_HISTORY*> made;
+    auto season = [&](int32_t year, uint8_t sub_league)
+    {
+        auto* history = new TEAM_HISTORY();
+        history->year = year;
+        history->sub_league_id = sub_league;
+        made.push_back(history);
+        return history;
+    };
+    team.team_histories.add(season(2001, 0));
+    EXPECT_EQ(team.get_history_sub_league_id(2002), 1);
+    team.sub_league_id = 0;
+    EXPECT_EQ(team.get_history_sub_league_id(2002), 0) << "the club moved";
+    team.team_histories.add(season(2002, 2));
+    EXPECT_EQ(team.get_history_sub_league_id(2002), 2) << "the season of the year added";
+    static_cast<TEAM_HISTORY*>(team.team_histories.items[1])->sub_league_id = 3;
+    EXPECT_EQ(team.get_history_sub_league_id(2002), 3) << "its sub-league changed";
+    std::swap(team.team_histories.items[0], team.team_histories.items[1]);
+    EXPECT_EQ(team.get_history_sub_league_id(2002), 3) << "the list reordered, as long as it was";
+    EXPECT_EQ(team.get_history_sub_league_id(2001), 0);
+    EXPECT_EQ(team.get_history_sub_league_id(2003), 0);
+    team.team_histories.clear();
+    for (TEAM_HISTORY* history : made)
+        delete history;
+}
+
 TEST(TeamTest, RosterCountsAndMembership)
 {
     TEAM team;
