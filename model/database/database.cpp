@@ -393,7 +393,6 @@ void DATABASE::free_contract_offers()
             player->contract_offers.free_all();
     database_container_impl::delete_all_items<CONTRACT_OFFER>(contract_offers);
     contract_offers_settled.clear();
-    offer_slots_answered_below = 0;
     contract_offer_slots_by_club.clear();
 }
 

@@ -267,9 +267,6 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // the search for a free slot passes over it too, until a walk over contract_offers
     // withdraws it (note_contract_offer_withdrawn).
     std::vector<uint8_t> contract_offers_settled;
-    // Every slot below this one is marked OFFER_SETTLED_ANSWERED: the search for a free
-    // slot starts here (it moves the bound on; a mark taken back brings it down).
-    mutable int32_t offer_slots_answered_below = 0;
     // By club id, the slots of contract_offers whose offer names the club, in slot order:
     // the clubs' payroll walks go over their own offers instead of the world's, which
     // are more every year. An offer's club is set when it is made and stays; a new offer

@@ -328,10 +328,7 @@ void DATABASE::note_contract_offer_withdrawn(int32_t slot)
 {
     if (slot >= 0 && static_cast<size_t>(slot) < contract_offers_settled.size() &&
         contract_offers_settled[static_cast<size_t>(slot)] == OFFER_SETTLED_ANSWERED)
-    {
         contract_offers_settled[static_cast<size_t>(slot)] = OFFER_SETTLED_WITHDRAWN;
-        offer_slots_answered_below = std::min(offer_slots_answered_below, slot);
-    }
 }
 
 int32_t DATABASE::find_first_withdrawn_offer_slot() const
@@ -349,11 +346,7 @@ int32_t DATABASE::find_first_withdrawn_offer_slot() const
         return item != nullptr && item->withdrawn != 0;
     };
     int32_t found = -1;
-    // The run of answered slots from the first one grows with the world's years and only
-    // ever shrinks where a mark is taken back: the search starts past it, and notes where
-    // it ends now.
-    int32_t i = std::min(offer_slots_answered_below, marked);
-    bool run_ends_known = false;
+    int32_t i = 0;
     // Eight marked slots at a time while marks reach, then one at a time past them.
     for (; found < 0 && i + 8 <= marked; i += 8)
     {
@@ -362,23 +355,12 @@ int32_t DATABASE::find_first_withdrawn_offer_slot() const
         if (eight == ALL_ANSWERED)
             continue;
         for (int32_t k = i; k < i + 8; ++k)
-        {
-            if (marks[k] == OFFER_SETTLED_ANSWERED)
-                continue;
-            if (!run_ends_known)
-            {
-                offer_slots_answered_below = k;
-                run_ends_known = true;
-            }
-            if (withdrawn_at(k))
+            if (marks[k] != OFFER_SETTLED_ANSWERED && withdrawn_at(k))
             {
                 found = k;
                 break;
             }
-        }
     }
-    if (!run_ends_known)
-        offer_slots_answered_below = i;
     for (; found < 0 && i < contract_offers.count; ++i)
         if ((i >= marked || marks[i] != OFFER_SETTLED_ANSWERED) && withdrawn_at(i))
             found = i;
@@ -420,7 +402,6 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
         // The daily withdrawal was done with the old offer, not with this one.
         if (static_cast<size_t>(slot) < contract_offers_settled.size())
             contract_offers_settled[static_cast<size_t>(slot)] = 0;
-        offer_slots_answered_below = std::min(offer_slots_answered_below, slot);
         offer->offer_id = slot + 1;
         return offer->offer_id;
     }

@@ -179,37 +179,3 @@ TEST_F(StaleContractOffers, ANewOfferTakesTheFirstWithdrawnSlotPastTheAnsweredOn
     EXPECT_EQ(db->find_first_withdrawn_offer_slot(), -1);
 }
 } // namespace
-
-namespace
-{
-// The search passes over the answered offers at the front without looking at them again;
-// offers read anew (a load frees the old ones and lays the read ones in their slots) start
-// it from the first slot once more, or a withdrawn offer among them would never be given
-// to a new one.
-TEST_F(StaleContractOffers, OffersReadAnewAreSearchedFromTheFirstSlot)
-{
-    for (int32_t i = 0; i < 19; ++i)
-        offer_of_age(40, true);
-    db->withdraw_stale_contract_offers();
-    ASSERT_EQ(db->find_first_withdrawn_offer_slot(), -1);
-    db->free_contract_offers();
-    // Slots 1-19 answered again, as a load reads them, but slot 3 withdrawn.
-    for (int32_t i = 0; i < 19; ++i)
-    {
-        auto* offer = new CONTRACT_OFFER();
-        offer->init(player->id, 1, CONTRACT_OFFER_NEW_CONTRACT, true);
-        CALENDAR_DATE made = db->world->date;
-        made.subtract_days(40);
-        offer->stamp_date(made);
-        offer->submitted = 1;
-        offer->answered = 1;
-        offer->withdrawn = i == 2 ? 1 : 0;
-        ASSERT_TRUE(db->contract_offers.add(offer));
-        offer->offer_id = i + 1;
-    }
-    db->index_contract_offers_by_club();
-    db->withdraw_stale_contract_offers();
-    EXPECT_EQ(db->find_first_withdrawn_offer_slot(), 2);
-    EXPECT_EQ(offer_of_age(5, false)->offer_id, 3);
-}
-} // namespace
