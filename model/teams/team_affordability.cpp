@@ -2,12 +2,14 @@
 // next season, and whether a contract or an offer fits its budget, its salary cap and
 // (for a computer-run club) its own valuation of the player.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 
 #include "model/database/player_summary.h"
 #include "model/database/database.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
+#include "model/teams/next_season_payroll_scope.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
@@ -64,14 +66,37 @@ int32_t TEAM::get_next_season_salary(const PLAYER& player) const
     return next_season_salary(*this, db != nullptr ? db->get_league(league_id) : nullptr, player);
 }
 
+namespace team_affordability_impl
+{
+int64_t players_next_season_share(const TEAM& team, const LEAGUE* league)
+{
+    int64_t total = 0;
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+        if (const PLAYER* player = static_cast<const PLAYER*>(team.player_list.items[i]))
+            total += next_season_salary(team, league, *player);
+    return total;
+}
+} // namespace team_affordability_impl
+
 int32_t TEAM::compute_next_season_payroll()
 {
     build_organization_player_list();
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     int64_t total = 0;
-    for (int32_t i = 0; i < player_list.count; ++i)
-        if (const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]))
-            total += next_season_salary(*this, league, *player);
+    if (NEXT_SEASON_PAYROLL_SCOPE* scope = NEXT_SEASON_PAYROLL_SCOPE::open_for(*this))
+    {
+        if (!scope->players_share_known)
+        {
+            scope->players_share = players_next_season_share(*this, league);
+            scope->players_share_known = true;
+        }
+        // Nothing the scope's walk does may change the share.
+        assert(scope->players_share == players_next_season_share(*this, league) &&
+               "a club's players or contracts changed inside its next season's payroll scope");
+        total = scope->players_share;
+    }
+    else
+        total = players_next_season_share(*this, league);
     if (db != nullptr)
         for (const int32_t slot : db->get_contract_offer_slots(team_id))
         {

@@ -4,6 +4,7 @@
 // active roster that pool allows is simulated, and the free agents who made it are signed
 // or made offers.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
+#include "model/teams/next_season_payroll_scope.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
 #include "model/teams/team_judged_values.h"
@@ -822,6 +824,11 @@ bool TEAM::pursue_offseason_free_agents()
         player->register_contract_offer(offer);
         payroll_known = false;
     };
+    // With finances the walk below only makes offers: the players' share of next season's
+    // payroll stays what it is through it.
+    std::optional<NEXT_SEASON_PAYROLL_SCOPE> next_season;
+    if (league->rules_financials)
+        next_season.emplace(*this);
     for (PLAYER* player : select_simulated_roster(pool, selection))
     {
         if (!player->free_agent || player->has_best_offer_from(team_id))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/players/contract_offer.h"
+#include "model/teams/next_season_payroll_scope.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace team_affordability_test
@@ -75,6 +76,29 @@ TEST_F(TeamAffordabilityTest, NextSeasonCountsRunningContractsExtensionsAndRenew
     league(1)->make_renewal_contract(arbitration, &renewal);
     EXPECT_GE(renewal.salary0, 400000);
     EXPECT_EQ(top->compute_next_season_payroll(), 5500000 + renewal.salary0);
+}
+
+// Inside a scope of the club its players' share of next season is taken once, but an
+// offer it makes counts at once; another club's payroll, and the club's own once the
+// scope closes, are worked out afresh.
+TEST_F(TeamAffordabilityTest, PayrollScopeKeepsThePlayersShareOfItsClubWhileOpen)
+{
+    PLAYER* running = database->get_player(top->roster[0]);
+    sign(running, 2000000, 3);
+    PLAYER* rivals = database->get_player(rival->roster[0]);
+    {
+        const NEXT_SEASON_PAYROLL_SCOPE scope(*top);
+        EXPECT_EQ(top->compute_next_season_payroll(), 2000000);
+        auto* offer = new CONTRACT_OFFER(offer_of(rival->roster[1], 700000, 2));
+        offer->contract_team_id = top->team_id;
+        offer->submitted = 1;
+        ASSERT_GT(database->add_contract_offer(offer), 0);
+        EXPECT_EQ(top->compute_next_season_payroll(), 2000000 + 700000);
+        sign(rivals, 1500000, 2);
+        EXPECT_EQ(rival->compute_next_season_payroll(), 1500000);
+    }
+    sign(running, 3000000, 3);
+    EXPECT_EQ(top->compute_next_season_payroll(), 3000000 + 700000);
 }
 
 TEST_F(TeamAffordabilityTest, SalaryCapShareHoldsComputerClubsOnly)
