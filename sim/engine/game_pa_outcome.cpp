@@ -539,8 +539,12 @@ void GAME::set_league_reference_rates()
     const BATTING_RATES& l = league_rates;
     LEAGUE_LINE_SHARES& shares = league_line_shares;
     shares = LEAGUE_LINE_SHARES{};
-    shares.strikeout_level = era_level(l.strikeouts, l.at_bats, MODERN_LEAGUE_LINE::k);
-    shares.home_run_level = era_level(l.home_runs, l.at_bats, MODERN_LEAGUE_LINE::hr);
+    // The fixed limits are scaled by the league's own line, its totals as they stand. The
+    // rates the odds read have the modifiers divided out: a modifier that asks for more
+    // strikeouts would lower the strikeout cap, and a league that moves its modifiers
+    // towards each year's line would move them further every year to make up for it.
+    shares.strikeout_level = era_level(totals.k, totals.ab, MODERN_LEAGUE_LINE::k);
+    shares.home_run_level = era_level(totals.hr, totals.ab, MODERN_LEAGUE_LINE::hr);
     shares.home_runs_per_at_bat = ratio(l.home_runs, l.at_bats);
     shares.walks_per_plate_appearance = ratio(l.walks, l.plate_appearances);
     shares.hit_batters_per_plate_appearance = ratio(l.hit_by_pitch, l.plate_appearances);

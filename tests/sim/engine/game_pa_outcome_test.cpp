@@ -253,6 +253,39 @@ TEST_F(PaOutcome, StrikeoutCapSparesPitchers)
     EXPECT_NEAR(game->batter_rates.strikeouts, 199.0 * 1.03 * 1.05, 1e-9);
 }
 
+// The fixed limits follow the league's own line whatever its modifiers ask of the odds:
+// a modifier for more strikeouts must not tighten the strikeout cap, nor one for fewer
+// home runs raise the home-run limits (a league that moves its modifiers every year
+// would otherwise move them further every year).
+TEST_F(PaOutcome, FixedLimitsFollowTheLineNotItsModifiers)
+{
+    // The modern line with a fifth more strikeouts and home runs an at-bat: the cap of 150
+    // becomes 180, below the 199 of a batter who never avoids a strikeout.
+    league->league_totals_ab = MODERN_LEAGUE_LINE::ab;
+    league->league_totals_h = MODERN_LEAGUE_LINE::h;
+    league->league_totals_d = MODERN_LEAGUE_LINE::d;
+    league->league_totals_t = MODERN_LEAGUE_LINE::t;
+    league->league_totals_bb = MODERN_LEAGUE_LINE::bb;
+    league->league_totals_hp = MODERN_LEAGUE_LINE::hp;
+    league->league_totals_pa = MODERN_LEAGUE_LINE::ab + MODERN_LEAGUE_LINE::bb + MODERN_LEAGUE_LINE::hp;
+    league->league_totals_k = MODERN_LEAGUE_LINE::k * 6 / 5;
+    league->league_totals_hr = MODERN_LEAGUE_LINE::hr * 6 / 5;
+    const double strikeout_level = static_cast<double>(league->league_totals_k) / MODERN_LEAGUE_LINE::k;
+    const double home_run_level = static_cast<double>(league->league_totals_hr) / MODERN_LEAGUE_LINE::hr;
+    batter->batting_ratings_vsr.strikeouts = 1;
+    for (const double modifier : {1.0, 1.5, 0.8})
+    {
+        league->league_totals_mod_k = modifier;
+        league->league_totals_mod_hr = modifier;
+        game->set_league_reference_rates();
+        seed_random_generator(5);
+        game->draw_pa_outcome();
+        EXPECT_NEAR(game->league_line_shares.strikeout_level, strikeout_level, 1e-12) << modifier;
+        EXPECT_NEAR(game->league_line_shares.home_run_level, home_run_level, 1e-12) << modifier;
+        EXPECT_NEAR(game->batter_rates.strikeouts, 150.0 * strikeout_level * 1.03 * 1.05, 1e-9) << modifier;
+    }
+}
+
 // A starter's home runs are held to 22 after the ground/fly tilt, a reliever's are not.
 TEST_F(PaOutcome, StarterHomeRunCap)
 {
