@@ -931,6 +931,27 @@ class GameLeaderTotalsTest : public GameFixture
         // Its games' replays are kept: they are told, and the commentary reads the places.
         database->world->replays_from = 0;
     }
+    // A season of 2011 in the league so far: 100 plate appearances, these home runs.
+    void give_season(PLAYER* player, int32_t home_runs)
+    {
+        player->enter_game_as_batter(scheduled, true);
+        ASSERT_NE(player->game_batting_record, nullptr);
+        player->game_batting_record->year = 2011;
+        player->game_batting_record->hr = home_runs;
+        player->game_batting_record->pa = 100;
+        player->game_batting_record->ab = 90;
+        player->clear_game_links();
+    }
+    // He hits 20 home runs in 20 at-bats in the game being played.
+    void hit_twenty_home_runs(PLAYER* player)
+    {
+        player->enter_game_as_batter(scheduled, true);
+        player->game_batting_record->year = 2011;
+        BASIC_BATTING_STATS homers;
+        homers.pa = homers.ab = homers.h = 20;
+        homers.hr = 20;
+        player->record_game_batting(&homers, scheduled);
+    }
     void expect_seasons_in_the_league(GAME& game)
     {
         for (const TEAM* team : teams)
@@ -999,29 +1020,14 @@ TEST_F(GameLeaderTotalsTest, TheDaysPlacesAndThePlayersSeasonInTheLeague)
 TEST_F(GameLeaderTotalsTest, AGamesEndTakesItsPlayersTotalsForTheNextPlaces)
 {
     PLAYER* slugger = hitter(0, 0);
-    slugger->enter_game_as_batter(scheduled, true);
-    ASSERT_NE(slugger->game_batting_record, nullptr);
-    slugger->game_batting_record->year = 2011;
-    slugger->game_batting_record->hr = 1;
-    slugger->game_batting_record->pa = 100;
-    slugger->game_batting_record->ab = 90;
-    slugger->clear_game_links();
+    give_season(slugger, 1);
     PLAYER* rival = hitter(1, 0);
-    rival->enter_game_as_batter(scheduled, true);
-    rival->game_batting_record->year = 2011;
-    rival->game_batting_record->hr = 12;
-    rival->game_batting_record->pa = 100;
-    rival->game_batting_record->ab = 90;
-    rival->clear_game_links();
+    give_season(rival, 12);
 
     std::unique_ptr<GAME> game = make_game();
     EXPECT_EQ(slugger->game.game_leader_rank[6], 2);
     // He hits 20 in the game; its end takes his totals (and only his: nobody else played).
-    slugger->enter_game_as_batter(scheduled, true);
-    BASIC_BATTING_STATS homers;
-    homers.pa = homers.ab = homers.h = 20;
-    homers.hr = 20;
-    slugger->record_game_batting(&homers, scheduled);
+    hit_twenty_home_runs(slugger);
     const int32_t before = leader_rank_cache().players_totalled;
     game->finish_game();
     EXPECT_EQ(leader_rank_cache().players_totalled, before + 1);
@@ -1047,16 +1053,9 @@ TEST_F(GameLeaderTotalsTest, AGamesEndTakesItsPlayersTotalsForTheNextPlaces)
 TEST_F(GameLeaderTotalsTest, AGamesEndNobodyFollowsLeavesItsPlayersTotalsToTheNextPlaces)
 {
     PLAYER* slugger = hitter(0, 0);
+    give_season(slugger, 1);
     PLAYER* rival = hitter(1, 0);
-    for (PLAYER* player : {slugger, rival})
-    {
-        player->enter_game_as_batter(scheduled, true);
-        player->game_batting_record->year = 2011;
-        player->game_batting_record->hr = player == slugger ? 1 : 12;
-        player->game_batting_record->pa = 100;
-        player->game_batting_record->ab = 90;
-        player->clear_game_links();
-    }
+    give_season(rival, 12);
     std::unique_ptr<GAME> game = make_game();
     EXPECT_EQ(slugger->game.game_leader_rank[6], 2);
     game.reset();
@@ -1066,12 +1065,7 @@ TEST_F(GameLeaderTotalsTest, AGamesEndNobodyFollowsLeavesItsPlayersTotalsToTheNe
     date.set_date(date.get_day() + 1, date.get_month(), date.get_year());
     database->world->replays_from = 3;
     game = make_game();
-    slugger->enter_game_as_batter(scheduled, true);
-    slugger->game_batting_record->year = 2011;
-    BASIC_BATTING_STATS homers;
-    homers.pa = homers.ab = homers.h = 20;
-    homers.hr = 20;
-    slugger->record_game_batting(&homers, scheduled);
+    hit_twenty_home_runs(slugger);
     const int32_t before = leader_rank_cache().players_totalled;
     game->finish_game();
     EXPECT_EQ(leader_rank_cache().players_totalled, before);

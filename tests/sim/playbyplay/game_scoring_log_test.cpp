@@ -84,6 +84,21 @@ class ScoringLog : public GameFixture
 
     std::vector<std::string> lines() const { return log_lines(*game); }
 
+    // A whole game of the scheduled pair, unplayed and seeded afresh, set up and started
+    // (null when its set-up fails); its options live until the next such game.
+    std::unique_ptr<GAME> start_seeded_game(uint32_t seed)
+    {
+        unplay_scheduled_game();
+        seed_random_generator(seed);
+        seeded_options = std::make_unique<GAME_OPTIONS>(options);
+        auto whole = std::make_unique<GAME>(scheduled, seeded_options.get());
+        if (!whole->prepare_game())
+            return nullptr;
+        whole->start_game();
+        return whole;
+    }
+    std::unique_ptr<GAME_OPTIONS> seeded_options;
+
     std::vector<std::string> commentary() const
     {
         std::vector<std::string> out;
@@ -643,15 +658,11 @@ TEST_F(ScoringLog, WholeGamesDrawTheSameWithAndWithoutTheLog)
     for (const uint8_t setting : {uint8_t{4}, uint8_t{0}})
     {
         database->world->game_logs_from = setting;
-        unplay_scheduled_game();
-        seed_random_generator(7);
-        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
-        GAME whole(scheduled, options_copy.get());
-        ASSERT_TRUE(whole.prepare_game());
-        whole.start_game();
-        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
-            whole.step(0);
-        const std::vector<std::string> logged = log_lines(whole);
+        const std::unique_ptr<GAME> whole = start_seeded_game(7);
+        ASSERT_NE(whole, nullptr);
+        for (int32_t pitches = 0; !whole->game_over && pitches < 20000; ++pitches)
+            whole->step(0);
+        const std::vector<std::string> logged = log_lines(*whole);
         const size_t count = logged.size();
         if (setting == 0)
         {
@@ -663,9 +674,9 @@ TEST_F(ScoringLog, WholeGamesDrawTheSameWithAndWithoutTheLog)
                 EXPECT_TRUE(line.rfind("[%", 0) == 0 && line.size() > 5 && line[4] == '\t') << line;
         }
         runs.push_back({{scheduled->runs0, scheduled->runs1}, scheduled->innings, count});
-        whole.finish_game();
-        EXPECT_EQ(whole.scoring_log.get_line_count(), 0);
-        EXPECT_STREQ(whole.scoring_log.c_str(), "");
+        whole->finish_game();
+        EXPECT_EQ(whole->scoring_log.get_line_count(), 0);
+        EXPECT_STREQ(whole->scoring_log.c_str(), "");
     }
     EXPECT_EQ(runs[0].lines, 0U);
     EXPECT_EQ(runs[0].runs[0], runs[1].runs[0]);
@@ -713,17 +724,13 @@ TEST_F(ScoringLog, KeptNamesWriteTheLinesOfNamesBuiltEachTime)
     GAME_EVENT_OUTLETS* before = install_game_event_outlets(&twin);
     for (const uint32_t seed : {7u, 11u, 13u})
     {
-        unplay_scheduled_game();
-        seed_random_generator(seed);
-        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
-        GAME whole(scheduled, options_copy.get());
-        ASSERT_TRUE(whole.prepare_game());
-        whole.start_game();
-        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
-            whole.step(0);
-        EXPECT_FALSE(whole.scoring_log_texts.links.empty());
-        whole.plays_in_one_go = 0;
-        whole.finish_game();
+        const std::unique_ptr<GAME> whole = start_seeded_game(seed);
+        ASSERT_NE(whole, nullptr);
+        for (int32_t pitches = 0; !whole->game_over && pitches < 20000; ++pitches)
+            whole->step(0);
+        EXPECT_FALSE(whole->scoring_log_texts.links.empty());
+        whole->plays_in_one_go = 0;
+        whole->finish_game();
     }
     install_game_event_outlets(before);
     EXPECT_GT(twin.compared, 300);
@@ -798,41 +805,37 @@ TEST_F(ScoringLog, WholeGamesWriteEveryBatterLineAsBuiltAfresh)
     int32_t compared = 0;
     for (const uint32_t seed : {7u, 11u, 13u})
     {
-        unplay_scheduled_game();
-        seed_random_generator(seed);
-        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
-        GAME whole(scheduled, options_copy.get());
-        ASSERT_TRUE(whole.prepare_game());
-        whole.start_game();
-        whole.plays_in_one_go = 1;
-        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
+        const std::unique_ptr<GAME> whole = start_seeded_game(seed);
+        ASSERT_NE(whole, nullptr);
+        whole->plays_in_one_go = 1;
+        for (int32_t pitches = 0; !whole->game_over && pitches < 20000; ++pitches)
         {
             for (int32_t phase = 1; phase <= 4; ++phase)
-                whole.step(phase);
-            PLAYER* batter = whole.current_batter;
+                whole->step(phase);
+            PLAYER* batter = whole->current_batter;
             if (batter != nullptr && batter->game.game_logged_as_batter == 0)
             {
-                const int32_t before = whole.scoring_log.get_length();
-                whole.write_at_bat_header();
+                const int32_t before = whole->scoring_log.get_length();
+                whole->write_at_bat_header();
                 EXPECT_EQ(batter->game.game_logged_as_batter, 1);
-                const std::string written = whole.scoring_log.c_str() + before;
-                const int32_t after = whole.scoring_log.get_length();
-                whole.plays_in_one_go = 0;
-                whole.write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
-                whole.plays_in_one_go = 1;
-                const std::string fresh = whole.scoring_log.c_str() + after;
+                const std::string written = whole->scoring_log.c_str() + before;
+                const int32_t after = whole->scoring_log.get_length();
+                whole->plays_in_one_go = 0;
+                whole->write_scoring_log_line(GAME_EVENT_PLAYER_ENTERS, 0, 0, 0, 0, 0);
+                whole->plays_in_one_go = 1;
+                const std::string fresh = whole->scoring_log.c_str() + after;
                 ASSERT_FALSE(fresh.empty());
                 EXPECT_TRUE(written.size() >= fresh.size() &&
                             written.compare(written.size() - fresh.size(), fresh.size(), fresh) == 0)
                     << seed << ": " << written << " | " << fresh;
                 ++compared;
             }
-            whole.step(5);
-            whole.step(6);
+            whole->step(5);
+            whole->step(6);
         }
-        EXPECT_TRUE(whole.game_over) << seed;
-        whole.plays_in_one_go = 0;
-        whole.finish_game();
+        EXPECT_TRUE(whole->game_over) << seed;
+        whole->plays_in_one_go = 0;
+        whole->finish_game();
     }
     EXPECT_GT(compared, 150);
 }
@@ -1041,21 +1044,17 @@ TEST_F(ScoringLog, LinesWrittenInPlaceLogWhatLinesCopiedInLogged)
                              {13, 0, 72042, 0x291b33edf2f0beb4ULL}, {13, 1, 62461, 0xa8484a8b5efbd30aULL}};
     for (const LOGGED& expected : before)
     {
-        unplay_scheduled_game();
-        seed_random_generator(expected.seed);
-        auto options_copy = std::make_unique<GAME_OPTIONS>(options);
-        GAME whole(scheduled, options_copy.get());
-        ASSERT_TRUE(whole.prepare_game());
-        whole.start_game();
-        whole.plays_in_one_go = expected.kept;
-        for (int32_t pitches = 0; !whole.game_over && pitches < 20000; ++pitches)
-            whole.step(0);
-        const std::string logged = whole.scoring_log.c_str();
+        const std::unique_ptr<GAME> whole = start_seeded_game(expected.seed);
+        ASSERT_NE(whole, nullptr);
+        whole->plays_in_one_go = expected.kept;
+        for (int32_t pitches = 0; !whole->game_over && pitches < 20000; ++pitches)
+            whole->step(0);
+        const std::string logged = whole->scoring_log.c_str();
         EXPECT_EQ(logged.size(), expected.length) << expected.seed;
         EXPECT_EQ(log_digest(logged.c_str()), expected.digest) << expected.seed;
-        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), whole.scoring_log.get_line_count());
-        whole.plays_in_one_go = 0;
-        whole.finish_game();
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), whole->scoring_log.get_line_count());
+        whole->plays_in_one_go = 0;
+        whole->finish_game();
     }
     EXPECT_TRUE(hooks.errors.empty());
 }
