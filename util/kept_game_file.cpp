@@ -562,9 +562,15 @@ bool write_into_place(const FOLDER& folder, const char* data, size_t length, con
 // pass takes a third of the instructions and half the processor time of a general
 // compressor's fastest level, for a file some fifth larger, still mostly inside the one
 // block of disk a file takes; any reader of gzip reads it.
-bool compress_to_gzip(const char* data, size_t length, const char** packed_data, size_t* packed_length)
+QUICK_GZIP& get_packer()
 {
     static thread_local QUICK_GZIP packer;
+    return packer;
+}
+
+bool compress_to_gzip(const char* data, size_t length, const char** packed_data, size_t* packed_length)
+{
+    QUICK_GZIP& packer = get_packer();
     *packed_length = packer.pack(data, length);
     *packed_data = reinterpret_cast<const char*>(packer.packed());
     return true;
@@ -591,6 +597,25 @@ bool write_kept_file(const FOLDER& folder, const char* name, const char* data, s
     // The plain page of an older save is replaced by this one.
     return compress_to_gzip(data, length, &packed, &packed_length) &&
            write_into_place(folder, packed, packed_length, stored, plain, temporary);
+}
+
+KEPT_TEXT_WRITE write_kept_plain_text_file(const FOLDER& folder, const char* name, const char* data, size_t length,
+                                           char other)
+{
+    using namespace kept_game_file_impl;
+    if (name == nullptr || *name == '\0' || (data == nullptr && length > 0))
+        return KEPT_TEXT_WRITE::FAILED;
+    const char* packed = nullptr;
+    size_t packed_length = 0;
+    compress_to_gzip(data, length, &packed, &packed_length);
+    const QUICK_GZIP& packer = get_packer();
+    if (packer.held_any_from(0x80) || packer.held(static_cast<unsigned char>(other)))
+        return KEPT_TEXT_WRITE::NOT_PLAIN;
+    const std::string plain(name);
+    const std::string stored = get_kept_file_stored_name(name);
+    return write_into_place(folder, packed, packed_length, stored, plain, plain + TEMPORARY_SUFFIX)
+               ? KEPT_TEXT_WRITE::WRITTEN
+               : KEPT_TEXT_WRITE::FAILED;
 }
 
 void hold_kept_folder_looks(bool hold)

@@ -21,6 +21,18 @@ std::string get_kept_file_stored_name(const char* name);
 // stays plain; the game logs are the program's own texts. False when a write or the
 // rename fails: nothing changed, but for the earlier file when the rename itself failed.
 bool write_kept_file(const FOLDER& folder, const char* name, const char* data, size_t length, bool compressed = true);
+// What write_kept_plain_text_file did.
+enum class KEPT_TEXT_WRITE
+{
+    WRITTEN,
+    FAILED,   // as write_kept_file's false
+    NOT_PLAIN // the text holds a byte past ASCII or the other byte named: nothing written
+};
+// Writes the text compressed, as write_kept_file does, when it is plain: ASCII without
+// the byte `other`. The packer meets every byte value the text holds, so the text needs no
+// look of its own to tell; a text that is not plain is left for its caller to convert.
+KEPT_TEXT_WRITE write_kept_plain_text_file(const FOLDER& folder, const char* name, const char* data, size_t length,
+                                           char other);
 // Starts (true) or ends (false) a run of writes, such as a day's games, in which each
 // folder is looked at once by its path and its stamps taken once at the end; holds nest.
 // Another writer's change of a folder during the hold is seen by the next hold's writes.

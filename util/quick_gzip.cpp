@@ -282,7 +282,42 @@ void put_le32(unsigned char* out, uint32_t value)
 
 constexpr size_t HEADER = 10;
 constexpr size_t TRAILER = 8;
+
+// A value the text holds is marked in seen by its top bit (SEEN), which is also the bit a
+// byte mask of sixteen bytes takes.
+constexpr unsigned char SEEN = 0x80;
+
+// The values marked in seen, as bits.
+void fold_seen(const unsigned char (&seen)[256], uint64_t (&values)[4])
+{
+    for (size_t word = 0; word < 4; ++word)
+    {
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        for (size_t piece = 0; piece < 4; ++piece)
+        {
+            const __m128i marks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seen + word * 64 + piece * 16));
+            bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(marks))) << (piece * 16);
+        }
+#else
+        for (size_t bit = 0; bit < 64; ++bit)
+            bits |= static_cast<uint64_t>(seen[word * 64 + bit] >> 7) << bit;
+#endif
+        values[word] = bits;
+    }
+}
 } // namespace quick_gzip_impl
+
+bool QUICK_GZIP::held_any_from(unsigned char lowest) const
+{
+    const size_t word = lowest >> 6;
+    if ((held_values[word] >> (lowest & 63u)) != 0)
+        return true;
+    for (size_t above = word + 1; above < 4; ++above)
+        if (held_values[above] != 0)
+            return true;
+    return false;
+}
 
 size_t QUICK_GZIP::pack(const char* data, size_t length)
 {
@@ -299,6 +334,9 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
     std::memcpy(start, header, HEADER);
     unsigned char* const body = start + HEADER;
     size_t body_length = 0;
+    // Each literal's value marked as it is written: a store, where a test would be a
+    // branch or more.
+    unsigned char seen[256] = {};
     if (length <= LONGEST_PACKED)
     {
         if (last_seen.empty() || base > UINT32_MAX - length - WINDOW - 1)
@@ -351,6 +389,7 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
                     continue;
                 }
             }
+            seen[eight & 0xFFu] = SEEN;
             const CODE& literal = t.literal[eight & 0xFFu];
             writer.put(literal.bits, literal.count);
             ++p;
@@ -375,12 +414,14 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
                     places[hash_at(in + i - 2)] = from_base + static_cast<uint32_t>(i - 2);
                 continue;
             }
+            seen[in[i]] = SEEN;
             const CODE& literal = t.literal[in[i]];
             writer.put(literal.bits, literal.count);
             ++i;
         }
         for (; i < length; ++i)
         {
+            seen[in[i]] = SEEN;
             const CODE& literal = t.literal[in[i]];
             writer.put(literal.bits, literal.count);
         }
@@ -390,6 +431,11 @@ size_t QUICK_GZIP::pack(const char* data, size_t length)
         // The next text's places lie more than a window past this one's.
         base += static_cast<uint32_t>(length + WINDOW + 1);
     }
+    else
+        // Not packed: every byte is looked at.
+        for (size_t i = 0; i < length; ++i)
+            seen[in[i]] = SEEN;
+    fold_seen(seen, held_values);
     if (length > LONGEST_PACKED || body_length > stored_size(length))
     {
         put_stored(in, length, body);

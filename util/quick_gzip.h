@@ -18,6 +18,12 @@ class QUICK_GZIP
     // until the next call.
     size_t pack(const char* data, size_t length);
     const unsigned char* packed() const { return buffer.data(); }
+    // Whether the last text packed holds the byte value, or any value from `lowest` up.
+    // Every value a text holds is first met where no earlier byte of it repeats it, so the
+    // packer writes it as a literal there and notes it: the text needs no look of its own
+    // (a kept log with a character past ASCII is written converted).
+    bool held(unsigned char value) const { return (held_values[value >> 6] >> (value & 63u) & 1u) != 0; }
+    bool held_any_from(unsigned char lowest) const;
 
   private:
     // Grown only: a buffer as large as the last text's needs no filling again.
@@ -27,4 +33,6 @@ class QUICK_GZIP
     // is always too far back to be taken and the table needs no clearing between texts.
     std::vector<uint32_t> last_seen;
     uint32_t base = 0;
+    // The byte values of the last text, one bit each.
+    uint64_t held_values[4] = {};
 };

@@ -12,51 +12,8 @@
 
 #include <string>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace game_log_file_impl
 {
-// Whether the log holds a character past ASCII or the escape of a run, either of which
-// the UTF-8 form of the file must convert. Every log of every game is read through
-// whole: sixty-four bytes a step, the answers folded together and asked once at the end.
-bool needs_conversion(const char* text, int32_t length)
-{
-    int32_t i = 0;
-    unsigned char found = 0;
-#if defined(__SSE2__)
-    const __m128i escape = _mm_set1_epi8(TEXT_ESCAPE_RUN);
-    const auto load = [text](int32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at)); };
-    // A byte past ASCII sets its sign bit in high; an escape sets a whole byte of runs.
-    __m128i high = _mm_setzero_si128();
-    __m128i runs = _mm_setzero_si128();
-    for (; i + 64 <= length; i += 64)
-    {
-        const __m128i a = load(i);
-        const __m128i b = load(i + 16);
-        const __m128i c = load(i + 32);
-        const __m128i d = load(i + 48);
-        high = _mm_or_si128(high, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
-        runs = _mm_or_si128(runs, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, escape), _mm_cmpeq_epi8(b, escape)),
-                                               _mm_or_si128(_mm_cmpeq_epi8(c, escape), _mm_cmpeq_epi8(d, escape))));
-    }
-    for (; i + 16 <= length; i += 16)
-    {
-        const __m128i a = load(i);
-        high = _mm_or_si128(high, a);
-        runs = _mm_or_si128(runs, _mm_cmpeq_epi8(a, escape));
-    }
-    found = _mm_movemask_epi8(_mm_or_si128(high, runs)) != 0 ? 1 : 0;
-#endif
-    for (; i < length; ++i)
-    {
-        const auto c = static_cast<unsigned char>(text[i]);
-        found |= (c & 0x80) != 0 || c == static_cast<unsigned char>(TEXT_ESCAPE_RUN) ? 1 : 0;
-    }
-    return found != 0;
-}
-
 // The text of value in a list, or fallback outside it.
 template <size_t N> const char* pick(const char* const (&texts)[N], int32_t value, const char* fallback)
 {
@@ -91,14 +48,13 @@ void GAME::write_game_log()
     // The report site's change snapshot learns from this that its listing is out of date.
     count_history_write();
     // The log is held as the file's lines already; text files on disk are UTF-8, and
-    // only a log with a character past ASCII needs converting.
+    // only a log with a character past ASCII or the escape of a run needs converting,
+    // which its packing tells.
     const char* text = scoring_log.c_str();
     const int32_t length = scoring_log.get_length();
-    // Kept compressed, as the box scores: a season of every league keeps tens of
-    // thousands.
-    if (!needs_conversion(text, length))
-        write_kept_file(*folder, name.c_str(), text, static_cast<size_t>(length > 0 ? length : 0));
-    else
+    // Kept compressed: a season of every league keeps tens of thousands.
+    if (write_kept_plain_text_file(*folder, name.c_str(), text, static_cast<size_t>(length > 0 ? length : 0),
+                                   TEXT_ESCAPE_RUN) == KEPT_TEXT_WRITE::NOT_PLAIN)
     {
         const std::string utf8 = convert_internal_to_utf8(text);
         write_kept_file(*folder, name.c_str(), utf8.data(), utf8.size());

@@ -1,15 +1,18 @@
 // The quick gzip packer, read back by zlib (the reader every kept log is opened with):
 // texts of every shape, packed one after another by one packer as the day's logs are,
 // come back byte for byte, a text packs alike whatever the packer packed before it, and
-// a text that does not pack is stored about as large as it is.
+// a text that does not pack is stored about as large as it is; the packer tells which
+// byte values the text it packed held.
 #include "util/quick_gzip.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -196,6 +199,57 @@ TEST(QuickGzip, ATextPacksAlikeWhateverThePackerPackedBefore)
         if (kept.pack(second, text.size()) != length || std::memcmp(kept.packed(), alone.data(), length) != 0)
             ++differing;
     EXPECT_EQ(differing, 0);
+}
+
+// The byte values a packed text held, as the packer tells them, are the values a look at
+// every byte finds: with a byte of its own (past ASCII, or low) anywhere in a log (its
+// first byte, the stretch the quick loop packs, the stretch after it, the last bytes),
+// repeated inside a later copy, in a text too short to pack or one stored as it is, and
+// with the texts before it holding other values than it.
+TEST(QuickGzip, TellsTheByteValuesTheTextHeld)
+{
+    const std::string log = real_log();
+    ASSERT_GT(log.size(), 1000u);
+    const auto marked = [](std::string text, size_t at, char value)
+    {
+        text[at] = value;
+        return text;
+    };
+    const std::string lines = log_lines(40);
+    const std::string twice = marked(lines, 30, '\xE9') + marked(lines, 30, '\xE9');
+    const std::string cases[] = {
+        log,
+        marked(log, 0, '\xE9'),
+        marked(log, log.size() / 2, '\x01'),
+        marked(log, log.size() - 300, '\xFF'),
+        marked(log, log.size() - 200, '\x80'), // after the quick loop's end
+        marked(log, log.size() - 9, '\xE9'),
+        marked(log, log.size() - 3, '\x01'), // among the last bytes, each read counted
+        marked(log, log.size() - 1, '\x7F'),
+        twice, // the second one inside a copy of the first
+        "",
+        "\xE9",
+        marked(std::string(7, 'a'), 6, '\x01'),
+        noise(5000, 31), // stored as it is
+        log,             // after texts that held other values
+    };
+    QUICK_GZIP packer;
+    for (size_t n = 0; n < std::size(cases); ++n)
+    {
+        SCOPED_TRACE("text " + std::to_string(n));
+        const std::string& text = cases[n];
+        const size_t length = packer.pack(text.data(), text.size());
+        ASSERT_EQ(unpack(packer.packed(), length), text);
+        bool found[256] = {};
+        for (const char c : text)
+            found[static_cast<unsigned char>(c)] = true;
+        for (int value = 0; value < 256; ++value)
+            EXPECT_EQ(packer.held(static_cast<unsigned char>(value)), found[value]) << value;
+        for (int lowest = 0; lowest < 256; ++lowest)
+            EXPECT_EQ(packer.held_any_from(static_cast<unsigned char>(lowest)),
+                      std::find(found + lowest, found + 256, true) != found + 256)
+                << lowest;
+    }
 }
 
 TEST(QuickGzip, ALogPacksSmallAndNoiseIsStoredAsItIs)

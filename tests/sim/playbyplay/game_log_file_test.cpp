@@ -109,28 +109,47 @@ TEST_F(GameFiles, GameLogIsWrittenWholeAndTheSameTwice)
 }
 
 // A log with one character past ASCII, or one escape of a run, anywhere in it (the
-// first bytes, the ends of the wide steps the log is read in, the last bytes) is written
-// in its UTF-8 form; a log of ASCII alone as it stands.
+// first bytes, the ends of the wide steps the log is read in, the last bytes; in a long
+// log of repeated lines, where its packing copies most bytes from earlier ones) is
+// written in its UTF-8 form; a log of ASCII alone as it stands.
 TEST_F(GameFiles, GameLogWithAnyCharacterPastAsciiIsWrittenAsUtf8)
 {
     std::unique_ptr<GAME> game = make_game();
-    const std::string ascii(150, 'a');
-    add_lines(*game, {ascii});
-    game->write_game_log();
-    EXPECT_EQ(read_log(), ascii + "\n");
-    for (const char marker : {static_cast<char>(0xE9), TEXT_ESCAPE_RUN})
-        for (const size_t at : {0, 63, 64, 127, 128, 143, 144, 149})
-        {
-            SCOPED_TRACE(std::to_string(static_cast<unsigned char>(marker)) + " at " + std::to_string(at));
-            std::string line = ascii;
-            line[at] = marker;
-            const std::string utf8 = convert_internal_to_utf8((line + "\n").c_str());
-            ASSERT_NE(utf8, line + "\n");
-            game->scoring_log.delete_all();
-            add_lines(*game, {line});
-            game->write_game_log();
-            EXPECT_EQ(read_log(), utf8);
-        }
+    std::string repeated;
+    for (int32_t n = 0; repeated.size() < 3000; ++n)
+        repeated += "[%N]\t" + std::to_string(n % 4) + "-" + std::to_string(n % 3) + ": Ball, " +
+                    std::string(static_cast<size_t>(n % 7), 'b') + "\n";
+    repeated.pop_back();
+    const size_t long_length = repeated.size();
+    const struct
+    {
+        std::string ascii;
+        std::vector<size_t> places;
+    } logs[] = {
+        {std::string(150, 'a'), {0, 63, 64, 127, 128, 143, 144, 149}},
+        {repeated, {0, 1000, long_length - 300, long_length - 200, long_length - 9, long_length - 1}},
+    };
+    for (const auto& log : logs)
+    {
+        game->scoring_log.delete_all();
+        add_lines(*game, {log.ascii});
+        game->write_game_log();
+        EXPECT_EQ(read_log(), log.ascii + "\n");
+        for (const char marker : {static_cast<char>(0xE9), TEXT_ESCAPE_RUN})
+            for (const size_t at : log.places)
+            {
+                SCOPED_TRACE(std::to_string(static_cast<unsigned char>(marker)) + " at " + std::to_string(at) +
+                             " of " + std::to_string(log.ascii.size()));
+                std::string line = log.ascii;
+                line[at] = marker;
+                const std::string utf8 = convert_internal_to_utf8((line + "\n").c_str());
+                ASSERT_NE(utf8, line + "\n");
+                game->scoring_log.delete_all();
+                add_lines(*game, {line});
+                game->write_game_log();
+                EXPECT_EQ(read_log(), utf8);
+            }
+    }
 }
 
 TEST_F(GameFiles, NoGameLogWithoutAnOpenGame)
