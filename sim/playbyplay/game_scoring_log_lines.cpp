@@ -1566,6 +1566,81 @@ bool is_first_pinch_hitting(const PLAYER* batter)
     kept.link_text.append(game.scoring_log.c_str() + length_before, link->batting_length);
 }
 
+// A batter's first line of a game played in one go, when his link of earlier games is
+// kept for his id and names: written whole into the log from the words that never change,
+// his hand and the kept link, and kept (the link, then the line) as his writer and
+// write_and_keep_batter_line keep them. A man bats in some hundred and fifty games a
+// season; most of his first lines of a game are written here. False, with nothing
+// written, when his link of earlier games is not the one kept, or the log has no room
+// ready: then the writer builds the line.
+// empty_slot is where find_kept_link's probe for him ended, while the list is indexed.
+[[gnu::noinline]] bool write_first_batter_line_from_earlier_games(GAME& game, const PLAYER* batter,
+                                                                  uint32_t empty_slot)
+{
+    using KEPT = GAME::SCORING_LOG_TEXTS;
+    if (batter->first_name == nullptr || batter->last_name == nullptr || shared_links.empty())
+        return false;
+    const char initial = batter->get_first_name()[0];
+    if (initial == TEXT_ESCAPE_RUN || run_stops[static_cast<unsigned char>(initial)])
+        return false;
+    const SHARED_LINK& shared = shared_links[static_cast<uint32_t>(batter->id) & (SHARED_LINK_SLOTS - 1)];
+    if (shared.initial != initial || shared.id != batter->id || !is_same_name(shared, batter->get_last_name()))
+        return false;
+    static constexpr char opening[] = "Batting: ";
+    static constexpr char after_hand[] = "HB ";
+    constexpr int32_t HAND_ROOM = 8;
+    constexpr auto ROOM = static_cast<int32_t>(sizeof opening - 1 + HAND_ROOM + sizeof after_hand - 1 +
+                                               sizeof shared_link_opening - 1 + sizeof shared.head +
+                                               sizeof shared.tail);
+    const char* const hand = get_hand_text(static_cast<uint8_t>(batter->bats), false);
+    int32_t hand_length = 0;
+    while (hand[hand_length] != '\0')
+        if (++hand_length > HAND_ROOM)
+            return false;
+    GAME::SCORING_LOG& log = game.scoring_log;
+    if (!log.has_room(ROOM))
+        return false;
+    const int32_t length_before = log.get_length();
+    char* const start = log.open_line_in_room();
+    char* at = start;
+    std::memcpy(at, opening, sizeof opening - 1);
+    at += sizeof opening - 1;
+    std::memcpy(at, hand, static_cast<size_t>(hand_length));
+    at += hand_length;
+    std::memcpy(at, after_hand, sizeof after_hand - 1);
+    at += sizeof after_hand - 1;
+    const int32_t link_at = static_cast<int32_t>(at - start);
+    std::memcpy(at, shared_link_opening, sizeof shared_link_opening - 1);
+    at += sizeof shared_link_opening - 1;
+    std::memcpy(at, shared.head, sizeof shared.head);
+    at += shared.head_length;
+    std::memcpy(at, shared.tail, sizeof shared.tail);
+    at += shared.tail_length;
+    const auto used = static_cast<int32_t>(at - start);
+    log.close_line(get_kind_prefix(KIND_ENTRY), get_kind_prefix_length(KIND_ENTRY), used);
+    // Kept as keep_new_link keeps a link, with its slot of the index while the list is
+    // indexed; then the whole line beside it.
+    KEPT& kept = game.scoring_log_texts;
+    if (kept.links.empty())
+    {
+        kept.links.reserve(64);
+        kept.link_text.reserve(64 * 96);
+    }
+    const bool indexed = kept.links.size() < KEPT::LINK_SLOTS_FILLED;
+    const char* const line = log.c_str() + length_before;
+    const auto link_length = static_cast<uint32_t>(used - link_at);
+    KEPT::LINK link{batter, batter->id, static_cast<uint32_t>(kept.link_text.size()), link_length};
+    kept.link_text.append(line + get_kind_prefix_length(KIND_ENTRY) + link_at, link_length);
+    link.batting_at = static_cast<uint32_t>(kept.link_text.size());
+    link.batting_length = static_cast<uint32_t>(log.get_length() - length_before);
+    link.batting_hand = batter->bats;
+    kept.link_text.append(line, link.batting_length);
+    kept.links.push_back(link);
+    if (indexed)
+        kept.link_slots[empty_slot] = static_cast<uint16_t>(kept.links.size());
+    return true;
+}
+
 void log_new_pitcher(GAME& game)
 {
     const PLAYER* pitcher = game.current_pitcher;
@@ -1901,8 +1976,8 @@ void GAME::write_batter_scoring_log_line()
     // his link is kept, his hand and the words before it stay the same.
     if (const PLAYER* batter = current_batter; plays_in_one_go && !short_pbp_active && batter != nullptr)
     {
-        uint32_t unused_slot = 0;
-        const SCORING_LOG_TEXTS::LINK* link = find_kept_link(scoring_log_texts, batter, &unused_slot);
+        uint32_t empty_slot = 0;
+        const SCORING_LOG_TEXTS::LINK* link = find_kept_link(scoring_log_texts, batter, &empty_slot);
         if (link != nullptr && link->batting_length != 0 && link->batting_hand == batter->bats &&
             !is_first_pinch_hitting(batter) && scoring_log.has_room(static_cast<int32_t>(link->batting_length)))
         {
@@ -1910,6 +1985,10 @@ void GAME::write_batter_scoring_log_line()
                                                static_cast<int32_t>(link->batting_length));
             return;
         }
+        // His first time up in this game, with nothing of his kept yet.
+        if (link == nullptr && !is_first_pinch_hitting(batter) &&
+            write_first_batter_line_from_earlier_games(*this, batter, empty_slot))
+            return;
     }
     write_and_keep_batter_line(*this);
 }

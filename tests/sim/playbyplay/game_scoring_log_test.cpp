@@ -924,6 +924,89 @@ TEST_F(ScoringLog, LinksOfEarlierGamesFollowTheNamesAndTheId)
     runner->id = id;
 }
 
+// A batter's first line of a game comes from his link of an earlier game while his id,
+// initial and last name are the ones it was made of: whatever changed between the games
+// (his hand, his names, his id, his slot's id; a pinch hitter's first time up), his first
+// line, a line naming him as runner and his next time up read as the lines built afresh.
+TEST_F(ScoringLog, BattersFirstLineOfAGameReadsAsTheLineBuiltAfresh)
+{
+    static constexpr char longest_kept[] = "Abcdefghijklmnopqrstuvwxyzabcde"; // 31
+    struct CASE
+    {
+        const char* name;
+        const char* first;
+        const char* last;
+        int32_t id_change;
+        int8_t bats;
+        bool pinch_hitting = false;
+        const char* last_before = "Baker"; // the first game's
+    } const cases[] = {
+        {"as it was", "Al", "Baker", 0, 1},
+        {"batting the other way", "Al", "Baker", 0, 2},
+        {"switch hitting", "Al", "Baker", 0, 3},
+        {"longest kept last name", "Al", longest_kept, 0, 1, false, longest_kept},
+        {"last name longer", "Al", "Bakers", 0, 1},
+        {"last name shorter", "Al", "Bake", 0, 1},
+        {"another initial", "Ed", "Baker", 0, 1},
+        {"another id", "Al", "Baker", 1, 1},
+        {"another id of the slot", "Al", "Baker", 16384, 1},
+        {"escaped last name", "Al", "O'Neil <b>", 0, 1},
+        {"pinch hitting", "Al", "Baker", 0, 1, true},
+    };
+    PLAYER* batter = game->current_batter;
+    const int32_t id = batter->id;
+    // His first line, a runner's line naming him, his next line.
+    const auto write_three = [this, batter]
+    {
+        game->write_batter_scoring_log_line();
+        game->runner_on[0] = batter;
+        game->write_scoring_log_line(GAME_EVENT_RUNNER_ADVANCES, 0, 1, 0, 0, 0);
+        game->runner_on[0] = nullptr;
+        game->write_batter_scoring_log_line();
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PERSON_NAME first;
+        PERSON_NAME last;
+        first.is_first_name = 1;
+        first.text = "Al";
+        last.text = c.last_before;
+        batter->set_first_name_entry(&first);
+        batter->set_last_name_entry(&last);
+        batter->id = id;
+        batter->bats = 1;
+        batter->game.game_position = 0;
+        game->plays_in_one_go = 1;
+        game->scoring_log_texts = GAME::SCORING_LOG_TEXTS{};
+        game->write_batter_scoring_log_line();
+        // The next game, with the player changed.
+        first.text = c.first;
+        last.text = c.last;
+        batter->id = id + c.id_change;
+        batter->bats = c.bats;
+        if (c.pinch_hitting)
+            batter->game.game_position = GAME_POSITION_PINCH_HITTER;
+        game->scoring_log.delete_all();
+        game->scoring_log_texts = GAME::SCORING_LOG_TEXTS{};
+        write_three();
+        game->plays_in_one_go = 0;
+        write_three();
+        const std::vector<std::string> logged = lines();
+        ASSERT_EQ(logged.size(), 6U);
+        for (size_t line = 0; line < 3; ++line)
+            EXPECT_EQ(logged[line], logged[line + 3]) << line;
+        EXPECT_EQ(logged[0].rfind(c.pinch_hitting ? "[%B]\tPinch Hitting: " : "[%B]\tBatting: ", 0), 0U) << logged[0];
+        EXPECT_NE(logged[0].find("player_" + std::to_string(id + c.id_change) + ".html"), std::string::npos)
+            << logged[0];
+        batter->set_first_name_entry(&first_name);
+        batter->set_last_name_entry(&last_name);
+    }
+    batter->id = id;
+    batter->bats = 1;
+    batter->game.game_position = 0;
+}
+
 // The kept stretches of the half-inning lines name the clubs they were built for: with
 // the sides' clubs changed places, both lines name them afresh.
 TEST_F(ScoringLog, KeptClubsTextFollowsTheClubs)
