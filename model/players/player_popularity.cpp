@@ -19,6 +19,7 @@
 #include "model/database/player_award.h"
 #include "model/teams/team.h"
 #include "model/world/open_season_year.h"
+#include "model/players/popularity_pass_scope.h"
 #include "util/random_numbers.h"
 
 namespace player_popularity_impl
@@ -61,6 +62,10 @@ int16_t get_value_level(const LEAGUE* league, int32_t code)
         return 0;
     return league->position_value_avg[code];
 }
+
+// The first open season and the primary league, from the weekly pass while one runs.
+int32_t first_open_season_year();
+const LEAGUE* primary_league();
 
 struct NO_SUMS
 {
@@ -182,7 +187,7 @@ class CAREER_QUESTIONS
     {
         if (!year_known)
         {
-            first_open_year = get_first_open_season_year();
+            first_open_year = first_open_season_year();
             year_known = true;
         }
         return first_open_year;
@@ -247,69 +252,145 @@ double get_career_bonus(const CAREER_COUNTS& counts, bool as_pitcher)
     return get_milestone_bonus(counts.first, HIT_MILESTONES) + get_milestone_bonus(counts.second, HOME_RUN_MILESTONES);
 }
 
-double get_national_award_bonus(const PLAYER& player)
-{
-    double bonus = 0.0;
-    for (int32_t i = 0; i < player.awards.count; ++i)
-    {
-        const auto* award = static_cast<const PLAYER_AWARD*>(player.awards.items[i]);
-        const LEAGUE* league = award != nullptr && db != nullptr ? db->get_league(award->league_id) : nullptr;
-        if (league == nullptr || !is_major_league_level(league->league_level))
-            continue;
-        switch (award->award_id)
-        {
-        case POP_AWARD_PITCHER:
-        case POP_AWARD_HITTER:
-            bonus += 0.4;
-            break;
-        case POP_AWARD_ROOKIE:
-        case POP_AWARD_ALL_STAR:
-            bonus += 0.3;
-            break;
-        case POP_AWARD_DEFENSE:
-            bonus += 0.2;
-            break;
-        default:
-            break;
-        }
-    }
-    return bonus;
-}
-
-double get_local_award_bonus(const PLAYER& player)
-{
-    const double loyalty_share = player.personality_loyalty / 200.0;
-    double bonus = 0.0;
-    for (int32_t i = 0; i < player.awards.count; ++i)
-    {
-        const auto* award = static_cast<const PLAYER_AWARD*>(player.awards.items[i]);
-        if (award == nullptr || award->team_id != player.team_id)
-            continue;
-        switch (award->award_id)
-        {
-        case POP_AWARD_PITCHER:
-        case POP_AWARD_HITTER:
-            bonus += loyalty_share + 0.2;
-            break;
-        case POP_AWARD_DEFENSE:
-        case POP_AWARD_ALL_STAR:
-            bonus += loyalty_share + 0.1;
-            break;
-        case POP_AWARD_ROOKIE:
-            bonus += loyalty_share;
-            break;
-        default:
-            break;
-        }
-    }
-    return bonus;
-}
-
 bool is_odd(int32_t value)
 {
     return value % 2 != 0;
 }
+
+struct PASS_ANSWERS
+{
+    bool open = false;
+    const LEAGUE* primary_league = nullptr;
+    int32_t first_open_year = 0;
+};
+
+PASS_ANSWERS& pass_answers()
+{
+    static PASS_ANSWERS answers;
+    return answers;
+}
+
+const LEAGUE* primary_league()
+{
+    const LEAGUE* league = nullptr;
+    if (!POPULARITY_PASS_SCOPE::get(&league, nullptr))
+        league = db != nullptr ? db->get_primary_league() : nullptr;
+    return league;
+}
+
+int32_t first_open_season_year()
+{
+    int32_t year = 0;
+    if (!POPULARITY_PASS_SCOPE::get(nullptr, &year))
+        year = get_first_open_season_year();
+    return year;
+}
+
+// The national and local bonuses of his awards, from one walk of them: each sum is
+// added in the awards' order, as two walks add them.
+class AWARD_BONUSES
+{
+  public:
+    explicit AWARD_BONUSES(const PLAYER& player) : player(player) {}
+    double national()
+    {
+        add_up();
+        return national_bonus;
+    }
+    double local()
+    {
+        add_up();
+        return local_bonus;
+    }
+
+  private:
+    void add_up()
+    {
+        if (added)
+            return;
+        added = true;
+        const double loyalty_share = player.personality_loyalty / 200.0;
+        for (int32_t i = 0; i < player.awards.count; ++i)
+        {
+            const auto* award = static_cast<const PLAYER_AWARD*>(player.awards.items[i]);
+            if (award == nullptr)
+                continue;
+            // The week's and month's awards, most of a veteran's, count for neither.
+            const uint8_t kind = award->award_id;
+            if (kind != POP_AWARD_PITCHER && kind != POP_AWARD_HITTER && kind != POP_AWARD_ROOKIE &&
+                kind != POP_AWARD_DEFENSE && kind != POP_AWARD_ALL_STAR)
+                continue;
+            const LEAGUE* league = db != nullptr ? db->get_league(award->league_id) : nullptr;
+            if (league != nullptr && is_major_league_level(league->league_level))
+                national_bonus += national_award_bonus(kind);
+            if (award->team_id == player.team_id)
+                local_bonus += local_award_bonus(kind, loyalty_share);
+        }
+    }
+    static double national_award_bonus(uint8_t kind)
+    {
+        switch (kind)
+        {
+        case POP_AWARD_PITCHER:
+        case POP_AWARD_HITTER:
+            return 0.4;
+        case POP_AWARD_ROOKIE:
+        case POP_AWARD_ALL_STAR:
+            return 0.3;
+        default:
+            return 0.2; // defence
+        }
+    }
+    static double local_award_bonus(uint8_t kind, double loyalty_share)
+    {
+        switch (kind)
+        {
+        case POP_AWARD_PITCHER:
+        case POP_AWARD_HITTER:
+            return loyalty_share + 0.2;
+        case POP_AWARD_DEFENSE:
+        case POP_AWARD_ALL_STAR:
+            return loyalty_share + 0.1;
+        default:
+            return loyalty_share; // rookie
+        }
+    }
+
+    const PLAYER& player;
+    bool added = false;
+    double national_bonus = 0.0;
+    double local_bonus = 0.0;
+};
 } // namespace player_popularity_impl
+
+POPULARITY_PASS_SCOPE::POPULARITY_PASS_SCOPE()
+{
+    player_popularity_impl::PASS_ANSWERS& answers = player_popularity_impl::pass_answers();
+    if (answers.open)
+        return;
+    opened = true;
+    answers.primary_league = db != nullptr ? db->get_primary_league() : nullptr;
+    answers.first_open_year = get_first_open_season_year();
+    answers.open = true;
+}
+
+POPULARITY_PASS_SCOPE::~POPULARITY_PASS_SCOPE()
+{
+    if (opened)
+        player_popularity_impl::pass_answers() = {};
+}
+
+bool POPULARITY_PASS_SCOPE::get(const LEAGUE** primary_league, int32_t* first_open_year)
+{
+    const player_popularity_impl::PASS_ANSWERS& answers = player_popularity_impl::pass_answers();
+    if (!answers.open)
+        return false;
+    if (primary_league != nullptr)
+        *primary_league = answers.primary_league;
+    if (first_open_year != nullptr)
+        *first_open_year = answers.first_open_year;
+    return true;
+}
 
 PLAYER_GRADE value_to_level_grade(int32_t value, int32_t level)
 {
@@ -551,7 +632,7 @@ double score_season_performance_parts(PLAYER& player, const SEASON_PERFORMANCE_P
 
 namespace player_popularity_impl
 {
-void update_national(PLAYER& player, CAREER_QUESTIONS& career)
+void update_national(PLAYER& player, CAREER_QUESTIONS& career, AWARD_BONUSES& awards)
 {
     if (player.popularity_locked != 0)
         return;
@@ -560,7 +641,7 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career)
         player.national_pop = POP_POPULARITY_DISLIKED;
         return;
     }
-    const LEAGUE* league = db != nullptr ? db->get_primary_league() : nullptr;
+    const LEAGUE* league = primary_league();
     if (league == nullptr)
         return;
     const bool as_pitcher = player.position == POP_POSITION_PITCHER;
@@ -588,7 +669,7 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career)
     p += (player.personality_work_ethic - 100) / 100.0 + (player.personality_intelligence - 100) / 300.0 +
          (player.personality_leader - 100) / 300.0 - (player.personality_greed - 100) / 200.0;
     p += get_career_bonus(career.get(), as_pitcher);
-    p += get_national_award_bonus(player);
+    p += awards.national();
     player.national_pop = static_cast<uint8_t>(round_to_long(clamp_popularity(p)));
 }
 } // namespace player_popularity_impl
@@ -596,7 +677,8 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career)
 void PLAYER::update_national_popularity()
 {
     player_popularity_impl::CAREER_QUESTIONS career(*this);
-    player_popularity_impl::update_national(*this, career);
+    player_popularity_impl::AWARD_BONUSES awards(*this);
+    player_popularity_impl::update_national(*this, career, awards);
 }
 
 void PLAYER::update_popularity()
@@ -605,7 +687,8 @@ void PLAYER::update_popularity()
     if (popularity_locked != 0)
         return;
     CAREER_QUESTIONS career(*this);
-    update_national(*this, career);
+    AWARD_BONUSES awards(*this);
+    update_national(*this, career, awards);
     const TEAM* team = db != nullptr && team_id > 0 ? db->get_team(team_id) : nullptr;
     if (team == nullptr || games_suspended != 0)
     {
@@ -641,7 +724,7 @@ void PLAYER::update_popularity()
     if (!is_odd(h2))
         p -= 0.5;
     p += 0.1 * career.get().seasons_with_team;
-    p += get_local_award_bonus(*this);
+    p += awards.local();
 
     const int32_t local = round_to_long(clamp_popularity(p));
     // Most players are at least as well known at home as in the nation.

@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/world/league.h"
 #include "model/players/player.h"
+#include "model/players/popularity_pass_scope.h"
 #include "model/teams/team.h"
 #include "model/world/division.h"
 #include "model/world/league_event.h"
@@ -69,6 +70,7 @@ void LEAGUE::update_all_player_popularity() const
     // The active list holds every player not retired nor deleted: the retired, more each
     // year, are not looked at. Each player's popularity is his own, so the list's order
     // (a reused slot's player comes last) changes nothing.
+    const POPULARITY_PASS_SCOPE pass;
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);

@@ -544,3 +544,80 @@ TEST_F(PopularityTest, AVeteranIsGradedByThisSeasonsLines)
     }
 }
 } // namespace league_players_test
+
+namespace league_players_test
+{
+// The weekly pass grades every man against the primary league, the major league of the
+// best average rating: with a second major league of level 2400 chosen, the shortstop's
+// (0, 14) gives national 0; while its average is not counted (below 0), league 100 is
+// primary and he is 2.
+TEST_F(PopularityTest, TheWeeklyPassGradesAgainstThePrimaryLeague)
+{
+    LEAGUE* top = new LEAGUE();
+    top->league_id = 300;
+    top->season_year = YEAR;
+    top->league_level = 1;
+    top->position_value_avg[6] = 2400;
+    db->world->leagues.add(top);
+    struct
+    {
+        int32_t top_rating;
+        int32_t expected;
+    } cases[] = {{50, 0}, {-1, 2}};
+    for (const auto& c : cases)
+    {
+        top->avg_rating_overall = c.top_rating;
+        player->national_pop = 6;
+        league->update_all_player_popularity();
+        EXPECT_EQ(player->national_pop, c.expected) << "top league's rating " << c.top_rating;
+        player->update_national_popularity();
+        EXPECT_EQ(player->national_pop, c.expected) << "alone, top league's rating " << c.top_rating;
+    }
+}
+
+// Each award counts once in the nation (season awards of a major league) and once at
+// home (season awards with his present club, each worth his loyalty share more), the
+// week's and month's awards in neither. With his club and a loyalty of 200, national p
+// 1.85 + the nation's bonus; local p national - 0.9 + the home bonus, never below
+// national.
+TEST_F(PopularityTest, TheWeeklyPassCountsEachSeasonAwardWhereItWasWon)
+{
+    constexpr int32_t OTHER_CLUB = 99;
+    struct AWARD
+    {
+        uint8_t kind;
+        int32_t league_id;
+        bool own_club;
+    };
+    struct
+    {
+        const char* what;
+        std::vector<AWARD> awards;
+        int32_t national, local;
+    } cases[] = {
+        {"week awards", {{0, LEAGUE_ID, true}, {0, LEAGUE_ID, true}, {3, LEAGUE_ID, true}}, 2, 2},
+        {"rookie awards of a minor league", {{6, OTHER_LEAGUE_ID, true}, {6, OTHER_LEAGUE_ID, true}}, 2, 3},
+        {"all-star games with another club",
+         {{9, LEAGUE_ID, false}, {9, LEAGUE_ID, false}, {9, LEAGUE_ID, false}},
+         3,
+         3},
+        {"a minor-league pitcher award and a defence award", {{4, OTHER_LEAGUE_ID, true}, {7, LEAGUE_ID, true}}, 2, 3},
+    };
+    for (const auto& c : cases)
+    {
+        make_star();
+        player->personality_loyalty = 200;
+        player->team_id = team->team_id;
+        season->team_id = team->team_id;
+        for (const AWARD& a : c.awards)
+        {
+            add_award(a.kind, a.league_id);
+            static_cast<PLAYER_AWARD*>(player->awards.items[player->awards.count - 1])->team_id =
+                a.own_club ? team->team_id : OTHER_CLUB;
+        }
+        league->update_all_player_popularity();
+        EXPECT_EQ(player->national_pop, c.national) << c.what;
+        EXPECT_EQ(player->local_pop, c.local) << c.what;
+    }
+}
+} // namespace league_players_test
