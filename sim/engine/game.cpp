@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/season_lines.h"
 #include "model/teams/team.h"
@@ -73,10 +74,17 @@ void ask_for_kept_season_lines(const PTRARRAY& players, int32_t at)
     const PLAYER* player = static_cast<const PLAYER*>(players.items[at]);
     if (player == nullptr)
         return;
+    // A batting line is read for its home runs first, when the totals wait: they lie in
+    // the line's second cache line as often as not (the lines are not cache-aligned).
     const PLAYER_KEPT_SEASON_LINES& kept = player->kept_season_lines;
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t k = 0; k < kept.count[side] && k < 2; ++k)
-            __builtin_prefetch(kept.lines[side][k]);
+            if (const void* line = kept.lines[side][k]; line != nullptr)
+            {
+                __builtin_prefetch(line);
+                if (side == 0)
+                    __builtin_prefetch(&static_cast<const BASIC_BATTING_STATS*>(line)->hr);
+            }
 }
 // The club facts a pitcher's fatigue reads, looked up once for the pitchers of one club
 // and organisation in a row instead of once for each: nothing a game's set-up does
