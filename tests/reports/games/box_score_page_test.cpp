@@ -243,6 +243,46 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
     EXPECT_EQ(note, "2B: ");
 }
 
+// The substitution lines and the hits' details name the men in them as every other note
+// does, whatever their names hold: marks to escape, no initial, a name that fills most
+// of a line or more than a line's text.
+TEST_F(BoxScorePageTest, SubstitutionsAndHitDetailsNameTheirMenAsTheNotesDo)
+{
+    const std::string long_last(200, 'x');
+    const std::string longer_last(300, 'y');
+    const struct
+    {
+        const char* first;
+        std::string last;
+        std::string expected;
+    } cases[] = {
+        {"Henry", "Aaron", "H. Aaron"},
+        {"Henry", "O'Neil", "H. O&#039;Neil"},
+        {"&Co", "Smith", "&amp;. Smith"},
+        {"", "Smith", ". Smith"},
+        {"Jo", long_last, "J. " + long_last},
+        {"Jo", long_last + "<", "J. " + long_last + "&#060;"},
+        {"Jo", longer_last, "J. " + longer_last},
+    };
+    PLAYER* replaced = hitter(0, SECOND_BASE);
+    PLAYER* closer = pitcher(1, CLOSER);
+    for (const auto& c : cases)
+    {
+        for (PLAYER* man : {replaced, closer})
+        {
+            man->set_first_name(c.first, database);
+            man->set_last_name(c.last.c_str(), database);
+        }
+        const std::string page = write_page();
+        EXPECT_NE(page.find("a - K. Keller pinch hit for " + c.expected + " in the 9th<br>"), std::string::npos)
+            << c.first << " " << c.last;
+        EXPECT_NE(page.find("3rd Inning off M. Averyson, 2 on, 1 out; 12th Inning off " + c.expected +
+                            ", 1 on, 2 outs) "),
+                  std::string::npos)
+            << c.first << " " << c.last;
+    }
+}
+
 // A man's notes link is kept from one box score to the next: every page links him as
 // his names and the templates read when it is written.
 TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
@@ -527,6 +567,47 @@ TEST_F(BoxScorePageTest, EachBattingNoteNamesItsManWhereverHeStandsInTheRoster)
                                                                                          << notes;
         ASSERT_EQ(roster.items[roster.count - 1], last);
         set_count(last, 0);
+    }
+}
+
+// A man who never batted still has his notes: a defensive replacement's error or passed
+// ball (a fielding line alone), a man with a plate appearance but no line yet.
+TEST_F(BoxScorePageTest, AManWithoutABattingLineIsNamedForWhatHeDidInTheField)
+{
+    enum WHAT
+    {
+        ERROR_ONLY, PASSED_BALL_ONLY, TRIPLE_ONLY
+    };
+    const struct
+    {
+        WHAT what;
+        PLAYER* man;
+        const char* caption;
+    } cases[] = {
+        {ERROR_ONLY, hitter(1, BENCH_INFIELDER), "Errors:"},
+        {PASSED_BALL_ONLY, hitter(1, BENCH_OUTFIELDER), "PB:"},
+        {TRIPLE_ONLY, pitcher(1, FIRST_MIDDLE + 3), "Triples:"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(c.man->game_batting_line, nullptr) << c.caption;
+        ASSERT_EQ(c.man->game_fielding_line, nullptr) << c.caption;
+        ASSERT_EQ(c.man->game_plate_appearances.count, 0) << c.caption;
+        if (c.what == ERROR_ONLY)
+            fielding_line(c.man)->e = 1;
+        else if (c.what == PASSED_BALL_ONLY)
+            fielding_line(c.man)->pb = 1;
+        else
+            plate_appearance(c.man, pitcher(0, FIRST_STARTER), PA_TRIPLE, 4, 1, false, false, false, 0);
+        std::string notes;
+        append_batting_notes(notes, game.get(), 1);
+        // Named in the note's line, after any other man it names.
+        const size_t start = notes.find(std::string(c.caption) + " </b>");
+        ASSERT_NE(start, std::string::npos) << c.caption << "\n" << notes;
+        const std::string line = notes.substr(start, notes.find("<br>", start) - start);
+        const std::string link = std::string("<a href=\"../players/player_") + std::to_string(c.man->id) +
+                                 ".html\">" + get_box_score_short_name(c.man) + "</a>";
+        EXPECT_NE(line.find(link), std::string::npos) << c.caption << "\n" << line;
     }
 }
 
