@@ -1246,9 +1246,15 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
 void append_game_notes(std::string& output, GAME* game)
 {
     using namespace box_score_notes_impl;
+    // The game notes link the player of the game as the summaries link their men where
+    // both link templates join alike (the shipped ones do): his kept link then serves
+    // both, instead of each template's link being made afresh over the other's in turn.
+    TEMPLATES_ENGINE* player = TEMPLATES_ENGINE::load_template_from_cache(NOTES_PLAYER);
+    if (TEMPLATES_ENGINE* summary = TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_PLAYER);
+        player != nullptr && summary != nullptr && player->joins_as(*summary))
+        player = summary;
     BOX_SCORE_NOTES notes(output, TEMPLATES_ENGINE::load_template_from_cache(NOTES_TITLE),
-                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_TEXT),
-                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_PLAYER),
+                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_TEXT), player,
                           TEMPLATES_ENGINE::load_template_from_cache(NOTES_CAPTION));
     notes.add_title("GAME NOTES");
     if (game->player_of_the_game)

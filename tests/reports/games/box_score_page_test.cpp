@@ -328,6 +328,32 @@ TEST_F(BoxScorePageTest, ANotesTextTemplateOfItsOwnWrapsEveryPieceEvenAnEmptyOne
     EXPECT_NE(wrapped.find("Total Bases: </b>" + link + "<i></i><i>, </i><a"), std::string::npos);
 }
 
+// The game notes link the player of the game through their own link template: the
+// shipped one is the summaries' text, and one of its own shows as it reads, on every page.
+TEST_F(BoxScorePageTest, ThePlayerOfTheGameIsLinkedByTheGameNotesOwnTemplate)
+{
+    PLAYER* star = hitter(0, FIRST_BASE);
+    game->player_of_the_game = star;
+    const std::string link = std::string("<a href=\"../players/player_") + std::to_string(star->id) + ".html\">" +
+                             get_box_score_short_name(star) + "</a>";
+    const std::string caption = "Player of the Game: </b>";
+    EXPECT_NE(write_page().find(caption + link + "<br>"), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/game_notes_playername.tpl",
+                          "<em>[%Player_Name]</em>=[%Player_URL]");
+    request_template_check();
+    for (int32_t page = 0; page < 2; ++page)
+    {
+        const std::string own = write_page();
+        EXPECT_NE(own.find(caption + "<em>" + get_box_score_short_name(star) + "</em>=player_" +
+                           std::to_string(star->id) + ".html<br>"),
+                  std::string::npos)
+            << page;
+        // The summaries keep linking him with theirs.
+        EXPECT_NE(own.find("Total Bases: </b>"), std::string::npos);
+        EXPECT_NE(own.find(link), std::string::npos) << page;
+    }
+}
+
 // A notes caption template of one's own wraps every caption, the translated ones with
 // their blank and the ones given whole; one that shows the caption twice shows each
 // twice, and one holding a control character of its own keeps it before the caption.
