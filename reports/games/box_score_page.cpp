@@ -543,6 +543,35 @@ std::string start_team_table(const GAME* game, int32_t side, int32_t header_numb
     return text;
 }
 
+// The page template's slots of its long sections, kept for the template's text they were
+// found in (its serial, never given twice): every box score looks the same names up in
+// the same template.
+constexpr int32_t PAGE_SECTIONS = 11;
+struct PAGE_SLOTS
+{
+    uint64_t serial = 0; // 0: none
+    int32_t slots[PAGE_SECTIONS] = {};
+};
+
+PAGE_SLOTS& kept_page_slots()
+{
+    static PAGE_SLOTS slots;
+    return slots;
+}
+
+// The slots of the names in the page template as it reads now.
+const int32_t* get_page_slots(TEMPLATES_ENGINE* page, const char* const (&names)[PAGE_SECTIONS])
+{
+    PAGE_SLOTS& kept = kept_page_slots();
+    const uint64_t serial = page->get_text_serial();
+    if (serial != 0 && kept.serial == serial)
+        return kept.slots;
+    for (int32_t k = 0; k < PAGE_SECTIONS; ++k)
+        kept.slots[k] = page->find_slot(names[k]);
+    kept.serial = serial;
+    return kept.slots;
+}
+
 std::string make_batting_lines(GAME* game, int32_t side)
 {
     std::string text = start_team_table(game, side, BATTING_HEADER);
@@ -707,6 +736,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
 void forget_kept_box_score_parts()
 {
     using namespace box_score_page_impl;
+    kept_page_slots() = PAGE_SLOTS{};
     kept_club_parts() = KEPT_CLUB_PARTS{};
     kept_inning_titles() = INNING_TITLES{};
     kept_digit_cells() = {};
@@ -773,6 +803,7 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
                 GAME_NOTES = PITCHING_NOTES + GAME_SIDES,
                 SECTIONS
             };
+            static_assert(SECTIONS == PAGE_SECTIONS);
             static const char* const section_names[SECTIONS] = {"Scoreboard",
                                                                 "RECAP",
                                                                 "Linescores_Batting_Visiting_Team",
@@ -801,9 +832,9 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
                 append_pitching_notes(sections[PITCHING_NOTES + side], game, side);
             append_game_notes(sections[GAME_NOTES], game);
             TEMPLATE_FILL fills[SECTIONS];
+            const int32_t* slots = get_page_slots(page, section_names);
             for (int32_t k = 0; k < SECTIONS; ++k)
-                fills[k] = {page->find_slot(section_names[k]), sections[k].data(),
-                            static_cast<int32_t>(sections[k].size())};
+                fills[k] = {slots[k], sections[k].data(), static_cast<int32_t>(sections[k].size())};
             // Kept as a plain page of the report site, which the browser opens from disk;
             // the scoring logs are the game files kept compressed.
             std::string held;

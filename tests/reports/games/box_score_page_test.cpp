@@ -637,6 +637,24 @@ TEST_F(BoxScorePageTest, AManWithoutABattingLineIsNamedForWhatHeDidInTheField)
     }
 }
 
+// The page puts its sections where its template reads now: a page template edited and
+// read again between two pages, with other sections in other places, shows each in its
+// new place.
+TEST_F(BoxScorePageTest, ThePagesSectionsFollowItsTemplateReadAgain)
+{
+    const std::string first = write_page();
+    ASSERT_NE(first.find("<span class=\"section\">GAME NOTES</span>"), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/boxscores_page.tpl",
+                          "<p>[%Game_Notes]</p><p>[%Linescores_Batting_Home_Team]</p>");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_EQ(edited.rfind("<p><span class=\"section\">GAME NOTES</span>", 0), 0u) << edited;
+    EXPECT_NE(edited.find("</p><p><table class=\"data\"><tr class=\"hd\"><td class=\"l\">Home</td>"),
+              std::string::npos)
+        << edited;
+    EXPECT_EQ(edited.find("Away</td>"), std::string::npos) << edited;
+}
+
 // The table rows fill the placeholders of the row templates as they read now: a row
 // template edited and read again between two pages puts each value in its new place.
 TEST_F(BoxScorePageTest, TheTableRowsFollowTheirTemplatesReadAgain)
