@@ -420,7 +420,13 @@ std::string make_scoreboard(GAME* game, const char* date)
             const TEAM* team = game->teams[side];
             std::string name;
             if (team)
-                name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
+            {
+                // One room for the whole name, not one that grows piece by piece.
+                const size_t length = std::strlen(team->name.c_str());
+                const size_t nickname_length = std::strlen(team->nickname.c_str());
+                name.reserve(length + 1 + nickname_length);
+                name.append(team->name.c_str(), length).append(" ", 1).append(team->nickname.c_str(), nickname_length);
+            }
             const CLUB_PART part = side == 0
                                        ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
                                        : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
@@ -432,7 +438,11 @@ std::string make_scoreboard(GAME* game, const char* date)
                 &made);
             board->set_value(side_names[side].name, text.c_str());
         }
+        // The side's cells in one room made for a long game's: grown cell by cell, the
+        // text would move four times a side.
+        constexpr size_t COLUMNS_ROOM = 1024;
         std::string columns;
+        columns.reserve(COLUMNS_ROOM);
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
                 side == 0 ? COLUMN_VALUE_VISITOR : COLUMN_VALUE_HOME))
         {
