@@ -53,6 +53,8 @@ enum BASIC_TEMPLATE : int32_t
     PITCHING_HEADER = 21,
     PITCHING_LINE = 22,
     PITCHING_FOOTER = 23,
+    LEAGUE_TITLE_BAR = 28,
+    LEAGUE_TITLE_BAR_LOGO = 29,
 };
 constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
 constexpr int32_t TEAM_TEXT_RESERVE = 32768;
@@ -156,6 +158,90 @@ const std::string& get_club_part(const TEAM* team, CLUB_PART part, TEMPLATES_ENG
     kept->source = source;
     kept->text.assign(text);
     return kept->text;
+}
+
+// A league's title bar before and after the game's title, kept by league from one page
+// to the next: the bar is the league's name and logo and the page's kind around the
+// matchup, and only the matchup moves between a league's games. The parts stand while
+// the bar's and the logo's templates read as they did when they were made and the
+// league's name and logo file read what they read then; a bar that does not show its
+// title exactly once is made whole every time.
+struct KEPT_TITLE_BAR
+{
+    uint64_t bar_serial = 0; // the bar template's text they were made from; 0: none
+    uint64_t logo_serial = 0; // the logo template's, 0 for a league without a logo
+    std::string name;
+    std::string logo_file;
+    std::string before;
+    std::string after;
+};
+
+struct KEPT_TITLE_BARS
+{
+    std::vector<KEPT_TITLE_BAR> by_league;
+};
+
+KEPT_TITLE_BARS& kept_title_bars()
+{
+    static KEPT_TITLE_BARS bars;
+    return bars;
+}
+
+KEPT_TITLE_BAR* find_title_bar(const LEAGUE* league)
+{
+    constexpr int32_t MOST_LEAGUES = 1 << 12;
+    if (league->league_id <= 0 || league->league_id >= MOST_LEAGUES)
+        return nullptr;
+    auto& by_league = kept_title_bars().by_league;
+    const auto at = static_cast<size_t>(league->league_id);
+    if (at >= by_league.size())
+        by_league.resize(at + 1);
+    return &by_league[at];
+}
+
+// The bar make_league_title_bar makes for the box scores of the league and the game's
+// title, in made.
+const std::string& get_title_bar(const LEAGUE* league, const std::string& title, std::string* made)
+{
+    constexpr const char* KIND = "Box Scores";
+    const TEMPLATES_ENGINE* bar = TEMPLATES_ENGINE::load_template_from_cache(LEAGUE_TITLE_BAR);
+    const bool logo = league->logo_file.length() > 0;
+    const TEMPLATES_ENGINE* logo_template = logo ? TEMPLATES_ENGINE::load_template_from_cache(LEAGUE_TITLE_BAR_LOGO) : nullptr;
+    const uint64_t bar_serial = bar != nullptr ? bar->get_text_serial() : 0;
+    const uint64_t logo_serial = logo_template != nullptr ? logo_template->get_text_serial() : 0;
+    KEPT_TITLE_BAR* kept = bar_serial != 0 && (!logo || logo_serial != 0) ? find_title_bar(league) : nullptr;
+    const char* name = league->name.c_str();
+    const char* logo_file = league->logo_file.c_str();
+    if (kept != nullptr && !(kept->bar_serial == bar_serial && kept->logo_serial == logo_serial &&
+                             kept->name == name && kept->logo_file == logo_file))
+    {
+        // The mark stands where the title goes: the bar escapes none of it.
+        kept->bar_serial = 0;
+        const KWEL_STRING probe = make_league_title_bar(league, KIND, "\x01");
+        const std::string_view text(probe.c_str());
+        const size_t at = text.find('\x01');
+        if (at != std::string_view::npos && text.find('\x01', at + 1) == std::string_view::npos)
+        {
+            kept->before.assign(text.substr(0, at));
+            kept->after.assign(text.substr(at + 1));
+            kept->name.assign(name);
+            kept->logo_file.assign(logo_file);
+            kept->bar_serial = bar_serial;
+            kept->logo_serial = logo_serial;
+        }
+    }
+    if (kept == nullptr || kept->bar_serial == 0)
+    {
+        made->assign(make_league_title_bar(league, KIND, title.c_str()).c_str());
+        return *made;
+    }
+    // The title escaped as the bar escapes its values.
+    made->reserve(kept->before.size() + title.size() + kept->after.size() + 16);
+    made->assign(kept->before);
+    for (const char c : title)
+        append_html_escaped_char(*made, c);
+    made->append(kept->after);
+    return *made;
 }
 
 // The slots of a row template's names and the plan of its placeholders, kept for the
@@ -747,6 +833,7 @@ void forget_kept_box_score_parts()
 {
     using namespace box_score_page_impl;
     kept_page_slots() = PAGE_SLOTS{};
+    kept_title_bars() = KEPT_TITLE_BARS{};
     kept_club_parts() = KEPT_CLUB_PARTS{};
     kept_inning_titles() = INNING_TITLES{};
     kept_digit_cells() = {};
@@ -798,7 +885,8 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
                 title.append(" Box Scores, ").append(matchup).append(", ");
                 title.append(date.c_str());
                 page->set_escaped_value("Title", title.c_str());
-                page->set_value("LEAGUE_TITLE_BAR", make_league_title_bar(league, "Box Scores", matchup.c_str()).c_str());
+                std::string bar;
+                page->set_value("LEAGUE_TITLE_BAR", get_title_bar(league, matchup, &bar).c_str());
             }
             // The page's long sections are joined into its bytes from where they were
             // made, not copied into the page's values first.

@@ -655,6 +655,37 @@ TEST_F(BoxScorePageTest, ThePagesSectionsFollowItsTemplateReadAgain)
     EXPECT_EQ(edited.find("Away</td>"), std::string::npos) << edited;
 }
 
+// The title bar names the page's league and game as they read now: from one page to the
+// next it follows the league's new name and logo, other clubs (escaped) and its
+// template read again.
+TEST_F(BoxScorePageTest, TheTitleBarFollowsTheLeagueItsClubsAndItsTemplate)
+{
+    const auto escaped = [](const char* text) { return std::string(get_html_escaped_string(KWEL_STRING(text)).c_str()); };
+    EXPECT_NE(write_page().find("<span class=\"league\">Fixture League</span><br><span class=\"title\">Away Away at "
+                                "Home Home</span>"),
+              std::string::npos);
+    game->league->name = "Other & League";
+    teams[0]->name = "Bad <Co>";
+    const std::string renamed = write_page();
+    EXPECT_NE(renamed.find("<span class=\"league\">" + escaped("Other & League") +
+                           "</span><br><span class=\"title\">" + escaped("Bad <Co> Away at Home Home") + "</span>"),
+              std::string::npos)
+        << renamed;
+    for (const char* logo : {"fx.png", "gx.png"})
+    {
+        game->league->logo_file = logo;
+        EXPECT_NE(write_page().find(std::string("../images/") + logo), std::string::npos) << logo;
+    }
+    game->league->logo_file = "";
+    kwel_test::write_file(paths.custom + "/templates/league_title_bar.tpl", "<h1>[%TITLE] / [%LEAGUE_NAME]</h1>");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_NE(edited.find("<h1>" + escaped("Bad <Co> Away at Home Home") + " / " + escaped("Other & League") + "</h1>"),
+              std::string::npos)
+        << edited;
+    EXPECT_EQ(edited.find("x.png"), std::string::npos);
+}
+
 // The table rows fill the placeholders of the row templates as they read now: a row
 // template edited and read again between two pages puts each value in its new place.
 TEST_F(BoxScorePageTest, TheTableRowsFollowTheirTemplatesReadAgain)
