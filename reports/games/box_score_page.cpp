@@ -235,11 +235,14 @@ const std::string& get_title_bar(const LEAGUE* league, const std::string& title,
         made->assign(make_league_title_bar(league, KIND, title.c_str()).c_str());
         return *made;
     }
-    // The title escaped as the bar escapes its values.
+    // The title escaped as the bar escapes its values: most titles hold nothing to
+    // escape, and go in whole up to the first sign that does.
     made->reserve(kept->before.size() + title.size() + kept->after.size() + 16);
     made->assign(kept->before);
-    for (const char c : title)
-        append_html_escaped_char(*made, c);
+    const size_t plain = std::strcspn(title.c_str(), "&<>\"'");
+    made->append(title, 0, plain);
+    for (size_t i = plain; i < title.size(); ++i)
+        append_html_escaped_char(*made, title[i]);
     made->append(kept->after);
     return *made;
 }
