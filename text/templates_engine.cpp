@@ -604,6 +604,24 @@ const char* TEMPLATES_ENGINE::get_placeholder_name(int32_t index) const
     return index >= 0 && index < placeholder_count ? placeholder_names[index] : nullptr;
 }
 
+bool TEMPLATES_ENGINE::joins_as(const TEMPLATES_ENGINE& other) const
+{
+    const auto same_bytes = [](const char* a, int32_t a_length, const char* b, int32_t b_length)
+    { return a_length == b_length && (a_length <= 0 || std::memcmp(a, b, static_cast<size_t>(a_length)) == 0); };
+    if (placeholder_count != other.placeholder_count ||
+        !same_bytes(leading_text, leading_length, other.leading_text, other.leading_length))
+        return false;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        const char* name = placeholder_names[i] != nullptr ? placeholder_names[i] : "";
+        const char* other_name = other.placeholder_names[i] != nullptr ? other.placeholder_names[i] : "";
+        if (std::strcmp(name, other_name) != 0 || same_name_next[i] != other.same_name_next[i] ||
+            !same_bytes(segments[i], segment_lengths[i], other.segments[i], other.segment_lengths[i]))
+            return false;
+    }
+    return true;
+}
+
 namespace templates_engine_impl
 {
 uint64_t next_text_serial()

@@ -139,6 +139,11 @@ class TEMPLATES_ENGINE
     // engine's text is read again or freed, so a text made from the template and kept
     // beside this number is known to be what the template would make now.
     uint64_t get_text_serial() const { return text_serial; }
+    // Whether the other engine joins every set of values into the same text as this
+    // one: the same leading text, placeholders of the same names in the same order and
+    // the same segments between them (two files of one text, as two pages' link
+    // templates often are).
+    bool joins_as(const TEMPLATES_ENGINE& other) const;
 
     // The template cache's round in which this engine's file was last checked (see
     // request_template_check), kept here so that the many requests within one round

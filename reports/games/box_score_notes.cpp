@@ -139,6 +139,79 @@ const PLAYER* find_player(int32_t id)
     return db ? db->get_player(id) : nullptr;
 }
 
+// A note's text put together in a room of its own and appended to its string in one
+// piece: a hit's details or a substitution is some fifteen short pieces (words, numbers,
+// a short name), each otherwise a call of the string's own append that asks its room
+// again. A piece that does not fit sends what was put together, then itself, straight
+// on, so the bytes are the same however long a translation runs.
+class NOTE_PIECES
+{
+  public:
+    explicit NOTE_PIECES(std::string& out) : out(out) {}
+    NOTE_PIECES(const NOTE_PIECES&) = delete;
+    NOTE_PIECES& operator=(const NOTE_PIECES&) = delete;
+    ~NOTE_PIECES() { flush(); }
+
+    void add(const char* text, size_t length)
+    {
+        if (length > ROOM - used)
+        {
+            flush();
+            out.append(text, length);
+            return;
+        }
+        std::memcpy(room + used, text, length);
+        used += length;
+    }
+    void add(const char* text) { add(text, std::strlen(text)); }
+    void add(char c)
+    {
+        if (used == ROOM)
+            flush();
+        room[used++] = c;
+    }
+    void add_number(int32_t n)
+    {
+        char digits[LONG_TEXT_SIZE];
+        add(digits, static_cast<size_t>(write_long_text(digits, n) - digits));
+    }
+    // "J. Smith" as append_box_score_short_name writes it: the usual name, with nothing
+    // to escape, in place; any other through it.
+    void add_short_name(const PLAYER* player)
+    {
+        if (!player || player->first_name == nullptr || player->last_name == nullptr)
+            return;
+        const char* last = player->get_last_name();
+        const size_t last_length = std::strlen(last);
+        const char initial = player->get_first_name()[0];
+        constexpr const char* ESCAPED = "&<>\"'";
+        if (last_length + 3 > ROOM - used || std::strpbrk(last, ESCAPED) != nullptr ||
+            (initial != '\0' && std::strchr(ESCAPED, initial) != nullptr))
+        {
+            flush();
+            append_box_score_short_name(out, player);
+            return;
+        }
+        if (initial != '\0')
+            room[used++] = initial;
+        room[used++] = '.';
+        room[used++] = ' ';
+        std::memcpy(room + used, last, last_length);
+        used += last_length;
+    }
+    void flush()
+    {
+        out.append(room, used);
+        used = 0;
+    }
+
+  private:
+    static constexpr size_t ROOM = 240;
+    std::string& out;
+    size_t used = 0;
+    char room[ROOM];
+};
+
 // The decimal text of n appended to out.
 void append_number(std::string& out, int32_t n)
 {
@@ -146,18 +219,12 @@ void append_number(std::string& out, int32_t n)
     out.append(digits, static_cast<size_t>(write_long_text(digits, n) - digits));
 }
 
-// "7th" appended to out, as long_to_ordinal_string writes it.
-void append_ordinal(std::string& out, int32_t n)
-{
-    append_number(out, n);
-    out.append(get_ordinal_suffix(n));
-}
-
 // "7th Inning off J. Smith, 2 on, 1 out" for each plate appearance of the result,
 // appended to out: each man's hits of a kind are written straight into his note's text.
 void append_hit_details(std::string& out, const PLAYER* player, int32_t result)
 {
     bool first = true;
+    NOTE_PIECES text(out);
     const PTRARRAY& appearances = player->game_plate_appearances;
     for (int32_t i = 0; i < appearances.count; ++i)
     {
@@ -165,21 +232,25 @@ void append_hit_details(std::string& out, const PLAYER* player, int32_t result)
         if (!pa || pa->result != result)
             continue;
         if (!first)
-            out.append("; ", 2);
+            text.add("; ", 2);
         first = false;
         const int32_t on_base = (pa->runner_on_first != 0) + (pa->runner_on_second != 0) + (pa->runner_on_third != 0);
-        append_ordinal(out, pa->inning);
-        out.push_back(' ');
-        out.append(translate("Inning")).push_back(' ');
-        out.append(translate("off")).push_back(' ');
-        append_box_score_short_name(out, find_player(pa->pitcher_id));
-        out.append(", ", 2);
-        append_number(out, on_base);
-        out.push_back(' ');
-        out.append(translate("on")).append(", ", 2);
-        append_number(out, pa->outs);
-        out.push_back(' ');
-        out.append(translate(pa->outs == 1 ? "out" : "outs"));
+        text.add_number(pa->inning);
+        text.add(get_ordinal_suffix(pa->inning));
+        text.add(' ');
+        text.add(translate("Inning"));
+        text.add(' ');
+        text.add(translate("off"));
+        text.add(' ');
+        text.add_short_name(find_player(pa->pitcher_id));
+        text.add(", ", 2);
+        text.add_number(on_base);
+        text.add(' ');
+        text.add(translate("on"));
+        text.add(", ", 2);
+        text.add_number(pa->outs);
+        text.add(' ');
+        text.add(translate(pa->outs == 1 ? "out" : "outs"));
     }
 }
 
@@ -325,15 +396,23 @@ void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
             verb = "pinch hit for";
         else if (player->game.game_entry_position == GAME_POSITION_PINCH_RUNNER)
             verb = "pinch ran for";
-        text.assign(1, static_cast<char>(96 + letter)).append(" - ", 3);
-        append_box_score_short_name(text, player);
-        text.push_back(' ');
-        text.append(translate(verb)).push_back(' ');
-        append_box_score_short_name(text, find_player(player->game.game_replaced_player));
-        text.push_back(' ');
-        text.append(translate("in the")).push_back(' ');
-        append_ordinal(text, player->game.game_entry_inning);
-        text.append("<br>", 4);
+        text.clear();
+        {
+            NOTE_PIECES pieces(text);
+            pieces.add(static_cast<char>(96 + letter));
+            pieces.add(" - ", 3);
+            pieces.add_short_name(player);
+            pieces.add(' ');
+            pieces.add(translate(verb));
+            pieces.add(' ');
+            pieces.add_short_name(find_player(player->game.game_replaced_player));
+            pieces.add(' ');
+            pieces.add(translate("in the"));
+            pieces.add(' ');
+            pieces.add_number(player->game.game_entry_inning);
+            pieces.add(get_ordinal_suffix(player->game.game_entry_inning));
+            pieces.add("<br>", 4);
+        }
         notes.add_text(text);
         any = true;
     }
@@ -396,12 +475,29 @@ MAN_COUNTS count_man(const PLAYER* player)
     return counts;
 }
 
-// The roster's men counted, and each count's largest over them: a note whose largest is
-// not above 0 names nobody, and its walk of the roster is spared. Most notes of most
-// games name nobody (triples, sacrifices, steals, errors).
+// A man of the roster who took part in the game, with what he counted.
+struct COUNTED_MAN
+{
+    PLAYER* player;
+    MAN_COUNTS counts;
+};
+
+// Whether the man has anything to count: a man without a plate appearance, a batting
+// line or a fielding line counts 0 of every kind (his lines read as empty ones), as half
+// of every roster does (the bench and the bullpen left unused).
+bool took_part(const PLAYER& player)
+{
+    return player.game_plate_appearances.count > 0 || player.game_batting_line != nullptr ||
+           player.game_fielding_line != nullptr;
+}
+
+// The roster's men who took part counted, in the roster's order, and each count's
+// largest over them: a note whose largest is not above 0 names nobody, and its walk of
+// the men is spared. Most notes of most games name nobody (triples, sacrifices, steals,
+// errors); the others walk only the men who could be named.
 struct ROSTER_COUNTS
 {
-    std::vector<MAN_COUNTS> men;
+    std::vector<COUNTED_MAN> men;
     MAN_COUNTS most;
 
     bool names_anyone(COUNTED kind) const { return most.values[kind] > 0; }
@@ -413,16 +509,18 @@ ROSTER_COUNTS count_roster(const PTRARRAY& roster)
     counts.men.reserve(static_cast<size_t>(roster.count));
     for (int32_t i = 0; i < roster.count; ++i)
     {
-        const MAN_COUNTS& man = counts.men.emplace_back(count_man(static_cast<const PLAYER*>(roster.items[i])));
+        auto* player = static_cast<PLAYER*>(roster.items[i]);
+        if (!took_part(*player))
+            continue;
+        const MAN_COUNTS& man = counts.men.emplace_back(COUNTED_MAN{player, count_man(player)}).counts;
         for (int32_t k = 0; k < COUNTED_KINDS; ++k)
             counts.most.values[k] = std::max(counts.most.values[k], man.values[k]);
     }
     return counts;
 }
 
-void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const ROSTER_COUNTS& counts)
+void append_hit_notes(BOX_SCORE_NOTES& notes, const ROSTER_COUNTS& counts)
 {
-    const std::vector<MAN_COUNTS>& counted = counts.men;
     static const HIT_NOTE hit_notes[] = {
         {"Doubles:", PA_DOUBLE, &SHOWN_SEASON_BATTING::d, &BATTING_STATS::d},
         {"Triples:", PA_TRIPLE, &SHOWN_SEASON_BATTING::t, &BATTING_STATS::t},
@@ -436,14 +534,14 @@ void append_hit_notes(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const ROST
         if (!counts.names_anyone(hit_counts[kind]))
             continue;
         PLAYER_NOTE note(notes, hit.caption, false);
-        for (int32_t i = 0; i < roster.count; ++i)
+        for (const COUNTED_MAN& man : counts.men)
         {
             // The man's plate appearances of the result, counted by the same test the
             // details below pass over the others with.
-            const int32_t count = counted[static_cast<size_t>(i)].values[hit_counts[kind]];
+            const int32_t count = man.counts.values[hit_counts[kind]];
             if (count == 0)
                 continue;
-            const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+            const PLAYER* player = man.player;
             text.clear();
             if (count > 1)
             {
@@ -476,20 +574,18 @@ int32_t total_bases(const PLAYER* p)
     return g.h > 0 ? g.h + g.d + 2 * g.t + 3 * g.hr : 0;
 }
 
-void append_count_note(BOX_SCORE_NOTES& notes, const PTRARRAY& roster, const ROSTER_COUNTS& counts,
-                       const COUNT_NOTE& kind)
+void append_count_note(BOX_SCORE_NOTES& notes, const ROSTER_COUNTS& counts, const COUNT_NOTE& kind)
 {
     if (!counts.names_anyone(kind.counted))
         return;
-    const std::vector<MAN_COUNTS>& counted = counts.men;
     PLAYER_NOTE note(notes, kind.caption, true);
-    for (int32_t i = 0; i < roster.count; ++i)
+    for (const COUNTED_MAN& man : counts.men)
     {
-        const int32_t n = counted[static_cast<size_t>(i)].values[kind.counted];
+        const int32_t n = man.counts.values[kind.counted];
         if (n > 0)
         {
             char text[LONG_TEXT_SIZE + 1];
-            note.add(static_cast<const PLAYER*>(roster.items[i]), text, write_count_above(text, n, kind.shown_above));
+            note.add(man.player, text, write_count_above(text, n, kind.shown_above));
         }
     }
     if (note.wrote())
@@ -961,7 +1057,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     append_substitutions(notes, roster);
     notes.add_title("BATTING");
     const ROSTER_COUNTS counted = count_roster(roster);
-    append_hit_notes(notes, roster, counted);
+    append_hit_notes(notes, counted);
     static const COUNT_NOTE batting_counts[] = {
         {"Total Bases:", COUNTED_TOTAL_BASES, 1},
         {"2-out RBI:", COUNTED_TWO_OUT_RBI, 1},
@@ -971,7 +1067,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
         {"Sac Fly:", COUNTED_SAC_FLIES, 1},
     };
     for (const COUNT_NOTE& kind : batting_counts)
-        append_count_note(notes, roster, counted, kind);
+        append_count_note(notes, counted, kind);
     notes.add_caption(translate("Team LOB: "));
     notes.add_text(number(game->left_on_base[side]) + "<br>");
 
@@ -992,10 +1088,10 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
         if (!counted.names_anyone(kind.game_count))
             continue;
         PLAYER_NOTE note(notes, kind.caption, true);
-        for (int32_t i = 0; i < roster.count; ++i)
+        for (const COUNTED_MAN& man : counted.men)
         {
-            const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
-            const int32_t n = counted.men[static_cast<size_t>(i)].values[kind.game_count];
+            const PLAYER* player = man.player;
+            const int32_t n = man.counts.values[kind.game_count];
             if (n <= 0)
                 continue;
             running.open();
@@ -1011,10 +1107,10 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     {
         PLAYER_NOTE note(notes, "Errors:", true);
         const bool regular = game->get_game_type() == GAME_TYPE_REGULAR_SEASON;
-        for (int32_t i = 0; i < roster.count; ++i)
+        for (const COUNTED_MAN& man : counted.men)
         {
-            PLAYER* player = static_cast<PLAYER*>(roster.items[i]);
-            const int32_t n = counted.men[static_cast<size_t>(i)].values[COUNTED_ERRORS];
+            PLAYER* player = man.player;
+            const int32_t n = man.counts.values[COUNTED_ERRORS];
             if (n <= 0)
                 continue;
             fielding.open();
@@ -1037,7 +1133,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     append_team_play_note(notes, "Triple Plays:", game->triple_plays[side], game->triple_play_text[side]);
     if (counted.names_anyone(COUNTED_PASSED_BALLS))
         fielding.open();
-    append_count_note(notes, roster, counted, COUNT_NOTE{"PB:", COUNTED_PASSED_BALLS, 1});
+    append_count_note(notes, counted, COUNT_NOTE{"PB:", COUNTED_PASSED_BALLS, 1});
     notes.add_text("<br>");
 }
 
@@ -1150,9 +1246,15 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
 void append_game_notes(std::string& output, GAME* game)
 {
     using namespace box_score_notes_impl;
+    // The game notes link the player of the game as the summaries link their men where
+    // both link templates join alike (the shipped ones do): his kept link then serves
+    // both, instead of each template's link being made afresh over the other's in turn.
+    TEMPLATES_ENGINE* player = TEMPLATES_ENGINE::load_template_from_cache(NOTES_PLAYER);
+    if (TEMPLATES_ENGINE* summary = TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_PLAYER);
+        player != nullptr && summary != nullptr && player->joins_as(*summary))
+        player = summary;
     BOX_SCORE_NOTES notes(output, TEMPLATES_ENGINE::load_template_from_cache(NOTES_TITLE),
-                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_TEXT),
-                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_PLAYER),
+                          TEMPLATES_ENGINE::load_template_from_cache(NOTES_TEXT), player,
                           TEMPLATES_ENGINE::load_template_from_cache(NOTES_CAPTION));
     notes.add_title("GAME NOTES");
     if (game->player_of_the_game)

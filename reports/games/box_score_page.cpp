@@ -53,6 +53,8 @@ enum BASIC_TEMPLATE : int32_t
     PITCHING_HEADER = 21,
     PITCHING_LINE = 22,
     PITCHING_FOOTER = 23,
+    LEAGUE_TITLE_BAR = 28,
+    LEAGUE_TITLE_BAR_LOGO = 29,
 };
 constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
 constexpr int32_t TEAM_TEXT_RESERVE = 32768;
@@ -156,6 +158,93 @@ const std::string& get_club_part(const TEAM* team, CLUB_PART part, TEMPLATES_ENG
     kept->source = source;
     kept->text.assign(text);
     return kept->text;
+}
+
+// A league's title bar before and after the game's title, kept by league from one page
+// to the next: the bar is the league's name and logo and the page's kind around the
+// matchup, and only the matchup moves between a league's games. The parts stand while
+// the bar's and the logo's templates read as they did when they were made and the
+// league's name and logo file read what they read then; a bar that does not show its
+// title exactly once is made whole every time.
+struct KEPT_TITLE_BAR
+{
+    uint64_t bar_serial = 0; // the bar template's text they were made from; 0: none
+    uint64_t logo_serial = 0; // the logo template's, 0 for a league without a logo
+    std::string name;
+    std::string logo_file;
+    std::string before;
+    std::string after;
+};
+
+struct KEPT_TITLE_BARS
+{
+    std::vector<KEPT_TITLE_BAR> by_league;
+};
+
+KEPT_TITLE_BARS& kept_title_bars()
+{
+    static KEPT_TITLE_BARS bars;
+    return bars;
+}
+
+KEPT_TITLE_BAR* find_title_bar(const LEAGUE* league)
+{
+    constexpr int32_t MOST_LEAGUES = 1 << 12;
+    if (league->league_id <= 0 || league->league_id >= MOST_LEAGUES)
+        return nullptr;
+    auto& by_league = kept_title_bars().by_league;
+    const auto at = static_cast<size_t>(league->league_id);
+    if (at >= by_league.size())
+        by_league.resize(at + 1);
+    return &by_league[at];
+}
+
+// The bar make_league_title_bar makes for the box scores of the league and the game's
+// title, in made.
+const std::string& get_title_bar(const LEAGUE* league, const std::string& title, std::string* made)
+{
+    constexpr const char* KIND = "Box Scores";
+    const TEMPLATES_ENGINE* bar = TEMPLATES_ENGINE::load_template_from_cache(LEAGUE_TITLE_BAR);
+    const bool logo = league->logo_file.length() > 0;
+    const TEMPLATES_ENGINE* logo_template = logo ? TEMPLATES_ENGINE::load_template_from_cache(LEAGUE_TITLE_BAR_LOGO) : nullptr;
+    const uint64_t bar_serial = bar != nullptr ? bar->get_text_serial() : 0;
+    const uint64_t logo_serial = logo_template != nullptr ? logo_template->get_text_serial() : 0;
+    KEPT_TITLE_BAR* kept = bar_serial != 0 && (!logo || logo_serial != 0) ? find_title_bar(league) : nullptr;
+    const char* name = league->name.c_str();
+    const char* logo_file = league->logo_file.c_str();
+    if (kept != nullptr && !(kept->bar_serial == bar_serial && kept->logo_serial == logo_serial &&
+                             kept->name == name && kept->logo_file == logo_file))
+    {
+        // The mark stands where the title goes: the bar escapes none of it.
+        kept->bar_serial = 0;
+        const KWEL_STRING probe = make_league_title_bar(league, KIND, "\x01");
+        const std::string_view text(probe.c_str());
+        const size_t at = text.find('\x01');
+        if (at != std::string_view::npos && text.find('\x01', at + 1) == std::string_view::npos)
+        {
+            kept->before.assign(text.substr(0, at));
+            kept->after.assign(text.substr(at + 1));
+            kept->name.assign(name);
+            kept->logo_file.assign(logo_file);
+            kept->bar_serial = bar_serial;
+            kept->logo_serial = logo_serial;
+        }
+    }
+    if (kept == nullptr || kept->bar_serial == 0)
+    {
+        made->assign(make_league_title_bar(league, KIND, title.c_str()).c_str());
+        return *made;
+    }
+    // The title escaped as the bar escapes its values: most titles hold nothing to
+    // escape, and go in whole up to the first sign that does.
+    made->reserve(kept->before.size() + title.size() + kept->after.size() + 16);
+    made->assign(kept->before);
+    const size_t plain = std::strcspn(title.c_str(), "&<>\"'");
+    made->append(title, 0, plain);
+    for (size_t i = plain; i < title.size(); ++i)
+        append_html_escaped_char(*made, title[i]);
+    made->append(kept->after);
+    return *made;
 }
 
 // The slots of a row template's names and the plan of its placeholders, kept for the
@@ -420,7 +509,13 @@ std::string make_scoreboard(GAME* game, const char* date)
             const TEAM* team = game->teams[side];
             std::string name;
             if (team)
-                name.append(team->name.c_str()).append(" ").append(team->nickname.c_str());
+            {
+                // One room for the whole name, not one that grows piece by piece.
+                const size_t length = std::strlen(team->name.c_str());
+                const size_t nickname_length = std::strlen(team->nickname.c_str());
+                name.reserve(length + 1 + nickname_length);
+                name.append(team->name.c_str(), length).append(" ", 1).append(team->nickname.c_str(), nickname_length);
+            }
             const CLUB_PART part = side == 0
                                        ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
                                        : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
@@ -432,7 +527,11 @@ std::string make_scoreboard(GAME* game, const char* date)
                 &made);
             board->set_value(side_names[side].name, text.c_str());
         }
+        // The side's cells in one room made for a long game's: grown cell by cell, the
+        // text would move four times a side.
+        constexpr size_t COLUMNS_ROOM = 1024;
         std::string columns;
+        columns.reserve(COLUMNS_ROOM);
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
                 side == 0 ? COLUMN_VALUE_VISITOR : COLUMN_VALUE_HOME))
         {
@@ -541,6 +640,35 @@ std::string start_team_table(const GAME* game, int32_t side, int32_t header_numb
             &made));
     }
     return text;
+}
+
+// The page template's slots of its long sections, kept for the template's text they were
+// found in (its serial, never given twice): every box score looks the same names up in
+// the same template.
+constexpr int32_t PAGE_SECTIONS = 11;
+struct PAGE_SLOTS
+{
+    uint64_t serial = 0; // 0: none
+    int32_t slots[PAGE_SECTIONS] = {};
+};
+
+PAGE_SLOTS& kept_page_slots()
+{
+    static PAGE_SLOTS slots;
+    return slots;
+}
+
+// The slots of the names in the page template as it reads now.
+const int32_t* get_page_slots(TEMPLATES_ENGINE* page, const char* const (&names)[PAGE_SECTIONS])
+{
+    PAGE_SLOTS& kept = kept_page_slots();
+    const uint64_t serial = page->get_text_serial();
+    if (serial != 0 && kept.serial == serial)
+        return kept.slots;
+    for (int32_t k = 0; k < PAGE_SECTIONS; ++k)
+        kept.slots[k] = page->find_slot(names[k]);
+    kept.serial = serial;
+    return kept.slots;
 }
 
 std::string make_batting_lines(GAME* game, int32_t side)
@@ -707,6 +835,8 @@ std::string make_pitching_lines(GAME* game, int32_t side)
 void forget_kept_box_score_parts()
 {
     using namespace box_score_page_impl;
+    kept_page_slots() = PAGE_SLOTS{};
+    kept_title_bars() = KEPT_TITLE_BARS{};
     kept_club_parts() = KEPT_CLUB_PARTS{};
     kept_inning_titles() = INNING_TITLES{};
     kept_digit_cells() = {};
@@ -758,7 +888,8 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
                 title.append(" Box Scores, ").append(matchup).append(", ");
                 title.append(date.c_str());
                 page->set_escaped_value("Title", title.c_str());
-                page->set_value("LEAGUE_TITLE_BAR", make_league_title_bar(league, "Box Scores", matchup.c_str()).c_str());
+                std::string bar;
+                page->set_value("LEAGUE_TITLE_BAR", get_title_bar(league, matchup, &bar).c_str());
             }
             // The page's long sections are joined into its bytes from where they were
             // made, not copied into the page's values first.
@@ -773,6 +904,7 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
                 GAME_NOTES = PITCHING_NOTES + GAME_SIDES,
                 SECTIONS
             };
+            static_assert(SECTIONS == PAGE_SECTIONS);
             static const char* const section_names[SECTIONS] = {"Scoreboard",
                                                                 "RECAP",
                                                                 "Linescores_Batting_Visiting_Team",
@@ -801,9 +933,9 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
                 append_pitching_notes(sections[PITCHING_NOTES + side], game, side);
             append_game_notes(sections[GAME_NOTES], game);
             TEMPLATE_FILL fills[SECTIONS];
+            const int32_t* slots = get_page_slots(page, section_names);
             for (int32_t k = 0; k < SECTIONS; ++k)
-                fills[k] = {page->find_slot(section_names[k]), sections[k].data(),
-                            static_cast<int32_t>(sections[k].size())};
+                fills[k] = {slots[k], sections[k].data(), static_cast<int32_t>(sections[k].size())};
             // Kept as a plain page of the report site, which the browser opens from disk;
             // the scoring logs are the game files kept compressed.
             std::string held;

@@ -539,6 +539,44 @@ TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
     }
 }
 
+// Two engines join alike only where every value lands among the same bytes: the same
+// leading text, names in the same order and the same segments, the last one included.
+TEST_F(TemplatesEngineTest, EnginesJoinAlikeOnlyOfTheSameText)
+{
+    text_settings.compress_html = false;
+    const struct
+    {
+        const char* first;
+        const char* second;
+        bool alike;
+    } cases[] = {
+        {"<a href=\"[%Url]\">[%Name]</a>", "<a href=\"[%Url]\">[%Name]</a>", true},
+        {"<b>[%Url]|[%Name]", "<i>[%Url]|[%Name]", false},
+        {"[%Url]|[%Name]</a>", "[%Url]/[%Name]</a>", false},
+        {"[%Url]|[%Name]</a>", "[%Url]|[%Name]</b>", false},
+        {"[%Url]|[%Name]", "[%Name]|[%Url]", false},
+        {"[%Url]|[%Name]", "[%Url]|[%Title]", false},
+        {"[%Url]|[%Url]", "[%Url]|[%Name]", false},
+        {"[%Url]|[%Name]", "[%Url]|[%Name]|[%Name]", false},
+        {"no placeholders", "no placeholders", true},
+        {"no placeholders", "no placeholder", false},
+    };
+    int32_t number = 0;
+    for (const auto& c : cases)
+    {
+        const std::string first = "alike" + std::to_string(number) + "a.tpl";
+        const std::string second = "alike" + std::to_string(number++) + "b.tpl";
+        write_template(first, c.first);
+        write_template(second, c.second);
+        TEMPLATES_ENGINE a;
+        TEMPLATES_ENGINE b;
+        ASSERT_TRUE(a.load_template_file(first.c_str(), TEMPLATE_KIND_REPORT));
+        ASSERT_TRUE(b.load_template_file(second.c_str(), TEMPLATE_KIND_REPORT));
+        EXPECT_EQ(a.joins_as(b), c.alike) << c.first << " / " << c.second;
+        EXPECT_EQ(b.joins_as(a), c.alike) << c.second << " / " << c.first;
+    }
+}
+
 // A page's bytes made from fills read where they lie are the bytes the view gives for the
 // same values set over the engine's own: plain or not (a character from 0x80 or an escape
 // run in a fill, in an own value or in the template), control characters blanked in

@@ -243,6 +243,46 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
     EXPECT_EQ(note, "2B: ");
 }
 
+// The substitution lines and the hits' details name the men in them as every other note
+// does, whatever their names hold: marks to escape, no initial, a name that fills most
+// of a line or more than a line's text.
+TEST_F(BoxScorePageTest, SubstitutionsAndHitDetailsNameTheirMenAsTheNotesDo)
+{
+    const std::string long_last(200, 'x');
+    const std::string longer_last(300, 'y');
+    const struct
+    {
+        const char* first;
+        std::string last;
+        std::string expected;
+    } cases[] = {
+        {"Henry", "Aaron", "H. Aaron"},
+        {"Henry", "O'Neil", "H. O&#039;Neil"},
+        {"&Co", "Smith", "&amp;. Smith"},
+        {"", "Smith", ". Smith"},
+        {"Jo", long_last, "J. " + long_last},
+        {"Jo", long_last + "<", "J. " + long_last + "&#060;"},
+        {"Jo", longer_last, "J. " + longer_last},
+    };
+    PLAYER* replaced = hitter(0, SECOND_BASE);
+    PLAYER* closer = pitcher(1, CLOSER);
+    for (const auto& c : cases)
+    {
+        for (PLAYER* man : {replaced, closer})
+        {
+            man->set_first_name(c.first, database);
+            man->set_last_name(c.last.c_str(), database);
+        }
+        const std::string page = write_page();
+        EXPECT_NE(page.find("a - K. Keller pinch hit for " + c.expected + " in the 9th<br>"), std::string::npos)
+            << c.first << " " << c.last;
+        EXPECT_NE(page.find("3rd Inning off M. Averyson, 2 on, 1 out; 12th Inning off " + c.expected +
+                            ", 1 on, 2 outs) "),
+                  std::string::npos)
+            << c.first << " " << c.last;
+    }
+}
+
 // A man's notes link is kept from one box score to the next: every page links him as
 // his names and the templates read when it is written.
 TEST_F(BoxScorePageTest, KeptNotesLinksFollowARenameAndTemplatesReadAgain)
@@ -286,6 +326,32 @@ TEST_F(BoxScorePageTest, ANotesTextTemplateOfItsOwnWrapsEveryPieceEvenAnEmptyOne
     request_template_check();
     const std::string wrapped = write_page();
     EXPECT_NE(wrapped.find("Total Bases: </b>" + link + "<i></i><i>, </i><a"), std::string::npos);
+}
+
+// The game notes link the player of the game through their own link template: the
+// shipped one is the summaries' text, and one of its own shows as it reads, on every page.
+TEST_F(BoxScorePageTest, ThePlayerOfTheGameIsLinkedByTheGameNotesOwnTemplate)
+{
+    PLAYER* star = hitter(0, FIRST_BASE);
+    game->player_of_the_game = star;
+    const std::string link = std::string("<a href=\"../players/player_") + std::to_string(star->id) + ".html\">" +
+                             get_box_score_short_name(star) + "</a>";
+    const std::string caption = "Player of the Game: </b>";
+    EXPECT_NE(write_page().find(caption + link + "<br>"), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/game_notes_playername.tpl",
+                          "<em>[%Player_Name]</em>=[%Player_URL]");
+    request_template_check();
+    for (int32_t page = 0; page < 2; ++page)
+    {
+        const std::string own = write_page();
+        EXPECT_NE(own.find(caption + "<em>" + get_box_score_short_name(star) + "</em>=player_" +
+                           std::to_string(star->id) + ".html<br>"),
+                  std::string::npos)
+            << page;
+        // The summaries keep linking him with theirs.
+        EXPECT_NE(own.find("Total Bases: </b>"), std::string::npos);
+        EXPECT_NE(own.find(link), std::string::npos) << page;
+    }
 }
 
 // A notes caption template of one's own wraps every caption, the translated ones with
@@ -528,6 +594,96 @@ TEST_F(BoxScorePageTest, EachBattingNoteNamesItsManWhereverHeStandsInTheRoster)
         ASSERT_EQ(roster.items[roster.count - 1], last);
         set_count(last, 0);
     }
+}
+
+// A man who never batted still has his notes: a defensive replacement's error or passed
+// ball (a fielding line alone), a man with a plate appearance but no line yet.
+TEST_F(BoxScorePageTest, AManWithoutABattingLineIsNamedForWhatHeDidInTheField)
+{
+    enum WHAT
+    {
+        ERROR_ONLY, PASSED_BALL_ONLY, TRIPLE_ONLY
+    };
+    const struct
+    {
+        WHAT what;
+        PLAYER* man;
+        const char* caption;
+    } cases[] = {
+        {ERROR_ONLY, hitter(1, BENCH_INFIELDER), "Errors:"},
+        {PASSED_BALL_ONLY, hitter(1, BENCH_OUTFIELDER), "PB:"},
+        {TRIPLE_ONLY, pitcher(1, FIRST_MIDDLE + 3), "Triples:"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(c.man->game_batting_line, nullptr) << c.caption;
+        ASSERT_EQ(c.man->game_fielding_line, nullptr) << c.caption;
+        ASSERT_EQ(c.man->game_plate_appearances.count, 0) << c.caption;
+        if (c.what == ERROR_ONLY)
+            fielding_line(c.man)->e = 1;
+        else if (c.what == PASSED_BALL_ONLY)
+            fielding_line(c.man)->pb = 1;
+        else
+            plate_appearance(c.man, pitcher(0, FIRST_STARTER), PA_TRIPLE, 4, 1, false, false, false, 0);
+        std::string notes;
+        append_batting_notes(notes, game.get(), 1);
+        // Named in the note's line, after any other man it names.
+        const size_t start = notes.find(std::string(c.caption) + " </b>");
+        ASSERT_NE(start, std::string::npos) << c.caption << "\n" << notes;
+        const std::string line = notes.substr(start, notes.find("<br>", start) - start);
+        const std::string link = std::string("<a href=\"../players/player_") + std::to_string(c.man->id) +
+                                 ".html\">" + get_box_score_short_name(c.man) + "</a>";
+        EXPECT_NE(line.find(link), std::string::npos) << c.caption << "\n" << line;
+    }
+}
+
+// The page puts its sections where its template reads now: a page template edited and
+// read again between two pages, with other sections in other places, shows each in its
+// new place.
+TEST_F(BoxScorePageTest, ThePagesSectionsFollowItsTemplateReadAgain)
+{
+    const std::string first = write_page();
+    ASSERT_NE(first.find("<span class=\"section\">GAME NOTES</span>"), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/boxscores_page.tpl",
+                          "<p>[%Game_Notes]</p><p>[%Linescores_Batting_Home_Team]</p>");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_EQ(edited.rfind("<p><span class=\"section\">GAME NOTES</span>", 0), 0u) << edited;
+    EXPECT_NE(edited.find("</p><p><table class=\"data\"><tr class=\"hd\"><td class=\"l\">Home</td>"),
+              std::string::npos)
+        << edited;
+    EXPECT_EQ(edited.find("Away</td>"), std::string::npos) << edited;
+}
+
+// The title bar names the page's league and game as they read now: from one page to the
+// next it follows the league's new name and logo, other clubs (escaped) and its
+// template read again.
+TEST_F(BoxScorePageTest, TheTitleBarFollowsTheLeagueItsClubsAndItsTemplate)
+{
+    const auto escaped = [](const char* text) { return std::string(get_html_escaped_string(KWEL_STRING(text)).c_str()); };
+    EXPECT_NE(write_page().find("<span class=\"league\">Fixture League</span><br><span class=\"title\">Away Away at "
+                                "Home Home</span>"),
+              std::string::npos);
+    game->league->name = "Other & League";
+    teams[0]->name = "Bad <Co>";
+    const std::string renamed = write_page();
+    EXPECT_NE(renamed.find("<span class=\"league\">" + escaped("Other & League") +
+                           "</span><br><span class=\"title\">" + escaped("Bad <Co> Away at Home Home") + "</span>"),
+              std::string::npos)
+        << renamed;
+    for (const char* logo : {"fx.png", "gx.png"})
+    {
+        game->league->logo_file = logo;
+        EXPECT_NE(write_page().find(std::string("../images/") + logo), std::string::npos) << logo;
+    }
+    game->league->logo_file = "";
+    kwel_test::write_file(paths.custom + "/templates/league_title_bar.tpl", "<h1>[%TITLE] / [%LEAGUE_NAME]</h1>");
+    request_template_check();
+    const std::string edited = write_page();
+    EXPECT_NE(edited.find("<h1>" + escaped("Bad <Co> Away at Home Home") + " / " + escaped("Other & League") + "</h1>"),
+              std::string::npos)
+        << edited;
+    EXPECT_EQ(edited.find("x.png"), std::string::npos);
 }
 
 // The table rows fill the placeholders of the row templates as they read now: a row
