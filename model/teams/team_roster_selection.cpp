@@ -99,16 +99,17 @@ class SELECTION
         // range, or a search of them sorted, costs more in later years than in the first.
         const size_t n = pool.size();
         id_of_place_.resize(n);
-        size_t width = 16;
-        while (width < 2 * n)
-            width *= 2;
-        std::vector<std::pair<int32_t, uint32_t>> table(width, {0, NO_INDEX}); // id, index
-        const size_t mask = width - 1;
+        uint32_t bits = 4;
+        while ((size_t{1} << bits) < 2 * n)
+            ++bits;
+        std::vector<std::pair<int32_t, uint32_t>> table(size_t{1} << bits, {0, NO_INDEX}); // id, index
+        const size_t mask = table.size() - 1;
         uint32_t next = 0;
         for (size_t i = 0; i < n; ++i)
         {
+            // The product's high bits, which every bit of the id moves.
             const int32_t id = ids_of_place_[i];
-            size_t at = static_cast<size_t>(static_cast<uint32_t>(id) * 0x9e3779b1u) & mask;
+            size_t at = static_cast<size_t>((static_cast<uint32_t>(id) * 0x9e3779b1u) >> (32 - bits));
             while (table[at].second != NO_INDEX && table[at].first != id)
                 at = (at + 1) & mask;
             if (table[at].second == NO_INDEX)
