@@ -94,42 +94,29 @@ class SELECTION
             keys_[which] = std::move(keys.keys[which]);
         state_.open = rules.shape;
         // One index per distinct id (a player listed twice is taken once), each pool
-        // place's index alongside. Ids in a range not much wider than the pool are
-        // looked up in a table by id; others in the sorted ids.
-        id_of_place_.resize(pool.size());
-        int32_t lowest = 0;
-        int32_t highest = 0;
-        for (const int32_t id : ids_of_place_)
+        // place's index alongside, found through a small table of the pool's own ids:
+        // ids grow with every man the world has ever made, so a table over their whole
+        // range, or a search of them sorted, costs more in later years than in the first.
+        const size_t n = pool.size();
+        id_of_place_.resize(n);
+        uint32_t bits = 4;
+        while ((size_t{1} << bits) < 2 * n)
+            ++bits;
+        std::vector<std::pair<int32_t, uint32_t>> table(size_t{1} << bits, {0, NO_INDEX}); // id, index
+        const size_t mask = table.size() - 1;
+        uint32_t next = 0;
+        for (size_t i = 0; i < n; ++i)
         {
-            lowest = std::min(lowest, id);
-            highest = std::max(highest, id);
+            // The product's high bits, which every bit of the id moves.
+            const int32_t id = ids_of_place_[i];
+            size_t at = static_cast<size_t>((static_cast<uint32_t>(id) * 0x9e3779b1u) >> (32 - bits));
+            while (table[at].second != NO_INDEX && table[at].first != id)
+                at = (at + 1) & mask;
+            if (table[at].second == NO_INDEX)
+                table[at] = {id, next++};
+            id_of_place_[i] = table[at].second;
         }
-        if (!pool.empty() && lowest >= 0 && static_cast<size_t>(highest) <= 16 * pool.size() + 4096)
-        {
-            index_by_id_.assign(static_cast<size_t>(highest) + 1, NO_INDEX);
-            uint32_t next = 0;
-            for (size_t i = 0; i < pool.size(); ++i)
-            {
-                uint32_t& index = index_by_id_[static_cast<size_t>(ids_of_place_[i])];
-                if (index == NO_INDEX)
-                    index = next++;
-                id_of_place_[i] = index;
-            }
-            taken_.assign(next, 0);
-            return;
-        }
-        std::vector<std::pair<int32_t, uint32_t>> by_id;
-        by_id.reserve(pool.size());
-        for (size_t i = 0; i < pool.size(); ++i)
-            by_id.emplace_back(ids_of_place_[i], static_cast<uint32_t>(i));
-        std::sort(by_id.begin(), by_id.end());
-        for (const auto& [id, place] : by_id)
-        {
-            if (ids_.empty() || ids_.back() != id)
-                ids_.push_back(id);
-            id_of_place_[place] = static_cast<uint32_t>(ids_.size() - 1);
-        }
-        taken_.assign(ids_.size(), 0);
+        taken_.assign(next, 0);
     }
 
     std::vector<PLAYER*> run()
@@ -249,10 +236,7 @@ class SELECTION
     int32_t designated_hitters_ = 0;
     int32_t designated_outfielders_ = 0;
     std::vector<PLAYER*> chosen_;
-    // Taken players by id: per distinct id the pass that took him (0: not taken). The
-    // distinct ids are found through index_by_id_ (by id) or else ids_ (sorted).
-    std::vector<uint32_t> index_by_id_;
-    std::vector<int32_t> ids_;
+    // Taken players by id: per distinct id the pass that took him (0: not taken).
     std::vector<uint32_t> taken_;
     std::vector<uint32_t> id_of_place_; // each pool place's index among the distinct ids
     // Each pool place's id, keys and keeper mark (see POOL_KEYS).
@@ -295,7 +279,7 @@ class SELECTION
         {
           public:
             ITERATOR(const PASS* pass, size_t at) : pass_(pass), at_(at) { skip(); }
-            PLAYER* operator*() const { return pass_->selection_->pool_[pass_->order_->keyed[at_].second]; }
+            uint32_t operator*() const { return pass_->order_->keyed[at_].second; } // the pool place
             ITERATOR& operator++()
             {
                 ++at_;
@@ -374,16 +358,10 @@ class SELECTION
         return state.foreign_pitchers + state.foreign_hitters < l.rules_foreigner_limit;
     }
 
-    // Every pool player's id is among the distinct ids.
-    size_t id_index(const PLAYER* p) const
+    void take(uint32_t place)
     {
-        if (!index_by_id_.empty())
-            return index_by_id_[static_cast<size_t>(p->id)];
-        return static_cast<size_t>(std::lower_bound(ids_.begin(), ids_.end(), p->id) - ids_.begin());
-    }
-    void take(PLAYER* p)
-    {
-        taken_[id_index(p)] = pass_;
+        PLAYER* p = pool_[place];
+        taken_[id_of_place_[place]] = pass_;
         chosen_.push_back(p);
         state_.chosen = static_cast<int32_t>(chosen_.size());
         if (rules_.rules != nullptr && p->is_foreigner_for(rules_.league_id, rules_.team_id))
@@ -429,7 +407,7 @@ class SELECTION
                 continue;
             if (!(rules_.keeps_place_free && rules_.keeps_place_free(p)))
                 --*place;
-            take(p);
+            take(entry.second);
         }
     }
 
@@ -488,8 +466,9 @@ class SELECTION
         return STOP;
     }
 
-    void apply(PASS_KIND kind, int32_t position, PLAYER* p)
+    void apply(PASS_KIND kind, int32_t position, uint32_t place)
     {
+        const PLAYER* p = pool_[place];
         TEAM_ROSTER_SHAPE& open = state_.open;
         const int32_t work = p->best_position_work;
         switch (kind)
@@ -522,7 +501,7 @@ class SELECTION
         case FILL:
             break;
         }
-        take(p);
+        take(place);
     }
 
     void run_pass(PASS_KIND kind, int32_t position, int32_t (SELECTION::*value)(const PLAYER*) const)
@@ -530,8 +509,9 @@ class SELECTION
         PASS_RECORD record{kind, position, value, 0, 0, false, 0};
         if (trace_ != nullptr)
             record.first_step = trace_->steps.size();
-        for (PLAYER* p : ordered(value))
+        for (const uint32_t place : ordered(value))
         {
+            const PLAYER* p = pool_[place];
             if (trace_ != nullptr)
                 trace_->steps.push_back({team_gm_lists::best_first_key((this->*value)(p), p->id),
                                          static_cast<uint32_t>(trace_->states.size() - 1)});
@@ -545,7 +525,7 @@ class SELECTION
             }
             if (verdict == TAKE)
             {
-                apply(kind, position, p);
+                apply(kind, position, place);
                 if (trace_ != nullptr)
                     trace_->states.push_back(state_);
             }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/players/player.h"
@@ -412,5 +413,50 @@ TEST(TeamRosterSelectionTest, LargePoolsGiveThePlainPassesRosterFromTheirBestPar
     const SIMULATED_ROSTER_COUNTS after = simulated_roster_counts();
     EXPECT_GT(after.narrowed - before.narrowed, 25);
     EXPECT_GT(after.whole - before.whole, 4);
+}
+} // namespace
+
+namespace
+{
+// A player listed twice in a pool (a club's own player who is also on a list it merges)
+// is one player to the passes: taken by one, his other listing is passed over by the
+// later ones, as the plain passes do. Whatever range the ids lie in: next to each other,
+// far apart (many alike in their low bits), or at both ends of the id's range.
+TEST(TeamRosterSelectionTest, APlayerListedTwiceIsOnePlayerWhateverTheIds)
+{
+    struct LAYOUT
+    {
+        const char* name;
+        int32_t (*id_of)(int32_t i);
+    };
+    const LAYOUT layouts[] = {
+        {"dense", [](int32_t i) { return i; }},
+        {"far apart", [](int32_t i) { return i * 65536; }},
+        {"both ends", [](int32_t i) { return i % 2 == 0 ? 2147483000 - i : -i; }},
+    };
+    for (const LAYOUT& layout : layouts)
+        for (uint32_t seed = 1; seed <= 12; ++seed)
+        {
+            SCOPED_TRACE(std::string(layout.name) + ", seed " + std::to_string(seed));
+            seed_random_generator(seed);
+            POOL_OF_PLAYERS players;
+            const int32_t size = 20 + get_random_number(seed % 4 == 0 ? 600 : 80);
+            for (int32_t i = 1; i <= size; ++i)
+            {
+                const int32_t position = get_random_number(9);
+                PLAYER* p = players.add(layout.id_of(i), position, get_random_number(30), get_random_number(30),
+                                        get_random_number(30));
+                p->injury_is_injured = get_random_number(15) == 1;
+            }
+            std::vector<PLAYER*> pool = players.pool;
+            for (int32_t copies = size / 4; copies > 0; --copies)
+                pool.insert(pool.begin() + get_random_number(static_cast<int32_t>(pool.size())) - 1,
+                            players.pool[static_cast<size_t>(get_random_number(size) - 1)]);
+            ROSTER_SELECTION_RULES rules = full_shape();
+            if (seed % 3 == 0)
+                rules.size = 14;
+            const std::vector<PLAYER*> chosen = select_simulated_roster(pool, rules);
+            EXPECT_EQ(ids_of(chosen), ids_of(plain_selection(pool, rules)));
+        }
 }
 } // namespace
