@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/players/contract_offer.h"
-#include "model/teams/next_season_payroll_scope.h"
+#include "model/teams/payroll_scope.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace team_affordability_test
@@ -87,7 +87,7 @@ TEST_F(TeamAffordabilityTest, PayrollScopeKeepsThePlayersShareOfItsClubWhileOpen
     sign(running, 2000000, 3);
     PLAYER* rivals = database->get_player(rival->roster[0]);
     {
-        const NEXT_SEASON_PAYROLL_SCOPE scope(*top);
+        const PAYROLL_SCOPE scope(*top);
         EXPECT_EQ(top->compute_next_season_payroll(), 2000000);
         auto* offer = new CONTRACT_OFFER(offer_of(rival->roster[1], 700000, 2));
         offer->contract_team_id = top->team_id;
