@@ -101,6 +101,31 @@ TEST_F(TeamAffordabilityTest, PayrollScopeKeepsThePlayersShareOfItsClubWhileOpen
     EXPECT_EQ(top->compute_next_season_payroll(), 3000000 + 700000);
 }
 
+// A walk that tells its scope of every offer it makes has the offers counted once
+// between them, in this season's payroll and in next season's; the players' shares stay
+// as the scope first found them.
+TEST_F(TeamAffordabilityTest, PayrollScopeTakesTheOffersAgainOnlyOnceToldOfOne)
+{
+    PLAYER* running = database->get_player(top->roster[0]);
+    sign(running, 2000000, 3);
+    PLAYER* agent = add_free_agent(6);
+    const int32_t this_season = top->compute_payroll(true); // his salary and the active minimums
+    const PAYROLL_SCOPE scope_outside_the_club(*rival, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
+    PAYROLL_SCOPE scope(*top, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
+    EXPECT_EQ(top->compute_payroll(true), this_season);
+    EXPECT_EQ(top->compute_next_season_payroll(), 2000000);
+    auto* offer = new CONTRACT_OFFER(offer_of(agent->id, 700000, 2));
+    offer->salary1 = 800000;
+    offer->contract_team_id = top->team_id;
+    offer->submitted = 1;
+    ASSERT_GT(database->add_contract_offer(offer), 0);
+    scope.offers_changed();
+    EXPECT_EQ(top->compute_payroll(true), this_season + 700000);
+    EXPECT_EQ(top->get_pending_free_agent_offers(), 700000);
+    EXPECT_EQ(top->compute_next_season_payroll(), 2000000 + 800000);
+    EXPECT_EQ(rival->get_pending_free_agent_offers(), 0);
+}
+
 TEST_F(TeamAffordabilityTest, SalaryCapShareHoldsComputerClubsOnly)
 {
     league(1)->rules_minimum_salary = 0; // an empty payroll: only the share decides
