@@ -651,15 +651,13 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             continue;
         if (!governing->rules_financials || player->would_accept_minor_league_contract(organization_id, true))
         {
+            // A signing changes the payrolls: it is made, and anything it asks worked
+            // out, with the scope closed, and the next stretch opens a fresh one.
+            payrolls.reset();
             if (sign_outright(this, player, governing->rules_financials != 0, false, affiliate, true))
-            {
                 result = true;
-                if (payrolls)
-                {
-                    payrolls.reset();
-                    payrolls.emplace(*this, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
-                }
-            }
+            if (governing->rules_financials)
+                payrolls.emplace(*this, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
             continue;
         }
         if (player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
