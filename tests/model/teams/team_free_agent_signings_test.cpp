@@ -362,7 +362,7 @@ TEST_F(FreeAgentSigningsTest, ANeedySignsOnlyOnTermsItCanOfferAndNoneWithAGrudge
 
 // With finances a club in need signs outright the free agents who take minor league
 // terms and offers the others what it offered before while its budget holds them: each
-// offer it makes counts against the ones after it.
+// offer it makes counts against the ones after it, before a signing and after it.
 TEST_F(FreeAgentSigningsTest, ANeedyWithFinancesCountsEachOfferItMakesAgainstTheNext)
 {
     constexpr int32_t ANSWERED_SALARY = 5000000; // offered again raised by 2%
@@ -372,9 +372,10 @@ TEST_F(FreeAgentSigningsTest, ANeedyWithFinancesCountsEachOfferItMakesAgainstThe
         int32_t room; // the budget beyond this season's payroll
         int32_t offers;
     } const cases[] = {
-        {"room for neither", ANSWERED_SALARY / 2, 0},
+        {"room for none", ANSWERED_SALARY / 2, 0},
         {"room for one", ANSWERED_SALARY * 3 / 2, 1},
-        {"room for both", ANSWERED_SALARY * 3, 2},
+        {"room for two", ANSWERED_SALARY * 5 / 2, 2},
+        {"room for all three", ANSWERED_SALARY * 4, 3},
     };
     LEAGUE* major = league(1);
     major->rules_financials = true;
@@ -390,9 +391,9 @@ TEST_F(FreeAgentSigningsTest, ANeedyWithFinancesCountsEachOfferItMakesAgainstThe
         cheap->values.overall_value = 10;
         std::vector<PLAYER*> stars;
         // The walk goes by the roster's places: the catcher's offer is weighed before the
-        // signing, the centre fielder's after it (his major league contract still on his
-        // record keeps a weak one from minor league terms).
-        for (const auto& [position, value] : {std::pair{2, 200}, std::pair{8, 5}})
+        // signing, the centre and right fielders' one after the other after it (his major
+        // league contract still on his record keeps a weak one from minor league terms).
+        for (const auto& [position, value] : {std::pair{2, 200}, std::pair{8, 5}, std::pair{9, 5}})
         {
             PLAYER* star = add_free_agent(position);
             star->values.overall_value = static_cast<int16_t>(value);
@@ -428,7 +429,7 @@ TEST_F(FreeAgentSigningsTest, ANeedyWithFinancesCountsEachOfferItMakesAgainstThe
         EXPECT_EQ(offers, c.offers);
         // The next case's club has its five players and the next case's free agents only.
         rival->remove_player_from_organization(cheap, true, false);
-        for (PLAYER* gone : {cheap, stars[0], stars[1]})
+        for (PLAYER* gone : {cheap, stars[0], stars[1], stars[2]})
             gone->free_agent = 0;
     }
 }
