@@ -575,6 +575,9 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // This season's salaries of the organisation (rebuilds player_list); with_offers adds
     // the made offers to free agents that still stand.
     int32_t compute_payroll(bool with_offers);
+    // build_organization_player_list for the payroll's walks; inside a payroll scope of
+    // the club (model/teams/payroll_scope.h) only its first walk lists the organisation.
+    void list_organization_for_payroll();
     // compute_payroll(false) for the charge of each game (the same money): from the
     // organisation's players kept since the last call while the club's and its
     // affiliates' rosters, its active roster, its affiliates and the database's records

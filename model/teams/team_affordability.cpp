@@ -9,7 +9,7 @@
 #include "model/database/database.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
-#include "model/teams/next_season_payroll_scope.h"
+#include "model/teams/payroll_scope.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "util/random_numbers.h"
@@ -78,48 +78,76 @@ int64_t players_next_season_share(const TEAM& team, const LEAGUE* league)
 }
 } // namespace team_affordability_impl
 
+namespace team_affordability_impl
+{
+// The offers that stand in next season's payroll: those to players in the last year of
+// their contracts.
+int64_t offers_next_season_share(const TEAM& team)
+{
+    int64_t total = 0;
+    for (const int32_t slot : db->get_contract_offer_slots(team.team_id))
+    {
+        const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[slot]);
+        if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team.team_id || !offer->submitted)
+            continue;
+        // His contract is in his summary too (a retired player's records stay unread).
+        const PLAYER* player = get_player_summary(*db, offer->player_id);
+        if (player == nullptr || player->contract.get_years() - player->contract.current_year - 1 > 0)
+            continue;
+        if (offer->answered)
+        {
+            if (offer->offer_kind != CONTRACT_OFFER_NEW_CONTRACT)
+            {
+                if (offer->reply_code == 1)
+                    total += offer->salary0;
+            }
+            else if (player->best_contract_offer_id == offer->offer_id)
+                total += offer->salary1;
+        }
+        else
+            total += offer->offer_kind == CONTRACT_OFFER_NEW_CONTRACT ? offer->salary1 : offer->salary0;
+    }
+    return total;
+}
+} // namespace team_affordability_impl
+
 int32_t TEAM::compute_next_season_payroll()
 {
-    build_organization_player_list();
+    list_organization_for_payroll();
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     int64_t total = 0;
-    if (NEXT_SEASON_PAYROLL_SCOPE* scope = NEXT_SEASON_PAYROLL_SCOPE::open_for(*this))
+    PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this);
+    if (scope != nullptr)
     {
-        if (!scope->players_share_known)
+        if (!scope->next_players_share_known)
         {
-            scope->players_share = players_next_season_share(*this, league);
-            scope->players_share_known = true;
+            scope->next_players_share = players_next_season_share(*this, league);
+            scope->next_players_share_known = true;
         }
         // Nothing the scope's walk does may change the share.
-        assert(scope->players_share == players_next_season_share(*this, league) &&
-               "a club's players or contracts changed inside its next season's payroll scope");
-        total = scope->players_share;
+        assert(scope->next_players_share == players_next_season_share(*this, league) &&
+               "a club's players or contracts changed inside its payroll scope");
+        total = scope->next_players_share;
     }
     else
         total = players_next_season_share(*this, league);
     if (db != nullptr)
-        for (const int32_t slot : db->get_contract_offer_slots(team_id))
+    {
+        if (scope != nullptr && scope->keeps_offers())
         {
-            const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[slot]);
-            if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team_id || !offer->submitted)
-                continue;
-            // His contract is in his summary too (a retired player's records stay unread).
-            const PLAYER* player = get_player_summary(*db, offer->player_id);
-            if (player == nullptr || player->contract.get_years() - player->contract.current_year - 1 > 0)
-                continue;
-            if (offer->answered)
+            if (!scope->next_offers_share_known)
             {
-                if (offer->offer_kind != CONTRACT_OFFER_NEW_CONTRACT)
-                {
-                    if (offer->reply_code == 1)
-                        total += offer->salary0;
-                }
-                else if (player->best_contract_offer_id == offer->offer_id)
-                    total += offer->salary1;
+                scope->next_offers_share = offers_next_season_share(*this);
+                scope->next_offers_share_known = true;
             }
-            else
-                total += offer->offer_kind == CONTRACT_OFFER_NEW_CONTRACT ? offer->salary1 : offer->salary0;
+            // The walk tells the scope of every offer it makes.
+            assert(scope->next_offers_share == offers_next_season_share(*this) &&
+                   "a club's offers changed inside its payroll scope without its walk saying so");
+            total += scope->next_offers_share;
         }
+        else
+            total += offers_next_season_share(*this);
+    }
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
@@ -164,7 +192,7 @@ int64_t TEAM::get_next_season_money(int64_t next_payroll) const
 int32_t TEAM::get_money_available_for_payroll(int64_t payroll)
 {
     // The full form's payroll rebuilt the list.
-    build_organization_player_list();
+    list_organization_for_payroll();
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     // One payroll for both the budget left and the cap's room.
     return within_cap(
@@ -210,7 +238,7 @@ bool TEAM::can_afford_offer(const CONTRACT_OFFER& offer, const int64_t* known_pa
     int64_t payroll = 0;
     if (known_payroll != nullptr)
     {
-        build_organization_player_list(); // as the payroll's own walk does
+        list_organization_for_payroll(); // as the payroll's own walk does
         payroll = *known_payroll;
     }
     else

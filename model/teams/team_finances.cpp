@@ -2,15 +2,18 @@
 // organisation's payroll and staff salaries, the budget left for the rest of the
 // season and the projected balance.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "model/database/player_summary.h"
 #include "model/database/database.h"
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
+#include "model/teams/payroll_scope.h"
 #include "model/teams/team.h"
 #include "model/teams/team_kept_organization.h"
 #include "model/world/league.h"
@@ -104,16 +107,16 @@ int32_t TEAM::compute_staff_salaries() const
     return total;
 }
 
-int32_t TEAM::get_pending_free_agent_offers() const
+namespace team_finances_impl
 {
-    if (db == nullptr)
-        return 0;
+int32_t pending_offers_share(const TEAM& team)
+{
     int32_t total = 0;
     // The club's own offers: the world's, more every year, were each read for every club.
-    for (const int32_t slot : db->get_contract_offer_slots(team_id))
+    for (const int32_t slot : db->get_contract_offer_slots(team.team_id))
     {
         const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[slot]);
-        if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team_id || !offer->submitted ||
+        if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team.team_id || !offer->submitted ||
             offer->offer_kind != 0)
             continue;
         // An offer outlives a player who retired with it open: his summary tells that he
@@ -127,34 +130,55 @@ int32_t TEAM::get_pending_free_agent_offers() const
     }
     return total;
 }
+} // namespace team_finances_impl
 
-int32_t TEAM::compute_payroll(bool with_offers)
+int32_t TEAM::get_pending_free_agent_offers() const
 {
-    build_organization_player_list();
-    const int32_t minimum = minimum_salary_of(this);
+    if (db == nullptr)
+        return 0;
+    PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this);
+    if (scope == nullptr || !scope->keeps_offers())
+        return pending_offers_share(*this);
+    if (!scope->offers_share_known)
+    {
+        scope->offers_share = pending_offers_share(*this);
+        scope->offers_share_known = true;
+    }
+    // The walk tells the scope of every offer it makes.
+    assert(scope->offers_share == pending_offers_share(*this) &&
+           "a club's offers changed inside its payroll scope without its walk saying so");
+    return scope->offers_share;
+}
+
+namespace team_finances_impl
+{
+// compute_payroll's players' share, from the organisation in player_list.
+int32_t players_payroll_share(const TEAM& team)
+{
+    const int32_t minimum = minimum_salary_of(&team);
     // Every game of a club's season charges its payroll, and most of an organisation's
     // players are minor leaguers, whose share hangs on whether the active roster holds
     // them: its ids, sorted once, answer that in a few steps instead of a pass over all
     // of its slots for each player.
     int32_t active[TEAM_ROSTER_SIZE];
     int32_t active_count = 0;
-    for (int32_t id : active_roster)
+    for (int32_t id : team.active_roster)
         if (id > 0)
             active[active_count++] = id;
     std::sort(active, active + active_count);
     int32_t total = 0;
-    for (int32_t i = 0; i < player_list.count; ++i)
+    for (int32_t i = 0; i < team.player_list.count; ++i)
     {
         // The walk is bound by the players' contracts, which lie apart: the contract of a
         // player a few places on is asked for while this one is added.
-        if (i + PAYROLL_ASKED_AHEAD < player_list.count)
-            if (const PLAYER* ahead = static_cast<const PLAYER*>(player_list.items[i + PAYROLL_ASKED_AHEAD]))
+        if (i + PAYROLL_ASKED_AHEAD < team.player_list.count)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(team.player_list.items[i + PAYROLL_ASKED_AHEAD]))
             {
                 __builtin_prefetch(&ahead->contract.is_major);
                 __builtin_prefetch(&ahead->contract.current_year);
                 __builtin_prefetch(&ahead->id);
             }
-        const PLAYER* player = static_cast<const PLAYER*>(player_list.items[i]);
+        const PLAYER* player = static_cast<const PLAYER*>(team.player_list.items[i]);
         if (player == nullptr)
             continue;
         // The same shares as listed_payroll_share and payroll_share_of give.
@@ -166,6 +190,47 @@ int32_t TEAM::compute_payroll(bool with_offers)
         else if (std::binary_search(active, active + active_count, player->id))
             total += minimum;
     }
+    return total;
+}
+} // namespace team_finances_impl
+
+void TEAM::list_organization_for_payroll()
+{
+    PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this);
+    if (scope != nullptr && scope->organization_listed)
+    {
+#ifndef NDEBUG
+        // Listed afresh, the organisation is what the scope's first walk listed.
+        const std::vector<void*> listed(player_list.items, player_list.items + player_list.count);
+        build_organization_player_list();
+        assert(std::equal(listed.begin(), listed.end(), player_list.items, player_list.items + player_list.count) &&
+               "a club's organisation, or its player_list, changed inside its payroll scope");
+#endif
+        return;
+    }
+    build_organization_player_list();
+    if (scope != nullptr)
+        scope->organization_listed = true;
+}
+
+int32_t TEAM::compute_payroll(bool with_offers)
+{
+    list_organization_for_payroll();
+    int32_t total = 0;
+    if (PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this))
+    {
+        if (!scope->players_share_known)
+        {
+            scope->players_share = players_payroll_share(*this);
+            scope->players_share_known = true;
+        }
+        // Nothing the scope's walk does may change the share.
+        assert(scope->players_share == players_payroll_share(*this) &&
+               "a club's players or contracts changed inside its payroll scope");
+        total = scope->players_share;
+    }
+    else
+        total = players_payroll_share(*this);
     if (with_offers)
         total += get_pending_free_agent_offers();
     return total;

@@ -12,7 +12,7 @@
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
-#include "model/teams/next_season_payroll_scope.h"
+#include "model/teams/payroll_scope.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_lists.h"
 #include "model/teams/team_judged_values.h"
@@ -640,14 +640,24 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         chosen.swap(within);
     }
 
+    // Between two signings the walk below only weighs and makes offers, and tells the
+    // scope of each one it makes: the club's payrolls are worked out once a stretch.
+    std::optional<PAYROLL_SCOPE> payrolls;
+    if (governing->rules_financials)
+        payrolls.emplace(*this, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
     for (PLAYER* player : chosen)
     {
         if (!player->free_agent || player->has_best_offer_from(team_id))
             continue;
         if (!governing->rules_financials || player->would_accept_minor_league_contract(organization_id, true))
         {
+            // A signing changes the payrolls: it is made, and anything it asks worked
+            // out, with the scope closed, and the next stretch opens a fresh one.
+            payrolls.reset();
             if (sign_outright(this, player, governing->rules_financials != 0, false, affiliate, true))
                 result = true;
+            if (governing->rules_financials)
+                payrolls.emplace(*this, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
             continue;
         }
         if (player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT))
@@ -663,7 +673,11 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         else
             offer->take_terms(player->get_contract_demand(team_id));
         if (offer->get_salary(0) <= round_to_long(1.5 * governing->rules_minimum_salary) || can_afford_contract(*offer))
+        {
             player->register_contract_offer(offer);
+            if (payrolls)
+                payrolls->offers_changed();
+        }
         drop_unmade_offer(player, offer);
     }
     return result;
@@ -819,16 +833,18 @@ bool TEAM::pursue_offseason_free_agents()
     // offer was made: nothing else in the walk below changes it.
     int64_t payroll = 0;
     bool payroll_known = false;
+    // With finances the walk below only makes offers, and tells the scope of each: the
+    // players' shares of this and next season's payrolls stay what they are through it.
+    std::optional<PAYROLL_SCOPE> payrolls;
+    if (league->rules_financials)
+        payrolls.emplace(*this, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
     auto make_offer = [&](PLAYER* player, CONTRACT_OFFER* offer)
     {
         player->register_contract_offer(offer);
         payroll_known = false;
+        if (payrolls)
+            payrolls->offers_changed();
     };
-    // With finances the walk below only makes offers: the players' share of next season's
-    // payroll stays what it is through it.
-    std::optional<NEXT_SEASON_PAYROLL_SCOPE> next_season;
-    if (league->rules_financials)
-        next_season.emplace(*this);
     for (PLAYER* player : select_simulated_roster(pool, selection))
     {
         if (!player->free_agent || player->has_best_offer_from(team_id))

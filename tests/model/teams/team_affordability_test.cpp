@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/players/contract_offer.h"
-#include "model/teams/next_season_payroll_scope.h"
+#include "model/teams/payroll_scope.h"
 #include "tests/model/teams/organization_fixture.h"
 
 namespace team_affordability_test
@@ -87,7 +87,7 @@ TEST_F(TeamAffordabilityTest, PayrollScopeKeepsThePlayersShareOfItsClubWhileOpen
     sign(running, 2000000, 3);
     PLAYER* rivals = database->get_player(rival->roster[0]);
     {
-        const NEXT_SEASON_PAYROLL_SCOPE scope(*top);
+        const PAYROLL_SCOPE scope(*top);
         EXPECT_EQ(top->compute_next_season_payroll(), 2000000);
         auto* offer = new CONTRACT_OFFER(offer_of(rival->roster[1], 700000, 2));
         offer->contract_team_id = top->team_id;
@@ -99,6 +99,31 @@ TEST_F(TeamAffordabilityTest, PayrollScopeKeepsThePlayersShareOfItsClubWhileOpen
     }
     sign(running, 3000000, 3);
     EXPECT_EQ(top->compute_next_season_payroll(), 3000000 + 700000);
+}
+
+// A walk that tells its scope of every offer it makes has the offers counted once
+// between them, in this season's payroll and in next season's; the players' shares stay
+// as the scope first found them.
+TEST_F(TeamAffordabilityTest, PayrollScopeTakesTheOffersAgainOnlyOnceToldOfOne)
+{
+    PLAYER* running = database->get_player(top->roster[0]);
+    sign(running, 2000000, 3);
+    PLAYER* agent = add_free_agent(6);
+    const int32_t this_season = top->compute_payroll(true); // his salary and the active minimums
+    const PAYROLL_SCOPE scope_outside_the_club(*rival, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
+    PAYROLL_SCOPE scope(*top, PAYROLL_SCOPE::OFFERS::TOLD_OF_EACH);
+    EXPECT_EQ(top->compute_payroll(true), this_season);
+    EXPECT_EQ(top->compute_next_season_payroll(), 2000000);
+    auto* offer = new CONTRACT_OFFER(offer_of(agent->id, 700000, 2));
+    offer->salary1 = 800000;
+    offer->contract_team_id = top->team_id;
+    offer->submitted = 1;
+    ASSERT_GT(database->add_contract_offer(offer), 0);
+    scope.offers_changed();
+    EXPECT_EQ(top->compute_payroll(true), this_season + 700000);
+    EXPECT_EQ(top->get_pending_free_agent_offers(), 700000);
+    EXPECT_EQ(top->compute_next_season_payroll(), 2000000 + 800000);
+    EXPECT_EQ(rival->get_pending_free_agent_offers(), 0);
 }
 
 TEST_F(TeamAffordabilityTest, SalaryCapShareHoldsComputerClubsOnly)

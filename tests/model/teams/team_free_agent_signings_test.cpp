@@ -360,6 +360,80 @@ TEST_F(FreeAgentSigningsTest, ANeedySignsOnlyOnTermsItCanOfferAndNoneWithAGrudge
     }
 }
 
+// With finances a club in need signs outright the free agents who take minor league
+// terms and offers the others what it offered before while its budget holds them: each
+// offer it makes counts against the ones after it, before a signing and after it.
+TEST_F(FreeAgentSigningsTest, ANeedyWithFinancesCountsEachOfferItMakesAgainstTheNext)
+{
+    constexpr int32_t ANSWERED_SALARY = 5000000; // offered again raised by 2%
+    struct CASE
+    {
+        const char* name;
+        int32_t room; // the budget beyond this season's payroll
+        int32_t offers;
+    } const cases[] = {
+        {"room for none", ANSWERED_SALARY / 2, 0},
+        {"room for one", ANSWERED_SALARY * 3 / 2, 1},
+        {"room for two", ANSWERED_SALARY * 5 / 2, 2},
+        {"room for all three", ANSWERED_SALARY * 4, 3},
+    };
+    LEAGUE* major = league(1);
+    major->rules_financials = true;
+    major->rules_minimum_salary = 400000;
+    major->league_state = 2;
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    rival->human_team = 1; // no manager of its own: the computer signs, unbound by its valuation
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PLAYER* cheap = add_free_agent(6); // takes minor league terms
+        cheap->values.overall_value = 10;
+        std::vector<PLAYER*> stars;
+        // The walk goes by the roster's places: the catcher's offer is weighed before the
+        // signing, the centre and right fielders' one after the other after it (his major
+        // league contract still on his record keeps a weak one from minor league terms).
+        for (const auto& [position, value] : {std::pair{2, 200}, std::pair{8, 5}, std::pair{9, 5}})
+        {
+            PLAYER* star = add_free_agent(position);
+            star->values.overall_value = static_cast<int16_t>(value);
+            star->contract.is_major = 1;
+            star->contract.years = 1;
+            star->contract.current_year = 0;
+            star->contract.salary0 = ANSWERED_SALARY;
+            CONTRACT_OFFER* answered = star->get_or_create_offer(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+            ASSERT_NE(answered, nullptr);
+            answered->is_major = 1;
+            answered->years = 1;
+            answered->salary0 = ANSWERED_SALARY;
+            answered->submitted = 1;
+            answered->answered = 1;
+            answered->reply_code = 3;
+            ASSERT_FALSE(star->would_accept_minor_league_contract(rival->team_id, true));
+            ASSERT_FALSE(star->refuses_offers_from(rival->team_id));
+            stars.push_back(star);
+        }
+        ASSERT_TRUE(cheap->would_accept_minor_league_contract(rival->team_id, true));
+        major->get_eligible_free_agents(nullptr);
+        rival->finances.cash = 0;
+        rival->finances.budget = rival->compute_payroll(true) + c.room;
+
+        EXPECT_TRUE(rival->sign_needed_free_agents());
+        EXPECT_EQ(cheap->team_id, rival->team_id);
+        int32_t offers = 0;
+        for (PLAYER* star : stars)
+        {
+            EXPECT_TRUE(star->free_agent);
+            offers += star->has_pending_offer_from(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT) ? 1 : 0;
+        }
+        EXPECT_EQ(offers, c.offers);
+        // The next case's club has its five players and the next case's free agents only.
+        rival->remove_player_from_organization(cheap, true, false);
+        for (PLAYER* gone : {cheap, stars[0], stars[1], stars[2]})
+            gone->free_agent = 0;
+    }
+}
+
 TEST_F(FreeAgentSigningsTest, NeededSigningsKeepToTheSeasonWindow)
 {
     struct CASE
