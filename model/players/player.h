@@ -397,6 +397,18 @@ class PLAYER : public PERSON
     PTRARRAY game_pitching_lines{32}; // BASIC_PITCHING_STATS with a game id
     PTRARRAY game_pitches{10};        // the game engine's pitch repertoire items
 
+    // -- The players' day, besides the lines above, for every man on the active list: his
+    // holds and waits counted down, his offers looked at, his judgement's check. Scattered
+    // over the rest of the record they cost the day's walk five more lines of each man. --
+    uint8_t injury_career_ending = 0;
+    uint8_t injury_dl_left = 0;
+    uint8_t signing_hold_days = 0; // the roster code's recently_signed_days
+    uint8_t free_agent_wait_days = 0;
+    uint8_t stats_value_cached = 0;
+    uint8_t stats_value2_cached = 0;
+    int32_t best_contract_offer_id = 0;
+    PTRARRAY contract_offers{10}; // CONTRACT_OFFER, owned by the database
+
     // -- Working statistics totals: each totalling operation clears one, fills it and
     // leaves the result for its caller. Not stored. --
     BATTING_STATS batting_stats;
@@ -405,8 +417,6 @@ class PLAYER : public PERSON
 
     // -- The rest, in the order of the record. --
     // Injury and fatigue.
-    uint8_t injury_career_ending = 0;
-    uint8_t injury_dl_left = 0;
     int32_t injury_id = 0;
     uint16_t fatigue_reserve = 0;
 
@@ -448,7 +458,6 @@ class PLAYER : public PERSON
     uint8_t was_traded = 0;
     uint8_t waiver_recall = 0;      // roster reserve 1
     uint8_t roster_reserve_2 = 0;
-    uint8_t signing_hold_days = 0; // the roster code's recently_signed_days
     uint16_t failed_drug_tests = 0;
 
     // Contracts.
@@ -514,7 +523,6 @@ class PLAYER : public PERSON
     uint8_t expectation = 0;
     uint8_t popularity_locked = 0;
     uint16_t prospect_rank = 0;
-    uint8_t free_agent_wait_days = 0;
     uint8_t exclusive_days = 0; // reserved block byte 1: only the discovering club may sign
     uint8_t retiring = 0;       // reserved block byte 2: retires at the end of the season
 
@@ -533,8 +541,6 @@ class PLAYER : public PERSON
     int32_t streak_length = 0;
     int32_t streak_active = 0;
     uint8_t working_bytes[2] = {};
-    uint8_t stats_value_cached = 0;
-    uint8_t stats_value2_cached = 0;
     double vote_score = 0.0;
     uint16_t status_code = 0;
     // The grades a player list stores on each listed player before it sorts.
@@ -595,9 +601,7 @@ class PLAYER : public PERSON
     PTRARRAY awards{10};                     // PLAYER_AWARD
     PTRARRAY league_leaders{10};             // PLAYER_LEAGUE_LEADER
     PTRARRAY scouting_reports{10};           // SCOUTING_REPORT
-    PTRARRAY contract_offers{10};            // CONTRACT_OFFER, owned by the database
 
-    int32_t best_contract_offer_id = 0;
     uint8_t retired_load = 0; // set only while the database reads him from retired.dat
 
     // --- recording game statistics (player_game_recording.cpp) ---

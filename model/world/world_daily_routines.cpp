@@ -77,11 +77,11 @@ void prefetch_far(const PLAYER* player)
     if (player == nullptr)
         return;
     // The parts of the record every player's day reads: whether he is still on the list,
-    // age, club and contract (his signing hold beside it); injuries and fatigue; values
-    // and position; the judgement's statistics part.
+    // age and club; injuries and fatigue; values and position; the day's own counters,
+    // offers and the judgement's statistics flags, together on their line and the next.
+    // Nothing of his day reads his contract unless an offer is answered.
     __builtin_prefetch(&player->deleted);
     __builtin_prefetch(&player->signing_hold_days);
-    __builtin_prefetch(&player->contract);
     __builtin_prefetch(&player->date_of_birth);
     __builtin_prefetch(&player->team_id);
     __builtin_prefetch(&player->injury_dl_left);

@@ -145,6 +145,45 @@ std::vector<PLACE> players_who_play(const PLAYER& player)
             KWEL_PLACE(game_pitches)};
 }
 
+// Read or written by the players' day for every man on the active list, besides the
+// ratings his judgement reads (the games' groups place those): his age and holds counted
+// down, rest, injury and suspension, his offers, his season performance's memo and his
+// kept judgement's check. The day walks thousands of men, each record out of the cache.
+std::vector<PLACE> players_day(const PLAYER& player)
+{
+    return {KWEL_PLACE(date_of_birth),
+            KWEL_PLACE(free_agent),
+            KWEL_PLACE(last_league_id),
+            KWEL_PLACE(deleted),
+            KWEL_PLACE(id),
+            KWEL_PLACE(team_id),
+            KWEL_PLACE(organization_id),
+            KWEL_PLACE(league_id),
+            KWEL_PLACE(age),
+            KWEL_PLACE(height),
+            KWEL_PLACE(bats),
+            KWEL_PLACE(retired),
+            KWEL_PLACE(position),
+            KWEL_PLACE(injury_is_injured),
+            KWEL_PLACE(injury_dl_left),
+            KWEL_PLACE(games_suspended),
+            KWEL_PLACE(fatigue_points),
+            KWEL_PLACE(fatigue_pitches),
+            KWEL_PLACE(fatigue_played_today),
+            KWEL_PLACE(cached_main_position),
+            KWEL_PLACE(signing_hold_days),
+            KWEL_PLACE(free_agent_wait_days),
+            KWEL_PLACE(contract_offers),
+            KWEL_PLACE(best_contract_offer_id),
+            KWEL_PLACE(stats_value_cached),
+            KWEL_PLACE(stats_value2_cached),
+            KWEL_PLACE(values),
+            KWEL_PLACE(yearly_batting_records),
+            KWEL_PLACE(season_performance_memo.made_at),
+            KWEL_PLACE(season_performance_memo.held),
+            KWEL_PLACE(best_position_memo)};
+}
+
 #undef KWEL_PLACE
 
 std::set<std::size_t> lines_of(const std::vector<PLACE>& places)
@@ -181,6 +220,15 @@ TEST(PlayerLayout, ThoseWhoPlayTouchAtMostNineLinesMore)
     const std::vector<PLACE> more = players_who_play(player);
     places.insert(places.end(), more.begin(), more.end());
     EXPECT_LE(lines_of(places).size(), 19u) << describe(places);
+}
+
+// Twelve: the lines the games' groups and the memos already take, and one line and a
+// part of another for the day's own counters and lists.
+TEST(PlayerLayout, WhatThePlayersDayTouchesForEveryActiveManLiesInTwelveLines)
+{
+    const PLAYER player;
+    const std::vector<PLACE> places = players_day(player);
+    EXPECT_LE(lines_of(places).size(), 12u) << describe(places);
 }
 
 } // namespace player_layout_test
