@@ -8,9 +8,13 @@ const KEPT& get_kept(const DATABASE& database)
     if (!kept.matches(database))
     {
         kept.working.clear();
+        kept.working_slots.clear();
         for (int32_t i = 0; i < database.coaches.count; ++i)
-            if (is_working(static_cast<const COACH*>(database.coaches.items[i])))
-                kept.working.push_back(i);
+            if (COACH* coach = static_cast<COACH*>(database.coaches.items[i]); is_working(coach))
+            {
+                kept.working.push_back(coach);
+                kept.working_slots.push_back(i);
+            }
         kept.game = &database;
         kept.serial = database.instance_serial;
         kept.additions = database.coach_additions;

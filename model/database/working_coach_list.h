@@ -25,7 +25,9 @@ struct KEPT
     // Made again each time the list is: a walk that finds it changed under it goes on
     // over db->coaches itself.
     uint64_t generation = 0;
-    std::vector<int32_t> working;
+    // The coaches at work when the list was made, in slot order, and their slots.
+    std::vector<COACH*> working;
+    std::vector<int32_t> working_slots;
 
     bool matches(const DATABASE& database) const
     {
@@ -44,10 +46,20 @@ inline bool is_working(const COACH* coach)
 } // namespace working_coach_list_impl
 
 // Calls visit(COACH&) for each coach of the game not retired and not deleted, in slot
-// order, exactly as a walk over db->coaches that asks each coach as it comes to him:
-// coaches visit retires on the way are not visited, and when a coach joins during the
-// walk it goes on over db->coaches from the slot it reached.
+// order, as a walk over db->coaches does. For a visit that only reads: nothing it does may
+// add, free or retire a coach (the list is taken as it is when the walk starts).
 template <typename VISIT> void for_each_working_coach(const DATABASE& database, VISIT visit)
+{
+    for (COACH* coach : working_coach_list_impl::get_kept(database).working)
+        if (!coach->is_deleted() && coach->retired == 0)
+            visit(*coach);
+}
+
+// The same for a visit that may change the game's coaches, exactly as a walk over
+// db->coaches that asks each coach as it comes to him: coaches retired on the way are not
+// visited, and when a coach joins during the walk it goes on over db->coaches from the
+// slot it reached.
+template <typename VISIT> void for_each_working_coach_as_they_change(const DATABASE& database, VISIT visit)
 {
     using namespace working_coach_list_impl;
     const KEPT& kept = get_kept(database);
@@ -64,9 +76,8 @@ template <typename VISIT> void for_each_working_coach(const DATABASE& database, 
         }
         if (k >= kept.working.size())
             return;
-        const int32_t slot = kept.working[k];
-        next = slot + 1;
-        if (COACH* coach = static_cast<COACH*>(database.coaches.items[slot]); is_working(coach))
+        next = kept.working_slots[k] + 1;
+        if (COACH* coach = kept.working[k]; !coach->is_deleted() && coach->retired == 0)
             visit(*coach);
     }
 }

@@ -96,7 +96,7 @@ TEST_F(WorkingCoachList, ChangesDuringTheWalkAreSeenAsTheWalkOverDbCoachesSeesTh
         game.get_coach(5)->set_deleted(true);
         for_each_working_coach(game, [](COACH&) {}); // the list kept before the walk
         std::vector<int32_t> visited;
-        for_each_working_coach(game, [&](COACH& each) {
+        for_each_working_coach_as_they_change(game, [&](COACH& each) {
             visited.push_back(each.id);
             if (each.id != c.at)
                 return;
