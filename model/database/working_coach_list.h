@@ -55,6 +55,16 @@ template <typename VISIT> void for_each_working_coach(const DATABASE& database, 
             visit(*coach);
 }
 
+// The same for the coaches that pass wanted(const COACH&) too, asked first: a walk after
+// a few coaches (those holding offers) reads no more of the others than that.
+template <typename WANTED, typename VISIT>
+void for_each_working_coach(const DATABASE& database, WANTED wanted, VISIT visit)
+{
+    for (COACH* coach : working_coach_list_impl::get_kept(database).working)
+        if (wanted(*coach) && !coach->is_deleted() && coach->retired == 0)
+            visit(*coach);
+}
+
 // The same for a visit that may change the game's coaches, exactly as a walk over
 // db->coaches that asks each coach as it comes to him: coaches retired on the way are not
 // visited, and when a coach joins during the walk it goes on over db->coaches from the

@@ -77,6 +77,11 @@ bool is_same_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
     return a.get_day() == b.get_day() && a.get_month() == b.get_month() && a.get_year() == b.get_year();
 }
 
+bool holds_offers(const COACH& coach)
+{
+    return coach.contract_offers.count != 0;
+}
+
 // An offer the club made today for the job that the coach has not answered yet.
 bool has_open_offer_today(const TEAM& club, int32_t job)
 {
@@ -84,7 +89,7 @@ bool has_open_offer_today(const TEAM& club, int32_t job)
     if (world == nullptr)
         return false;
     bool found = false;
-    for_each_working_coach(*db, [&](const COACH& coach) {
+    for_each_working_coach(*db, holds_offers, [&](const COACH& coach) {
         for (int32_t k = 0; k < coach.contract_offers.count && !found; ++k)
         {
             const auto* offer = static_cast<const COACH_CONTRACT*>(coach.contract_offers.items[k]);
@@ -103,7 +108,7 @@ uint32_t get_jobs_offered_today(const TEAM& club)
     if (world == nullptr)
         return 0;
     uint32_t jobs = 0;
-    for_each_working_coach(*db, [&](const COACH& coach) {
+    for_each_working_coach(*db, holds_offers, [&](const COACH& coach) {
         for (int32_t k = 0; k < coach.contract_offers.count; ++k)
         {
             const auto* offer = static_cast<const COACH_CONTRACT*>(coach.contract_offers.items[k]);

@@ -290,10 +290,8 @@ void LEAGUE::get_free_agent_coaches(PTRARRAY* list) const
     list->clear();
     if (db == nullptr)
         return;
-    for_each_working_coach(*db, [list](COACH& coach) {
-        if (coach.free_agent)
-            list->add(&coach);
-    });
+    for_each_working_coach(
+        *db, [](const COACH& coach) { return coach.free_agent != 0; }, [list](COACH& coach) { list->add(&coach); });
 }
 
 bool LEAGUE::is_trade_deadline_near() const
