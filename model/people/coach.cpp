@@ -194,13 +194,24 @@ int32_t COACH::get_track_record() const
         kept = std::min(memo.count, first_season_handed_out);
     if (kept == n)
         return memo.value;
+    // A manager's current season is handed out every day, but most days (the offseason,
+    // a day without his game) it reads as it did: when every season reads as the kept
+    // value was worked out from, the sum would add up the same seasons again.
+    bool as_kept = memo.levels_generation != 0 && memo.count == n;
     memo.read.resize(static_cast<size_t>(n));
     for (int32_t i = kept; i < n; ++i)
-        memo.read[static_cast<size_t>(i)] = read_track_season(static_cast<const TEAM_HISTORY*>(history.items[i]));
-    double points = 0.0;
-    for (int32_t i = n - 1; i >= 0; --i)
-        points = add_track_season(points, memo.read[static_cast<size_t>(i)]);
-    memo.value = get_track_band(points, n);
+    {
+        const TRACK_SEASON read = read_track_season(static_cast<const TEAM_HISTORY*>(history.items[i]));
+        as_kept = as_kept && read == memo.read[static_cast<size_t>(i)];
+        memo.read[static_cast<size_t>(i)] = read;
+    }
+    if (!as_kept)
+    {
+        double points = 0.0;
+        for (int32_t i = n - 1; i >= 0; --i)
+            points = add_track_season(points, memo.read[static_cast<size_t>(i)]);
+        memo.value = get_track_band(points, n);
+    }
     memo.seasons = history.items;
     memo.count = n;
     memo.levels_generation = generation;

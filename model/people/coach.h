@@ -204,6 +204,7 @@ class COACH final : public PERSON
         uint8_t position_in_division = 0;
         bool listed = false; // a season in the list's slot
         bool has_club = false;
+        bool operator==(const TRACK_SEASON&) const = default;
     };
     // The track record as a coaches' day last worked it out, and what it read of each
     // season, of his list of seasons as it then was, under the clubs' levels' generation.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/working_coach_list.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
 #include "model/people/coach_occupation.h"
@@ -76,26 +77,27 @@ bool is_same_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
     return a.get_day() == b.get_day() && a.get_month() == b.get_month() && a.get_year() == b.get_year();
 }
 
+bool holds_offers(const COACH& coach)
+{
+    return coach.contract_offers.count != 0;
+}
+
 // An offer the club made today for the job that the coach has not answered yet.
 bool has_open_offer_today(const TEAM& club, int32_t job)
 {
     const WORLD* world = get_world();
     if (world == nullptr)
         return false;
-    for (int32_t i = 0; i < db->coaches.count; ++i)
-    {
-        const COACH* coach = static_cast<const COACH*>(db->coaches.items[i]);
-        if (coach == nullptr || coach->deleted != 0 || coach->retired != 0)
-            continue;
-        for (int32_t k = 0; k < coach->contract_offers.count; ++k)
+    bool found = false;
+    for_each_working_coach(*db, holds_offers, [&](const COACH& coach) {
+        for (int32_t k = 0; k < coach.contract_offers.count && !found; ++k)
         {
-            const auto* offer = static_cast<const COACH_CONTRACT*>(coach->contract_offers.items[k]);
-            if (offer != nullptr && offer->answered == 0 && offer->job == job && is_offer_from_club(club, *offer) &&
-                is_same_day(offer->offer_date, world->date))
-                return true;
+            const auto* offer = static_cast<const COACH_CONTRACT*>(coach.contract_offers.items[k]);
+            found = offer != nullptr && offer->answered == 0 && offer->job == job && is_offer_from_club(club, *offer) &&
+                    is_same_day(offer->offer_date, world->date);
         }
-    }
-    return false;
+    });
+    return found;
 }
 
 // The jobs (bit 1 << job) of the offers has_open_offer_today finds, from one walk of the
@@ -106,20 +108,15 @@ uint32_t get_jobs_offered_today(const TEAM& club)
     if (world == nullptr)
         return 0;
     uint32_t jobs = 0;
-    for (int32_t i = 0; i < db->coaches.count; ++i)
-    {
-        const COACH* coach = static_cast<const COACH*>(db->coaches.items[i]);
-        if (coach == nullptr || coach->contract_offers.count == 0 || coach->deleted != 0 ||
-            coach->retired != 0)
-            continue;
-        for (int32_t k = 0; k < coach->contract_offers.count; ++k)
+    for_each_working_coach(*db, holds_offers, [&](const COACH& coach) {
+        for (int32_t k = 0; k < coach.contract_offers.count; ++k)
         {
-            const auto* offer = static_cast<const COACH_CONTRACT*>(coach->contract_offers.items[k]);
+            const auto* offer = static_cast<const COACH_CONTRACT*>(coach.contract_offers.items[k]);
             if (offer != nullptr && offer->answered == 0 && offer->job >= 0 && offer->job < 32 &&
                 is_offer_from_club(club, *offer) && is_same_day(offer->offer_date, world->date))
                 jobs |= uint32_t{1} << offer->job;
         }
-    }
+    });
     return jobs;
 }
 

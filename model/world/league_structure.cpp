@@ -5,6 +5,7 @@
 
 #include "model/people/coach.h"
 #include "model/database/database.h"
+#include "model/database/working_coach_list.h"
 #include "model/world/division.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
@@ -289,12 +290,8 @@ void LEAGUE::get_free_agent_coaches(PTRARRAY* list) const
     list->clear();
     if (db == nullptr)
         return;
-    for (int32_t i = 0; i < db->coaches.count; ++i)
-    {
-        COACH* coach = static_cast<COACH*>(db->coaches.items[i]);
-        if (coach != nullptr && !coach->retired && !coach->deleted && coach->free_agent)
-            list->add(coach);
-    }
+    for_each_working_coach(
+        *db, [](const COACH& coach) { return coach.free_agent != 0; }, [list](COACH& coach) { list->add(&coach); });
 }
 
 bool LEAGUE::is_trade_deadline_near() const

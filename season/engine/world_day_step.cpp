@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/working_coach_list.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/track_record_day.h"
@@ -309,12 +310,7 @@ bool WORLD::simulate_day(bool show_progress)
         // A veteran's track record reads all his seasons; kept from yesterday while
         // they and the clubs' levels are as they were.
         const TRACK_RECORD_DAY track_records;
-        for (int32_t i = 0; i < db->coaches.count; ++i)
-        {
-            COACH* coach = static_cast<COACH*>(db->coaches.items[i]);
-            if (coach != nullptr && !coach->is_deleted() && !coach->retired)
-                routines.update_coach_daily(*coach);
-        }
+        for_each_working_coach_as_they_change(*db, [&](COACH& coach) { routines.update_coach_daily(coach); });
         for (int32_t i = 0; i < db->human_managers.count; ++i)
             if (HUMAN_MANAGER* manager = static_cast<HUMAN_MANAGER*>(db->human_managers.items[i]); manager != nullptr)
                 routines.update_manager_age(*manager);

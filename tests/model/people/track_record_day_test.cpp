@@ -69,6 +69,8 @@ TEST_F(TrackRecordDayTest, AKeptTrackRecordFollowsHisSeasonsAndTheClubsLevels)
     } cases[] = {
         {"the current season's record written",
          [](COACH& coach) { coach.find_or_add_history(1, 2006, false)->record.pct = 0.30; }},
+        {"the current season's playoffs written",
+         [](COACH& coach) { coach.find_or_add_history(1, 2006, false)->won_playoffs = 1; }},
         {"an earlier season's record written",
          [](COACH& coach) { coach.find_or_add_history(1, 2000, false)->record.pct = 0.10; }},
         {"a season added",
