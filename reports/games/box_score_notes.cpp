@@ -106,6 +106,30 @@ void total_spring_training_lines(const PTRARRAY& lines, TOTAL& total, const GAME
 
 // First-player pieces: the caption before the first qualifying player, ", " before
 // every later one.
+// The marks a short name escapes.
+constexpr const char* SHORT_NAME_ESCAPED = "&<>\"'";
+
+// "J. Smith" put into to, which has room bytes, when the names hold nothing to escape
+// and fit: the bytes put, or 0 for a name that must go through the escaping.
+size_t put_plain_short_name(const PLAYER* player, char* to, size_t room)
+{
+    if (!player || player->first_name == nullptr || player->last_name == nullptr)
+        return 0;
+    const char* last = player->get_last_name();
+    const size_t last_length = std::strlen(last);
+    const char initial = player->get_first_name()[0];
+    if (last_length + 3 > room || std::strpbrk(last, SHORT_NAME_ESCAPED) != nullptr ||
+        (initial != '\0' && std::strchr(SHORT_NAME_ESCAPED, initial) != nullptr))
+        return 0;
+    size_t length = 0;
+    if (initial != '\0')
+        to[length++] = initial;
+    to[length++] = '.';
+    to[length++] = ' ';
+    std::memcpy(to + length, last, last_length);
+    return length + last_length;
+}
+
 class PLAYER_NOTE
 {
   public:
@@ -179,25 +203,13 @@ class NOTE_PIECES
     // to escape, in place; any other through it.
     void add_short_name(const PLAYER* player)
     {
-        if (!player || player->first_name == nullptr || player->last_name == nullptr)
-            return;
-        const char* last = player->get_last_name();
-        const size_t last_length = std::strlen(last);
-        const char initial = player->get_first_name()[0];
-        constexpr const char* ESCAPED = "&<>\"'";
-        if (last_length + 3 > ROOM - used || std::strpbrk(last, ESCAPED) != nullptr ||
-            (initial != '\0' && std::strchr(ESCAPED, initial) != nullptr))
+        if (const size_t length = put_plain_short_name(player, room + used, ROOM - used); length > 0)
         {
-            flush();
-            append_box_score_short_name(out, player);
+            used += length;
             return;
         }
-        if (initial != '\0')
-            room[used++] = initial;
-        room[used++] = '.';
-        room[used++] = ' ';
-        std::memcpy(room + used, last, last_length);
-        used += last_length;
+        flush();
+        append_box_score_short_name(out, player);
     }
     void flush()
     {
@@ -964,26 +976,19 @@ void append_box_score_short_name(std::string& out, const PLAYER* player)
     // only a name that does is taken character by character.
     if (!player || player->first_name == nullptr || player->last_name == nullptr)
         return;
+    // The usual name is put together in place and appended once.
+    char text[64];
+    if (const size_t length = box_score_notes_impl::put_plain_short_name(player, text, sizeof text); length > 0)
+    {
+        out.append(text, length);
+        return;
+    }
     const char* last = player->get_last_name();
     const size_t last_length = std::strlen(last);
     const char initial = player->get_first_name()[0];
-    constexpr const char* ESCAPED = "&<>\"'";
     const auto add = [&out](char c) { append_html_escaped_char(out, c); };
-    if (std::strpbrk(last, ESCAPED) == nullptr)
+    if (std::strpbrk(last, box_score_notes_impl::SHORT_NAME_ESCAPED) == nullptr)
     {
-        // The usual name is put together in place and appended once.
-        char text[64];
-        if (last_length + 3 <= sizeof text && (initial == '\0' || std::strchr(ESCAPED, initial) == nullptr))
-        {
-            size_t length = 0;
-            if (initial != '\0')
-                text[length++] = initial;
-            text[length++] = '.';
-            text[length++] = ' ';
-            std::memcpy(text + length, last, last_length);
-            out.append(text, length + last_length);
-            return;
-        }
         out.reserve(out.size() + last_length + 8);
         if (initial != '\0')
             add(initial);

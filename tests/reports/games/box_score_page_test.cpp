@@ -22,6 +22,28 @@ namespace box_score_page_test
 using scripted_box_score_game::ScriptedGameTest;
 using namespace game_fixture;
 
+// A man's names and the short name the notes give him: the usual name and the ones that
+// are not (an initial or a last name that needs escaping, no first name, a last name of
+// long_length letters, with a mark to escape after it).
+struct SHORT_NAME_CASE
+{
+    const char* first;
+    std::string last;
+    std::string expected;
+};
+std::vector<SHORT_NAME_CASE> short_name_cases(size_t long_length)
+{
+    const std::string long_last(long_length, 'x');
+    return {
+        {"Henry", "Aaron", "H. Aaron"},
+        {"Henry", "O'Neil", "H. O&#039;Neil"},
+        {"&Co", "Smith", "&amp;. Smith"},
+        {"", "Smith", ". Smith"},
+        {"Jo", long_last, "J. " + long_last},
+        {"Jo", long_last + "<", "J. " + long_last + "&#060;"},
+    };
+}
+
 class BoxScorePageTest : public ScriptedGameTest
 {
   protected:
@@ -213,20 +235,7 @@ TEST_F(BoxScorePageTest, TheEngineWritesThePageThroughTheInstalledHook)
 // no first name, a last name longer than a short buffer holds).
 TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
 {
-    const std::string long_last(80, 'x');
-    const struct
-    {
-        const char* first;
-        std::string last;
-        std::string expected;
-    } cases[] = {
-        {"Henry", "Aaron", "H. Aaron"},
-        {"Henry", "O'Neil", "H. O&#039;Neil"},
-        {"&Co", "Smith", "&amp;. Smith"},
-        {"", "Smith", ". Smith"},
-        {"Jo", long_last, "J. " + long_last},
-        {"Jo", long_last + "<", "J. " + long_last + "&#060;"},
-    };
+    const std::vector<SHORT_NAME_CASE> cases = short_name_cases(80);
     PLAYER* player = hitter(0, RIGHT_FIELD);
     for (const auto& c : cases)
     {
@@ -248,22 +257,9 @@ TEST_F(BoxScorePageTest, ShortNamesAreTheInitialAndTheEscapedLastName)
 // of a line or more than a line's text.
 TEST_F(BoxScorePageTest, SubstitutionsAndHitDetailsNameTheirMenAsTheNotesDo)
 {
-    const std::string long_last(200, 'x');
     const std::string longer_last(300, 'y');
-    const struct
-    {
-        const char* first;
-        std::string last;
-        std::string expected;
-    } cases[] = {
-        {"Henry", "Aaron", "H. Aaron"},
-        {"Henry", "O'Neil", "H. O&#039;Neil"},
-        {"&Co", "Smith", "&amp;. Smith"},
-        {"", "Smith", ". Smith"},
-        {"Jo", long_last, "J. " + long_last},
-        {"Jo", long_last + "<", "J. " + long_last + "&#060;"},
-        {"Jo", longer_last, "J. " + longer_last},
-    };
+    std::vector<SHORT_NAME_CASE> cases = short_name_cases(200);
+    cases.push_back({"Jo", longer_last, "J. " + longer_last});
     PLAYER* replaced = hitter(0, SECOND_BASE);
     PLAYER* closer = pitcher(1, CLOSER);
     for (const auto& c : cases)

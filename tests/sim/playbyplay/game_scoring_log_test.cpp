@@ -74,6 +74,23 @@ class ScoringLog : public GameFixture
         return player;
     }
 
+    // Names of a case's own given to a player, "Al" and the first game's last name, his
+    // id as the fixture made it; first and last change for the next game.
+    struct CASE_NAMES
+    {
+        PERSON_NAME first;
+        PERSON_NAME last;
+        CASE_NAMES(PLAYER* player, const char* last_before, int32_t id)
+        {
+            first.is_first_name = 1;
+            first.text = "Al";
+            last.text = last_before;
+            player->set_first_name_entry(&first);
+            player->set_last_name_entry(&last);
+            player->id = id;
+        }
+    };
+
     // A runner on base 0..2.
     PLAYER* put_runner(int32_t base)
     {
@@ -893,14 +910,9 @@ TEST_F(ScoringLog, LinksOfEarlierGamesFollowTheNamesAndTheId)
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.name);
-        PERSON_NAME first;
-        PERSON_NAME last;
-        first.is_first_name = 1;
-        first.text = "Al";
-        last.text = c.last_before;
-        runner->set_first_name_entry(&first);
-        runner->set_last_name_entry(&last);
-        runner->id = id;
+        CASE_NAMES names(runner, c.last_before, id);
+        PERSON_NAME& first = names.first;
+        PERSON_NAME& last = names.last;
         game->scoring_log.delete_all();
         game->plays_in_one_go = 1;
         game->scoring_log_texts = GAME::SCORING_LOG_TEXTS{};
@@ -967,14 +979,9 @@ TEST_F(ScoringLog, BattersFirstLineOfAGameReadsAsTheLineBuiltAfresh)
     for (const CASE& c : cases)
     {
         SCOPED_TRACE(c.name);
-        PERSON_NAME first;
-        PERSON_NAME last;
-        first.is_first_name = 1;
-        first.text = "Al";
-        last.text = c.last_before;
-        batter->set_first_name_entry(&first);
-        batter->set_last_name_entry(&last);
-        batter->id = id;
+        CASE_NAMES names(batter, c.last_before, id);
+        PERSON_NAME& first = names.first;
+        PERSON_NAME& last = names.last;
         batter->bats = 1;
         batter->game.game_position = 0;
         game->plays_in_one_go = 1;
