@@ -47,22 +47,20 @@ inline bool is_working(const COACH* coach)
 
 // Calls visit(COACH&) for each coach of the game not retired and not deleted, in slot
 // order, as a walk over db->coaches does. For a visit that only reads: nothing it does may
-// add, free or retire a coach (the list is taken as it is when the walk starts).
-template <typename VISIT> void for_each_working_coach(const DATABASE& database, VISIT visit)
-{
-    for (COACH* coach : working_coach_list_impl::get_kept(database).working)
-        if (!coach->is_deleted() && coach->retired == 0)
-            visit(*coach);
-}
-
-// The same for the coaches that pass wanted(const COACH&) too, asked first: a walk after
-// a few coaches (those holding offers) reads no more of the others than that.
+// add, free or retire a coach (the list is taken as it is when the walk starts). Only
+// those that pass wanted(const COACH&) too, asked first: a walk after a few coaches (those
+// holding offers) reads no more of the others than that.
 template <typename WANTED, typename VISIT>
 void for_each_working_coach(const DATABASE& database, WANTED wanted, VISIT visit)
 {
     for (COACH* coach : working_coach_list_impl::get_kept(database).working)
-        if (wanted(*coach) && !coach->is_deleted() && coach->retired == 0)
+        if (wanted(*coach) && working_coach_list_impl::is_working(coach))
             visit(*coach);
+}
+
+template <typename VISIT> void for_each_working_coach(const DATABASE& database, VISIT visit)
+{
+    for_each_working_coach(database, [](const COACH&) { return true; }, visit);
 }
 
 // The same for a visit that may change the game's coaches, exactly as a walk over
@@ -87,7 +85,7 @@ template <typename VISIT> void for_each_working_coach_as_they_change(const DATAB
         if (k >= kept.working.size())
             return;
         next = kept.working_slots[k] + 1;
-        if (COACH* coach = kept.working[k]; !coach->is_deleted() && coach->retired == 0)
+        if (COACH* coach = kept.working[k]; is_working(coach))
             visit(*coach);
     }
 }

@@ -26,6 +26,6 @@ PAYROLL_SCOPE* PAYROLL_SCOPE::open_for(const TEAM& team)
 
 void PAYROLL_SCOPE::offers_changed()
 {
-    offers_share_known = false;
-    next_offers_share_known = false;
+    offers_share.reset();
+    next_offers_share.reset();
 }

@@ -8,7 +8,9 @@
 // shares are counted afresh each time, unless the walk opened the scope to tell it of
 // every offer it makes (offers_changed): then they too are counted once between offers,
 // as the club's offers are all it ever made, answered ones included, more every year.
+#include <cassert>
 #include <cstdint>
+#include <optional>
 
 class TEAM;
 
@@ -34,14 +36,22 @@ class PAYROLL_SCOPE
 
     // player_list holds the organisation as build_organization_player_list lists it.
     bool organization_listed = false;
-    bool players_share_known = false;
-    int32_t players_share = 0;
-    bool next_players_share_known = false;
-    int64_t next_players_share = 0;
-    bool offers_share_known = false;
-    int32_t offers_share = 0;
-    bool next_offers_share_known = false;
-    int64_t next_offers_share = 0;
+    // The shares worked out so far in the scope.
+    std::optional<int32_t> players_share;
+    std::optional<int64_t> next_players_share;
+    std::optional<int32_t> offers_share;
+    std::optional<int64_t> next_offers_share;
+
+    // The share kept in kept, worked out by work the first time it is asked; a debug
+    // build works it out again at every ask, to catch a walk that changed what the
+    // share reads while the scope stood.
+    template <typename T, typename WORK> static T keep(std::optional<T>& kept, WORK work)
+    {
+        if (!kept)
+            kept = work();
+        assert(*kept == work() && "what a club's payroll reads changed inside its payroll scope");
+        return *kept;
+    }
 
   private:
     const TEAM* team_;

@@ -2,7 +2,6 @@
 // next season, and whether a contract or an offer fits its budget, its salary cap and
 // (for a computer-run club) its own valuation of the player.
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 
 #include "model/database/player_summary.h"
@@ -76,10 +75,7 @@ int64_t players_next_season_share(const TEAM& team, const LEAGUE* league)
             total += next_season_salary(team, league, *player);
     return total;
 }
-} // namespace team_affordability_impl
 
-namespace team_affordability_impl
-{
 // The offers that stand in next season's payroll: those to players in the last year of
 // their contracts.
 int64_t offers_next_season_share(const TEAM& team)
@@ -117,36 +113,15 @@ int32_t TEAM::compute_next_season_payroll()
     const LEAGUE* league = db != nullptr ? db->get_league(league_id) : nullptr;
     int64_t total = 0;
     PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this);
-    if (scope != nullptr)
-    {
-        if (!scope->next_players_share_known)
-        {
-            scope->next_players_share = players_next_season_share(*this, league);
-            scope->next_players_share_known = true;
-        }
-        // Nothing the scope's walk does may change the share.
-        assert(scope->next_players_share == players_next_season_share(*this, league) &&
-               "a club's players or contracts changed inside its payroll scope");
-        total = scope->next_players_share;
-    }
-    else
-        total = players_next_season_share(*this, league);
+    // Nothing the scope's walk does may change the players' share.
+    const auto players = [this, league] { return players_next_season_share(*this, league); };
+    total = scope != nullptr ? PAYROLL_SCOPE::keep(scope->next_players_share, players) : players();
     if (db != nullptr)
     {
-        if (scope != nullptr && scope->keeps_offers())
-        {
-            if (!scope->next_offers_share_known)
-            {
-                scope->next_offers_share = offers_next_season_share(*this);
-                scope->next_offers_share_known = true;
-            }
-            // The walk tells the scope of every offer it makes.
-            assert(scope->next_offers_share == offers_next_season_share(*this) &&
-                   "a club's offers changed inside its payroll scope without its walk saying so");
-            total += scope->next_offers_share;
-        }
-        else
-            total += offers_next_season_share(*this);
+        // The walk tells the scope of every offer it makes, where it keeps them.
+        const auto offers = [this] { return offers_next_season_share(*this); };
+        total += scope != nullptr && scope->keeps_offers() ? PAYROLL_SCOPE::keep(scope->next_offers_share, offers)
+                                                           : offers();
     }
     return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }

@@ -139,15 +139,8 @@ int32_t TEAM::get_pending_free_agent_offers() const
     PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this);
     if (scope == nullptr || !scope->keeps_offers())
         return pending_offers_share(*this);
-    if (!scope->offers_share_known)
-    {
-        scope->offers_share = pending_offers_share(*this);
-        scope->offers_share_known = true;
-    }
     // The walk tells the scope of every offer it makes.
-    assert(scope->offers_share == pending_offers_share(*this) &&
-           "a club's offers changed inside its payroll scope without its walk saying so");
-    return scope->offers_share;
+    return PAYROLL_SCOPE::keep(scope->offers_share, [this] { return pending_offers_share(*this); });
 }
 
 namespace team_finances_impl
@@ -216,21 +209,10 @@ void TEAM::list_organization_for_payroll()
 int32_t TEAM::compute_payroll(bool with_offers)
 {
     list_organization_for_payroll();
-    int32_t total = 0;
-    if (PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this))
-    {
-        if (!scope->players_share_known)
-        {
-            scope->players_share = players_payroll_share(*this);
-            scope->players_share_known = true;
-        }
-        // Nothing the scope's walk does may change the share.
-        assert(scope->players_share == players_payroll_share(*this) &&
-               "a club's players or contracts changed inside its payroll scope");
-        total = scope->players_share;
-    }
-    else
-        total = players_payroll_share(*this);
+    const auto work = [this] { return players_payroll_share(*this); };
+    // Nothing the scope's walk does may change the share.
+    PAYROLL_SCOPE* scope = PAYROLL_SCOPE::open_for(*this);
+    int32_t total = scope != nullptr ? PAYROLL_SCOPE::keep(scope->players_share, work) : work();
     if (with_offers)
         total += get_pending_free_agent_offers();
     return total;
