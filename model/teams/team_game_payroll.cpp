@@ -5,6 +5,10 @@
 #include <cassert>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/database/database.h"
 #include "model/database/player_summary.h"
 #include "model/players/player.h"
@@ -59,7 +63,29 @@ std::vector<KEPT_ORGANIZATION>& kept_organizations()
 // Whether the slots hold what the held slots say, and nothing else.
 bool holds_slots(const int32_t* slots, const HELD_SLOT* held, const HELD_SLOT* end)
 {
-    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen slots at a time, a bit for each that holds anything, the held ones compared
+    // in slot order.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= TEAM_ROSTER_SIZE; i += 16)
+    {
+        const auto* at = reinterpret_cast<const __m128i*>(slots + i);
+        const __m128i first = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(at), zero),
+                                              _mm_cmpeq_epi32(_mm_loadu_si128(at + 1), zero));
+        const __m128i second = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(at + 2), zero),
+                                               _mm_cmpeq_epi32(_mm_loadu_si128(at + 3), zero));
+        for (uint32_t filled = ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second))) & 0xffffu;
+             filled != 0; filled &= filled - 1)
+        {
+            const int32_t slot = i + __builtin_ctz(filled);
+            if (held == end || held->at != slot || held->id != slots[slot])
+                return false;
+            ++held;
+        }
+    }
+#endif
+    for (; i < TEAM_ROSTER_SIZE; ++i)
         if (slots[i] != 0)
         {
             if (held == end || held->at != i || held->id != slots[i])

@@ -41,6 +41,8 @@ TEST_F(TeamGamePayrollTest, EachChargeIsThePayrollOfTheOrganisationAsItStands)
     signed_man->contract.salary1 = 750000;
     PLAYER* outsider = database->get_player(rival->roster[0]);
     sign(outsider, 900000, 2);
+    PLAYER* second_outsider = database->get_player(rival->roster[1]);
+    sign(second_outsider, 950000, 1);
     PLAYER* replaced = database->get_player(high_a->roster[0]);
     sign(replaced, 650000, 2);
     PLAYER stand_in;
@@ -56,6 +58,7 @@ TEST_F(TeamGamePayrollTest, EachChargeIsThePayrollOfTheOrganisationAsItStands)
         {"a contract run out", [&] { signed_man->contract.years = 0; }},
         {"an active man under a major contract", [&] { sign(database->get_player(top->active_roster[4]), 2000000, 1); }},
         {"a man joins an affiliate's roster", [&] { low_a->roster[150] = outsider->id; }},
+        {"another in its last slot", [&] { high_a->roster[TEAM_ROSTER_SIZE - 1] = second_outsider->id; }},
         {"a man sent down from the active roster", [&] { top->active_roster[3] = 0; }},
         {"another record under a man's id",
          [&]
