@@ -10,7 +10,6 @@
 #endif
 
 #include "model/database/database.h"
-#include "model/database/player_summary.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
@@ -190,6 +189,10 @@ int64_t add_kept_shares(const KEPT_ORGANIZATION& kept, int32_t minimum)
 {
     const std::vector<KEPT_ORGANIZATION::MEMBER>& members = kept.members;
     const int32_t count = static_cast<int32_t>(members.size());
+    // The database's slots of the ids, looked up as get_player_summary looks them up; the
+    // walk changes none.
+    void* const* const slots = db->players.items;
+    const int32_t slot_count = db->players.count;
     int32_t total = 0;
     for (int32_t i = 0; i < count; ++i)
     {
@@ -206,7 +209,8 @@ int64_t add_kept_shares(const KEPT_ORGANIZATION& kept, int32_t minimum)
             }
         }
         const KEPT_ORGANIZATION::MEMBER& member = members[static_cast<size_t>(i)];
-        if (get_player_summary(*db, member.id) != member.player)
+        const void* held = member.id > 0 && member.id <= slot_count ? slots[member.id - 1] : nullptr;
+        if (held != member.player)
             return -1;
         const PLAYER* player = member.player;
         if (player == nullptr)
