@@ -31,10 +31,11 @@ struct HELD_SLOT
 
 struct KEPT_ORGANIZATION
 {
+    // Sixteen bytes, four to a cache line, as the charge walks them all.
     struct MEMBER
     {
+        const PLAYER* player = nullptr; // the database's record of the id then (none: left out)
         int32_t id = 0;                 // the roster slot's id
-        const PLAYER* player = nullptr; // the database's record of it then (none: left out)
         bool active = false;            // on the club's active roster then
         // Under a major contract then: only his contract's first cache line is asked for
         // ahead otherwise (a hint for the asking, never for the money).
@@ -51,6 +52,8 @@ struct KEPT_ORGANIZATION
     std::vector<HELD_SLOT> active_slots;
     std::vector<MEMBER> members;
 };
+
+static_assert(sizeof(KEPT_ORGANIZATION::MEMBER) <= 16);
 
 // Each thread keeps its own, as the engine's other kept values are.
 std::vector<KEPT_ORGANIZATION>& kept_organizations()
