@@ -154,17 +154,12 @@ std::vector<PLAYER*> number_group(const TEAM* team)
     // Asked for every club every day: the ids already taken go into a small table on the
     // stack rather than a hash set, whose every node was an allocation.
     SEEN_IDS seen;
-    int32_t ids[3 * TEAM_ROSTER_SIZE];
-    int32_t n = 0;
+    players.reserve(TEAM_ROSTER_SIZE / 2);
     for (const int32_t* group : {team->active_roster, team->roster, team->disabled_list})
         for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
             if (const int32_t id = group[i]; id > 0 && seen.insert(id))
-                ids[n++] = id;
-    players.reserve(TEAM_ROSTER_SIZE / 2);
-    // Every caller reads the numbers next.
-    for_each_player_of(
-        ids, n, [](const PLAYER* ahead) { __builtin_prefetch(&ahead->uniform_number); },
-        [&players](PLAYER* player) { players.push_back(player); });
+                if (PLAYER* player = db->get_player(id))
+                    players.push_back(player);
     return players;
 }
 
