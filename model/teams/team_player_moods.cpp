@@ -348,8 +348,21 @@ void TEAM::update_player_roles_morale()
     {
         // The news and morale code changes no lineup and no sub-league's rules.
         const CLUB_VIEW view(*this, league);
-        for (PLAYER* p : players)
-            review_in_season(*this, *league, view, *p);
+        // The list's build read one line of each record; the review reads his mood, his
+        // role and his form on others, asked for a few players ahead.
+        constexpr size_t AHEAD = 4;
+        for (size_t i = 0; i < players.size(); ++i)
+        {
+            if (i + AHEAD < players.size())
+            {
+                const PLAYER* ahead = players[i + AHEAD];
+                __builtin_prefetch(&ahead->morale, 1);
+                __builtin_prefetch(&ahead->trade_status);
+                __builtin_prefetch(&ahead->hot);
+                __builtin_prefetch(&ahead->expectation);
+            }
+            review_in_season(*this, *league, view, *players[i]);
+        }
     }
     else
         for (PLAYER* p : players)
@@ -357,13 +370,16 @@ void TEAM::update_player_roles_morale()
     // A player kept off both the active roster and the disabled list sulks every day.
     const team_rosters_impl::GROUP_INDEX active(active_roster);
     const team_rosters_impl::GROUP_INDEX disabled(disabled_list);
-    team_rosters_impl::for_each_filled_slot(
-        roster,
-        [&](int32_t id)
-        {
-            if (active.contains(id) || disabled.contains(id))
-                return;
-            if (PLAYER* p = db->get_player(id))
-                add_to(p->morale_player_role, -round_to_long(disappointment_weight(*p) * 0.5 * 100.0));
-        });
+    int32_t sulking[TEAM_ROSTER_SIZE];
+    int32_t n = 0;
+    team_rosters_impl::for_each_filled_slot(roster,
+                                            [&](int32_t id)
+                                            {
+                                                if (!active.contains(id) && !disabled.contains(id))
+                                                    sulking[n++] = id;
+                                            });
+    // Nobody else looked at these men today.
+    team_rosters_impl::for_each_player_of(
+        sulking, n, [](const PLAYER* ahead) { __builtin_prefetch(&ahead->morale_player_role, 1); },
+        [](PLAYER* p) { add_to(p->morale_player_role, -round_to_long(disappointment_weight(*p) * 0.5 * 100.0)); });
 }

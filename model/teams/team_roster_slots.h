@@ -89,6 +89,37 @@ class GROUP_INDEX
     int32_t table[PLACES] = {};
 };
 
+// The records of a club's ids in turn, as db->get_player finds them (an id without one is
+// passed over). Those records are mostly cold when a group is walked, and the more so the
+// more men the world has kept: each look-up waits first on the database's slot of the id,
+// then on the record. The slots are asked for a few ids ahead and the records (`ask`
+// names the lines the walk reads) a few less, so the waits overlap.
+template <typename ASK, typename F> void for_each_player_of(const int32_t* ids, int32_t n, ASK&& ask, F&& f)
+{
+    if (db == nullptr)
+        return;
+    constexpr int32_t SLOT_AHEAD = 8;
+    constexpr int32_t RECORD_AHEAD = 4;
+    const PTRARRAY& records = db->players;
+    const auto slot_of = [&records](int32_t id) -> void* const*
+    { return id > 0 && id <= records.count ? &records.items[id - 1] : nullptr; };
+    for (int32_t k = 0; k < n; ++k)
+    {
+        if (k + SLOT_AHEAD < n)
+            if (void* const* slot = slot_of(ids[k + SLOT_AHEAD]))
+                __builtin_prefetch(slot);
+        if (k + RECORD_AHEAD < n)
+            if (void* const* slot = slot_of(ids[k + RECORD_AHEAD]); slot != nullptr && *slot != nullptr)
+            {
+                const PLAYER* ahead = static_cast<const PLAYER*>(*slot);
+                __builtin_prefetch(&ahead->retired); // get_player's own look at him
+                ask(ahead);
+            }
+        if (PLAYER* player = db->get_player(ids[k]))
+            f(player);
+    }
+}
+
 // A day count from a league rule, kept within the player's byte counters.
 inline uint8_t clamp_to_byte(int32_t value)
 {

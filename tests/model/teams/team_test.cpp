@@ -600,6 +600,36 @@ class TeamDatabaseTest : public ::testing::Test
     }
 };
 
+TEST_F(TeamDatabaseTest, AWalkOfIdsMeetsEachRecordInTheirOrder)
+{
+    // More ids than the walk asks for ahead, with ids of no record (0, negative, past the
+    // last) and repeats among them, at its start, middle and end.
+    for (int32_t i = 0; i < 20; ++i)
+        db->add_player(new PLAYER());
+    const int32_t ids[] = {5, 0, 1, 999, 20, 5, -3, 2, 3, 4, 6, 7, 8, 21, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 0, 19};
+    const int32_t n = static_cast<int32_t>(std::size(ids));
+    for (int32_t length : {0, 1, 5, 13, n})
+    {
+        std::vector<int32_t> met;
+        std::vector<int32_t> asked;
+        team_rosters_impl::for_each_player_of(
+            ids, length, [&](const PLAYER* ahead) { asked.push_back(ahead->id); },
+            [&](PLAYER* p) { met.push_back(p->id); });
+        std::vector<int32_t> wanted;
+        for (int32_t k = 0; k < length; ++k)
+            if (const PLAYER* p = db->get_player(ids[k]))
+                wanted.push_back(p->id);
+        EXPECT_EQ(met, wanted) << length;
+        // Only records are asked for ahead, each one the walk meets.
+        for (int32_t id : asked)
+            EXPECT_NE(std::find(wanted.begin(), wanted.end(), id), wanted.end()) << length;
+        if (length == n)
+        {
+            EXPECT_EQ(met.size(), 21u);
+        }
+    }
+}
+
 TEST_F(TeamDatabaseTest, AffiliatesRelinkPlayersAndCoaches)
 {
     TEAM* parent = new TEAM("P", "P", "P");
