@@ -3,6 +3,7 @@
 // and his years and awards with his present club. Each player's two fixed hidden
 // values give him quirks that stay the same from one week to the next.
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "model/teams/team.h"
 #include "model/world/open_season_year.h"
 #include "model/players/popularity_pass_scope.h"
+#include "model/players/season_player_index.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace player_popularity_impl
@@ -270,6 +273,11 @@ PASS_ANSWERS& pass_answers()
     return answers;
 }
 
+bool is_pass_open()
+{
+    return pass_answers().open;
+}
+
 const LEAGUE* primary_league()
 {
     const LEAGUE* league = nullptr;
@@ -284,6 +292,97 @@ int32_t first_open_season_year()
     if (!POPULARITY_PASS_SCOPE::get(nullptr, &year))
         year = get_first_open_season_year();
     return year;
+}
+
+// A man's award bonuses kept from one weekly pass to the next. His list only grows with
+// his career, by the season's, month's and week's awards, and each award is a record of its
+// own: walking a veteran's every week read more of them each year the world aged, though
+// what they add up to changes only when he wins one, moves club, his loyalty moves, the
+// leagues change or his records are read or renumbered. Men with fewer awards than
+// KEEP_FROM are walked: their walk reads no more than the kept entry would.
+struct KEPT_AWARD_BONUSES
+{
+    const PLAYER* player = nullptr;
+    void* const* items = nullptr;
+    const void* last = nullptr;
+    uint64_t made_at = 0; // the clock of his records' layout when walked
+    int32_t count = 0;
+    int32_t team_id = 0;
+    uint32_t leagues_generation = 0;
+    uint8_t loyalty = 0;
+    double national = 0.0;
+    double local = 0.0;
+};
+
+struct AWARD_KEEPING
+{
+    static constexpr int32_t KEEP_FROM = 2;
+    PAST_LINES_GENERATIONS generations; // a change of any forgets every kept entry
+    std::vector<uint64_t> league_inputs;
+    uint32_t leagues_generation = 0;
+    POPULARITY_AWARD_COUNTS counts;
+    std::vector<KEPT_AWARD_BONUSES> kept; // by player id
+};
+
+AWARD_KEEPING& award_keeping()
+{
+    static AWARD_KEEPING keeping;
+    return keeping;
+}
+
+// A pass opens: an award counts in the nation by its league's level, found by id among the
+// world's leagues; when any of them came, went or changed level since the last pass, no
+// kept national bonus holds.
+void note_award_leagues()
+{
+    AWARD_KEEPING& keeping = award_keeping();
+    std::vector<uint64_t> inputs;
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    inputs.push_back(reinterpret_cast<uintptr_t>(world));
+    for (int32_t i = 0; world != nullptr && i < world->leagues.count; ++i)
+    {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.items[i]);
+        inputs.push_back(reinterpret_cast<uintptr_t>(league));
+        if (league != nullptr)
+            inputs.push_back(static_cast<uint64_t>(static_cast<uint32_t>(league->league_id)) << 8 |
+                             league->league_level);
+    }
+    if (inputs != keeping.league_inputs)
+    {
+        ++keeping.leagues_generation;
+        keeping.league_inputs = std::move(inputs);
+    }
+}
+
+bool is_pass_open();
+
+// His kept entry while a pass runs and he has enough awards to keep, else null.
+KEPT_AWARD_BONUSES* kept_award_entry(const PLAYER& player)
+{
+    if (!is_pass_open() || player.awards.count < AWARD_KEEPING::KEEP_FROM || player.id < 0)
+        return nullptr;
+    AWARD_KEEPING& keeping = award_keeping();
+    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
+    if (!(now == keeping.generations))
+    {
+        keeping.kept.clear();
+        keeping.generations = now;
+    }
+    const size_t index = static_cast<size_t>(player.id);
+    if (index >= keeping.kept.size())
+        keeping.kept.resize(index + 1);
+    return &keeping.kept[index];
+}
+
+bool kept_award_bonuses_hold(const KEPT_AWARD_BONUSES& entry, const PLAYER& player)
+{
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    const PTRARRAY& awards = player.awards;
+    return entry.player == &player && entry.items == awards.items && entry.count == awards.count &&
+           entry.last == awards.items[awards.count - 1] && entry.team_id == player.team_id &&
+           entry.loyalty == player.personality_loyalty &&
+           entry.leagues_generation == award_keeping().leagues_generation && entry.made_at <= clock.now() &&
+           clock.layout_changed_at(player.id) <= entry.made_at;
 }
 
 // The national and local bonuses of his awards, from one walk of them: each sum is
@@ -309,6 +408,31 @@ class AWARD_BONUSES
         if (added)
             return;
         added = true;
+        KEPT_AWARD_BONUSES* entry = kept_award_entry(player);
+        if (entry != nullptr && kept_award_bonuses_hold(*entry, player))
+        {
+            ++award_keeping().counts.reused;
+            national_bonus = entry->national;
+            local_bonus = entry->local;
+            return;
+        }
+        walk();
+        if (entry == nullptr)
+            return;
+        ++award_keeping().counts.walked;
+        *entry = KEPT_AWARD_BONUSES{&player,
+                                    player.awards.items,
+                                    player.awards.items[player.awards.count - 1],
+                                    season_line_clock().now(),
+                                    player.awards.count,
+                                    player.team_id,
+                                    award_keeping().leagues_generation,
+                                    player.personality_loyalty,
+                                    national_bonus,
+                                    local_bonus};
+    }
+    void walk()
+    {
         const double loyalty_share = player.personality_loyalty / 200.0;
         for (int32_t i = 0; i < player.awards.count; ++i)
         {
@@ -371,6 +495,7 @@ POPULARITY_PASS_SCOPE::POPULARITY_PASS_SCOPE()
     opened = true;
     answers.primary_league = db != nullptr ? db->get_primary_league() : nullptr;
     answers.first_open_year = get_first_open_season_year();
+    player_popularity_impl::note_award_leagues();
     answers.open = true;
 }
 
@@ -378,6 +503,11 @@ POPULARITY_PASS_SCOPE::~POPULARITY_PASS_SCOPE()
 {
     if (opened)
         player_popularity_impl::pass_answers() = {};
+}
+
+POPULARITY_AWARD_COUNTS get_popularity_award_counts()
+{
+    return player_popularity_impl::award_keeping().counts;
 }
 
 bool POPULARITY_PASS_SCOPE::get(const LEAGUE** primary_league, int32_t* first_open_year)
