@@ -140,15 +140,45 @@ template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE&
         counts.major_league_games = true;
 }
 
+// A pitcher's counts also sum his overall use of the season before the first open one:
+// his class falls back on that season when he has not pitched in this one, and a
+// veteran's lines of it lie among the kept ones, so the class need not walk his career.
+struct PITCHER_CAREER_COUNTS
+{
+    CAREER_COUNTS career;
+    contract_support::PITCHING_USE season_before;
+};
+
 template <typename LINE>
-CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
+void add_career_line(PITCHER_CAREER_COUNTS& counts, const LINE& line, int32_t team_id, int32_t season_before)
+{
+    add_career_line(counts.career, line, team_id);
+    if (line.year != season_before || !is_regular_season(line.split_id))
+        return;
+    counts.season_before.g += line.g;
+    counts.season_before.gs += line.gs;
+    counts.season_before.s += line.s;
+    counts.season_before.ip += line.ip;
+}
+
+template <typename LINE>
+void add_career_line(CAREER_COUNTS& counts, const LINE& line, int32_t team_id, int32_t /*season_before*/)
+{
+    add_career_line(counts, line, team_id);
+}
+
+template <typename LINE, typename SUMS>
+SUMS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
 {
     // The lines of seasons no game writes into any more are kept counted; this season's
     // are read. The club is the kept counts' key: a player who moved is counted again.
-    static PAST_LINES_KEEPER<CAREER_COUNTS> keeper;
+    static PAST_LINES_KEEPER<SUMS> keeper;
     const int32_t team_id = player.team_id;
-    const auto add = [team_id](CAREER_COUNTS& counts, const LINE& line) { add_career_line(counts, line, team_id); };
-    CAREER_COUNTS counts;
+    const int32_t season_before = before_year - 1;
+    const auto add = [team_id, season_before](SUMS& counts, const LINE& line) {
+        add_career_line(counts, line, team_id, season_before);
+    };
+    SUMS counts{};
     int32_t from = 0;
     if (before_year > 0)
     {
@@ -163,11 +193,18 @@ CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t b
     return counts;
 }
 
-CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines)
+// His career's counts; a pitcher's use of the season before before_year (every line of
+// it, kept or read) when season_before is given and before_year is above 0.
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines,
+                           contract_support::PITCHING_USE* season_before)
 {
-    return as_pitcher
-               ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, before_year, past_lines)
-               : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year, past_lines);
+    if (!as_pitcher)
+        return count_career<BASIC_BATTING_STATS, CAREER_COUNTS>(player, player.yearly_batting_records, before_year,
+                                                                past_lines);
+    const PITCHER_CAREER_COUNTS counts = count_career<BASIC_PITCHING_STATS, PITCHER_CAREER_COUNTS>(
+        player, player.yearly_pitching_records, before_year, past_lines);
+    *season_before = counts.season_before;
+    return counts.career;
 }
 
 // The career's counts of one update, counted on its first question.
@@ -180,7 +217,7 @@ class CAREER_QUESTIONS
         if (!counted)
         {
             as_pitcher = player.position == POP_POSITION_PITCHER;
-            counts = count_career(player, as_pitcher, open_year(), &past_lines);
+            counts = count_career(player, as_pitcher, open_year(), &past_lines, &season_before);
             counted = true;
         }
         return counts;
@@ -203,6 +240,13 @@ class CAREER_QUESTIONS
         return as_pitcher == pitching && first_open_year > 0 && first_open_year <= year ? past_lines : 0;
     }
     int32_t batting_lines_before(int32_t year) { return lines_before(year, false); }
+    // A pitcher's overall use of the season before year, when his counts hold it (year the
+    // first open season); else null.
+    const contract_support::PITCHING_USE* pitching_use_before(int32_t year)
+    {
+        get();
+        return as_pitcher && first_open_year > 0 && first_open_year == year ? &season_before : nullptr;
+    }
 
   private:
     const PLAYER& player;
@@ -212,6 +256,7 @@ class CAREER_QUESTIONS
     int32_t first_open_year = 0;
     int32_t past_lines = 0; // the leading lines of seasons before first_open_year
     CAREER_COUNTS counts;
+    contract_support::PITCHING_USE season_before; // a pitcher's, of first_open_year - 1
 };
 
 // A prospect without major-league time is known by where he was drafted.
@@ -300,7 +345,8 @@ int32_t first_open_season_year()
 // what they add up to changes only when he wins one, moves club, his loyalty moves, the
 // leagues change or his records are read or renumbered. Men with fewer awards than
 // KEEP_FROM are walked: their walk reads no more than the kept entry would.
-struct KEPT_AWARD_BONUSES
+// One cache line a man: the entry is read for every man with awards enough each week.
+struct alignas(64) KEPT_AWARD_BONUSES
 {
     const PLAYER* player = nullptr;
     void* const* items = nullptr;
@@ -324,18 +370,26 @@ struct AWARD_KEEPING
     std::vector<KEPT_AWARD_BONUSES> kept; // by player id
 };
 
+AWARD_KEEPING kept_awards;
+
 AWARD_KEEPING& award_keeping()
 {
-    static AWARD_KEEPING keeping;
-    return keeping;
+    return kept_awards;
 }
 
-// A pass opens: an award counts in the nation by its league's level, found by id among the
-// world's leagues; when any of them came, went or changed level since the last pass, no
-// kept national bonus holds.
-void note_award_leagues()
+// A pass opens: a kept entry holds only in the game and under the record lists'
+// generations it was made in, which the pass itself never moves. An award counts in the
+// nation by its league's level, found by id among the world's leagues; when any of them
+// came, went or changed level since the last pass, no kept national bonus holds.
+void note_award_pass()
 {
     AWARD_KEEPING& keeping = award_keeping();
+    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
+    if (!(now == keeping.generations))
+    {
+        keeping.kept.clear();
+        keeping.generations = now;
+    }
     std::vector<uint64_t> inputs;
     const WORLD* world = db != nullptr ? db->world : nullptr;
     inputs.push_back(reinterpret_cast<uintptr_t>(world));
@@ -362,12 +416,6 @@ KEPT_AWARD_BONUSES* kept_award_entry(const PLAYER& player)
     if (!is_pass_open() || player.awards.count < AWARD_KEEPING::KEEP_FROM || player.id < 0)
         return nullptr;
     AWARD_KEEPING& keeping = award_keeping();
-    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
-    if (!(now == keeping.generations))
-    {
-        keeping.kept.clear();
-        keeping.generations = now;
-    }
     const size_t index = static_cast<size_t>(player.id);
     if (index >= keeping.kept.size())
         keeping.kept.resize(index + 1);
@@ -495,7 +543,7 @@ POPULARITY_PASS_SCOPE::POPULARITY_PASS_SCOPE()
     opened = true;
     answers.primary_league = db != nullptr ? db->get_primary_league() : nullptr;
     answers.first_open_year = get_first_open_season_year();
-    player_popularity_impl::note_award_leagues();
+    player_popularity_impl::note_award_pass();
     answers.open = true;
 }
 
@@ -783,7 +831,8 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career, AWARD_BONUSES& aw
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
     const int32_t code = as_pitcher ? contract_support::get_pitcher_class(
-                                          player, *league, career.lines_before(league->season_year, true))
+                                          player, *league, career.lines_before(league->season_year, true),
+                                          career.pitching_use_before(league->season_year))
                                     : get_hitter_code(player, league->season_year, career.open_year());
     const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;

@@ -694,3 +694,61 @@ TEST_F(PopularityTest, TheWeeklyPassKeepsAwardBonusesUntilWhatTheyCountChanges)
     }
 }
 } // namespace league_players_test
+
+namespace league_players_test
+{
+// A pitcher without a game this season is classed by the season before, summed over all
+// its overall lines wherever they lie: among his kept earlier seasons and after this
+// season's line. Value 1200 against a starter's level 600 gives national 3, a reliever's
+// of 1200 national 0, a closer's of 1100 national 2; the season two years back, a
+// closer's, counts for nothing.
+TEST_F(PopularityTest, APitcherIdleThisSeasonIsClassedByAllHisLinesOfTheSeasonBefore)
+{
+    league->position_value_avg[11] = 600;
+    league->position_value_avg[12] = 1200;
+    league->position_value_avg[13] = 1100;
+    struct LINE
+    {
+        int16_t year, g, gs, s;
+    };
+    struct
+    {
+        const char* what;
+        std::vector<LINE> lines;
+        int32_t expected;
+    } cases[] = {
+        {"a reliever kept, a starter after this season: a starter",
+         {{YEAR - 2, 50, 0, 40}, {YEAR - 1, 10, 0, 0}, {YEAR, 0, 0, 0}, {YEAR - 1, 30, 30, 0}},
+         3},
+        {"a starter kept, a closer after this season: a starter",
+         {{YEAR - 2, 50, 0, 40}, {YEAR - 1, 30, 30, 0}, {YEAR, 0, 0, 0}, {YEAR - 1, 20, 0, 10}},
+         3},
+        {"a closer kept: a closer", {{YEAR - 2, 50, 30, 0}, {YEAR - 1, 20, 0, 10}, {YEAR, 0, 0, 0}}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        make_star();
+        player->position = 1;
+        for (const LINE& l : c.lines)
+        {
+            auto* line = new BASIC_PITCHING_STATS();
+            line->league_id = LEAGUE_ID;
+            line->year = l.year;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->g = l.g;
+            line->gs = l.gs;
+            line->s = l.s;
+            player->yearly_pitching_records.add(line);
+        }
+        season_line_clock().note_change(player->id);
+        for (const char* when : {"counted", "from the kept counts"})
+        {
+            player->update_national_popularity();
+            EXPECT_EQ(player->national_pop, c.expected) << c.what << ", " << when;
+        }
+        league->update_all_player_popularity();
+        EXPECT_EQ(player->national_pop, c.expected) << c.what << ", weekly pass";
+    }
+}
+} // namespace league_players_test
