@@ -140,45 +140,15 @@ template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE&
         counts.major_league_games = true;
 }
 
-// A pitcher's counts also sum his overall use of the season before the first open one:
-// his class falls back on that season when he has not pitched in this one, and a
-// veteran's lines of it lie among the kept ones, so the class need not walk his career.
-struct PITCHER_CAREER_COUNTS
-{
-    CAREER_COUNTS career;
-    contract_support::PITCHING_USE season_before;
-};
-
 template <typename LINE>
-void add_career_line(PITCHER_CAREER_COUNTS& counts, const LINE& line, int32_t team_id, int32_t season_before)
-{
-    add_career_line(counts.career, line, team_id);
-    if (line.year != season_before || !is_regular_season(line.split_id))
-        return;
-    counts.season_before.g += line.g;
-    counts.season_before.gs += line.gs;
-    counts.season_before.s += line.s;
-    counts.season_before.ip += line.ip;
-}
-
-template <typename LINE>
-void add_career_line(CAREER_COUNTS& counts, const LINE& line, int32_t team_id, int32_t /*season_before*/)
-{
-    add_career_line(counts, line, team_id);
-}
-
-template <typename LINE, typename SUMS>
-SUMS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
+CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
 {
     // The lines of seasons no game writes into any more are kept counted; this season's
     // are read. The club is the kept counts' key: a player who moved is counted again.
-    static PAST_LINES_KEEPER<SUMS> keeper;
+    static PAST_LINES_KEEPER<CAREER_COUNTS> keeper;
     const int32_t team_id = player.team_id;
-    const int32_t season_before = before_year - 1;
-    const auto add = [team_id, season_before](SUMS& counts, const LINE& line) {
-        add_career_line(counts, line, team_id, season_before);
-    };
-    SUMS counts{};
+    const auto add = [team_id](CAREER_COUNTS& counts, const LINE& line) { add_career_line(counts, line, team_id); };
+    CAREER_COUNTS counts;
     int32_t from = 0;
     if (before_year > 0)
     {
@@ -193,18 +163,37 @@ SUMS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_yea
     return counts;
 }
 
-// His career's counts; a pitcher's use of the season before before_year (every line of
-// it, kept or read) when season_before is given and before_year is above 0.
-CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines,
-                           contract_support::PITCHING_USE* season_before)
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines)
 {
-    if (!as_pitcher)
-        return count_career<BASIC_BATTING_STATS, CAREER_COUNTS>(player, player.yearly_batting_records, before_year,
-                                                                past_lines);
-    const PITCHER_CAREER_COUNTS counts = count_career<BASIC_PITCHING_STATS, PITCHER_CAREER_COUNTS>(
-        player, player.yearly_pitching_records, before_year, past_lines);
-    *season_before = counts.season_before;
-    return counts.career;
+    return as_pitcher
+               ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, before_year, past_lines)
+               : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year, past_lines);
+}
+
+// A pitcher's overall use of the season before before_year (above 0, the first open
+// season), over every line of it: his class falls back on that season when he has not
+// pitched in this one, and a veteran's lines of it lie among his earlier seasons' lines,
+// kept summed here (by few: most men have pitched this season) instead of his whole career
+// being walked each week.
+contract_support::PITCHING_USE pitching_use_of_season_before(const PLAYER& player, int32_t before_year)
+{
+    static PAST_LINES_KEEPER<contract_support::PITCHING_USE> keeper;
+    const int32_t year = before_year - 1;
+    const auto add = [year](contract_support::PITCHING_USE& use, const BASIC_PITCHING_STATS& line) {
+        if (line.year != year || !is_regular_season(line.split_id))
+            return;
+        use.g += line.g;
+        use.gs += line.gs;
+        use.s += line.s;
+        use.ip += line.ip;
+    };
+    const PTRARRAY& list = player.yearly_pitching_records;
+    const auto part = keeper.get<BASIC_PITCHING_STATS>(player, player.id, list, 0, before_year, add);
+    contract_support::PITCHING_USE use = part.sums;
+    for (int32_t i = part.lines; i < list.count; ++i)
+        if (const auto* line = static_cast<const BASIC_PITCHING_STATS*>(list.items[i]); line != nullptr)
+            add(use, *line);
+    return use;
 }
 
 // The career's counts of one update, counted on its first question.
@@ -217,7 +206,7 @@ class CAREER_QUESTIONS
         if (!counted)
         {
             as_pitcher = player.position == POP_POSITION_PITCHER;
-            counts = count_career(player, as_pitcher, open_year(), &past_lines, &season_before);
+            counts = count_career(player, as_pitcher, open_year(), &past_lines);
             counted = true;
         }
         return counts;
@@ -240,12 +229,17 @@ class CAREER_QUESTIONS
         return as_pitcher == pitching && first_open_year > 0 && first_open_year <= year ? past_lines : 0;
     }
     int32_t batting_lines_before(int32_t year) { return lines_before(year, false); }
-    // A pitcher's overall use of the season before year, when his counts hold it (year the
-    // first open season); else null.
-    const contract_support::PITCHING_USE* pitching_use_before(int32_t year)
+    // A pitcher's class in the league's season: one who has not pitched in it is classed by
+    // the season before, summed from what was kept of his earlier seasons when the
+    // league's season is the first open one.
+    int32_t pitcher_class(const LEAGUE& league)
     {
-        get();
-        return as_pitcher && first_open_year > 0 && first_open_year == year ? &season_before : nullptr;
+        const int32_t first_line = lines_before(league.season_year, true);
+        if (first_open_year <= 0 || first_open_year != league.season_year ||
+            contract_support::total_pitching_use(player, league.season_year, first_line).g != 0)
+            return contract_support::get_pitcher_class(player, league, first_line);
+        const contract_support::PITCHING_USE before = pitching_use_of_season_before(player, first_open_year);
+        return contract_support::get_pitcher_class(player, league, first_line, &before);
     }
 
   private:
@@ -256,7 +250,6 @@ class CAREER_QUESTIONS
     int32_t first_open_year = 0;
     int32_t past_lines = 0; // the leading lines of seasons before first_open_year
     CAREER_COUNTS counts;
-    contract_support::PITCHING_USE season_before; // a pitcher's, of first_open_year - 1
 };
 
 // A prospect without major-league time is known by where he was drafted.
@@ -830,9 +823,7 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career, AWARD_BONUSES& aw
     }
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
-    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(
-                                          player, *league, career.lines_before(league->season_year, true),
-                                          career.pitching_use_before(league->season_year))
+    const int32_t code = as_pitcher ? career.pitcher_class(*league)
                                     : get_hitter_code(player, league->season_year, career.open_year());
     const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
