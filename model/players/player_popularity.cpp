@@ -337,8 +337,8 @@ int32_t first_open_season_year()
 // own: walking a veteran's every week read more of them each year the world aged, though
 // what they add up to changes only when he wins one, moves club, his loyalty moves, the
 // leagues change or his records are read or renumbered. Men with fewer awards than
-// KEEP_FROM are walked: their walk reads no more than the kept entry would.
-// One cache line a man: the entry is read for every man with awards enough each week.
+// KEEP_FROM are walked: their walk reads no more than the kept entry would. One cache
+// line a man: the entry is read for every man with awards enough each week.
 struct alignas(64) KEPT_AWARD_BONUSES
 {
     const PLAYER* player = nullptr;
@@ -400,8 +400,6 @@ void note_award_pass()
         keeping.league_inputs = std::move(inputs);
     }
 }
-
-bool is_pass_open();
 
 // His kept entry while a pass runs and he has enough awards to keep, else null.
 KEPT_AWARD_BONUSES* kept_award_entry(const PLAYER& player)
