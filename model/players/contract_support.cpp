@@ -99,11 +99,12 @@ int32_t total_plate_appearances(const PLAYER& player, int32_t year)
     return pa;
 }
 
-int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league, int32_t first_line)
+int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league, int32_t first_line,
+                          const PITCHING_USE* season_before)
 {
     PITCHING_USE use = total_pitching_use(player, league.season_year, first_line);
     if (use.g == 0)
-        use = total_pitching_use(player, league.season_year - 1);
+        use = season_before != nullptr ? *season_before : total_pitching_use(player, league.season_year - 1);
     if (use.g > 0)
     {
         if (use.gs > use.g / 2)

@@ -25,11 +25,15 @@ int64_t get_salary_band(const LEAGUE& league, int32_t grade);
 // The salary of the running contract's current year when it is a major league
 // contract, else 0.
 int32_t get_current_salary(const PLAYER& player);
+struct PITCHING_USE;
 // Starter 11, reliever 12 or closer 13 by his use in the league's season (or the one
 // before); without games by his endurance and role. Every yearly pitching line before
 // index first_line is of a season before the league's (a caller that knows where his
-// earlier seasons end; the league's season is not looked for among them).
-int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league, int32_t first_line = 0);
+// earlier seasons end; the league's season is not looked for among them). season_before,
+// when given, is his use of the season before, summed by a caller that already walked
+// his lines, instead of his whole career being walked for it.
+int32_t get_pitcher_class(const PLAYER& player, const LEAGUE& league, int32_t first_line = 0,
+                          const PITCHING_USE* season_before = nullptr);
 // The fielding position 2..9 of the most games in the year's records (ties to the
 // lower number); 0 without fielding games. Every yearly fielding line before index
 // first_line is of a year before year.

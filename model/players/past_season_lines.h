@@ -6,6 +6,7 @@
 // A kept sum is summed again when the player's lines came, went or moved since (the
 // clock), a list was freed or sorted (the record generations), another game opened, the
 // clock went back, a new season opened or the list's slots are not the ones summed.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -94,7 +95,11 @@ template <typename SUMS> class PAST_LINES_KEEPER
     }
 
   private:
-    struct ENTRY
+    // An entry that fits one cache line is laid in one: a walk reads one entry a man, and
+    // one straddling two lines cost two misses.
+    static constexpr size_t ENTRY_ALIGNMENT =
+        sizeof(PAST_LINES_MARK) + sizeof(SUMS) <= 64 ? 64 : alignof(PAST_LINES_MARK);
+    struct alignas(ENTRY_ALIGNMENT) ENTRY
     {
         PAST_LINES_MARK mark;
         SUMS sums{};

@@ -3,6 +3,7 @@
 // and his years and awards with his present club. Each player's two fixed hidden
 // values give him quirks that stay the same from one week to the next.
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "model/teams/team.h"
 #include "model/world/open_season_year.h"
 #include "model/players/popularity_pass_scope.h"
+#include "model/players/season_player_index.h"
+#include "model/world/world.h"
 #include "util/random_numbers.h"
 
 namespace player_popularity_impl
@@ -167,6 +170,32 @@ CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before
                : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year, past_lines);
 }
 
+// A pitcher's overall use of the season before before_year (above 0, the first open
+// season), over every line of it: his class falls back on that season when he has not
+// pitched in this one, and a veteran's lines of it lie among his earlier seasons' lines,
+// kept summed here (by few: most men have pitched this season) instead of his whole career
+// being walked each week.
+contract_support::PITCHING_USE pitching_use_of_season_before(const PLAYER& player, int32_t before_year)
+{
+    static PAST_LINES_KEEPER<contract_support::PITCHING_USE> keeper;
+    const int32_t year = before_year - 1;
+    const auto add = [year](contract_support::PITCHING_USE& use, const BASIC_PITCHING_STATS& line) {
+        if (line.year != year || !is_regular_season(line.split_id))
+            return;
+        use.g += line.g;
+        use.gs += line.gs;
+        use.s += line.s;
+        use.ip += line.ip;
+    };
+    const PTRARRAY& list = player.yearly_pitching_records;
+    const auto part = keeper.get<BASIC_PITCHING_STATS>(player, player.id, list, 0, before_year, add);
+    contract_support::PITCHING_USE use = part.sums;
+    for (int32_t i = part.lines; i < list.count; ++i)
+        if (const auto* line = static_cast<const BASIC_PITCHING_STATS*>(list.items[i]); line != nullptr)
+            add(use, *line);
+    return use;
+}
+
 // The career's counts of one update, counted on its first question.
 class CAREER_QUESTIONS
 {
@@ -200,6 +229,18 @@ class CAREER_QUESTIONS
         return as_pitcher == pitching && first_open_year > 0 && first_open_year <= year ? past_lines : 0;
     }
     int32_t batting_lines_before(int32_t year) { return lines_before(year, false); }
+    // A pitcher's class in the league's season: one who has not pitched in it is classed by
+    // the season before, summed from what was kept of his earlier seasons when the
+    // league's season is the first open one.
+    int32_t pitcher_class(const LEAGUE& league)
+    {
+        const int32_t first_line = lines_before(league.season_year, true);
+        if (first_open_year <= 0 || first_open_year != league.season_year ||
+            contract_support::total_pitching_use(player, league.season_year, first_line).g != 0)
+            return contract_support::get_pitcher_class(player, league, first_line);
+        const contract_support::PITCHING_USE before = pitching_use_of_season_before(player, first_open_year);
+        return contract_support::get_pitcher_class(player, league, first_line, &before);
+    }
 
   private:
     const PLAYER& player;
@@ -270,6 +311,11 @@ PASS_ANSWERS& pass_answers()
     return answers;
 }
 
+bool is_pass_open()
+{
+    return pass_answers().open;
+}
+
 const LEAGUE* primary_league()
 {
     const LEAGUE* league = nullptr;
@@ -284,6 +330,98 @@ int32_t first_open_season_year()
     if (!POPULARITY_PASS_SCOPE::get(nullptr, &year))
         year = get_first_open_season_year();
     return year;
+}
+
+// A man's award bonuses kept from one weekly pass to the next. His list only grows with
+// his career, by the season's, month's and week's awards, and each award is a record of its
+// own: walking a veteran's every week read more of them each year the world aged, though
+// what they add up to changes only when he wins one, moves club, his loyalty moves, the
+// leagues change or his records are read or renumbered. Men with fewer awards than
+// KEEP_FROM are walked: their walk reads no more than the kept entry would. One cache
+// line a man: the entry is read for every man with awards enough each week.
+struct alignas(64) KEPT_AWARD_BONUSES
+{
+    const PLAYER* player = nullptr;
+    void* const* items = nullptr;
+    const void* last = nullptr;
+    uint64_t made_at = 0; // the clock of his records' layout when walked
+    int32_t count = 0;
+    int32_t team_id = 0;
+    uint32_t leagues_generation = 0;
+    uint8_t loyalty = 0;
+    double national = 0.0;
+    double local = 0.0;
+};
+
+struct AWARD_KEEPING
+{
+    static constexpr int32_t KEEP_FROM = 2;
+    PAST_LINES_GENERATIONS generations; // a change of any forgets every kept entry
+    std::vector<uint64_t> league_inputs;
+    uint32_t leagues_generation = 0;
+    POPULARITY_AWARD_COUNTS counts;
+    std::vector<KEPT_AWARD_BONUSES> kept; // by player id
+};
+
+AWARD_KEEPING kept_awards;
+
+AWARD_KEEPING& award_keeping()
+{
+    return kept_awards;
+}
+
+// A pass opens: a kept entry holds only in the game and under the record lists'
+// generations it was made in, which the pass itself never moves. An award counts in the
+// nation by its league's level, found by id among the world's leagues; when any of them
+// came, went or changed level since the last pass, no kept national bonus holds.
+void note_award_pass()
+{
+    AWARD_KEEPING& keeping = award_keeping();
+    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
+    if (!(now == keeping.generations))
+    {
+        keeping.kept.clear();
+        keeping.generations = now;
+    }
+    std::vector<uint64_t> inputs;
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    inputs.push_back(reinterpret_cast<uintptr_t>(world));
+    for (int32_t i = 0; world != nullptr && i < world->leagues.count; ++i)
+    {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.items[i]);
+        inputs.push_back(reinterpret_cast<uintptr_t>(league));
+        if (league != nullptr)
+            inputs.push_back(static_cast<uint64_t>(static_cast<uint32_t>(league->league_id)) << 8 |
+                             league->league_level);
+    }
+    if (inputs != keeping.league_inputs)
+    {
+        ++keeping.leagues_generation;
+        keeping.league_inputs = std::move(inputs);
+    }
+}
+
+// His kept entry while a pass runs and he has enough awards to keep, else null.
+KEPT_AWARD_BONUSES* kept_award_entry(const PLAYER& player)
+{
+    if (!is_pass_open() || player.awards.count < AWARD_KEEPING::KEEP_FROM || player.id < 0)
+        return nullptr;
+    AWARD_KEEPING& keeping = award_keeping();
+    const size_t index = static_cast<size_t>(player.id);
+    if (index >= keeping.kept.size())
+        keeping.kept.resize(index + 1);
+    return &keeping.kept[index];
+}
+
+bool kept_award_bonuses_hold(const KEPT_AWARD_BONUSES& entry, const PLAYER& player)
+{
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    const PTRARRAY& awards = player.awards;
+    return entry.player == &player && entry.items == awards.items && entry.count == awards.count &&
+           entry.last == awards.items[awards.count - 1] && entry.team_id == player.team_id &&
+           entry.loyalty == player.personality_loyalty &&
+           entry.leagues_generation == award_keeping().leagues_generation && entry.made_at <= clock.now() &&
+           clock.layout_changed_at(player.id) <= entry.made_at;
 }
 
 // The national and local bonuses of his awards, from one walk of them: each sum is
@@ -309,6 +447,31 @@ class AWARD_BONUSES
         if (added)
             return;
         added = true;
+        KEPT_AWARD_BONUSES* entry = kept_award_entry(player);
+        if (entry != nullptr && kept_award_bonuses_hold(*entry, player))
+        {
+            ++award_keeping().counts.reused;
+            national_bonus = entry->national;
+            local_bonus = entry->local;
+            return;
+        }
+        walk();
+        if (entry == nullptr)
+            return;
+        ++award_keeping().counts.walked;
+        *entry = KEPT_AWARD_BONUSES{&player,
+                                    player.awards.items,
+                                    player.awards.items[player.awards.count - 1],
+                                    season_line_clock().now(),
+                                    player.awards.count,
+                                    player.team_id,
+                                    award_keeping().leagues_generation,
+                                    player.personality_loyalty,
+                                    national_bonus,
+                                    local_bonus};
+    }
+    void walk()
+    {
         const double loyalty_share = player.personality_loyalty / 200.0;
         for (int32_t i = 0; i < player.awards.count; ++i)
         {
@@ -371,6 +534,7 @@ POPULARITY_PASS_SCOPE::POPULARITY_PASS_SCOPE()
     opened = true;
     answers.primary_league = db != nullptr ? db->get_primary_league() : nullptr;
     answers.first_open_year = get_first_open_season_year();
+    player_popularity_impl::note_award_pass();
     answers.open = true;
 }
 
@@ -378,6 +542,11 @@ POPULARITY_PASS_SCOPE::~POPULARITY_PASS_SCOPE()
 {
     if (opened)
         player_popularity_impl::pass_answers() = {};
+}
+
+POPULARITY_AWARD_COUNTS get_popularity_award_counts()
+{
+    return player_popularity_impl::award_keeping().counts;
 }
 
 bool POPULARITY_PASS_SCOPE::get(const LEAGUE** primary_league, int32_t* first_open_year)
@@ -652,8 +821,7 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career, AWARD_BONUSES& aw
     }
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
-    const int32_t code = as_pitcher ? contract_support::get_pitcher_class(
-                                          player, *league, career.lines_before(league->season_year, true))
+    const int32_t code = as_pitcher ? career.pitcher_class(*league)
                                     : get_hitter_code(player, league->season_year, career.open_year());
     const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;

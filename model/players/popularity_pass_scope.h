@@ -3,7 +3,8 @@
 // leagues for each man: which is the primary league and which season is the first still
 // open. Both walk every league's record, and the pass changes nothing either reads (only
 // the players' popularity), so a pass answers them once. Outside a scope each update
-// asks for itself.
+// asks for itself. A pass also keeps each man's award bonuses for the next one, and an
+// update outside a pass walks his awards.
 #include <cstdint>
 
 class LEAGUE;
@@ -22,3 +23,12 @@ class POPULARITY_PASS_SCOPE
   private:
     bool opened = false;
 };
+
+// How many men with awards enough to keep the passes walked the awards of, and how many
+// took their kept bonuses instead.
+struct POPULARITY_AWARD_COUNTS
+{
+    int64_t walked = 0;
+    int64_t reused = 0;
+};
+POPULARITY_AWARD_COUNTS get_popularity_award_counts();

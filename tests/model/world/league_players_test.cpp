@@ -10,6 +10,7 @@
 #include "model/world/league.h"
 #include "model/database/league_value.h"
 #include "model/players/player.h"
+#include "model/players/popularity_pass_scope.h"
 #include "model/players/season_player_index.h"
 #include "model/database/player_award.h"
 #include "model/teams/team.h"
@@ -618,6 +619,136 @@ TEST_F(PopularityTest, TheWeeklyPassCountsEachSeasonAwardWhereItWasWon)
         league->update_all_player_popularity();
         EXPECT_EQ(player->national_pop, c.national) << c.what;
         EXPECT_EQ(player->local_pop, c.local) << c.what;
+    }
+}
+} // namespace league_players_test
+
+namespace league_players_test
+{
+// The weekly pass keeps each man's award bonuses for the next pass: whatever they count
+// changing between two passes, the second grades him as an update of his own does. With
+// his club and a loyalty of 200, before the change national 1.85 + the nation's bonus,
+// local national - 0.9 + the home bonus: each change moves one of them across a whole.
+TEST_F(PopularityTest, TheWeeklyPassKeepsAwardBonusesUntilWhatTheyCountChanges)
+{
+    constexpr int32_t OTHER_CLUB = 99;
+    TEAM* other = new TEAM("Away");
+    other->league_id = LEAGUE_ID;
+    db->add_team(other, false);
+    struct AWARD
+    {
+        uint8_t kind;
+        int32_t league_id;
+    };
+    struct
+    {
+        const char* what;
+        std::vector<AWARD> awards;
+        void (*change)(PopularityTest*, LEAGUE* minor, TEAM* other);
+        int32_t national_before, local_before;
+    } cases[] = {
+        {"a season award won", {{6, LEAGUE_ID}, {9, LEAGUE_ID}},
+         [](PopularityTest* t, LEAGUE*, TEAM*) { t->add_award(4, LEAGUE_ID); }, 2, 3},
+        {"the awards' league made a major league", {{4, OTHER_LEAGUE_ID}, {6, OTHER_LEAGUE_ID}},
+         [](PopularityTest*, LEAGUE* minor, TEAM*) { minor->league_level = 7; }, 2, 3},
+        {"a move to another club", {{6, LEAGUE_ID}, {9, LEAGUE_ID}},
+         [](PopularityTest* t, LEAGUE*, TEAM* other) { t->player->team_id = other->team_id; }, 2, 3},
+        {"his loyalty halved", {{6, LEAGUE_ID}, {9, LEAGUE_ID}},
+         [](PopularityTest* t, LEAGUE*, TEAM*) { t->player->personality_loyalty = 100; }, 2, 3},
+        {"an award's club renumbered", {{6, LEAGUE_ID}, {9, LEAGUE_ID}},
+         [](PopularityTest* t, LEAGUE*, TEAM*) {
+             static_cast<PLAYER_AWARD*>(t->player->awards.items[1])->team_id = OTHER_CLUB;
+             season_line_clock().note_records_arrived(0);
+         },
+         2, 3},
+    };
+    for (const auto& c : cases)
+    {
+        minor->league_level = 2;
+        make_star();
+        player->personality_loyalty = 200;
+        player->team_id = team->team_id;
+        season->team_id = team->team_id;
+        for (const AWARD& a : c.awards)
+            add_award(a.kind, a.league_id);
+        league->update_all_player_popularity();
+        const POPULARITY_AWARD_COUNTS first = get_popularity_award_counts();
+        league->update_all_player_popularity();
+        const POPULARITY_AWARD_COUNTS unchanged = get_popularity_award_counts();
+        EXPECT_EQ(unchanged.walked, first.walked) << c.what;
+        EXPECT_GT(unchanged.reused, first.reused) << c.what;
+        EXPECT_EQ(player->national_pop, c.national_before) << c.what;
+        EXPECT_EQ(player->local_pop, c.local_before) << c.what;
+
+        c.change(this, minor, other);
+        player->update_popularity();
+        const int32_t national = player->national_pop;
+        const int32_t local = player->local_pop;
+        EXPECT_TRUE(national != c.national_before || local != c.local_before) << c.what;
+        player->national_pop = 0;
+        player->local_pop = 0;
+        league->update_all_player_popularity();
+        EXPECT_EQ(player->national_pop, national) << c.what;
+        EXPECT_EQ(player->local_pop, local) << c.what;
+        EXPECT_GT(get_popularity_award_counts().walked, unchanged.walked) << c.what;
+    }
+}
+} // namespace league_players_test
+
+namespace league_players_test
+{
+// A pitcher without a game this season is classed by the season before, summed over all
+// its overall lines wherever they lie: among his kept earlier seasons and after this
+// season's line. Value 1200 against a starter's level 600 gives national 3, a reliever's
+// of 1200 national 0, a closer's of 1100 national 2; the season two years back, a
+// closer's, counts for nothing.
+TEST_F(PopularityTest, APitcherIdleThisSeasonIsClassedByAllHisLinesOfTheSeasonBefore)
+{
+    league->position_value_avg[11] = 600;
+    league->position_value_avg[12] = 1200;
+    league->position_value_avg[13] = 1100;
+    struct LINE
+    {
+        int16_t year, g, gs, s;
+    };
+    struct
+    {
+        const char* what;
+        std::vector<LINE> lines;
+        int32_t expected;
+    } cases[] = {
+        {"a reliever kept, a starter after this season: a starter",
+         {{YEAR - 2, 50, 0, 40}, {YEAR - 1, 10, 0, 0}, {YEAR, 0, 0, 0}, {YEAR - 1, 30, 30, 0}},
+         3},
+        {"a starter kept, a closer after this season: a starter",
+         {{YEAR - 2, 50, 0, 40}, {YEAR - 1, 30, 30, 0}, {YEAR, 0, 0, 0}, {YEAR - 1, 20, 0, 10}},
+         3},
+        {"a closer kept: a closer", {{YEAR - 2, 50, 30, 0}, {YEAR - 1, 20, 0, 10}, {YEAR, 0, 0, 0}}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        make_star();
+        player->position = 1;
+        for (const LINE& l : c.lines)
+        {
+            auto* line = new BASIC_PITCHING_STATS();
+            line->league_id = LEAGUE_ID;
+            line->year = l.year;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->g = l.g;
+            line->gs = l.gs;
+            line->s = l.s;
+            player->yearly_pitching_records.add(line);
+        }
+        season_line_clock().note_change(player->id);
+        for (const char* when : {"counted", "from the kept counts"})
+        {
+            player->update_national_popularity();
+            EXPECT_EQ(player->national_pop, c.expected) << c.what << ", " << when;
+        }
+        league->update_all_player_popularity();
+        EXPECT_EQ(player->national_pop, c.expected) << c.what << ", weekly pass";
     }
 }
 } // namespace league_players_test
