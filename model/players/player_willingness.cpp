@@ -10,6 +10,7 @@
 #include "model/players/contract_support.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_signing_need.h"
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "util/random_numbers.h"
@@ -53,9 +54,11 @@ bool PLAYER::refuses_offers_from(int32_t team_id)
         return false;
     const TEAM* team = find_team(team_id);
     const LEAGUE* league = team != nullptr && db != nullptr ? db->get_league(team->league_id) : nullptr;
-    // The cheap test first: outside the regular season nobody holds a grudge, and the
-    // player's records need not be walked.
+    // The cheap tests first: outside the regular season nobody holds a grudge, and the
+    // player's records need not be walked; in a signing pass each free agent's are
+    // walked once for all clubs, and only one who played this season is asked again.
     if (league == nullptr || league->league_state != 2 ||
+        team_signing_need::surely_no_record_of_year(*this, league->season_year) ||
         !has_played_for_team_in_year(team_id, league->season_year))
         return false;
     return get_team_attachment(team_id) < 50;

@@ -166,6 +166,20 @@ class LISTED_FREE_AGENTS
     const PTRARRAY& list_;
 };
 
+// The keep weight reads each player's contract and extension, whose lines his judgement
+// just before leaves cold: in a world of many seasons every one of them was a wait. They
+// are asked a few players ahead.
+void ask_keep_weight_ahead(const std::vector<PLAYER*>& players, size_t i)
+{
+    constexpr size_t AHEAD = 3;
+    if (i + AHEAD < players.size())
+        if (const PLAYER* ahead = players[i + AHEAD])
+        {
+            __builtin_prefetch(&ahead->contract.current_year);
+            __builtin_prefetch(&ahead->contract_extension.salary0);
+        }
+}
+
 bool is_courting(const PLAYER* player, int32_t team_id)
 {
     return player->has_pending_offer_from(team_id, CONTRACT_OFFER_NEW_CONTRACT) || player->has_best_offer_from(team_id);
@@ -459,6 +473,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 continue;
             }
             team_judging_walk::ask_ahead(judge, coach, players, i);
+            ask_keep_weight_ahead(players, i);
             judge_player_values(judge, coach, player, &player->team_values);
             set_work_position(player);
             (player->position == 1 ? pitchers : hitters) += 1;
@@ -563,6 +578,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
             {
                 PLAYER* player = later[i];
                 team_judging_walk::ask_ahead(judge, coach, later, i);
+                ask_keep_weight_ahead(later, i);
                 judge_player_values(judge, coach, player, &player->team_values);
                 if (!later_placed[i])
                     set_work_position(player);

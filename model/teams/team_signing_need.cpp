@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "model/database/database.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -278,6 +280,59 @@ const std::vector<const PLAYER*>* listed_players(const LEAGUE& league)
     pass->listed_list_fills_ = league.free_agent_list_fills;
     pass->listed_list_count_ = list.count;
     return &pass->listed_;
+}
+
+namespace
+{
+// Whether the walk of PLAYER::has_stats_record_with_team_in_year meets a record of the
+// year at all: past the later years, the first record decides.
+template <typename LINE> bool meets_record_of_year(const PTRARRAY& list, int32_t year)
+{
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        const auto* record = static_cast<const LINE*>(list.items[i]);
+        if (record == nullptr || record->year > year)
+            continue;
+        return record->year == year;
+    }
+    return false;
+}
+
+constexpr uint8_t RECORDS_UNKNOWN = 0;
+constexpr uint8_t NO_RECORD = 1;
+constexpr uint8_t SOME_RECORD = 2;
+} // namespace
+
+// Every club's walk of the free agents asks this of each of them, several times a day:
+// the veterans' records lie far from anything else the walk reads.
+bool surely_no_record_of_year(PLAYER& player, int32_t year)
+{
+    SIGNING_PASS* pass = open_pass;
+    if (pass == nullptr || db == nullptr || year == 0 || player.id <= 0)
+        return false;
+    std::vector<uint8_t>& states = pass->record_states_;
+    if (pass->records_year_ == 0 || pass->records_player_additions_ != db->player_additions)
+    {
+        std::fill(states.begin(), states.end(), RECORDS_UNKNOWN);
+        pass->records_year_ = year;
+        pass->records_player_additions_ = db->player_additions;
+    }
+    // The answers kept are of one year: another is walked as it always was.
+    if (year != pass->records_year_)
+        return false;
+    const size_t at = static_cast<size_t>(player.id);
+    if (at >= states.size())
+        states.resize(std::max(at + 1, static_cast<size_t>(db->players.count) + 1), RECORDS_UNKNOWN);
+    uint8_t& state = states[at];
+    if (state == RECORDS_UNKNOWN)
+    {
+        player.load_records_if_needed();
+        state = meets_record_of_year<BASIC_BATTING_STATS>(player.yearly_batting_records, year) ||
+                        meets_record_of_year<BASIC_PITCHING_STATS>(player.yearly_pitching_records, year)
+                    ? SOME_RECORD
+                    : NO_RECORD;
+    }
+    return state == NO_RECORD;
 }
 
 SIGNING_PASS::SIGNING_PASS(LEAGUE& league) : league_(league), outer_(open_pass)

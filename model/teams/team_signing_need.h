@@ -65,6 +65,14 @@ const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
 // list is refilled or loses a player. Null when no pass of this league is open.
 const std::vector<const PLAYER*>* listed_players(const LEAGUE& league);
 
+// While a daily signing pass is open: true when the player surely holds no yearly record
+// of the year, so none with any club, as PLAYER::has_stats_record_with_team_in_year
+// walks them (from the newest back to the first of an earlier year). Worked out once a
+// player and pass, for the first year the pass is asked about. False says nothing: no
+// pass open, another year, year 0 (which asks the game lines too), or a record of the
+// year he has.
+bool surely_no_record_of_year(PLAYER& player, int32_t year);
+
 // The league's daily signing pass: what it keeps exists only while it lives. One pass
 // is open at a time.
 class SIGNING_PASS
@@ -80,6 +88,7 @@ class SIGNING_PASS
     friend void take_off_rotation_marks(const PTRARRAY& list);
     friend const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
     friend const std::vector<const PLAYER*>* listed_players(const LEAGUE& league);
+    friend bool surely_no_record_of_year(PLAYER& player, int32_t year);
 
     LEAGUE& league_;
     SIGNING_PASS* outer_ = nullptr;
@@ -103,5 +112,12 @@ class SIGNING_PASS
     uint64_t listed_list_fills_ = 0;
     int32_t listed_list_count_ = 0;
     std::vector<const PLAYER*> listed_;
+    // By player id: 0 not yet worked out, 1 no record of records_year_ (the first year
+    // asked), 2 one. Only a game played or a load gives a player a record, and no game is
+    // played while the clubs sign; a player added since (who may take a deleted one's id)
+    // starts it over.
+    int32_t records_year_ = 0;
+    uint64_t records_player_additions_ = 0;
+    std::vector<uint8_t> record_states_;
 };
 } // namespace team_signing_need

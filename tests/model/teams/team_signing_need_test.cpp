@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_signing_need.h"
@@ -547,5 +550,88 @@ TEST_F(SigningNeedTest, ListedPlayersKeptInAPassAreTheListsThroughRandomChanges)
     }
     for (int32_t kind = 0; kind < 4; ++kind)
         EXPECT_GT(events[kind], 20) << kind;
+}
+
+// The pass's answer for a player's records of a year against the club-by-club walk it
+// stands for, over record lists laid out every way the walk treats apart: later years
+// passed over, an earlier year ending the walk, the pitching list alone, gaps.
+TEST_F(SigningNeedTest, NoRecordOfYearInAPassAgreesWithEveryClubsWalk)
+{
+    constexpr int32_t YEAR = 2011;
+    constexpr int32_t CLUBS[] = {3, 7};
+    struct RECORD
+    {
+        int32_t year;
+        int32_t team; // 0 a gap in the list
+    };
+    struct CASE
+    {
+        const char* name;
+        std::vector<RECORD> batting;
+        std::vector<RECORD> pitching;
+        bool none;
+    } const cases[] = {
+        {"no records", {}, {}, true},
+        {"earlier years only", {{YEAR - 2, 3}, {YEAR - 1, 7}}, {{YEAR - 1, 3}}, true},
+        {"this year batting", {{YEAR - 1, 3}, {YEAR, 7}}, {}, false},
+        {"this year pitching only", {{YEAR - 1, 3}}, {{YEAR - 1, 7}, {YEAR, 3}}, false},
+        {"later year after this one", {{YEAR, 3}, {YEAR + 1, 7}}, {}, false},
+        {"later year after earlier ones", {{YEAR - 1, 3}, {YEAR + 1, 7}}, {}, true},
+        {"this year before an earlier one", {{YEAR, 3}, {YEAR - 1, 7}}, {}, true},
+        {"a gap after this year", {{YEAR, 7}, {YEAR, 0}}, {}, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto* player = new PLAYER();
+        database->add_player(player);
+        const auto fill = [](PTRARRAY& list, const std::vector<RECORD>& records, auto* made)
+        {
+            for (const RECORD& r : records)
+            {
+                if (r.team == 0)
+                {
+                    list.add(nullptr);
+                    continue;
+                }
+                auto* record = new std::remove_pointer_t<decltype(made)>();
+                record->year = r.year;
+                record->team_id = r.team;
+                list.add(record);
+            }
+        };
+        fill(player->yearly_batting_records, c.batting, static_cast<BASIC_BATTING_STATS*>(nullptr));
+        fill(player->yearly_pitching_records, c.pitching, static_cast<BASIC_PITCHING_STATS*>(nullptr));
+        bool with_a_club = false;
+        for (const int32_t club : CLUBS)
+            with_a_club = with_a_club || player->has_stats_record_with_team_in_year(club, YEAR);
+        ASSERT_EQ(!with_a_club, c.none);
+        EXPECT_FALSE(team_signing_need::surely_no_record_of_year(*player, YEAR)) << "no pass open";
+        const team_signing_need::SIGNING_PASS pass(*database->get_league(1));
+        for (int32_t ask = 0; ask < 2; ++ask)
+            EXPECT_EQ(team_signing_need::surely_no_record_of_year(*player, YEAR), c.none) << ask;
+        EXPECT_FALSE(team_signing_need::surely_no_record_of_year(*player, 0)) << "year 0 asks the game lines";
+    }
+}
+
+// A player added in a pass may take the id of one deleted: the answer kept for that id
+// was the deleted one's.
+TEST_F(SigningNeedTest, NoRecordOfYearIsWorkedOutAgainForAPlayerTakingADeletedOnesId)
+{
+    constexpr int32_t YEAR = 2011;
+    auto* gone = new PLAYER();
+    database->add_player(gone);
+    const int32_t id = gone->id;
+    const team_signing_need::SIGNING_PASS pass(*database->get_league(1));
+    ASSERT_TRUE(team_signing_need::surely_no_record_of_year(*gone, YEAR));
+    database->delete_player(gone);
+    auto* taker = new PLAYER();
+    auto* record = new BASIC_BATTING_STATS();
+    record->year = YEAR;
+    record->team_id = 3;
+    taker->yearly_batting_records.add(record);
+    database->add_player(taker);
+    ASSERT_EQ(taker->id, id);
+    EXPECT_FALSE(team_signing_need::surely_no_record_of_year(*taker, YEAR));
 }
 } // namespace
