@@ -81,10 +81,10 @@ bool is_child_league(const LEAGUE& league, int32_t other_id)
     return other != nullptr && other->parent_league_id == league.league_id;
 }
 
-// Each league's new season asks every player of the world, the retired too (some 15,000
-// records of three kilobytes by a tenth year, seventeen times over in the structure), for
-// his lists and his year's counters, and most have nothing to give up: the walk waits on
-// memory alone. The parts it reads are asked for this many players ahead.
+// Each league's new season asks the players of the world it cannot pass over (the active
+// ones, and retired men still holding something; SETTLED_SLOTS below) for their lists and
+// their year's counters, and most have nothing to give up: the walk waits on memory
+// alone. The parts it reads are asked for this many players ahead.
 constexpr int32_t TURNOVER_READ_AHEAD = 8;
 
 void prefetch_turnover_reads(const PTRARRAY& players, int32_t index)
