@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "model/database/database.h"
 #include "model/database/player_award.h"
 #include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
@@ -10,7 +11,6 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/individual_batting_stats.h"
-#include "model/players/past_season_lines.h"
 #include "model/players/player.h"
 #include "model/players/player_kept_lists.h"
 #include "model/players/player_streak.h"
@@ -183,8 +183,10 @@ void bring_up_to_date(PLAYER_GAME_LINE_LEAGUES& kept, const PTRARRAY& batting, c
 // id: the newest year of his three yearly lists and the leagues of that year's records.
 // A later season's trim reads his records again only when that year and league may be
 // among them, or when the lists may have changed since: his records came, went or moved
-// (the clock of record changes), the lists' slots or last records are not the ones
-// found, a list was freed or sorted, another game opened, or the clock went back.
+// (the clock of record changes: every reader and game recording tell it), the lists'
+// slots, lengths or last records are not the ones found, another game opened, or the
+// clock went back. A list freed or sorted needs nothing more: freed it is empty until
+// records come (told), and the newest year and its leagues do not follow the order.
 struct TRIM_YEARS_MARK
 {
     const PLAYER* player = nullptr;
@@ -198,7 +200,7 @@ struct TRIM_YEARS_MARK
 
 struct TRIM_YEARS_KEEPER
 {
-    PAST_LINES_GENERATIONS generations;
+    uint64_t database_serial = 0;
     std::vector<TRIM_YEARS_MARK> by_id;
 };
 
@@ -223,7 +225,7 @@ const TRIM_YEARS_MARK* held_trim_years_mark(const PLAYER& player)
 {
     TRIM_YEARS_KEEPER& keeper = trim_years_keeper();
     if (player.id < 0 || static_cast<size_t>(player.id) >= keeper.by_id.size() ||
-        !(keeper.generations == get_past_lines_generations()))
+        keeper.database_serial != (db != nullptr ? db->instance_serial : 0))
         return nullptr;
     const TRIM_YEARS_MARK& mark = keeper.by_id[static_cast<size_t>(player.id)];
     const SEASON_LINE_CLOCK& clock = season_line_clock();
@@ -246,11 +248,11 @@ void stamp_trim_years_mark(const PLAYER& player)
     if (player.id < 0 || player.id >= TRIM_YEARS_KEPT_IDS)
         return;
     TRIM_YEARS_KEEPER& keeper = trim_years_keeper();
-    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
-    if (!(keeper.generations == now))
+    const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    if (keeper.database_serial != serial)
     {
         keeper.by_id.clear();
-        keeper.generations = now;
+        keeper.database_serial = serial;
     }
     if (static_cast<size_t>(player.id) >= keeper.by_id.size())
         keeper.by_id.resize(static_cast<size_t>(player.id) + 1 + keeper.by_id.size() / 2);
