@@ -1,7 +1,11 @@
 // How a simulated game files its events into a player's statistics records.
 #include <limits>
 #include <new>
+#include <vector>
 
+#include "model/database/database.h"
+#include "model/database/player_award.h"
+#include "model/database/player_league_leader.h"
 #include "model/players/basic_batting_stats.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
@@ -9,14 +13,12 @@
 #include "model/players/individual_batting_stats.h"
 #include "model/players/player.h"
 #include "model/players/player_kept_lists.h"
+#include "model/players/player_streak.h"
 #include "model/players/season_lines.h"
 #include "model/players/season_player_index.h"
-#include "model/players/statistics_counts.h"
-#include "model/database/player_award.h"
-#include "model/database/player_league_leader.h"
-#include "model/players/player_streak.h"
-#include "model/world/scheduled_game.h"
 #include "model/players/short_batting_stats.h"
+#include "model/players/statistics_counts.h"
+#include "model/world/scheduled_game.h"
 #include "util/random_numbers.h"
 
 namespace player_game_recording_impl
@@ -173,6 +175,123 @@ void bring_up_to_date(PLAYER_GAME_LINE_LEAGUES& kept, const PTRARRAY& batting, c
     kept.pitching = pitching.count;
     kept.batting_slots = batting.items;
     kept.pitching_slots = pitching.items;
+}
+
+// A league's new season trims the splits of its present season from every player's yearly
+// records, and asks every player the world ever had: a veteran's career or a retired
+// man's, read whole to find nothing of that season. What a walk found is kept by player
+// id: the newest year of his three yearly lists and the leagues of that year's records.
+// A later season's trim reads his records again only when that year and league may be
+// among them, or when the lists may have changed since: his records came, went or moved
+// (the clock of record changes: every reader and game recording tell it), the lists'
+// slots, lengths or last records are not the ones found, another game opened, or the
+// clock went back. A list freed or sorted needs nothing more: freed it is empty until
+// records come (told), and the newest year and its leagues do not follow the order.
+struct TRIM_YEARS_MARK
+{
+    const PLAYER* player = nullptr;
+    void* const* items[3] = {};
+    const void* last[3] = {};
+    int32_t counts[3] = {};
+    uint64_t made_at = 0;
+    int32_t newest_year = 0;
+    uint64_t newest_bits = 0;
+};
+
+struct TRIM_YEARS_KEEPER
+{
+    uint64_t database_serial = 0;
+    std::vector<TRIM_YEARS_MARK> by_id;
+};
+
+TRIM_YEARS_KEEPER& trim_years_keeper()
+{
+    static TRIM_YEARS_KEEPER keeper;
+    return keeper;
+}
+
+// Ids beyond this are not kept: a damaged id from a file sizes nothing.
+constexpr int32_t TRIM_YEARS_KEPT_IDS = 1 << 22;
+
+const PTRARRAY* yearly_lists(const PLAYER& player, int32_t which)
+{
+    return which == 0   ? &player.yearly_batting_records
+           : which == 1 ? &player.yearly_pitching_records
+                        : &player.yearly_fielding_records;
+}
+
+// The kept mark of the player's yearly lists as they are now; null when none holds.
+const TRIM_YEARS_MARK* held_trim_years_mark(const PLAYER& player)
+{
+    TRIM_YEARS_KEEPER& keeper = trim_years_keeper();
+    if (player.id < 0 || static_cast<size_t>(player.id) >= keeper.by_id.size() ||
+        keeper.database_serial != (db != nullptr ? db->instance_serial : 0))
+        return nullptr;
+    const TRIM_YEARS_MARK& mark = keeper.by_id[static_cast<size_t>(player.id)];
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    if (mark.player != &player || mark.made_at > clock.now() ||
+        clock.layout_changed_at(player.id) > mark.made_at)
+        return nullptr;
+    for (int32_t w = 0; w < 3; ++w)
+    {
+        const PTRARRAY& list = *yearly_lists(player, w);
+        if (list.items != mark.items[w] || list.count != mark.counts[w] ||
+            (list.count > 0 && list.items[list.count - 1] != mark.last[w]))
+            return nullptr;
+    }
+    return &mark;
+}
+
+// Keeps what the lists hold now, read whole.
+void stamp_trim_years_mark(const PLAYER& player)
+{
+    if (player.id < 0 || player.id >= TRIM_YEARS_KEPT_IDS)
+        return;
+    TRIM_YEARS_KEEPER& keeper = trim_years_keeper();
+    const uint64_t serial = db != nullptr ? db->instance_serial : 0;
+    if (keeper.database_serial != serial)
+    {
+        keeper.by_id.clear();
+        keeper.database_serial = serial;
+    }
+    if (static_cast<size_t>(player.id) >= keeper.by_id.size())
+        keeper.by_id.resize(static_cast<size_t>(player.id) + 1 + keeper.by_id.size() / 2);
+    TRIM_YEARS_MARK& mark = keeper.by_id[static_cast<size_t>(player.id)];
+    mark = TRIM_YEARS_MARK{};
+    mark.player = &player;
+    mark.made_at = season_line_clock().now();
+    const auto note = [&mark](int32_t year, int32_t league_id)
+    {
+        if (year > mark.newest_year)
+        {
+            mark.newest_year = year;
+            mark.newest_bits = 0;
+        }
+        if (year == mark.newest_year)
+            mark.newest_bits |= league_bit(league_id);
+    };
+    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
+    {
+        const auto* r = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
+        note(r->year, r->league_id);
+    }
+    for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
+    {
+        const auto* r = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
+        note(r->year, r->league_id);
+    }
+    for (int32_t i = 0; i < player.yearly_fielding_records.count; ++i)
+    {
+        const auto* r = static_cast<const BASIC_FIELDING_STATS*>(player.yearly_fielding_records.items[i]);
+        note(r->year, r->league_id);
+    }
+    for (int32_t w = 0; w < 3; ++w)
+    {
+        const PTRARRAY& list = *yearly_lists(player, w);
+        mark.items[w] = list.items;
+        mark.counts[w] = list.count;
+        mark.last[w] = list.count > 0 ? list.items[list.count - 1] : nullptr;
+    }
 }
 
 // Deletes the items of `list` that `keep` says go, and closes the gaps.
@@ -837,6 +956,8 @@ void PLAYER::clear_game_logs(int32_t league_id)
     // Trim this season's detailed yearly records as the world settings say.
     const bool league_known = !all && game_recording::league_exists(league_id);
     const int32_t season = league_known ? game_recording::get_league_season_year(league_id) : 0;
+    // What was kept of the yearly lists, looked at before this change is noted.
+    const TRIM_YEARS_MARK* mark = league_known ? held_trim_years_mark(*this) : nullptr;
     // Of a known league only lines of its present season may go.
     if (league_known)
         season_line_clock().note_present_season_change(id);
@@ -860,8 +981,21 @@ void PLAYER::clear_game_logs(int32_t league_id)
         return false;
     };
     // Settings that keep everything trim nothing: the records need not be read (a
-    // league's new season passes over every player of the world).
-    if (keep_splits != CAREER_KEEP_ALL || keep_post != CAREER_KEEP_ALL)
+    // league's new season passes over every player of the world). Nor need they be when
+    // what was kept of them shows no record of the league's present season.
+    const bool splits_trimmed = keep_splits != CAREER_KEEP_ALL || keep_post != CAREER_KEEP_ALL;
+    const bool fielding_trimmed = keep_fielding != CAREER_KEEP_ALL;
+    if (!splits_trimmed && !fielding_trimmed)
+        return;
+    if (mark != nullptr && (mark->newest_year < season || (mark->newest_year == season &&
+                                                           (mark->newest_bits & league_bit(league_id)) == 0)))
+    {
+        // The walk would read every record and find none to trim; the mark stands for
+        // the lists as they stay.
+        trim_years_keeper().by_id[static_cast<size_t>(id)].made_at = season_line_clock().now();
+        return;
+    }
+    if (splits_trimmed)
     {
         delete_where<BASIC_BATTING_STATS>(yearly_batting_records, [&](const BASIC_BATTING_STATS* r) {
             return split_goes(r->split_id, r->league_id, r->year, r->level_id);
@@ -870,10 +1004,12 @@ void PLAYER::clear_game_logs(int32_t league_id)
             return split_goes(r->split_id, r->league_id, r->year, r->level_id);
         });
     }
-    if (keep_fielding != CAREER_KEEP_ALL)
+    if (fielding_trimmed)
         delete_where<BASIC_FIELDING_STATS>(yearly_fielding_records, [&](const BASIC_FIELDING_STATS* r) {
             return trimmed(keep_fielding, r->league_id, r->year, r->level_id);
         });
+    if (league_known)
+        stamp_trim_years_mark(*this);
 }
 
 void PLAYER::clear_league_statistics(int32_t league_id)

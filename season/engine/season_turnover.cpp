@@ -13,6 +13,7 @@
 #include "model/database/player_award.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
@@ -80,10 +81,10 @@ bool is_child_league(const LEAGUE& league, int32_t other_id)
     return other != nullptr && other->parent_league_id == league.league_id;
 }
 
-// Each league's new season asks every player of the world, the retired too (some 15,000
-// records of three kilobytes by a tenth year, seventeen times over in the structure), for
-// his lists and his year's counters, and most have nothing to give up: the walk waits on
-// memory alone. The parts it reads are asked for this many players ahead.
+// Each league's new season asks the players of the world it cannot pass over (the active
+// ones, and retired men still holding something; SETTLED_SLOTS below) for their lists and
+// their year's counters, and most have nothing to give up: the walk waits on memory
+// alone. The parts it reads are asked for this many players ahead.
 constexpr int32_t TURNOVER_READ_AHEAD = 8;
 
 void prefetch_turnover_reads(const PTRARRAY& players, int32_t index)
@@ -102,6 +103,62 @@ void prefetch_turnover_reads(const PTRARRAY& players, int32_t index)
     __builtin_prefetch(&player->plate_appearance_records);
     __builtin_prefetch(&player->game_pitching_lines);
     __builtin_prefetch(&player->dl_days_this_year);
+}
+
+// The men a league's new season need not ask again. By a tenth year most of the world's
+// players are retired, their records given back to retired.dat by the yearly save: such a
+// man holds no line, record or year's counter, so clear_game_logs returns at once for him
+// and the counters it zeroes are zero. Nothing of a man outside the active players
+// changes but his records, which come back only through readers that tell the clock of
+// record changes; he comes back himself only into the active players (a return from
+// retirement, a new man in his slot). So a slot found so stays so while it holds the
+// same man, he is not among the active players and the clock saw no change of his
+// records, and every league's new season passes it over without reading him.
+struct SETTLED_MAN
+{
+    const PLAYER* player = nullptr;
+    int32_t id = 0;
+    uint64_t made_at = 0;
+};
+
+struct SETTLED_SLOTS
+{
+    uint64_t database_serial = 0;
+    std::vector<SETTLED_MAN> by_slot;
+};
+
+SETTLED_SLOTS& settled_slots()
+{
+    static SETTLED_SLOTS kept;
+    return kept;
+}
+
+bool holds_nothing_to_clear(const PLAYER& player)
+{
+    return (player.retired != 0 || player.is_deleted()) && player.game_batting_lines.count == 0 &&
+           player.game_pitching_lines.count == 0 && player.plate_appearance_records.count == 0 &&
+           player.yearly_batting_records.count == 0 && player.yearly_pitching_records.count == 0 &&
+           player.yearly_fielding_records.count == 0 && player.dl_days_this_year == 0 &&
+           player.mlb_service_days_this_year == 0 && player.secondary_service_days_this_year == 0 &&
+           player.is_on_waivers == 0;
+}
+
+// The slots of the active players, each checked to hold its man; empty when one is not
+// where its id says (then no slot is passed over).
+std::vector<bool> active_slots(const DATABASE& database)
+{
+    std::vector<bool> active(static_cast<size_t>(database.players.count), false);
+    for (int32_t i = 0; i < database.active_players.count; ++i)
+    {
+        const auto* player = static_cast<const PLAYER*>(database.active_players.items[i]);
+        if (player == nullptr)
+            continue;
+        const int32_t slot = player->id - 1;
+        if (slot < 0 || slot >= database.players.count || database.players.items[slot] != player)
+            return {};
+        active[static_cast<size_t>(slot)] = true;
+    }
+    return active;
 }
 
 // The whole-season demand of the player by the year.
@@ -335,13 +392,33 @@ void LEAGUE::start_new_season()
         }
     }
 
+    SETTLED_SLOTS& settled = settled_slots();
+    if (settled.database_serial != db->instance_serial)
+        settled = SETTLED_SLOTS{db->instance_serial, {}};
+    if (settled.by_slot.size() < static_cast<size_t>(db->players.count))
+        settled.by_slot.resize(static_cast<size_t>(db->players.count));
+    const std::vector<bool> active = active_slots(*db);
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    const auto passed_over = [&](int32_t slot)
+    {
+        const SETTLED_MAN& man = settled.by_slot[static_cast<size_t>(slot)];
+        return !active.empty() && man.player != nullptr &&
+               man.player == static_cast<const PLAYER*>(db->players.items[slot]) &&
+               !active[static_cast<size_t>(slot)] && man.made_at <= clock.now() &&
+               clock.layout_changed_at(man.id) <= man.made_at;
+    };
     for (int32_t i = 0; i < db->players.count; ++i)
     {
-        prefetch_turnover_reads(db->players, i + TURNOVER_READ_AHEAD);
+        if (passed_over(i))
+            continue;
+        if (i + TURNOVER_READ_AHEAD < db->players.count && !passed_over(i + TURNOVER_READ_AHEAD))
+            prefetch_turnover_reads(db->players, i + TURNOVER_READ_AHEAD);
         auto* player = static_cast<PLAYER*>(db->players.items[i]);
         if (player == nullptr)
             continue;
         player->clear_game_logs(league_id);
+        if (holds_nothing_to_clear(*player))
+            settled.by_slot[static_cast<size_t>(i)] = SETTLED_MAN{player, player->id, clock.now()};
         if (parent_league_id != 0 || (!player->free_agent && !is_child_league(*this, player->league_id)))
             continue;
         player->dl_days_this_year = 0;

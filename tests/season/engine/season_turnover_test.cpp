@@ -8,8 +8,10 @@
 #include <string>
 
 #include "model/database/player_award.h"
+#include "model/players/basic_batting_stats.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/league_history.h"
@@ -275,6 +277,44 @@ TEST_F(SeasonTurnover, ThePreseasonEmptiesBothAllStarRostersButNotTheirDisabledL
         EXPECT_EQ(team->roster[1], 0);
         EXPECT_EQ(team->active_roster[0], 0);
         EXPECT_EQ(team->disabled_list[0], teams[1]->roster[0]);
+    }
+}
+TEST_F(SeasonTurnover, ARetiredManPassedOverByOneNewSeasonIsAskedByTheNextOnceHeChanged)
+{
+    // A retired man with nothing to give up, found so by one new season; then his records
+    // come back, or he comes back to play: the next new season must see what he holds.
+    struct CASE
+    {
+        const char* what;
+        bool records_back;
+        bool returns;
+    } cases[] = {
+        {"his records read back", true, false},
+        {"back from retirement", false, true},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER* man = roster_player_fixture::add_roster_player(*database, *teams[0], LEAGUE_ID);
+        teams[0]->remove_player_from_organization(man, true, false);
+        man->free_agent = 1;
+        man->retired = 1;
+        database->remove_active_player(man);
+        league->start_new_season();
+        if (c.records_back)
+        {
+            auto* line = new BASIC_BATTING_STATS();
+            line->league_id = LEAGUE_ID;
+            man->game_batting_lines.add(line);
+            season_line_clock().note_records_arrived(man->id);
+        }
+        if (c.returns)
+        {
+            database->return_player_from_retirement(man);
+            man->dl_days_this_year = 9;
+        }
+        league->start_new_season();
+        EXPECT_EQ(man->game_batting_lines.count, 0) << c.what;
+        EXPECT_EQ(man->dl_days_this_year, 0) << c.what;
     }
 }
 } // namespace
