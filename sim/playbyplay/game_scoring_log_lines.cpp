@@ -1969,6 +1969,28 @@ void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t 
         writer(*this, code, a1, a2, a3, a4, a5);
 }
 
+namespace game_scoring_log_lines_impl
+{
+// The man due up after this batter, while he has not batted in this game: his first line
+// reads his slot of the links of earlier games, which no game read since his last one, so
+// it is asked for a plate appearance ahead.
+void ask_for_next_batters_link(const GAME& game)
+{
+    const int32_t side = game.batting_side;
+    if (shared_links.empty() || side < 0 || side >= GAME_SIDES)
+        return;
+    const int32_t spot = game.lineup_spot[side];
+    if (spot < 0 || spot >= GAME_LINEUP_SPOTS)
+        return;
+    const PTRARRAY& holders = game.spot_history[side][GAME::add_batting_order_spots(spot, 1)];
+    if (holders.count == 0)
+        return;
+    const auto* next = static_cast<const PLAYER*>(holders.items[holders.count - 1]);
+    if (next != nullptr && next->game.game_plate_appearances == 0)
+        __builtin_prefetch(&shared_links[static_cast<uint32_t>(next->id) & (SHARED_LINK_SLOTS - 1)]);
+}
+} // namespace game_scoring_log_lines_impl
+
 void GAME::write_batter_scoring_log_line()
 {
     using namespace game_scoring_log_lines_impl;
@@ -1976,6 +1998,7 @@ void GAME::write_batter_scoring_log_line()
     // his link is kept, his hand and the words before it stay the same.
     if (const PLAYER* batter = current_batter; plays_in_one_go && !short_pbp_active && batter != nullptr)
     {
+        ask_for_next_batters_link(*this);
         uint32_t empty_slot = 0;
         const SCORING_LOG_TEXTS::LINK* link = find_kept_link(scoring_log_texts, batter, &empty_slot);
         if (link != nullptr && link->batting_length != 0 && link->batting_hand == batter->bats &&
