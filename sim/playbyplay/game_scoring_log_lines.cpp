@@ -1971,9 +1971,10 @@ void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t 
 
 namespace game_scoring_log_lines_impl
 {
-// The man due up after this batter, while he has not batted in this game: his first line
-// reads his slot of the links of earlier games, which no game read since his last one, so
-// it is asked for a plate appearance ahead.
+// The man due up after a batter at his first time up (the first time through the order),
+// while he has not batted in this game either: his first line reads his slot of the links
+// of earlier games, which no game read since his last one, so it is asked for a plate
+// appearance ahead. Later times up find their links kept and ask for nothing.
 void ask_for_next_batters_link(const GAME& game)
 {
     const int32_t side = game.batting_side;
@@ -1998,7 +1999,6 @@ void GAME::write_batter_scoring_log_line()
     // his link is kept, his hand and the words before it stay the same.
     if (const PLAYER* batter = current_batter; plays_in_one_go && !short_pbp_active && batter != nullptr)
     {
-        ask_for_next_batters_link(*this);
         uint32_t empty_slot = 0;
         const SCORING_LOG_TEXTS::LINK* link = find_kept_link(scoring_log_texts, batter, &empty_slot);
         if (link != nullptr && link->batting_length != 0 && link->batting_hand == batter->bats &&
@@ -2008,6 +2008,8 @@ void GAME::write_batter_scoring_log_line()
                                                static_cast<int32_t>(link->batting_length));
             return;
         }
+        if (link == nullptr)
+            ask_for_next_batters_link(*this);
         // His first time up in this game, with nothing of his kept yet.
         if (link == nullptr && !is_first_pinch_hitting(batter) &&
             write_first_batter_line_from_earlier_games(*this, batter, empty_slot))
