@@ -52,22 +52,11 @@ template <typename RECORD> bool matches(const RECORD* record, const RECORD_KEY& 
            record->level_id == key.level_id && record->team_id == key.team_id;
 }
 
-// The records a walk from the end reads lie wherever the seasons made them, each a wait
-// of its own: the one two places on is asked for while this one is read.
-constexpr int32_t RECORDS_AHEAD = 2;
-
-inline void ask_for_record_ahead(const PTRARRAY& list, int32_t i)
-{
-    if (i >= RECORDS_AHEAD)
-        __builtin_prefetch(list.items[i - RECORDS_AHEAD]);
-}
-
 // Newest first: the latest record of a key wins.
 template <typename RECORD> RECORD* find_split(const PTRARRAY& list, const RECORD_KEY& key, int32_t split)
 {
     for (int32_t i = list.count - 1; i >= 0; i--)
     {
-        ask_for_record_ahead(list, i);
         auto record = static_cast<RECORD*>(list.items[i]);
         if (matches(record, key) && record->split_id == split)
             return record;
@@ -79,7 +68,6 @@ BASIC_FIELDING_STATS* find_position(const PTRARRAY& list, const RECORD_KEY& key,
 {
     for (int32_t i = list.count - 1; i >= 0; i--)
     {
-        ask_for_record_ahead(list, i);
         auto record = static_cast<BASIC_FIELDING_STATS*>(list.items[i]);
         if (matches(record, key) && record->position == position)
             return record;
