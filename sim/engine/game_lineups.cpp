@@ -572,17 +572,10 @@ bool GAME::is_utility_start_due(int32_t side, PLAYER* player, int32_t position, 
 
     const SCHEDULED_GAME* last_start = nullptr;
     bool passed_over = false;
-    // A utility man's last start at the position may lie many games back, and his lines
-    // lie apart in memory: the lines a few places on are asked for while this one is read.
-    constexpr int32_t LINES_AHEAD = 4;
-    const PTRARRAY& lines = player->game_batting_lines;
-    for (int32_t i = lines.count - 2; i >= 0 && i > lines.count - 1 - LINES_AHEAD; --i)
-        __builtin_prefetch(lines.items[i]);
-    for (int32_t i = lines.count - 1; i >= 0 && last_start == nullptr; --i)
+    for (int32_t i = player->game_batting_lines.count - 1; i >= 0 && last_start == nullptr; --i)
     {
-        if (i >= LINES_AHEAD)
-            __builtin_prefetch(lines.items[i - LINES_AHEAD]);
-        const BASIC_BATTING_STATS* line = static_cast<const BASIC_BATTING_STATS*>(lines.items[i]);
+        const BASIC_BATTING_STATS* line =
+            static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[i]);
         if (line == nullptr || line->position != position || line->gs < 1)
             continue;
         last_start = db != nullptr ? db->get_scheduled_game(line->game_id) : nullptr;
