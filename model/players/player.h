@@ -621,6 +621,10 @@ class PLAYER : public PERSON
                                               bool keep);
     void record_batting_vs_pitcher(const SCHEDULED_GAME* game, int32_t pitcher_id, int32_t result,
                                    bool sacrifice);
+    // Asks memory for the place of vs_pitcher_places the filing of a plate appearance
+    // against the pitcher reads first (the engine asks as the plate appearance begins:
+    // a veteran's places lie far apart, and the pitches give the wait time to pass).
+    void ask_for_vs_pitcher_place(int32_t pitcher_id) const;
     // The newest yearly record of the league's current season with that key; null when none.
     BASIC_BATTING_STATS* find_batting_record(int32_t league_id, int32_t level, int32_t team,
                                              int32_t split) const;
@@ -648,10 +652,18 @@ class PLAYER : public PERSON
     // links cleared): what the engine counts for the fielders holds while it stands.
     static uint64_t fielding_link_changes;
     uint8_t best_streak_running = 0; // set by get_best_streak
-    // The places of vs_pitcher_ids by opponent id (open addressing, slot + 1 in each used
-    // place, a power of two of places; memory only). Last of the record: a field added
-    // among the others moves those after it across cache lines the daily walks read.
-    std::vector<int32_t> vs_pitcher_places;
+    // The places of vs_pitcher_ids by opponent id (open addressing, a power of two of
+    // places; memory only). A used place holds the id beside its slot + 1, so that a
+    // search reads the places alone: a veteran's ids lie far from each other and from
+    // the last game's, and reading the id of each slot met cost a miss of its own. Last of
+    // the record: a field added among the others moves those after it across cache lines
+    // the daily walks read.
+    struct VS_PITCHER_PLACE
+    {
+        int32_t id = 0;
+        int32_t slot = 0; // slot + 1; 0: a free place
+    };
+    std::vector<VS_PITCHER_PLACE> vs_pitcher_places;
 
     // --- park factors, league and team questions, remapping, team files ---
     // Park factors on an expected line in a game (hits, doubles, triples, home runs of

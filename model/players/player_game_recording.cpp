@@ -375,46 +375,47 @@ size_t first_vs_pitcher_place(int32_t pitcher_id, size_t places)
     return static_cast<size_t>((static_cast<uint32_t>(pitcher_id) * 0x9E3779B1u) >> 7) & (places - 1);
 }
 
+using VS_PITCHER_PLACES = std::vector<PLAYER::VS_PITCHER_PLACE>;
+
 // Puts the slot in the id's place: a later slot of the same id takes the earlier one's,
 // so each id's place holds its newest slot, the one a search from the end finds.
-void place_vs_pitcher_slot(const std::vector<int32_t>& ids, std::vector<int32_t>& places, int32_t slot)
+void place_vs_pitcher_slot(VS_PITCHER_PLACES& places, int32_t id, int32_t slot)
 {
-    const int32_t id = ids[static_cast<size_t>(slot)];
     for (size_t at = first_vs_pitcher_place(id, places.size());; at = (at + 1) & (places.size() - 1))
     {
-        int32_t& place = places[at];
-        if (place == 0 || ids[static_cast<size_t>(place - 1)] == id)
+        PLAYER::VS_PITCHER_PLACE& place = places[at];
+        if (place.slot == 0 || place.id == id)
         {
-            place = slot + 1;
+            place.id = id;
+            place.slot = slot + 1;
             return;
         }
     }
 }
 
 // Every slot placed again, in list order, in at least twice as many places as ids.
-void place_vs_pitcher_slots(const std::vector<int32_t>& ids, std::vector<int32_t>& places)
+void place_vs_pitcher_slots(const std::vector<int32_t>& ids, VS_PITCHER_PLACES& places)
 {
     size_t count = 16;
     while (count < ids.size() * 2)
         count *= 2;
-    places.assign(count, 0);
+    places.assign(count, PLAYER::VS_PITCHER_PLACE{});
     for (size_t slot = 0; slot < ids.size(); ++slot)
-        place_vs_pitcher_slot(ids, places, static_cast<int32_t>(slot));
+        place_vs_pitcher_slot(places, ids[slot], static_cast<int32_t>(slot));
 }
 
 // The newest slot holding the opponent id, -1 when none does.
-int32_t find_vs_pitcher_slot(const std::vector<int32_t>& ids, const std::vector<int32_t>& places,
-                             int32_t pitcher_id)
+int32_t find_vs_pitcher_slot(const VS_PITCHER_PLACES& places, int32_t pitcher_id)
 {
     if (places.empty())
         return -1;
     for (size_t at = first_vs_pitcher_place(pitcher_id, places.size());; at = (at + 1) & (places.size() - 1))
     {
-        const int32_t place = places[at];
-        if (place == 0)
+        const PLAYER::VS_PITCHER_PLACE& place = places[at];
+        if (place.slot == 0)
             return -1;
-        if (ids[static_cast<size_t>(place - 1)] == pitcher_id)
-            return place - 1;
+        if (place.id == pitcher_id)
+            return place.slot - 1;
     }
 }
 } // namespace player_game_recording_impl
@@ -754,7 +755,7 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
         place_vs_pitcher_slots(vs_pitcher_ids, vs_pitcher_places);
     }
     // The newest record of the pitcher, as a search from the end finds it.
-    const int32_t slot = find_vs_pitcher_slot(vs_pitcher_ids, vs_pitcher_places, pitcher_id);
+    const int32_t slot = find_vs_pitcher_slot(vs_pitcher_places, pitcher_id);
     INDIVIDUAL_BATTING_STATS* record =
         slot >= 0 ? static_cast<INDIVIDUAL_BATTING_STATS*>(list.items[slot]) : nullptr;
     if (!record)
@@ -774,14 +775,22 @@ void PLAYER::record_batting_vs_pitcher(const SCHEDULED_GAME* scheduled, int32_t 
         if (vs_pitcher_ids.size() * 2 > vs_pitcher_places.size())
             place_vs_pitcher_slots(vs_pitcher_ids, vs_pitcher_places);
         else
-            player_game_recording_impl::place_vs_pitcher_slot(vs_pitcher_ids, vs_pitcher_places,
-                                                              list.count - 1);
+            player_game_recording_impl::place_vs_pitcher_slot(vs_pitcher_places, pitcher_id, list.count - 1);
     }
     player_game_recording_impl::count_one(record->ab);
     if (hit)
         player_game_recording_impl::count_one(record->h);
     if (result == PA_RESULT_HOME_RUN)
         player_game_recording_impl::count_one(record->hr);
+}
+
+void PLAYER::ask_for_vs_pitcher_place(int32_t pitcher_id) const
+{
+    // Only places that stand for the list are read by the filing.
+    if (vs_pitcher_places.empty() || vs_pitcher_ids_slots != batter_vs_pitcher_records.items)
+        return;
+    __builtin_prefetch(&vs_pitcher_places[player_game_recording_impl::first_vs_pitcher_place(
+        pitcher_id, vs_pitcher_places.size())]);
 }
 
 void PLAYER::forget_vs_pitcher_ids()

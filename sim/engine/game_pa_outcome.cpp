@@ -579,6 +579,9 @@ int32_t GAME::draw_pa_outcome()
     }
 
     fetch_plate_appearance_record_ahead(*batter);
+    // The filing at the plate appearance's end finds his record against the pitcher.
+    if (league_game_logs > 2)
+        batter->ask_for_vs_pitcher_place(pitcher->id);
 
     // Rating blocks: amateur leagues have no platoon split.
     const bool amateur = league != nullptr &&

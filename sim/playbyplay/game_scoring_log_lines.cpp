@@ -1969,6 +1969,29 @@ void GAME::write_scoring_log_line(int32_t code, int32_t a1, int32_t a2, int32_t 
         writer(*this, code, a1, a2, a3, a4, a5);
 }
 
+namespace game_scoring_log_lines_impl
+{
+// The man due up after a batter at his first time up (the first time through the order),
+// while he has not batted in this game either: his first line reads his slot of the links
+// of earlier games, which no game read since his last one, so it is asked for a plate
+// appearance ahead. Later times up find their links kept and ask for nothing.
+void ask_for_next_batters_link(const GAME& game)
+{
+    const int32_t side = game.batting_side;
+    if (shared_links.empty() || side < 0 || side >= GAME_SIDES)
+        return;
+    const int32_t spot = game.lineup_spot[side];
+    if (spot < 0 || spot >= GAME_LINEUP_SPOTS)
+        return;
+    const PTRARRAY& holders = game.spot_history[side][GAME::add_batting_order_spots(spot, 1)];
+    if (holders.count == 0)
+        return;
+    const auto* next = static_cast<const PLAYER*>(holders.items[holders.count - 1]);
+    if (next != nullptr && next->game.game_plate_appearances == 0)
+        __builtin_prefetch(&shared_links[static_cast<uint32_t>(next->id) & (SHARED_LINK_SLOTS - 1)]);
+}
+} // namespace game_scoring_log_lines_impl
+
 void GAME::write_batter_scoring_log_line()
 {
     using namespace game_scoring_log_lines_impl;
@@ -1985,6 +2008,8 @@ void GAME::write_batter_scoring_log_line()
                                                static_cast<int32_t>(link->batting_length));
             return;
         }
+        if (link == nullptr)
+            ask_for_next_batters_link(*this);
         // His first time up in this game, with nothing of his kept yet.
         if (link == nullptr && !is_first_pinch_hitting(batter) &&
             write_first_batter_line_from_earlier_games(*this, batter, empty_slot))
