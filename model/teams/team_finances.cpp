@@ -241,15 +241,7 @@ bool holds_organization(const TEAM& team, const TEAM_KEPT_ORGANIZATION& kept)
         std::memcmp(kept.active_roster, team.active_roster, sizeof team.active_roster) != 0 ||
         kept.groups.empty() || kept.groups[0] != &team)
         return false;
-    size_t group = 1;
-    for (const int32_t affiliate_id : team.affiliates)
-        if (const TEAM* affiliate = affiliate_id > 0 ? db->get_team(affiliate_id) : nullptr)
-        {
-            if (group >= kept.groups.size() || kept.groups[group] != affiliate)
-                return false;
-            ++group;
-        }
-    if (group != kept.groups.size())
+    if (!affiliates_are_as_listed(team, kept.groups))
         return false;
     for (size_t g = 0; g < kept.groups.size(); ++g)
         if (std::memcmp(kept.rosters.data() + g * TEAM_ROSTER_SIZE, kept.groups[g]->roster,

@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_kept_organization.h"
 #include "model/world/league.h"
 
 namespace team_game_payroll_impl
@@ -112,15 +113,7 @@ bool holds_rosters(const TEAM& team, const KEPT_ORGANIZATION& kept)
         kept.groups[0] != &team ||
         !holds_slots(team.active_roster, kept.active_slots.data(), kept.active_slots.data() + kept.active_slots.size()))
         return false;
-    size_t group = 1;
-    for (const int32_t affiliate_id : team.affiliates)
-        if (const TEAM* affiliate = affiliate_id > 0 ? db->get_team(affiliate_id) : nullptr)
-        {
-            if (group >= kept.groups.size() || kept.groups[group] != affiliate)
-                return false;
-            ++group;
-        }
-    if (group != kept.groups.size())
+    if (!affiliates_are_as_listed(team, kept.groups))
         return false;
     size_t begin = 0;
     for (size_t g = 0; g < kept.groups.size(); ++g)

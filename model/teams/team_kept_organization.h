@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/database/database.h"
 #include "model/teams/team.h"
 
 class DATABASE;
@@ -31,3 +32,19 @@ struct TEAM_KEPT_ORGANIZATION
     int32_t active_roster[TEAM_ROSTER_SIZE] = {};
     std::vector<MEMBER> members;
 };
+
+// Whether the club's affiliates, as the database finds them now, are the clubs listed
+// after it in `groups` (the club first), in the same order: a kept listing of the
+// organisation stands only while they are.
+inline bool affiliates_are_as_listed(const TEAM& team, const std::vector<const TEAM*>& groups)
+{
+    size_t group = 1;
+    for (const int32_t affiliate_id : team.affiliates)
+        if (const TEAM* affiliate = affiliate_id > 0 ? db->get_team(affiliate_id) : nullptr)
+        {
+            if (group >= groups.size() || groups[group] != affiliate)
+                return false;
+            ++group;
+        }
+    return group == groups.size();
+}
