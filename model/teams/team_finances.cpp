@@ -8,8 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "model/database/player_summary.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/database/database.h"
+#include "model/database/player_summary.h"
 #include "model/people/coach.h"
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
@@ -220,47 +224,83 @@ int32_t TEAM::compute_payroll(bool with_offers)
 
 namespace team_finances_impl
 {
-// Whether a kept player's record is the database's record of his id still and asking for
-// it would not read his records back (the listing asks for every player).
-bool holds_member(const TEAM_KEPT_ORGANIZATION::MEMBER& member)
+// How many men ahead a game's charge asks for a contract.
+constexpr int32_t CONTRACTS_ASKED_AHEAD = 4;
+
+using HELD_SLOT = TEAM_KEPT_ORGANIZATION::HELD_SLOT;
+
+// Whether the slots hold what the held slots say, and nothing else.
+bool holds_slots(const int32_t* slots, const HELD_SLOT* held, const HELD_SLOT* end)
 {
-    const PLAYER* player = get_player_summary(*db, member.id);
-    if (player != member.player)
-        return false;
-    return player == nullptr ||
-           (player->id == member.player_id &&
-            !(player->retired && !player->records_loaded && player->retired_record_offset != 0));
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen slots at a time, a bit for each that holds anything, the held ones compared
+    // in slot order.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= TEAM_ROSTER_SIZE; i += 16)
+    {
+        const auto* at = reinterpret_cast<const __m128i*>(slots + i);
+        const __m128i first = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(at), zero),
+                                              _mm_cmpeq_epi32(_mm_loadu_si128(at + 1), zero));
+        const __m128i second = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(at + 2), zero),
+                                               _mm_cmpeq_epi32(_mm_loadu_si128(at + 3), zero));
+        for (uint32_t filled = ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second))) & 0xffffu;
+             filled != 0; filled &= filled - 1)
+        {
+            const int32_t slot = i + __builtin_ctz(filled);
+            if (held == end || held->at != slot || held->id != slots[slot])
+                return false;
+            ++held;
+        }
+    }
+#endif
+    for (; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] != 0)
+        {
+            if (held == end || held->at != i || held->id != slots[i])
+                return false;
+            ++held;
+        }
+    return held == end;
 }
 
-// Whether the club's organisation is as it was when kept: its affiliates finding the
-// same clubs, every listed roster and the active roster slot for slot, and each
-// player's record. The contracts are read afresh.
-bool holds_organization(const TEAM& team, const TEAM_KEPT_ORGANIZATION& kept)
+void keep_slots(const int32_t* slots, std::vector<HELD_SLOT>& held)
 {
-    if (kept.database != db || kept.database_serial != db->instance_serial ||
-        std::memcmp(kept.active_roster, team.active_roster, sizeof team.active_roster) != 0 ||
-        kept.groups.empty() || kept.groups[0] != &team)
+    for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] != 0)
+            held.push_back(HELD_SLOT{i, slots[i]});
+}
+
+// Whether the club's rosters and affiliates are as they were when kept. The men are
+// checked as their contracts are read.
+bool holds_rosters(const TEAM& team, const TEAM_KEPT_ORGANIZATION& kept)
+{
+    if (kept.database != db || kept.database_serial != db->instance_serial || kept.groups.empty() ||
+        kept.groups[0] != &team ||
+        !holds_slots(team.active_roster, kept.active_slots.data(), kept.active_slots.data() + kept.active_slots.size()))
         return false;
     if (!affiliates_are_as_listed(team, kept.groups))
         return false;
+    size_t begin = 0;
     for (size_t g = 0; g < kept.groups.size(); ++g)
-        if (std::memcmp(kept.rosters.data() + g * TEAM_ROSTER_SIZE, kept.groups[g]->roster,
-                        sizeof kept.groups[g]->roster) != 0)
+    {
+        const HELD_SLOT* first = kept.roster_slots.data() + begin;
+        if (!holds_slots(kept.groups[g]->roster, first, kept.roster_slots.data() + kept.group_ends[g]))
             return false;
-    for (const TEAM_KEPT_ORGANIZATION::MEMBER& member : kept.members)
-        if (!holds_member(member))
-            return false;
+        begin = kept.group_ends[g];
+    }
     return true;
 }
 
 // The organisation listed as build_organization_player_list lists it (asking the
-// database for each player in the same order), each player marked as compute_payroll
-// finds him on the active roster.
-void keep_organization(TEAM& team, TEAM_KEPT_ORGANIZATION& kept)
+// database for each man in the same order), each man marked as compute_payroll finds
+// him on the active roster.
+void keep_organization(const TEAM& team, TEAM_KEPT_ORGANIZATION& kept)
 {
     kept.database = db;
     kept.database_serial = db->instance_serial;
-    std::memcpy(kept.active_roster, team.active_roster, sizeof team.active_roster);
+    kept.active_slots.clear();
+    keep_slots(team.active_roster, kept.active_slots);
     kept.groups.clear();
     kept.groups.push_back(&team);
     for (const int32_t affiliate_id : team.affiliates)
@@ -272,12 +312,14 @@ void keep_organization(TEAM& team, TEAM_KEPT_ORGANIZATION& kept)
         if (id > 0)
             active[active_count++] = id;
     std::sort(active, active + active_count);
-    kept.rosters.resize(kept.groups.size() * TEAM_ROSTER_SIZE);
+    kept.roster_slots.clear();
+    kept.group_ends.clear();
     kept.members.clear();
     for (size_t g = 0; g < kept.groups.size(); ++g)
     {
         const int32_t* roster = kept.groups[g]->roster;
-        std::memcpy(kept.rosters.data() + g * TEAM_ROSTER_SIZE, roster, sizeof kept.groups[g]->roster);
+        keep_slots(roster, kept.roster_slots);
+        kept.group_ends.push_back(kept.roster_slots.size());
         for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
             if (roster[i] > 0)
             {
@@ -286,28 +328,46 @@ void keep_organization(TEAM& team, TEAM_KEPT_ORGANIZATION& kept)
                 member.player = db->get_player(roster[i]);
                 if (member.player != nullptr)
                 {
-                    member.player_id = member.player->id;
-                    member.active = std::binary_search(active, active + active_count, member.player_id);
+                    member.active = std::binary_search(active, active + active_count, member.player->id);
+                    member.was_major = is_under_major_contract(member.player);
                 }
                 kept.members.push_back(member);
             }
     }
 }
-} // namespace team_finances_impl
 
-int32_t TEAM::compute_game_payroll()
+// The kept men's shares, added in the listing's order, as compute_payroll adds them; -1
+// when a slot's id names another record than when kept (a man's record replaced), so the
+// organisation is to be listed again. A record the database still holds under the id is
+// the man it held: the database frees none it holds, and a record whose own id changed
+// leaves its slot.
+int64_t add_kept_shares(const TEAM_KEPT_ORGANIZATION& kept, int32_t minimum)
 {
-    if (db == nullptr)
-        return compute_payroll(false);
-    if (kept_organization == nullptr)
-        kept_organization = std::make_unique<TEAM_KEPT_ORGANIZATION>();
-    if (!holds_organization(*this, *kept_organization))
-        keep_organization(*this, *kept_organization);
-    const int32_t minimum = minimum_salary_of(this);
-    // compute_payroll's shares, added in its order.
+    const std::vector<TEAM_KEPT_ORGANIZATION::MEMBER>& members = kept.members;
+    const int32_t count = static_cast<int32_t>(members.size());
+    // The database's slots of the ids, looked up as get_player_summary looks them up; the
+    // walk changes none.
+    void* const* const slots = db->players.items;
+    const int32_t slot_count = db->players.count;
     int32_t total = 0;
-    for (const TEAM_KEPT_ORGANIZATION::MEMBER& member : kept_organization->members)
+    for (int32_t i = 0; i < count; ++i)
     {
+        // The contracts lie a record apart each: one a few men on is asked for while
+        // this one is added.
+        if (i + CONTRACTS_ASKED_AHEAD < count)
+        {
+            const TEAM_KEPT_ORGANIZATION::MEMBER& ahead = members[static_cast<size_t>(i + CONTRACTS_ASKED_AHEAD)];
+            if (ahead.player != nullptr)
+            {
+                __builtin_prefetch(&ahead.player->contract.is_major);
+                if (ahead.was_major)
+                    __builtin_prefetch(&ahead.player->contract.current_year);
+            }
+        }
+        const TEAM_KEPT_ORGANIZATION::MEMBER& member = members[static_cast<size_t>(i)];
+        const void* held = member.id > 0 && member.id <= slot_count ? slots[member.id - 1] : nullptr;
+        if (held != member.player)
+            return -1;
         const PLAYER* player = member.player;
         if (player == nullptr)
             continue;
@@ -320,6 +380,37 @@ int32_t TEAM::compute_game_payroll()
             total += minimum;
     }
     return total;
+}
+} // namespace team_finances_impl
+
+// Every game of a club's season charges its payroll, while its rosters change on few
+// days: the organisation is kept as the charge last listed it (the rosters as the slots
+// that hold anything, a few dozen of 200 in each) and only the men's contracts are read.
+// Most of an organisation's players are minor leaguers whose records no game reads: a
+// check of each one's record before his contract cost a cache line a man every game.
+int32_t TEAM::compute_game_payroll()
+{
+    using namespace team_finances_impl;
+    if (db == nullptr)
+        return compute_payroll(false);
+    if (kept_organization == nullptr)
+        kept_organization = std::make_unique<TEAM_KEPT_ORGANIZATION>();
+    TEAM_KEPT_ORGANIZATION& kept = *kept_organization;
+    const int32_t minimum = minimum_salary_of(this);
+    int64_t total = holds_rosters(*this, kept) ? add_kept_shares(kept, minimum) : -1;
+    if (total < 0)
+    {
+        keep_organization(*this, kept);
+        total = add_kept_shares(kept, minimum);
+    }
+#ifndef NDEBUG
+    // The same figure as the organisation listed afresh, whatever changed since the last
+    // charge.
+    TEAM_KEPT_ORGANIZATION fresh;
+    keep_organization(*this, fresh);
+    assert(total == add_kept_shares(fresh, minimum) && "a game's payroll differs from its organisation's");
+#endif
+    return static_cast<int32_t>(total);
 }
 
 int32_t TEAM::get_average_salary()

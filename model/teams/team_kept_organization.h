@@ -1,37 +1,51 @@
 #pragma once
-// The players of a club's organisation as its payroll last found them: the ids of its
-// own and its affiliates' rosters in slot order, each with the record the database held
-// for it and whether the club's active roster named him. Every game of a club's season
-// charges its payroll, while its rosters change on few days: a charge whose rosters,
-// affiliates and records are all as they were adds the salaries up from these players
-// (their contracts read as they stand) instead of listing the organisation again.
+// The players of a club's organisation as its game charge last found them: the held
+// slots of its own and its affiliates' rosters and of its active roster, and each man
+// with the record the database held for his id and whether the club's active roster
+// named him. A charge whose rosters and affiliates are as they were, and whose men's
+// records are still those the database holds under their ids, adds the salaries up from
+// these men (their contracts read as they stand) instead of listing the organisation
+// again (model/teams/team_finances.cpp).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/teams/team.h"
 
-class DATABASE;
 class PLAYER;
 
 struct TEAM_KEPT_ORGANIZATION
 {
+    // A roster's slot that holds anything.
+    struct HELD_SLOT
+    {
+        int32_t at = 0;
+        int32_t id = 0;
+    };
+    // Sixteen bytes, four to a cache line, as the charge walks them all.
     struct MEMBER
     {
+        const PLAYER* player = nullptr; // the database's record of the id then (none: left out)
         int32_t id = 0;                 // the roster slot's id
-        const PLAYER* player = nullptr; // the database's record of it then (none: left out)
-        int32_t player_id = 0;          // that record's own id then
         bool active = false;            // on the club's active roster then
+        // Under a major contract then: only his contract's first cache line is asked for
+        // ahead otherwise (a hint for the asking, never for the money).
+        bool was_major = false;
     };
     const DATABASE* database = nullptr;
     uint64_t database_serial = 0;
-    // The clubs whose rosters were listed (the club, then each affiliate found), and
-    // their rosters and the club's active roster as they were.
+    // The clubs whose rosters were listed (the club, then each affiliate found), the held
+    // slots of their rosters one club after another (group_ends: where each ends) and
+    // those of the club's active roster, as they were.
     std::vector<const TEAM*> groups;
-    std::vector<int32_t> rosters; // groups.size() x TEAM_ROSTER_SIZE
-    int32_t active_roster[TEAM_ROSTER_SIZE] = {};
+    std::vector<HELD_SLOT> roster_slots;
+    std::vector<size_t> group_ends;
+    std::vector<HELD_SLOT> active_slots;
     std::vector<MEMBER> members;
 };
+
+static_assert(sizeof(TEAM_KEPT_ORGANIZATION::MEMBER) <= 16);
 
 // Whether the club's affiliates, as the database finds them now, are the clubs listed
 // after it in `groups` (the club first), in the same order: a kept listing of the

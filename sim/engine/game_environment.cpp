@@ -7,7 +7,6 @@
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
-#include "model/teams/team_game_payroll.h"
 #include "model/world/league.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
@@ -226,7 +225,7 @@ void charge_game_expenses(TEAM& team, const LEAGUE& league)
     if (team.record.g < games)
     {
         team.finances.player_expenses +=
-            round_to_long(static_cast<double>(work_out_game_payroll(team)) / games);
+            round_to_long(static_cast<double>(team.compute_game_payroll()) / games);
         // Staff are paid only where the world keeps coaches or scouts on the books.
         const WORLD* world = db != nullptr ? db->world : nullptr;
         if (world != nullptr && (world->complete_coaching_system || world->complete_scouting_system))

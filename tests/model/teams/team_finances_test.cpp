@@ -129,15 +129,22 @@ TEST_F(TeamFinancesTest, PayrollFindsTheActivePlayersWhereverTheirSlotsLie)
 }
 
 // A game's charge adds the payroll up from the organisation kept since the last charge:
-// the money is compute_payroll's after every kind of change between two charges.
+// the money is compute_payroll's after every kind of change between two charges, the
+// men's contracts above all, which the kept organisation reads as they stand, and a
+// man's record itself.
 TEST_F(TeamFinancesTest, AGamesPayrollFollowsEveryChangeOfTheOrganisation)
 {
-    sign(database->get_player(low_a->roster[0]), 600000, 2);
-    sign(database->get_player(high_a->roster[0]), 700000, 2);
+    PLAYER* minor_leaguer = database->get_player(low_a->roster[0]);
+    PLAYER* signed_man = database->get_player(high_a->roster[1]);
+    sign(signed_man, 700000, 2);
+    signed_man->contract.salary1 = 750000;
     PLAYER* outsider = database->get_player(rival->roster[0]);
     sign(outsider, 900000, 2);
-    PLAYER stand_in;
+    PLAYER* second_outsider = database->get_player(rival->roster[1]);
+    sign(second_outsider, 950000, 1);
     PLAYER* replaced = database->get_player(high_a->roster[0]);
+    sign(replaced, 650000, 2);
+    PLAYER stand_in;
     struct CASE
     {
         const char* what;
@@ -145,10 +152,15 @@ TEST_F(TeamFinancesTest, AGamesPayrollFollowsEveryChangeOfTheOrganisation)
     };
     const CASE cases[] = {
         {"a contract signed", [&] { sign(database->get_player(top->roster[30]), 5000000, 3); }},
+        {"a minor leaguer signed to a major contract", [&] { sign(minor_leaguer, 600000, 3); }},
+        {"his salary raised", [&] { minor_leaguer->contract.salary0 = 620000; }},
+        {"a contract into its next year", [&] { signed_man->contract.current_year = 1; }},
+        {"a contract run out", [&] { signed_man->contract.years = 0; }},
+        {"an active man under a major contract", [&] { sign(database->get_player(top->active_roster[4]), 2000000, 1); }},
         {"a man joins an affiliate's roster", [&] { low_a->roster[150] = outsider->id; }},
         {"he leaves it again", [&] { low_a->roster[150] = 0; }},
+        {"another joins in an affiliate's last slot", [&] { high_a->roster[TEAM_ROSTER_SIZE - 1] = second_outsider->id; }},
         {"a man sent down from the active roster", [&] { top->active_roster[3] = 0; }},
-        {"an affiliate given up", [&] { top->affiliates[0] = 0; }},
         {"another record under a man's id",
          [&]
          {
@@ -156,6 +168,7 @@ TEST_F(TeamFinancesTest, AGamesPayrollFollowsEveryChangeOfTheOrganisation)
              sign(&stand_in, 8000000, 1);
              database->players.items[replaced->id - 1] = &stand_in;
          }},
+        {"an affiliate given up", [&] { top->affiliates[0] = 0; }},
         {"the league's minimum raised", [&] { league(1)->rules_minimum_salary = 450000; }},
     };
     EXPECT_EQ(top->compute_game_payroll(), top->compute_payroll(false));
