@@ -94,12 +94,11 @@ class GROUP_INDEX
 // more men the world has kept: each look-up waits first on the database's slot of the id,
 // then on the record. The slots are asked for a few ids ahead and the records (`ask`
 // names the lines the walk reads) a few less, so the waits overlap.
-template <typename ASK, typename F> void for_each_player_of(const int32_t* ids, int32_t n, ASK&& ask, F&& f)
+template <int32_t SLOT_AHEAD = 8, int32_t RECORD_AHEAD = 4, typename ASK, typename F>
+void for_each_player_of(const int32_t* ids, int32_t n, ASK&& ask, F&& f)
 {
     if (db == nullptr)
         return;
-    constexpr int32_t SLOT_AHEAD = 8;
-    constexpr int32_t RECORD_AHEAD = 4;
     const PTRARRAY& records = db->players;
     const auto slot_of = [&records](int32_t id) -> void* const*
     { return id > 0 && id <= records.count ? &records.items[id - 1] : nullptr; };

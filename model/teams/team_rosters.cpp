@@ -60,20 +60,8 @@ void add_resolved(PTRARRAY& list, const int32_t* slots)
     for (; i < TEAM_ROSTER_SIZE; ++i)
         if (slots[i] > 0)
             ids[n++] = slots[i];
-    const PTRARRAY& records = db->players;
-    const auto slot_of = [&records](int32_t id) -> void* const*
-    { return id <= records.count ? &records.items[id - 1] : nullptr; };
-    for (int32_t k = 0; k < n; ++k)
-    {
-        if (k + SLOT_AHEAD < n)
-            if (void* const* slot = slot_of(ids[k + SLOT_AHEAD]))
-                __builtin_prefetch(slot);
-        if (k + RECORD_AHEAD < n)
-            if (void* const* slot = slot_of(ids[k + RECORD_AHEAD]); slot != nullptr && *slot != nullptr)
-                __builtin_prefetch(&static_cast<const PLAYER*>(*slot)->retired);
-        if (PLAYER* player = db->get_player(ids[k]))
-            list.add(player);
-    }
+    for_each_player_of<SLOT_AHEAD, RECORD_AHEAD>(
+        ids, n, [](const PLAYER*) {}, [&list](PLAYER* player) { list.add(player); });
 }
 
 int32_t top_league_id_of(const TEAM* team)
