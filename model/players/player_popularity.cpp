@@ -140,8 +140,82 @@ template <typename LINE> void add_career_line(CAREER_COUNTS& counts, const LINE&
         counts.major_league_games = true;
 }
 
+bool is_pass_open();
+
+// A man's career counts as a weekly pass counted them, for the next pass. Most weeks of a
+// veteran's year none of his lines changed since (the off-season, the idle reliever, the
+// injured, the man without a club), yet each pass read this season's lines again, one
+// record apart from the next among the records of a world twice as old. The clock of
+// record changes moves for every line that comes, goes or takes counts: while it has not
+// moved for him since, and his list, club and first open season are the ones counted, so
+// are the counts. One cache line a man, by id.
+struct alignas(64) KEPT_CAREER
+{
+    const PLAYER* player = nullptr;
+    void* const* items = nullptr;
+    uint64_t made_at = 0; // the clock's reading when counted
+    int32_t count = 0;
+    int32_t team_id = 0;
+    int32_t before_year = 0;
+    int32_t past_lines = 0;
+    CAREER_COUNTS counts;
+};
+
+struct CAREER_KEEPING
+{
+    PAST_LINES_GENERATIONS generations; // a change of any forgets every kept entry
+    POPULARITY_CAREER_COUNTS counts;
+    std::vector<KEPT_CAREER> batting; // by player id
+    std::vector<KEPT_CAREER> pitching;
+};
+
+CAREER_KEEPING kept_careers;
+
+// A pass opens: a kept entry holds only in the game and under the record lists'
+// generations it was made in, which the pass itself never moves.
+void note_career_pass()
+{
+    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
+    if (!(now == kept_careers.generations))
+    {
+        kept_careers.batting.clear();
+        kept_careers.pitching.clear();
+        kept_careers.generations = now;
+    }
+}
+
+template <typename LINE>
+CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines);
+
 template <typename LINE>
 CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
+{
+    if (!is_pass_open() || player.id < 0)
+        return count_career_lines<LINE>(player, list, before_year, past_lines);
+    std::vector<KEPT_CAREER>& table =
+        std::is_same_v<LINE, BASIC_PITCHING_STATS> ? kept_careers.pitching : kept_careers.batting;
+    const size_t index = static_cast<size_t>(player.id);
+    if (index >= table.size())
+        table.resize(index + 1);
+    KEPT_CAREER& entry = table[index];
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    if (entry.player == &player && entry.items == list.items && entry.count == list.count &&
+        entry.team_id == player.team_id && entry.before_year == before_year && entry.made_at <= clock.now() &&
+        clock.changed_at(player.id) <= entry.made_at)
+    {
+        ++kept_careers.counts.reused;
+        *past_lines = entry.past_lines;
+        return entry.counts;
+    }
+    ++kept_careers.counts.counted;
+    const CAREER_COUNTS counts = count_career_lines<LINE>(player, list, before_year, past_lines);
+    entry = KEPT_CAREER{&player,      list.items, clock.now(), list.count, player.team_id,
+                        before_year, *past_lines, counts};
+    return counts;
+}
+
+template <typename LINE>
+CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
 {
     // The lines of seasons no game writes into any more are kept counted; this season's
     // are read. The club is the kept counts' key: a player who moved is counted again.
@@ -535,6 +609,7 @@ POPULARITY_PASS_SCOPE::POPULARITY_PASS_SCOPE()
     answers.primary_league = db != nullptr ? db->get_primary_league() : nullptr;
     answers.first_open_year = get_first_open_season_year();
     player_popularity_impl::note_award_pass();
+    player_popularity_impl::note_career_pass();
     answers.open = true;
 }
 
@@ -547,6 +622,11 @@ POPULARITY_PASS_SCOPE::~POPULARITY_PASS_SCOPE()
 POPULARITY_AWARD_COUNTS get_popularity_award_counts()
 {
     return player_popularity_impl::award_keeping().counts;
+}
+
+POPULARITY_CAREER_COUNTS get_popularity_career_counts()
+{
+    return player_popularity_impl::kept_careers.counts;
 }
 
 bool POPULARITY_PASS_SCOPE::get(const LEAGUE** primary_league, int32_t* first_open_year)

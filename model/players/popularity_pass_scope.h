@@ -4,7 +4,8 @@
 // open. Both walk every league's record, and the pass changes nothing either reads (only
 // the players' popularity), so a pass answers them once. Outside a scope each update
 // asks for itself. A pass also keeps each man's award bonuses for the next one, and an
-// update outside a pass walks his awards.
+// update outside a pass walks his awards, and his career counts the same way: an update
+// outside a pass counts his lines.
 #include <cstdint>
 
 class LEAGUE;
@@ -32,3 +33,11 @@ struct POPULARITY_AWARD_COUNTS
     int64_t reused = 0;
 };
 POPULARITY_AWARD_COUNTS get_popularity_award_counts();
+
+// How many careers the passes counted from the lines, and how many they took as kept.
+struct POPULARITY_CAREER_COUNTS
+{
+    int64_t counted = 0;
+    int64_t reused = 0;
+};
+POPULARITY_CAREER_COUNTS get_popularity_career_counts();

@@ -697,6 +697,78 @@ TEST_F(PopularityTest, TheWeeklyPassKeepsAwardBonusesUntilWhatTheyCountChanges)
 
 namespace league_players_test
 {
+// The weekly pass keeps each man's career counts for the next pass: his lines or his club
+// changing between two passes, the second grades him as an update of his
+// own does. Ten seasons of 299 hits with his club and 0 so far this season: 2990 hits
+// (+0.3, national 2); 20 more pass 3000 (+1.0, national 3).
+TEST_F(PopularityTest, TheWeeklyPassKeepsCareerCountsUntilHisLinesChange)
+{
+    TEAM* other = new TEAM("Away");
+    other->league_id = LEAGUE_ID;
+    db->add_team(other, false);
+    struct
+    {
+        const char* what;
+        void (*change)(PopularityTest*, TEAM* other);
+    } cases[] = {
+        {"hits added to this season's line, the clock told",
+         [](PopularityTest* t, TEAM*)
+         {
+             t->season->h = 20;
+             season_line_clock().note_counts_added(t->player->id);
+         }},
+        {"a line of this season appended, the clock told",
+         [](PopularityTest* t, TEAM*)
+         {
+             add_batting(t->player, LEAGUE_ID, t->player->team_id, YEAR, 1, 10)->h = 20;
+             season_line_clock().note_present_season_change(t->player->id);
+         }},
+        {"a move to another club", [](PopularityTest* t, TEAM* to) { t->player->team_id = to->team_id; }},
+        {"an earlier season's hits renumbered",
+         [](PopularityTest* t, TEAM*)
+         {
+             static_cast<BASIC_BATTING_STATS*>(t->player->yearly_batting_records.items[0])->h = 319;
+             season_line_clock().note_records_arrived(0);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        make_star();
+        player->hidden_value_1 = 51; // known at home as his own seasons make him
+        player->mlb_service_days = 100;
+        player->team_id = team->team_id;
+        season->team_id = team->team_id;
+        player->yearly_batting_records.clear();
+        for (int16_t year = YEAR - 10; year < YEAR; ++year)
+            add_batting(player, LEAGUE_ID, team->team_id, year, 1, 100)->h = 299;
+        player->yearly_batting_records.add(season);
+        season_line_clock().note_change(player->id);
+        league->update_all_player_popularity();
+        const POPULARITY_CAREER_COUNTS first = get_popularity_career_counts();
+        league->update_all_player_popularity();
+        const POPULARITY_CAREER_COUNTS unchanged = get_popularity_career_counts();
+        EXPECT_EQ(unchanged.counted, first.counted) << c.what;
+        EXPECT_GT(unchanged.reused, first.reused) << c.what;
+        const int32_t national_before = player->national_pop;
+        const int32_t local_before = player->local_pop;
+        EXPECT_EQ(national_before, 2) << c.what;
+
+        c.change(this, other);
+        player->update_popularity();
+        const int32_t national = player->national_pop;
+        const int32_t local = player->local_pop;
+        EXPECT_TRUE(national != national_before || local != local_before) << c.what;
+        player->national_pop = 0;
+        player->local_pop = 0;
+        league->update_all_player_popularity();
+        EXPECT_EQ(player->national_pop, national) << c.what;
+        EXPECT_EQ(player->local_pop, local) << c.what;
+    }
+}
+} // namespace league_players_test
+
+namespace league_players_test
+{
 // A pitcher without a game this season is classed by the season before, summed over all
 // its overall lines wherever they lie: among his kept earlier seasons and after this
 // season's line. Value 1200 against a starter's level 600 gives national 3, a reliever's
