@@ -148,7 +148,8 @@ bool is_pass_open();
 // record apart from the next among the records of a world twice as old. The clock of
 // record changes moves for every line that comes, goes or takes counts: while it has not
 // moved for him since, and his list, club and first open season are the ones counted, so
-// are the counts. One cache line a man, by id.
+// are the counts. A pitcher's entry keeps his use of the first open season beside them,
+// once asked, for his class. One cache line a man, by id.
 struct alignas(64) KEPT_CAREER
 {
     const PLAYER* player = nullptr;
@@ -156,10 +157,22 @@ struct alignas(64) KEPT_CAREER
     uint64_t made_at = 0; // the clock's reading when counted
     int32_t count = 0;
     int32_t team_id = 0;
-    int32_t before_year = 0;
     int32_t past_lines = 0;
-    CAREER_COUNTS counts;
+    int32_t first = 0;
+    int32_t second = 0;
+    int32_t seasons_with_team = 0;
+    int16_t before_year = 0;
+    bool major_league_games = false;
+    bool use_kept = false;
+    // A pitcher's use of the first open season from his past lines on, while use_kept.
+    int16_t use_g = 0;
+    int16_t use_gs = 0;
+    int16_t use_s = 0;
+    int32_t use_ip = 0;
+
+    CAREER_COUNTS counts() const { return {first, second, seasons_with_team, major_league_games}; }
 };
+static_assert(sizeof(KEPT_CAREER) == 64);
 
 struct CAREER_KEEPING
 {
@@ -187,10 +200,14 @@ void note_career_pass()
 template <typename LINE>
 CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines);
 
+// His career counts, kept from the last pass when they hold; *kept his entry while a pass
+// runs (null outside one, or when the year is beyond the entry's reach).
 template <typename LINE>
-CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
+CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines,
+                           KEPT_CAREER** kept)
 {
-    if (!is_pass_open() || player.id < 0)
+    *kept = nullptr;
+    if (!is_pass_open() || player.id < 0 || before_year < INT16_MIN || before_year > INT16_MAX)
         return count_career_lines<LINE>(player, list, before_year, past_lines);
     std::vector<KEPT_CAREER>& table =
         std::is_same_v<LINE, BASIC_PITCHING_STATS> ? kept_careers.pitching : kept_careers.batting;
@@ -198,6 +215,7 @@ CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t b
     if (index >= table.size())
         table.resize(index + 1);
     KEPT_CAREER& entry = table[index];
+    *kept = &entry;
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     if (entry.player == &player && entry.items == list.items && entry.count == list.count &&
         entry.team_id == player.team_id && entry.before_year == before_year && entry.made_at <= clock.now() &&
@@ -205,13 +223,43 @@ CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t b
     {
         ++kept_careers.counts.reused;
         *past_lines = entry.past_lines;
-        return entry.counts;
+        return entry.counts();
     }
     ++kept_careers.counts.counted;
     const CAREER_COUNTS counts = count_career_lines<LINE>(player, list, before_year, past_lines);
-    entry = KEPT_CAREER{&player,      list.items, clock.now(), list.count, player.team_id,
-                        before_year, *past_lines, counts};
+    entry = KEPT_CAREER{};
+    entry.player = &player;
+    entry.items = list.items;
+    entry.made_at = clock.now();
+    entry.count = list.count;
+    entry.team_id = player.team_id;
+    entry.past_lines = *past_lines;
+    entry.first = counts.first;
+    entry.second = counts.second;
+    entry.seasons_with_team = counts.seasons_with_team;
+    entry.before_year = static_cast<int16_t>(before_year);
+    entry.major_league_games = counts.major_league_games;
     return counts;
+}
+
+// A pitcher's use of the first open season from his past lines on: kept in his entry
+// once asked (counts too large for it are asked again each time).
+contract_support::PITCHING_USE first_open_season_use(const PLAYER& player, int32_t year, int32_t first_line,
+                                                     KEPT_CAREER* kept)
+{
+    if (kept != nullptr && kept->use_kept)
+        return {kept->use_g, kept->use_gs, kept->use_s, kept->use_ip};
+    const contract_support::PITCHING_USE use = contract_support::total_pitching_use(player, year, first_line);
+    const auto fits = [](int32_t n) { return n >= INT16_MIN && n <= INT16_MAX; };
+    if (kept != nullptr && fits(use.g) && fits(use.gs) && fits(use.s))
+    {
+        kept->use_kept = true;
+        kept->use_g = static_cast<int16_t>(use.g);
+        kept->use_gs = static_cast<int16_t>(use.gs);
+        kept->use_s = static_cast<int16_t>(use.s);
+        kept->use_ip = use.ip;
+    }
+    return use;
 }
 
 template <typename LINE>
@@ -237,11 +285,13 @@ CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int
     return counts;
 }
 
-CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines)
+CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines,
+                           KEPT_CAREER** kept)
 {
-    return as_pitcher
-               ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, before_year, past_lines)
-               : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year, past_lines);
+    return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, before_year,
+                                                           past_lines, kept)
+                      : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year,
+                                                          past_lines, kept);
 }
 
 // A pitcher's overall use of the season before before_year (above 0, the first open
@@ -280,7 +330,7 @@ class CAREER_QUESTIONS
         if (!counted)
         {
             as_pitcher = player.position == POP_POSITION_PITCHER;
-            counts = count_career(player, as_pitcher, open_year(), &past_lines);
+            counts = count_career(player, as_pitcher, open_year(), &past_lines, &kept);
             counted = true;
         }
         return counts;
@@ -309,9 +359,15 @@ class CAREER_QUESTIONS
     int32_t pitcher_class(const LEAGUE& league)
     {
         const int32_t first_line = lines_before(league.season_year, true);
-        if (first_open_year <= 0 || first_open_year != league.season_year ||
-            contract_support::total_pitching_use(player, league.season_year, first_line).g != 0)
+        if (first_open_year <= 0 || first_open_year != league.season_year)
             return contract_support::get_pitcher_class(player, league, first_line);
+        const contract_support::PITCHING_USE use =
+            first_open_season_use(player, league.season_year, first_line, kept);
+        // His use of the season, summed above, is given as the one to class him by: the
+        // class is then worked out without his lines being read again (none from the
+        // list's end on is of the season, and a season with games is classed by its use).
+        if (use.g != 0)
+            return contract_support::get_pitcher_class(player, league, player.yearly_pitching_records.count, &use);
         const contract_support::PITCHING_USE before = pitching_use_of_season_before(player, first_open_year);
         return contract_support::get_pitcher_class(player, league, first_line, &before);
     }
@@ -324,6 +380,7 @@ class CAREER_QUESTIONS
     int32_t first_open_year = 0;
     int32_t past_lines = 0; // the leading lines of seasons before first_open_year
     CAREER_COUNTS counts;
+    KEPT_CAREER* kept = nullptr; // his entry of the pass, when one runs
 };
 
 // A prospect without major-league time is known by where he was drafted.

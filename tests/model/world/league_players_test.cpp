@@ -769,6 +769,41 @@ TEST_F(PopularityTest, TheWeeklyPassKeepsCareerCountsUntilHisLinesChange)
 
 namespace league_players_test
 {
+// A pitcher's use of this season is kept with his career counts for his class: ten seasons
+// starting, this one closing (10 games, 5 saves, national 1 as above); ten starts of it
+// told between two passes class him a starter again (national 0).
+TEST_F(PopularityTest, TheWeeklyPassClassesAPitcherByThisSeasonsUseAsItChanges)
+{
+    league->position_value_avg[11] = league->position_value_avg[13] = 1200;
+    player->mlb_service_days = 100;
+    player->position = 1;
+    BASIC_PITCHING_STATS* now = nullptr;
+    for (int16_t year = YEAR - 10; year <= YEAR; ++year)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->league_id = LEAGUE_ID;
+        line->year = year;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = static_cast<int16_t>(year == YEAR ? 10 : 30);
+        line->gs = static_cast<int16_t>(year == YEAR ? 0 : 30);
+        line->s = static_cast<int16_t>(year == YEAR ? 5 : 0);
+        player->yearly_pitching_records.add(line);
+        now = line;
+    }
+    season_line_clock().note_change(player->id);
+    league->update_all_player_popularity();
+    league->update_all_player_popularity();
+    EXPECT_EQ(player->national_pop, 1);
+    now->gs = 10;
+    season_line_clock().note_counts_added(player->id);
+    league->update_all_player_popularity();
+    EXPECT_EQ(player->national_pop, 0);
+}
+} // namespace league_players_test
+
+namespace league_players_test
+{
 // A pitcher without a game this season is classed by the season before, summed over all
 // its overall lines wherever they lie: among his kept earlier seasons and after this
 // season's line. Value 1200 against a starter's level 600 gives national 3, a reliever's
