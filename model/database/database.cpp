@@ -220,10 +220,10 @@ bool is_active(const PLAYER* player)
 void DATABASE::relist_active_players()
 {
     using namespace database_relist_impl;
-    active_players.clear();
     KEPT_ACTIVE_SLOTS& kept = kept_active_slots();
     if (kept.stamp.matches(this, players))
     {
+        active_players.clear();
         size_t still = 0;
         for (const int32_t slot : kept.slots)
             if (PLAYER* player = static_cast<PLAYER*>(players.items[slot]); is_active(player))
@@ -234,6 +234,42 @@ void DATABASE::relist_active_players()
         kept.slots.resize(still);
         return;
     }
+    // Men joined since the slots were kept (a day of draft picks and new free agents):
+    // each came through add_player or a return from retirement, which put him into the
+    // active list as well, so the kept slots and the slots of the men on the list hold
+    // every active player, and a slot past the kept count holds one only if he is new.
+    // Only when a man of the list is not where his id says is every player walked.
+    if (kept.stamp.game == this && kept.stamp.serial == instance_serial && kept.stamp.slot_count <= players.count)
+    {
+        std::vector<int32_t> slots = kept.slots;
+        bool placed = true;
+        for (int32_t i = 0; i < active_players.count && placed; ++i)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(active_players.items[i]);
+            const int32_t slot = player != nullptr ? player->id - 1 : -1;
+            placed = slot >= 0 && slot < players.count && players.items[slot] == player;
+            slots.push_back(slot);
+        }
+        if (placed)
+        {
+            for (int32_t slot = kept.stamp.slot_count; slot < players.count; ++slot)
+                slots.push_back(slot);
+            std::sort(slots.begin(), slots.end());
+            slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+            active_players.clear();
+            kept.slots.clear();
+            for (const int32_t slot : slots)
+                if (PLAYER* player = static_cast<PLAYER*>(players.items[slot]); is_active(player))
+                {
+                    active_players.add(player);
+                    kept.slots.push_back(slot);
+                }
+            kept.stamp.take(this, players);
+            return;
+        }
+    }
+    active_players.clear();
+    ++relistings_of_every_player;
     kept.stamp.take(this, players);
     kept.slots.clear();
     for (int32_t i = 0; i < players.count; ++i)

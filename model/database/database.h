@@ -347,6 +347,8 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // brought back from retirement, so that what is kept by player id can tell that an id
     // may name another player or a man joined. Not stored.
     uint64_t player_additions = 0;
+    // Relistings that had to walk every player of the game (the tests of its reuse).
+    int32_t relistings_of_every_player = 0;
 
     // --- data-file header (every data file of a saved game but world.dat) ---
     // Writes the 172-byte header at the file's position (straight after the marker).

@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "model/world/league_award_candidates.h"
@@ -181,17 +182,87 @@ const std::vector<PLAYER*>* players_of_league(int32_t league_id)
     return found != lists.by_league.end() ? &found->second : &none;
 }
 
+// What the season index of who played for which league was last started over for: the
+// open game, the clock's count of records that came other than by game recording, and
+// the players' additions (an import's new men bring records the index never heard of).
+struct SEASON_INDEX_STAMP
+{
+    bool taken = false;
+    uint64_t database_serial = 0;
+    uint64_t arrivals = 0;
+    uint64_t additions = 0;
+};
+
+SEASON_INDEX_STAMP& season_index_stamp()
+{
+    static SEASON_INDEX_STAMP stamp;
+    return stamp;
+}
+
+// The players neither deleted nor retired who hold a record of the league's season, in
+// the database's order, from the season index; false when an id does not name its slot
+// (then the caller walks the active players). A season award asks every active player
+// whether he played for the league this season, and each asks again, league by league:
+// in a world of many leagues most did not, and their records lie all over memory. The
+// index names every one who did (and maybe some more, asked afresh by the caller) as
+// long as it is started over whenever records came another way than game recording.
+bool season_players_of_league(int32_t league_id, std::vector<PLAYER*>* players)
+{
+    SEASON_INDEX_STAMP& stamp = season_index_stamp();
+    if (!stamp.taken || stamp.database_serial != db->instance_serial ||
+        stamp.arrivals != season_line_clock().arrivals() || stamp.additions != db->player_additions)
+        season_player_index().start_over();
+    const std::vector<int32_t> ids =
+        season_player_index().get_player_ids(league_id, db->get_league_season_year(league_id));
+    // Passing over the players may read records and so count arrivals: the stamp is
+    // taken as things stand after it.
+    stamp = SEASON_INDEX_STAMP{true, db->instance_serial, season_line_clock().arrivals(), db->player_additions};
+    players->clear();
+    players->reserve(ids.size());
+    for (const int32_t id : ids)
+    {
+        if (id < 1 || id > db->players.count)
+            return false;
+        PLAYER* player = static_cast<PLAYER*>(db->players.items[id - 1]);
+        if (player == nullptr || player->id != id)
+            return false;
+        if (!player->is_deleted() && player->retired == 0)
+            players->push_back(player);
+    }
+    const auto by_id = [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; };
+    std::sort(players->begin(), players->end(), by_id);
+    players->erase(std::unique(players->begin(), players->end()), players->end());
+    return true;
+}
+
 // The players of the database's list that may win: not deleted, not retired, eligible.
 // An award of the players now in one league names it (0: none), so that the walk reads
 // no more of the others than their league, or, in a run of awards, only the league's
-// own players.
-std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible, int32_t only_league_id = 0)
+// own players. An award only of players who played for a league this season names that
+// league (played_league_id; eligible asks it again) and reads only the season index's.
+std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible, int32_t only_league_id = 0,
+                                       int32_t played_league_id = 0)
 {
     std::vector<PLAYER*> candidates;
     if (db == nullptr)
         return candidates;
     const auto may_win = [&eligible](PLAYER& player)
     { return !player.is_deleted() && player.retired == 0 && eligible(player); };
+    if (std::vector<PLAYER*> played;
+        only_league_id == 0 && played_league_id != 0 && season_players_of_league(played_league_id, &played))
+    {
+        for (PLAYER* player : played)
+            if (may_win(*player))
+                candidates.push_back(player);
+#ifndef NDEBUG
+        std::vector<PLAYER*> walked;
+        for (PLAYER* player : active_in_database_order())
+            if (may_win(*player))
+                walked.push_back(player);
+        assert(walked == candidates && "the season index missed a player of the league's season");
+#endif
+        return candidates;
+    }
     if (const std::vector<PLAYER*>* listed =
             only_league_id != 0 ? players_of_league(only_league_id) : nullptr)
     {
@@ -223,9 +294,9 @@ std::vector<PLAYER*> gather_candidates(const ELIGIBLE& eligible, int32_t only_le
 }
 
 void give_award(LEAGUE& league, int32_t type, const ELIGIBLE& eligible, const SCORE& score, bool positive_only,
-                int32_t only_league_id = 0)
+                int32_t only_league_id = 0, int32_t played_league_id = 0)
 {
-    const std::vector<PLAYER*> candidates = gather_candidates(eligible, only_league_id);
+    const std::vector<PLAYER*> candidates = gather_candidates(eligible, only_league_id, played_league_id);
     for (int32_t s = 0; s < sub_league_count(league); ++s)
     {
         PLAYER* best = nullptr;
@@ -288,7 +359,7 @@ void LEAGUE::select_pitcher_award()
             return pitcher_score(p.pitching_stats, 12) +
                    (is_playoff_team(*this, p.team_id) ? PITCHER_PLAYOFF_BONUS : 0);
         },
-        false);
+        false, 0, id);
     awards_given = true;
 }
 
@@ -306,7 +377,7 @@ void LEAGUE::select_hitter_award()
             return (b.rbi / 10 + b.vorp + b.hr / 3 + b.r / 10 + b.sb / 10) * (1.0 + b.ops) +
                    (is_playoff_team(*this, p.team_id) ? HITTER_PLAYOFF_BONUS : 0);
         },
-        false);
+        false, 0, id);
     awards_given = true;
 }
 
@@ -326,7 +397,7 @@ void LEAGUE::select_rookie_award()
             const BATTING_STATS& b = p.batting_stats;
             return (b.rbi / 10 + b.vorp + b.tb / 10 + b.r / 10 + b.sb / 10) * (1.5 + b.ops) + bonus;
         },
-        false);
+        false, 0, id);
     awards_given = true;
 }
 
@@ -335,7 +406,7 @@ void LEAGUE::select_defense_awards()
     using namespace league_awards_impl;
     const int32_t id = league_id;
     std::vector<PLAYER*> candidates =
-        gather_candidates([id](PLAYER& p) { return p.has_played_for_league_this_season(id, false); });
+        gather_candidates([id](PLAYER& p) { return p.has_played_for_league_this_season(id, false); }, 0, id);
     for (PLAYER* candidate : candidates)
         candidate->sort_value = 0.0;
     const int32_t pitcher_starts = round_to_long(0.15 * rules_schedule_games_per_team);

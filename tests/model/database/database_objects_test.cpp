@@ -416,4 +416,23 @@ TEST_F(DatabaseObjectsTest, EachDaysRelistingListsThePlayersAWalkOverEveryPlayer
         }
     }
 }
+// Men who join (a new slot, a deleted man's slot, back from retirement) come through
+// the active list itself: the next relisting finds them without walking every player.
+TEST_F(DatabaseObjectsTest, RelistingAfterMenJoinedReadsOnlyTheKeptAndTheListedSlots)
+{
+    add_players(10);
+    player(2)->retired = 1;
+    database.relist_active_players();
+    const int32_t walks = database.relistings_of_every_player;
+    database.delete_player(player(7));
+    EXPECT_EQ(database.add_player(new PLAYER()), 7);
+    EXPECT_EQ(database.add_player(new PLAYER()), 11);
+    database.relist_active_players();
+    EXPECT_EQ(listed_ids(database), walked_ids(database));
+    database.return_player_from_retirement(player(2));
+    player(4)->retired = 1;
+    database.relist_active_players();
+    EXPECT_EQ(listed_ids(database), walked_ids(database));
+    EXPECT_EQ(database.relistings_of_every_player, walks);
+}
 } // namespace database_objects_test

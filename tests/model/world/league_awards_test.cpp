@@ -328,6 +328,39 @@ TEST_F(LeagueAwards, PitcherCountsOnlyTheInningsOfHisSubLeague)
     EXPECT_EQ(awards_of(traded, 4), 0);
 }
 
+// The season awards of a league ask only who played for it this season, found once for
+// them all; a record that came other than by game recording (read back, say) starts the
+// finding over, and so does a new man.
+TEST_F(LeagueAwards, SeasonAwardsFindTheSeasonsPlayersOnceUntilRecordsArriveOtherwise)
+{
+    PLAYER* hitter = add_player(0, false);
+    add_batting(hitter, 0, 400, 100, 10, 50);
+    PLAYER* pitcher = add_player(1, true);
+    add_pitching(pitcher, 1, 200, 60, 12);
+    PLAYER* late = add_player(2, false);
+    const int32_t passes = season_player_index().passes;
+    league->select_hitter_award();
+    league->select_pitcher_award();
+    league->select_rookie_award();
+    league->select_defense_awards();
+    EXPECT_EQ(season_player_index().passes, passes + 1);
+    EXPECT_EQ(awards_of(hitter, 5), 1);
+    EXPECT_EQ(awards_of(pitcher, 4), 1);
+    EXPECT_EQ(awards_of(late, 5), 0);
+
+    add_batting(late, 2, 400, 200, 40, 150);
+    season_line_clock().note_records_arrived(late->id);
+    league->select_hitter_award();
+    EXPECT_EQ(season_player_index().passes, passes + 2);
+    EXPECT_EQ(awards_of(late, 5), 1);
+
+    PLAYER* added = add_player(0, false);
+    add_batting(added, 0, 400, 200, 40, 150);
+    league->select_hitter_award();
+    EXPECT_EQ(awards_of(added, 5), 1);
+    EXPECT_EQ(awards_of(hitter, 5), 1);
+}
+
 TEST_F(LeagueAwards, PlayerOfTheWeekNeedsSixAtBatsAndAStarter)
 {
     CALENDAR_DATE last_week = db->world->date;
