@@ -92,19 +92,16 @@ class AFFILIATE_BUILD
           league(resolve_league(affiliate->league_id))
     {
         shape = make_roster_shape(league, size, affiliate->uses_designated_hitter(), 1, 2);
-        all.reserve(static_cast<size_t>(candidates.count));
+        list.reserve(static_cast<size_t>(candidates.count));
         for (int32_t i = 0; i < candidates.count; ++i)
         {
             PLAYER* p = player_at(candidates, i);
             const PLAYER_VALUES& v = p->team_values;
-            all.push_back({p,
-                           {team_gm_lists::best_first_key(v.overall_value, p->id),
-                            team_gm_lists::best_first_key(v.pitching_value, p->id),
-                            team_gm_lists::best_first_key(v.offensive_value, p->id)},
-                           i});
+            list.push_back({p,
+                            {team_gm_lists::best_first_key(v.overall_value, p->id),
+                             team_gm_lists::best_first_key(v.pitching_value, p->id),
+                             team_gm_lists::best_first_key(v.offensive_value, p->id)}});
         }
-        left.assign(all.size(), true);
-        list.reserve(all.size());
     }
 
     int32_t placed() const { return count; }
@@ -119,7 +116,6 @@ class AFFILIATE_BUILD
         for (auto at = list.begin(); at != list.end(); ++at)
             if (at->player == player)
             {
-                left[static_cast<size_t>(at->index)] = false;
                 list.erase(at);
                 break;
             }
@@ -251,7 +247,6 @@ class AFFILIATE_BUILD
     {
         PLAYER* player;
         int64_t key[3]; // best_first_key of the overall, pitching and offensive value
-        int32_t index;  // in `all`
     };
     enum : int32_t
     {
@@ -261,34 +256,16 @@ class AFFILIATE_BUILD
     };
 
     // Best first, as sort_by_team_value orders the candidates: the keys hold the id, so
-    // only entries of one player are equal and any sort gives the same order. The run
-    // turns from one order to another five times while the candidates only leave: each
-    // order of all of them is sorted once, and the ones still left are read off it.
+    // only entries of one player are equal and any sort gives the same order.
     void sort_by(int32_t order)
     {
-        std::vector<int32_t>& sorted = orders[order];
-        if (sorted.size() != all.size())
-        {
-            sorted.resize(all.size());
-            for (size_t i = 0; i < all.size(); ++i)
-                sorted[i] = static_cast<int32_t>(i);
-            std::sort(
-                sorted.begin(), sorted.end(),
-                [this, order](int32_t a, int32_t b)
-                { return all[static_cast<size_t>(a)].key[order] > all[static_cast<size_t>(b)].key[order]; });
-        }
-        list.clear();
-        for (const int32_t i : sorted)
-            if (left[static_cast<size_t>(i)])
-                list.push_back(all[static_cast<size_t>(i)]);
+        std::sort(list.begin(), list.end(),
+                  [order](const CANDIDATE& a, const CANDIDATE& b) { return a.key[order] > b.key[order]; });
     }
 
     TEAM* affiliate;
-    std::vector<CANDIDATE> all;     // every candidate, as given
-    std::vector<bool> left;         // by place in `all`: not placed yet
-    std::vector<int32_t> orders[3]; // places in `all`, best first by each key
-    std::vector<CANDIDATE> list;    // those left, in the order last asked for
-    std::vector<const void*> gone;  // placed, in turn
+    std::vector<CANDIDATE> list;
+    std::vector<const void*> gone; // placed, in turn
     PTRARRAY& pool;
     PTRARRAY& players;
     int32_t size;
