@@ -142,12 +142,22 @@ std::vector<PLAYER*> number_group(const TEAM* team)
     // Asked for every club every day: the ids already taken go into a small table on the
     // stack rather than a hash set, whose every node was an allocation.
     SEEN_IDS seen;
-    players.reserve(TEAM_ROSTER_SIZE / 2);
+    int32_t ids[3 * TEAM_ROSTER_SIZE];
+    int32_t n = 0;
     for (const int32_t* group : {team->active_roster, team->roster, team->disabled_list})
-        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
-            if (const int32_t id = group[i]; id > 0 && seen.insert(id))
-                if (PLAYER* player = db->get_player(id))
-                    players.push_back(player);
+        for_each_filled_slot(group,
+                             [&](int32_t id)
+                             {
+                                 if (id > 0 && seen.insert(id))
+                                     ids[n++] = id;
+                             });
+    // Every club's group is read each day, its records mostly cold and the more so the
+    // more men the world has kept: the ids are gathered first so that the look-ups can
+    // ask for the records ahead of the walk, the number being all it reads of each.
+    players.reserve(static_cast<size_t>(n));
+    for_each_player_of(
+        ids, n, [](const PLAYER* ahead) { __builtin_prefetch(&ahead->uniform_number); },
+        [&players](PLAYER* player) { players.push_back(player); });
     return players;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/world/sub_league.h"
 #include "tests/model/teams/organization_fixture.h"
@@ -233,6 +234,41 @@ TEST_F(RosterCutsTest, LeftoversAreReleasedUnlessProtected)
     EXPECT_EQ(released, 75 - high_a->count_roster() - low_a->count_roster());
     top->update_roster_status_daily();
     expect_invariants(true, "after the spread with leftovers");
+}
+
+TEST_F(RosterCutsTest, AnAffiliateTakesItsRelieversByPitchingValueWhateverTheirOverallOrder)
+{
+    // Relievers whose pitching values run against their overall values, all above the
+    // fixture's players: the higher affiliate's relief corps is the best of them by
+    // pitching value, each man once, after the build has ordered the pool by overall.
+    for (int32_t league_id : {2, 3})
+        league(league_id)->rules_active_roster_limit = 25;
+    std::vector<PLAYER*> relievers;
+    for (int32_t i = 0; i < 30; ++i)
+    {
+        PLAYER* player = add_spare(12 * (i / 2) + 1 + i % 2); // a reliever's shape
+        player->signing_hold_days = 90;
+        relievers.push_back(player);
+    }
+    top->build_organization_player_list();
+    top->calculate_player_values(0, nullptr, false);
+    for (size_t i = 0; i < relievers.size(); ++i)
+    {
+        PLAYER_VALUES& v = relievers[i]->team_values;
+        v.overall_value = static_cast<int16_t>(2000 + 10 * i);
+        v.pitching_value = static_cast<int16_t>(3000 - 10 * i);
+    }
+    PTRARRAY players(100);
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        players.add(top->player_list.items[i]);
+    top->assign_players_to_affiliates(&players, true);
+    size_t taken = 0;
+    for (const PLAYER* player : relievers)
+        taken += count_id(high_a->roster, player->id) > 0;
+    ASSERT_GT(taken, 0u);
+    ASSERT_LT(taken, relievers.size());
+    for (size_t i = 0; i < relievers.size(); ++i)
+        EXPECT_EQ(count_id(high_a->roster, relievers[i]->id), i < taken ? 1 : 0) << i;
 }
 
 TEST_F(RosterCutsTest, AnUnlimitedLowestLevelSendsThoseBeyondItsSlotsThroughTheLeftoverStep)
