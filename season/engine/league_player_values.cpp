@@ -247,10 +247,12 @@ void measure_scale(LEAGUE& league, const std::vector<PLAYER*>& attached)
 
     if (db == nullptr)
         return;
-    // Each value is sorted beside its player, so the sort reads no player record.
+    // Each value is sorted beside its player, so the sort reads no player record; his
+    // place in the active list sits in what would be padding.
     struct CANDIDATE
     {
         int32_t value;
+        int32_t place;
         PLAYER* player;
     };
     std::vector<CANDIDATE> candidates;
@@ -258,11 +260,12 @@ void measure_scale(LEAGUE& league, const std::vector<PLAYER*>& attached)
     for (PLAYER* player : attached)
     {
         judge_player_values(nullptr, 0, player, &player->values);
-        candidates.push_back({player->values.overall_value, player});
+        candidates.push_back({player->values.overall_value, static_cast<int32_t>(candidates.size()), player});
     }
-    // Equal values keep the active list's order, so a scale measured twice is the same.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const CANDIDATE& a, const CANDIDATE& b) { return a.value > b.value; });
+    // Equal values keep the active list's order, so a scale measured twice is the same:
+    // the place breaks ties, which a stable sort did with a buffer asked for each time.
+    std::sort(candidates.begin(), candidates.end(), [](const CANDIDATE& a, const CANDIDATE& b)
+              { return a.value != b.value ? a.value > b.value : a.place < b.place; });
 
     // The codes a player can be counted under (get_league_value_code) still short of
     // their quota; once none is, the rest of the list counts for nothing.
