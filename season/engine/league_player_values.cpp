@@ -64,15 +64,56 @@ bool is_attached(const PLAYER& player, int32_t league_id)
             player.draft_league_id == league_id);
 }
 
-void add_sample(LEAGUE& league, int32_t code, int32_t value)
+// The samples of the league's last scale, taken off its list to be written over: a
+// league counts about as many samples every week, so a scale measured again hands out
+// almost no storage, where a new sample for each count and a delete of each old one
+// went to the allocator a few hundred times a league a week, into a heap grown wider
+// by the years. The list stays empty while the players are judged, as it was when the
+// old samples were deleted first; those not written over are deleted at the end.
+class SPARE_SAMPLES
 {
-    auto* sample = new LEAGUE_VALUE();
+  public:
+    explicit SPARE_SAMPLES(PTRARRAY& list)
+    {
+        spare.reserve(static_cast<size_t>(list.count));
+        for (int32_t i = 0; i < list.count; ++i)
+            if (list.items[i] != nullptr)
+                spare.push_back(static_cast<LEAGUE_VALUE*>(list.items[i]));
+        list.clear();
+    }
+    ~SPARE_SAMPLES()
+    {
+        for (size_t i = used; i < spare.size(); ++i)
+            delete spare[i];
+    }
+    SPARE_SAMPLES(const SPARE_SAMPLES&) = delete;
+    SPARE_SAMPLES& operator=(const SPARE_SAMPLES&) = delete;
+
+    // A sample as a new one would be, from the spares while they last.
+    LEAGUE_VALUE* take()
+    {
+        if (used == spare.size())
+            return new LEAGUE_VALUE();
+        LEAGUE_VALUE* sample = spare[used++];
+        *sample = LEAGUE_VALUE();
+        return sample;
+    }
+
+  private:
+    std::vector<LEAGUE_VALUE*> spare;
+    size_t used = 0;
+};
+
+void add_sample(LEAGUE& league, SPARE_SAMPLES& spare, int32_t code, int32_t value)
+{
+    LEAGUE_VALUE* sample = spare.take();
     sample->code = static_cast<uint8_t>(code);
     sample->value = value;
     league.league_values.add(sample);
 }
 
-void count_player(LEAGUE& league, SCALE_SUMS& sums, PLAYER& player, int32_t code, const CALENDAR_DATE* today)
+void count_player(LEAGUE& league, SPARE_SAMPLES& spare, SCALE_SUMS& sums, PLAYER& player, int32_t code,
+                  const CALENDAR_DATE* today)
 {
     const PLAYER_VALUES& v = player.values;
     --sums.quota[code];
@@ -80,17 +121,17 @@ void count_player(LEAGUE& league, SCALE_SUMS& sums, PLAYER& player, int32_t code
     sums.value[code] += v.overall_value;
     sums.stats[code] += v.stats_value;
     sums.ratings[code] += v.ratings_value;
-    add_sample(league, code, v.overall_value);
+    add_sample(league, spare, code, v.overall_value);
     ++sums.count[CODE_ALL];
     sums.value[CODE_ALL] += v.overall_value;
     if (code < CODE_HITTERS)
     {
         ++sums.count[CODE_HITTERS];
         sums.value[CODE_HITTERS] += v.overall_value;
-        add_sample(league, CODE_HITTERS, v.overall_value);
+        add_sample(league, spare, CODE_HITTERS, v.overall_value);
     }
     else
-        add_sample(league, CODE_PITCHERS, v.pitching_value);
+        add_sample(league, spare, CODE_PITCHERS, v.pitching_value);
 
     double age = player.age;
     if (today != nullptr)
@@ -201,17 +242,17 @@ void measure_scale(LEAGUE& league, const std::vector<PLAYER*>& attached)
     league.get_teams(&teams);
     set_quotas(sums, teams.count, league.strategy_rotation_size);
 
-    for (int32_t i = 0; i < league.league_values.count; ++i)
-        delete static_cast<LEAGUE_VALUE*>(league.league_values.items[i]);
-    league.league_values.clear();
+    SPARE_SAMPLES spare(league.league_values);
     league.forget_value_samples();
 
     if (db == nullptr)
         return;
-    // Each value is sorted beside its player, so the sort reads no player record.
+    // Each value is sorted beside its player, so the sort reads no player record; his
+    // place in the active list sits in what would be padding.
     struct CANDIDATE
     {
         int32_t value;
+        int32_t place;
         PLAYER* player;
     };
     std::vector<CANDIDATE> candidates;
@@ -219,11 +260,12 @@ void measure_scale(LEAGUE& league, const std::vector<PLAYER*>& attached)
     for (PLAYER* player : attached)
     {
         judge_player_values(nullptr, 0, player, &player->values);
-        candidates.push_back({player->values.overall_value, player});
+        candidates.push_back({player->values.overall_value, static_cast<int32_t>(candidates.size()), player});
     }
-    // Equal values keep the active list's order, so a scale measured twice is the same.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const CANDIDATE& a, const CANDIDATE& b) { return a.value > b.value; });
+    // Equal values keep the active list's order, so a scale measured twice is the same:
+    // the place breaks ties, which a stable sort did with a buffer asked for each time.
+    std::sort(candidates.begin(), candidates.end(), [](const CANDIDATE& a, const CANDIDATE& b)
+              { return a.value != b.value ? a.value > b.value : a.place < b.place; });
 
     // The codes a player can be counted under (get_league_value_code) still short of
     // their quota; once none is, the rest of the list counts for nothing.
@@ -240,7 +282,7 @@ void measure_scale(LEAGUE& league, const std::vector<PLAYER*>& attached)
         const int32_t code = get_league_value_code(*player, league.league_id);
         if (code <= CODE_PITCHERS || sums.quota[code] <= 0)
             continue;
-        count_player(league, sums, *player, code, today);
+        count_player(league, spare, sums, *player, code, today);
         if (sums.quota[code] == 0)
             --open_codes;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -303,6 +304,52 @@ TEST_F(LeagueScaleTest, only_players_attached_to_the_league_count)
     (void)own;
     league->compute_league_values();
     EXPECT_EQ(sample_counts()[POSITION_CATCHER], 3);
+}
+
+// Measured again, a scale writes over the samples it had, in their order, and comes out
+// as a measure from no samples at all does, whether it now counts fewer or more.
+TEST_F(LeagueScaleTest, a_scale_measured_again_writes_over_its_samples)
+{
+    add_groups(with(every_fielder(6), {{POSITION_PITCHER, ROLE_STARTER, 20}}));
+    const auto samples_of = [&]
+    {
+        std::vector<std::pair<const LEAGUE_VALUE*, std::pair<int32_t, int32_t>>> samples;
+        for (int32_t i = 0; i < league->league_values.count; ++i)
+        {
+            const auto* v = static_cast<const LEAGUE_VALUE*>(league->league_values.items[i]);
+            samples.push_back({v, {v->code, v->value}});
+        }
+        return samples;
+    };
+    league->compute_league_values();
+    int32_t serial = 1000;
+    for (const bool fewer : {true, false})
+    {
+        SCOPED_TRACE(fewer ? "fewer" : "more");
+        const auto before = samples_of();
+        ASSERT_FALSE(before.empty());
+        if (fewer)
+            for (int32_t i = 0; i < database->active_players.count; i += 2)
+                static_cast<PLAYER*>(database->active_players.items[i])->retired = 1;
+        else
+            for (const GROUP& g : with(every_fielder(9), {{POSITION_PITCHER, ROLE_STARTER, 40}}))
+                for (int32_t i = 0; i < g.count; ++i)
+                    add_player(g.position, g.role, g.endurance, ++serial);
+        league->compute_league_values();
+        const auto again = samples_of();
+        ASSERT_EQ(again.size() < before.size(), fewer);
+        for (size_t i = 0; i < std::min(before.size(), again.size()); ++i)
+            EXPECT_EQ(again[i].first, before[i].first) << "sample " << i;
+
+        for (int32_t i = 0; i < league->league_values.count; ++i)
+            delete static_cast<LEAGUE_VALUE*>(league->league_values.items[i]);
+        league->league_values.clear();
+        league->compute_league_values();
+        const auto fresh = samples_of();
+        ASSERT_EQ(again.size(), fresh.size());
+        for (size_t i = 0; i < fresh.size(); ++i)
+            EXPECT_EQ(again[i].second, fresh[i].second) << "sample " << i;
+    }
 }
 
 TEST_F(LeagueScaleTest, the_world_skips_deleted_leagues_and_loading_measures_only_leagues_without_a_scale)
