@@ -1079,14 +1079,26 @@ void add_shown(SHOWN_SEASON_PITCHING& total, const BASIC_PITCHING_STATS& line)
 }
 
 // The lines a season total takes, in its order (newest first, stopping at an earlier
-// year).
+// year). The season split's lines of a league are the ones the player's kept lines hold,
+// in the same order: a box score's man has them kept from his game's set-up, and the
+// walk would read his lines of the other splits and last season's first line besides,
+// the one of them long out of the cache.
 template <typename LINE, typename SHOWN>
-SHOWN total_shown(PLAYER& player, const PTRARRAY& list, int32_t league, int32_t split)
+SHOWN total_shown(PLAYER& player, const PTRARRAY& list, int32_t league, int32_t split, int32_t side)
 {
     using namespace player_totals_impl;
     player.load_records_if_needed();
-    const LINE_FILTER filter = season_filter(league, 0, 0, split, -1);
     SHOWN total;
+    if (split == 1 && league > 0 && db != nullptr)
+        if (const PLAYER_KEPT_SEASON_LINES* kept =
+                season_lines_impl::season_lines(player, league, db->get_league_season_year(league));
+            kept != nullptr && kept->count[side] >= 0)
+        {
+            for (int32_t k = 0; k < kept->count[side]; ++k)
+                add_shown(total, *static_cast<const LINE*>(kept->lines[side][k]));
+            return total;
+        }
+    const LINE_FILTER filter = season_filter(league, 0, 0, split, -1);
     for (int32_t i = list.count - 1; i >= 0; --i)
     {
         const auto* line = static_cast<const LINE*>(list.items[i]);
@@ -1104,13 +1116,13 @@ SHOWN total_shown(PLAYER& player, const PTRARRAY& list, int32_t league, int32_t 
 SHOWN_SEASON_BATTING total_shown_season_batting(PLAYER& player, int32_t league, int32_t split)
 {
     return shown_season_totals_impl::total_shown<BASIC_BATTING_STATS, SHOWN_SEASON_BATTING>(
-        player, player.yearly_batting_records, league, split);
+        player, player.yearly_batting_records, league, split, 0);
 }
 
 SHOWN_SEASON_PITCHING total_shown_season_pitching(PLAYER& player, int32_t league, int32_t split)
 {
     return shown_season_totals_impl::total_shown<BASIC_PITCHING_STATS, SHOWN_SEASON_PITCHING>(
-        player, player.yearly_pitching_records, league, split);
+        player, player.yearly_pitching_records, league, split, 1);
 }
 
 SHOWN_SEASON_BATTING shown_of(const BATTING_STATS& total)

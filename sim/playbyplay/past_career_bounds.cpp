@@ -1,14 +1,32 @@
 #include "sim/playbyplay/past_career_bounds.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "model/players/past_season_lines.h"
 #include "model/players/player.h"
 
 namespace past_career_bounds_impl
 {
+// Kept in 32 bits, so that a man's mark and sums share one cache line (a bound is read
+// for most men who hit or strike out in a game, across the whole world's ids). A sum
+// stops at the type's top; every count added is at least 0, and the top lies far past
+// every milestone's threshold, so a stopped sum answers every bound's test as the full
+// one would.
 struct COUNTS
 {
-    int64_t count[4] = {};
+    uint32_t count[4] = {};
 };
+static_assert(sizeof(PAST_LINES_MARK) + sizeof(COUNTS) <= 64);
+
+template <typename LINE> void add_line(COUNTS& sums, const LINE& line)
+{
+    int64_t counts[4] = {};
+    add_positive_counts(counts, line);
+    for (int32_t i = 0; i < 4; ++i)
+        sums.count[i] = static_cast<uint32_t>(
+            std::min<int64_t>(sums.count[i] + counts[i], std::numeric_limits<uint32_t>::max()));
+}
 
 PAST_LINES_KEEPER<COUNTS>& batting()
 {
@@ -33,7 +51,7 @@ PAST_CAREER_PART get_part(PAST_LINES_KEEPER<COUNTS>& keeper, const PLAYER& playe
                                                 {
                                                     if (!may_count_toward_career(&line, league_id))
                                                         return;
-                                                    add_positive_counts(sums.count, line);
+                                                    add_line(sums, line);
                                                 });
     PAST_CAREER_PART part;
     part.lines = kept.lines;

@@ -15,6 +15,7 @@
 #include "model/players/player.h"
 #include "model/players/season_lines.h"
 #include "model/players/season_player_index.h"
+#include "model/players/shown_season_totals.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "tests/model/fixtures/database_test_paths.h"
@@ -151,7 +152,24 @@ std::string pitching_figures(const PITCHING_STATS& p)
     return out;
 }
 
-// The kept lines' totals against a walk of the lists, for a league or both.
+std::string shown_figures(const SHOWN_SEASON_BATTING& b)
+{
+    std::string out;
+    for (int32_t value : {b.ab, b.h, b.d, b.t, b.hr, b.rbi, b.sb, b.cs})
+        out += std::to_string(value) + ",";
+    return out + std::to_string(std::bit_cast<uint64_t>(b.avg));
+}
+
+std::string shown_figures(const SHOWN_SEASON_PITCHING& p)
+{
+    std::string out;
+    for (int32_t value : {p.ip, p.ipf, p.er, p.w, p.l, p.s, p.hld, p.bs})
+        out += std::to_string(value) + ",";
+    return out + std::to_string(std::bit_cast<uint64_t>(p.era));
+}
+
+// The kept lines' totals against a walk of the lists, for a league or both; the numbers
+// a box score shows of the season too.
 void expect_totals_of_a_walk(PLAYER* player, int32_t round, int32_t only_league = 0)
 {
     for (int32_t league : {MAJORS, MINORS})
@@ -173,6 +191,12 @@ void expect_totals_of_a_walk(PLAYER* player, int32_t round, int32_t only_league 
         ASSERT_EQ(batting, batting_figures(player->batting_stats))
             << "round " << round << " league " << league;
         ASSERT_EQ(pitching, pitching_figures(player->pitching_stats))
+            << "round " << round << " league " << league;
+        ASSERT_EQ(shown_figures(total_shown_season_batting(*player, league, 1)),
+                  shown_figures(shown_of(player->batting_stats)))
+            << "round " << round << " league " << league;
+        ASSERT_EQ(shown_figures(total_shown_season_pitching(*player, league, 1)),
+                  shown_figures(shown_of(player->pitching_stats)))
             << "round " << round << " league " << league;
     }
 }
@@ -481,5 +505,36 @@ TEST_F(SeasonLines, KeptTotalsFollowEveryChangeOfTheirLines)
         EXPECT_NE(changed, each.pitching_side ? pitching_before : batting_before);
         expect_totals_of_a_walk(player, 0, MAJORS);
     }
+}
+// A box score's season numbers of a man whose lines the game's set-up found are read from
+// those kept lines, as they are now, without a walk of his lists; another split's are
+// walked.
+TEST_F(SeasonLines, ShownSeasonTotalsReadTheKeptLines)
+{
+    PLAYER* player = add_player(1);
+    add_line(player, season - 1, MAJORS, 1, false);
+    add_line(player, season, MAJORS, 1, false);
+    add_line(player, season, MAJORS, 2, false);
+    add_line(player, season, MAJORS, 21, false);
+    add_line(player, season, MAJORS, 0, true);
+    add_line(player, season, MAJORS, 1, true);
+    total_season_in_league(*player, MAJORS);
+    batting(player, 1)->ab = 9;
+    pitching(player, 0)->er = 5;
+    season_line_clock().note_counts_added(player->id);
+
+    const KEPT_SEASON_LINES_COUNTS before = kept_season_lines_counts();
+    const SHOWN_SEASON_BATTING shown_batting = total_shown_season_batting(*player, MAJORS, 1);
+    const SHOWN_SEASON_PITCHING shown_pitching = total_shown_season_pitching(*player, MAJORS, 1);
+    EXPECT_EQ(kept_season_lines_counts().kept, before.kept + 2);
+    EXPECT_EQ(kept_season_lines_counts().walked, before.walked);
+    EXPECT_EQ(shown_batting.ab, 9);
+    EXPECT_EQ(shown_batting.h, 2);
+    EXPECT_EQ(shown_pitching.ip, 14);
+    EXPECT_EQ(shown_pitching.er, 8);
+
+    EXPECT_EQ(total_shown_season_batting(*player, MAJORS, 21).ab, 4);
+    EXPECT_EQ(kept_season_lines_counts().kept, before.kept + 2);
+    expect_totals_of_a_walk(player, 0);
 }
 } // namespace season_lines_test

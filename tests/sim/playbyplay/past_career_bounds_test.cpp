@@ -3,6 +3,7 @@
 // the same lines gives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "model/database/database.h"
@@ -158,5 +159,28 @@ TEST_F(PastCareerBounds, AKeptPartFollowsEveryChangeOfTheLinesItCovers)
         for (int32_t count : {PAST_PITCHING_STRIKEOUTS, PAST_PITCHING_WINS, PAST_PITCHING_SAVES})
             EXPECT_EQ(kept.sums[count], afresh.sums[count]) << c.name << " " << count;
     }
+}
+TEST_F(PastCareerBounds, ASumPastThirtyTwoBitsStaysAtOrAboveTheFullSum)
+{
+    // The earlier seasons' strikeouts past what 32 bits hold: a kept sum that wrapped would
+    // fall under the milestones' thresholds and hide the milestone.
+    constexpr int32_t LINES = 131100;
+    constexpr int64_t FULL = int64_t{LINES} * 32767;
+    static_assert(FULL > int64_t{UINT32_MAX});
+    for (int32_t i = 0; i < LINES; ++i)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = 2000;
+        line->league_id = LEAGUE_ID;
+        line->split_id = 1;
+        line->k = 32767;
+        line->w = 1;
+        player.yearly_pitching_records.add(line);
+    }
+    season_line_clock().note_change(player.id);
+    const PAST_CAREER_PART part = get_past_pitching_part(player, LEAGUE_ID, get_first_open_season_year());
+    EXPECT_EQ(part.lines, LINES);
+    EXPECT_GE(part.sums[PAST_PITCHING_STRIKEOUTS], int64_t{UINT32_MAX});
+    EXPECT_EQ(part.sums[PAST_PITCHING_WINS], LINES);
 }
 } // namespace past_career_bounds_test
