@@ -43,6 +43,41 @@ bool past_lines_mark_holds(const PAST_LINES_MARK& mark, const PLAYER& player, co
 void stamp_past_lines_mark(PAST_LINES_MARK& mark, const PLAYER& player, const PTRARRAY& list, int32_t key,
                            int32_t before_year, int32_t lines);
 
+// Entries kept by player id in one table, every one forgotten when the game or the
+// record lists' generations move. A lookup is one read, where a hash map's buckets and
+// nodes were two or three, more of them missed as the world's men (every one who was
+// ever asked about, the retired too) outgrew the processor's caches.
+template <typename ENTRY> class KEPT_BY_PLAYER_ID
+{
+  public:
+    // Forgets every entry when the generations moved since the last call.
+    void hold_to(const PAST_LINES_GENERATIONS& now)
+    {
+        if (!(now == generations))
+        {
+            entries.clear();
+            generations = now;
+        }
+    }
+    // The player's entry (player_id at least 0), made empty when new.
+    ENTRY& at(int32_t player_id)
+    {
+        const size_t index = static_cast<size_t>(player_id);
+        if (index >= entries.size())
+            entries.resize(index + 1);
+        return entries[index];
+    }
+    void forget()
+    {
+        entries.clear();
+        generations = {};
+    }
+
+  private:
+    PAST_LINES_GENERATIONS generations;
+    std::vector<ENTRY> entries;
+};
+
 // One walk's sums of the earlier seasons' lines, by player id.
 template <typename SUMS> class PAST_LINES_KEEPER
 {
@@ -60,17 +95,9 @@ template <typename SUMS> class PAST_LINES_KEEPER
     PART get(const PLAYER& player, int32_t player_id, const PTRARRAY& list, int32_t key, int32_t before_year,
              ADD add)
     {
-        const PAST_LINES_GENERATIONS now = get_past_lines_generations();
-        if (!(now == generations))
-        {
-            kept.clear();
-            generations = now;
-        }
-        // Kept by id in one table: a lookup is one read, where a hash map's buckets and
-        // nodes were two or three, more of them missed as the world's men (every one who
-        // was ever walked, the retired too) outgrew the processor's caches.
+        kept.hold_to(get_past_lines_generations());
         ENTRY unkept;
-        ENTRY& entry = player_id >= 0 ? slot(player_id) : unkept;
+        ENTRY& entry = player_id >= 0 ? kept.at(player_id) : unkept;
         if (!past_lines_mark_holds(entry.mark, player, list, key, before_year))
         {
             entry.sums = SUMS{};
@@ -88,11 +115,7 @@ template <typename SUMS> class PAST_LINES_KEEPER
         }
         return PART{entry.mark.lines, entry.sums};
     }
-    void forget()
-    {
-        kept.clear();
-        generations = {};
-    }
+    void forget() { kept.forget(); }
 
   private:
     // An entry that fits one cache line is laid in one: a walk reads one entry a man, and
@@ -104,13 +127,5 @@ template <typename SUMS> class PAST_LINES_KEEPER
         PAST_LINES_MARK mark;
         SUMS sums{};
     };
-    ENTRY& slot(int32_t player_id)
-    {
-        const size_t index = static_cast<size_t>(player_id);
-        if (index >= kept.size())
-            kept.resize(index + 1);
-        return kept[index];
-    }
-    PAST_LINES_GENERATIONS generations;
-    std::vector<ENTRY> kept;
+    KEPT_BY_PLAYER_ID<ENTRY> kept;
 };

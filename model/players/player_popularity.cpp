@@ -176,10 +176,9 @@ static_assert(sizeof(KEPT_CAREER) == 64);
 
 struct CAREER_KEEPING
 {
-    PAST_LINES_GENERATIONS generations; // a change of any forgets every kept entry
     POPULARITY_CAREER_COUNTS counts;
-    std::vector<KEPT_CAREER> batting; // by player id
-    std::vector<KEPT_CAREER> pitching;
+    KEPT_BY_PLAYER_ID<KEPT_CAREER> batting;
+    KEPT_BY_PLAYER_ID<KEPT_CAREER> pitching;
 };
 
 CAREER_KEEPING kept_careers;
@@ -189,12 +188,8 @@ CAREER_KEEPING kept_careers;
 void note_career_pass()
 {
     const PAST_LINES_GENERATIONS now = get_past_lines_generations();
-    if (!(now == kept_careers.generations))
-    {
-        kept_careers.batting.clear();
-        kept_careers.pitching.clear();
-        kept_careers.generations = now;
-    }
+    kept_careers.batting.hold_to(now);
+    kept_careers.pitching.hold_to(now);
 }
 
 template <typename LINE>
@@ -209,12 +204,8 @@ CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t b
     *kept = nullptr;
     if (!is_pass_open() || player.id < 0 || before_year < INT16_MIN || before_year > INT16_MAX)
         return count_career_lines<LINE>(player, list, before_year, past_lines);
-    std::vector<KEPT_CAREER>& table =
-        std::is_same_v<LINE, BASIC_PITCHING_STATS> ? kept_careers.pitching : kept_careers.batting;
-    const size_t index = static_cast<size_t>(player.id);
-    if (index >= table.size())
-        table.resize(index + 1);
-    KEPT_CAREER& entry = table[index];
+    KEPT_CAREER& entry =
+        (std::is_same_v<LINE, BASIC_PITCHING_STATS> ? kept_careers.pitching : kept_careers.batting).at(player.id);
     *kept = &entry;
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     if (entry.player == &player && entry.items == list.items && entry.count == list.count &&
@@ -487,11 +478,10 @@ struct alignas(64) KEPT_AWARD_BONUSES
 struct AWARD_KEEPING
 {
     static constexpr int32_t KEEP_FROM = 2;
-    PAST_LINES_GENERATIONS generations; // a change of any forgets every kept entry
     std::vector<uint64_t> league_inputs;
     uint32_t leagues_generation = 0;
     POPULARITY_AWARD_COUNTS counts;
-    std::vector<KEPT_AWARD_BONUSES> kept; // by player id
+    KEPT_BY_PLAYER_ID<KEPT_AWARD_BONUSES> kept;
 };
 
 AWARD_KEEPING kept_awards;
@@ -508,12 +498,7 @@ AWARD_KEEPING& award_keeping()
 void note_award_pass()
 {
     AWARD_KEEPING& keeping = award_keeping();
-    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
-    if (!(now == keeping.generations))
-    {
-        keeping.kept.clear();
-        keeping.generations = now;
-    }
+    keeping.kept.hold_to(get_past_lines_generations());
     std::vector<uint64_t> inputs;
     const WORLD* world = db != nullptr ? db->world : nullptr;
     inputs.push_back(reinterpret_cast<uintptr_t>(world));
@@ -537,11 +522,7 @@ KEPT_AWARD_BONUSES* kept_award_entry(const PLAYER& player)
 {
     if (!is_pass_open() || player.awards.count < AWARD_KEEPING::KEEP_FROM || player.id < 0)
         return nullptr;
-    AWARD_KEEPING& keeping = award_keeping();
-    const size_t index = static_cast<size_t>(player.id);
-    if (index >= keeping.kept.size())
-        keeping.kept.resize(index + 1);
-    return &keeping.kept[index];
+    return &award_keeping().kept.at(player.id);
 }
 
 bool kept_award_bonuses_hold(const KEPT_AWARD_BONUSES& entry, const PLAYER& player)
