@@ -406,16 +406,38 @@ bool remove_from_kept_folder(KEPT_FOLDER* kept, const char* folder_path, const s
     return true;
 }
 
+// Writes all of data from the file's start.
+bool write_whole_from_start(int descriptor, const char* data, size_t length)
+{
+    off_t at = 0;
+    while (length > 0)
+    {
+        const ssize_t wrote = ::pwrite(descriptor, data, length, at);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        data += wrote;
+        at += wrote;
+        length -= static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
 // The bytes written over the file set aside, which then takes the name from the earlier
 // file in one swap, leaving that one set aside in turn; false when nothing of the name
-// changed. Written from its start and cut to the new
-// length, never emptied first: a file emptied and written again is written out to the
-// disk at its close, as one renamed over another is.
+// changed. Written from its start and cut to the new length, never emptied first: a file
+// emptied and written again is written out to the disk at its close, as one renamed over
+// another is. Only a file longer than the new bytes is cut: a cut to the length a file
+// already has still costs the file system a pass over its blocks and its journal, and
+// half of the earlier files are not longer.
 bool write_over_spare(KEPT_FOLDER* kept, const char* data, size_t length, const std::string& stored)
 {
     const int descriptor = ::openat(kept->descriptor, SPARE_NAME, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    bool ok = descriptor >= 0 && write_whole(descriptor, data, length) &&
-              ::ftruncate(descriptor, static_cast<off_t>(length)) == 0;
+    const off_t earlier = descriptor >= 0 ? ::lseek(descriptor, 0, SEEK_END) : -1;
+    bool ok = descriptor >= 0 && write_whole_from_start(descriptor, data, length) &&
+              ((earlier >= 0 && earlier <= static_cast<off_t>(length)) ||
+               ::ftruncate(descriptor, static_cast<off_t>(length)) == 0);
     if (descriptor >= 0 && ::close(descriptor) != 0)
         ok = false;
     if (ok && ::renameat2(kept->descriptor, SPARE_NAME, kept->descriptor, stored.c_str(), RENAME_EXCHANGE) == 0)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -140,6 +141,41 @@ TEST_F(KeptGameFileTest, AHoldsReplacementsTakeTheEarlierFilesPlacesAndLeaveNoth
         ASSERT_TRUE(read_kept_file(folder, name, &back));
         EXPECT_EQ(back, name);
     }
+}
+
+// Within a hold each replacement after the first is written over the earlier file of the
+// one before it, which may be longer, shorter or as long as the new bytes: the name holds
+// the new bytes alone, none of the earlier file's left at its end.
+TEST_F(KeptGameFileTest, AFileWrittenOverAnEarlierFileOfAnyLengthHoldsItsOwnBytesOnly)
+{
+    // File k from the second on is written over the earlier file of file k - 1.
+    const size_t earlier[] = {9000, 100, 5000, 4096, 300, 0, 7};
+    const size_t now[] = {20, 100, 9000, 5000, 4095, 0, 300};
+    const auto name = [](size_t k) { return "game_box_" + std::to_string(k) + ".html"; };
+    const auto bytes = [](size_t length, size_t k) { return std::string(length, static_cast<char>('a' + k)); };
+    hold_kept_folder_looks(true);
+    for (size_t k = 0; k < std::size(earlier); ++k)
+    {
+        const std::string text = std::string(earlier[k], 'E');
+        ASSERT_TRUE(write_kept_file(folder, name(k).c_str(), text.data(), text.size(), false));
+    }
+    hold_kept_folder_looks(false);
+    hold_kept_folder_looks(true);
+    for (size_t k = 0; k < std::size(now); ++k)
+    {
+        const std::string text = bytes(now[k], k);
+        ASSERT_TRUE(write_kept_file(folder, name(k).c_str(), text.data(), text.size(), false));
+    }
+    hold_kept_folder_looks(false);
+    for (size_t k = 0; k < std::size(now); ++k)
+    {
+        SCOPED_TRACE(name(k));
+        EXPECT_EQ(read_file(root + "/" + name(k)), bytes(now[k], k));
+    }
+    int32_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root))
+        ++files;
+    EXPECT_EQ(files, static_cast<int32_t>(std::size(now)));
 }
 
 // The folder's names are known from the writes before, but another writer may change it
