@@ -162,10 +162,10 @@ struct KEPT_LINE_SUM
 // A player's line sums by season back and level as the players' day last summed them,
 // with what they were summed from: the player, his list's slots and count, the clock's
 // reading (his lists freed or erased are a change of his on it), the game and the lists'
-// order generation, the latest season and whether he was
-// summed as a pitcher. His working total, which the walk leaves as its last level's
-// total of a season, is then the empty one: a man with lines at the last level is not
-// kept, nor one with more totals than it holds.
+// order generation, the latest season and whether he was summed as a pitcher. His
+// working total, which the walk leaves as its last level's total of a season, is then
+// the empty one: a man with lines at the last level is not kept, nor one with more
+// totals than it holds.
 struct KEPT_BLEND_LINES
 {
     static constexpr int32_t MOST = 8;
@@ -221,7 +221,8 @@ BLEND_LINES_HOLD kept_blend_lines_hold(const KEPT_BLEND_LINES& kept, const PLAYE
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     if (kept.count < 0 || kept.player != &player || kept.items != lines.items || kept.count != lines.count ||
         kept.latest_year != latest_year || kept.pitcher != pitcher || player.records_loaded == 0 ||
-        kept.database_serial != db->instance_serial || kept.order_generation != get_yearly_records_order_generation() || kept.made_at > clock.now())
+        kept.database_serial != db->instance_serial ||
+        kept.order_generation != get_yearly_records_order_generation() || kept.made_at > clock.now())
         return BLEND_LINES_HOLD::NONE;
     if (kept.made_at >= clock.changed_at(player.id))
         return BLEND_LINES_HOLD::ALL;
