@@ -10,6 +10,11 @@ PAST_LINES_GENERATIONS get_past_lines_generations()
             get_yearly_records_order_generation()};
 }
 
+PAST_LINES_GENERATIONS get_past_lines_order_generations()
+{
+    return {db != nullptr ? db->instance_serial : 0, 0, get_yearly_records_order_generation()};
+}
+
 bool past_lines_mark_holds(const PAST_LINES_MARK& mark, const PLAYER& player, const PTRARRAY& list, int32_t key,
                            int32_t before_year)
 {

@@ -4,8 +4,9 @@
 // season lines, so those earlier lines change only through writers that tell the clock
 // of record changes, and a walk over a veteran's career reads this season's lines alone.
 // A kept sum is summed again when the player's lines came, went or moved since (the
-// clock), a list was freed or sorted (the record generations), another game opened, the
-// clock went back, a new season opened or the list's slots are not the ones summed.
+// clock, which sees his lists freed too), a list was sorted (the order generation), another
+// game opened, the clock went back, a new season opened or the list's slots are not the
+// ones summed.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,10 @@ struct PAST_LINES_GENERATIONS
 };
 
 PAST_LINES_GENERATIONS get_past_lines_generations();
+// The same without the records generation, for entries that check his own changes on the
+// clock of record changes (which notes his lists freed, left or erased): another man's
+// lists let go leave them standing.
+PAST_LINES_GENERATIONS get_past_lines_order_generations();
 bool past_lines_mark_holds(const PAST_LINES_MARK& mark, const PLAYER& player, const PTRARRAY& list, int32_t key,
                            int32_t before_year);
 void stamp_past_lines_mark(PAST_LINES_MARK& mark, const PLAYER& player, const PTRARRAY& list, int32_t key,
@@ -95,7 +100,7 @@ template <typename SUMS> class PAST_LINES_KEEPER
     PART get(const PLAYER& player, int32_t player_id, const PTRARRAY& list, int32_t key, int32_t before_year,
              ADD add)
     {
-        kept.hold_to(get_past_lines_generations());
+        kept.hold_to(get_past_lines_order_generations());
         ENTRY unkept;
         ENTRY& entry = player_id >= 0 ? kept.at(player_id) : unkept;
         if (!past_lines_mark_holds(entry.mark, player, list, key, before_year))

@@ -59,7 +59,9 @@ void reset_player_data_version();
 
 // Raised whenever a player's statistics records are freed (a save drops the lists of
 // retired players read meanwhile). A list that holds pointers to records compares the
-// figure it collected under with this one and collects again when they differ.
+// figure it collected under with this one and collects again when they differ. What is
+// kept of one man's own lines by him needs none of it: the clock of record changes notes
+// his lists freed, left or erased as a change of his.
 uint32_t get_stats_records_generation();
 // Raised whenever a player's yearly lists are found out of order and sorted (a save
 // puts them in order): a figure kept from a list's slots is worked out again.
@@ -202,9 +204,11 @@ class PLAYER : public PERSON
     bool sqldb_copy_values_into_table_object(SQL_COLUMN_SETTER* table, int32_t table_type);
 
     // --- owned lists ---
-    // Touches this player alone (and the generation, which is safe across threads):
-    // different players may drop their records on different threads at once.
+    // Main thread: the clock of record changes notes it as a change of his.
     void free_stats_records();
+    // His records were freed, left or erased: the world's records generation moves and the
+    // clock of record changes notes a change of his.
+    void note_records_let_go();
     // Deletes his statistics of the league (every league for 0): season and career
     // lines, game logs, awards, streaks and league-leader places. A retired player's
     // records must be read first (load_records_if_needed).

@@ -389,10 +389,36 @@ uint32_t get_stats_records_generation()
     return player_lists_impl::stats_records_generation.load(std::memory_order_relaxed);
 }
 
+namespace player_lists_impl
+{
+// Made just after the clock of record changes and so gone just before it: a player that
+// outlives both (one held by a static of the program's end) frees his lists unnoted.
+bool clock_gone = false;
+struct CLOCK_WATCH
+{
+    CLOCK_WATCH() { season_line_clock(); }
+    ~CLOCK_WATCH() { clock_gone = true; }
+};
+} // namespace player_lists_impl
+
+void PLAYER::note_records_let_go()
+{
+    using namespace player_lists_impl;
+    // Lists that borrowed pointers to anybody's records must collect them again; what is
+    // kept of his own lines alone (keyed by him, checked against the clock) forgets only
+    // him: the storage of his lists may come back holding other lines, and until then
+    // his lists are not the ones summed. The world's retired men let theirs go at every
+    // save, and the rest of the world's kept sums stand.
+    stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    if (clock_gone)
+        return;
+    static const CLOCK_WATCH watch;
+    season_line_clock().note_change(id);
+}
+
 void PLAYER::free_stats_records()
 {
-    // Lists that borrowed pointers to these records must collect them again.
-    player_lists_impl::stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    note_records_let_go();
     delete_owned_lists();
     contract_offers.free_all(); // the database owns the offers
     free_game_pitches();
@@ -402,7 +428,7 @@ void PLAYER::free_stats_records()
 void PLAYER::leave_stats_records(PLAYER_LEFT_RECORDS& left)
 {
     using namespace player_lists_impl;
-    stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    note_records_let_go();
     forget_kept_lists();
     for (const LIST_IO& io : stored_lists)
     {
@@ -466,8 +492,7 @@ template <typename RECORD> void erase_league_records(PTRARRAY& list, int32_t lea
 void PLAYER::erase_statistics(int32_t league_id)
 {
     using namespace player_erase_impl;
-    // Lists that borrowed pointers to these records must collect them again.
-    player_lists_impl::stats_records_generation.fetch_add(1, std::memory_order_relaxed);
+    note_records_let_go();
     forget_kept_lists();
     erase_league_records<BASIC_BATTING_STATS>(yearly_batting_records, league_id);
     erase_league_records<BASIC_BATTING_STATS>(real_batting_records, league_id);

@@ -635,13 +635,13 @@ namespace season_lines_impl
 {
 static_assert(KEPT_SEASON_LINES_MOST == 2, "the player's kept lines hold two of each side");
 
-// Kept lines hold for one open game and while no list was freed or sorted (both move
-// records without telling the clock): each of those starts another epoch.
+// Kept lines hold for one open game and while no list was sorted (which moves records
+// without telling the clock): each of those starts another epoch. A man's lists freed or
+// erased are a change of his on the clock.
 struct EPOCH
 {
     uint32_t number = 1;
     uint64_t database_serial = 0;
-    uint32_t records_generation = 0;
     uint32_t order_generation = 0;
 };
 
@@ -655,14 +655,11 @@ uint32_t current_epoch()
 {
     EPOCH& epoch = stored_epoch();
     const uint64_t serial = db != nullptr ? db->instance_serial : 0;
-    const uint32_t records = get_stats_records_generation();
     const uint32_t order = get_yearly_records_order_generation();
-    if (epoch.database_serial != serial || epoch.records_generation != records ||
-        epoch.order_generation != order)
+    if (epoch.database_serial != serial || epoch.order_generation != order)
     {
         epoch.number = epoch.number == UINT32_MAX ? 1 : epoch.number + 1;
         epoch.database_serial = serial;
-        epoch.records_generation = records;
         epoch.order_generation = order;
     }
     return epoch.number;

@@ -134,6 +134,13 @@ struct SEASON_PERFORMANCE_KEEPING
     // season.
     int32_t common_season_year = 0;
     uint32_t season_years_generation = 0;
+    // The earliest season year of the leagues as the day's walk began (0 without
+    // leagues), and a generation that moves whenever a walk finds it moved. No game adds
+    // counts into a line of a year before it, and seasons only go forward: while the
+    // generation stands, lines of those years changed only as the clock saw, even on the
+    // days some leagues have gone on into their next season and others not.
+    int32_t first_open_year = 0;
+    uint32_t first_open_generation = 0;
 };
 
 SEASON_PERFORMANCE_KEEPING& season_performance_keeping()
@@ -154,10 +161,11 @@ struct KEPT_LINE_SUM
 
 // A player's line sums by season back and level as the players' day last summed them,
 // with what they were summed from: the player, his list's slots and count, the clock's
-// reading, the game and the lists' generations, the latest season and whether he was
-// summed as a pitcher. His working total, which the walk leaves as its last level's
-// total of a season, is then the empty one: a man with lines at the last level is not
-// kept, nor one with more totals than it holds.
+// reading (his lists freed or erased are a change of his on it), the game and the lists'
+// order generation, the latest season and whether he was summed as a pitcher. His
+// working total, which the walk leaves as its last level's total of a season, is then
+// the empty one: a man with lines at the last level is not kept, nor one with more
+// totals than it holds.
 struct KEPT_BLEND_LINES
 {
     static constexpr int32_t MOST = 8;
@@ -165,7 +173,6 @@ struct KEPT_BLEND_LINES
     void* const* items = nullptr;
     uint64_t made_at = 0;
     uint64_t database_serial = 0;
-    uint32_t records_generation = 0;
     uint32_t order_generation = 0;
     int32_t count = -1; // -1: none kept
     int32_t latest_year = 0;
@@ -214,7 +221,7 @@ BLEND_LINES_HOLD kept_blend_lines_hold(const KEPT_BLEND_LINES& kept, const PLAYE
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     if (kept.count < 0 || kept.player != &player || kept.items != lines.items || kept.count != lines.count ||
         kept.latest_year != latest_year || kept.pitcher != pitcher || player.records_loaded == 0 ||
-        kept.database_serial != db->instance_serial || kept.records_generation != get_stats_records_generation() ||
+        kept.database_serial != db->instance_serial ||
         kept.order_generation != get_yearly_records_order_generation() || kept.made_at > clock.now())
         return BLEND_LINES_HOLD::NONE;
     if (kept.made_at >= clock.changed_at(player.id))
@@ -376,7 +383,6 @@ const KEPT_BLEND_LINES* keep_blend_lines(const PLAYER& player, int32_t latest_ye
     mine.count = lines.count;
     mine.made_at = season_line_clock().now();
     mine.database_serial = db->instance_serial;
-    mine.records_generation = get_stats_records_generation();
     mine.order_generation = get_yearly_records_order_generation();
     mine.latest_year = latest_year;
     mine.season_years_generation = season_performance_keeping().season_years_generation;
@@ -479,27 +485,33 @@ SEASON_PERFORMANCE_DAY::SEASON_PERFORMANCE_DAY()
     keeping.held = db != nullptr;
     keeping.primary = db != nullptr ? db->get_primary_league() : nullptr;
     int32_t common = 0;
+    int32_t earliest = 0;
     if (db != nullptr && db->world != nullptr)
     {
         const PTRARRAY& leagues = db->world->leagues;
         bool first = true;
+        bool differ = false;
         for (int32_t i = 0; i < leagues.count; ++i)
         {
             const auto* league = static_cast<const LEAGUE*>(leagues.items[i]);
             if (league == nullptr)
                 continue;
             if (!first && league->season_year != common)
-            {
-                common = 0;
-                break;
-            }
+                differ = true;
+            if (first || league->season_year < earliest)
+                earliest = league->season_year;
             common = league->season_year;
             first = false;
         }
+        if (differ)
+            common = 0;
     }
     if (common != keeping.common_season_year)
         ++keeping.season_years_generation;
     keeping.common_season_year = common;
+    if (earliest != keeping.first_open_year)
+        ++keeping.first_open_generation;
+    keeping.first_open_year = earliest;
 }
 
 SEASON_PERFORMANCE_DAY::~SEASON_PERFORMANCE_DAY()
@@ -521,6 +533,7 @@ void reset_kept_season_performances()
     ++keeping.world_generation;
     ++keeping.places_generation;
     ++keeping.season_years_generation;
+    ++keeping.first_open_generation;
     std::vector<player_values_impl::KEPT_BLEND_LINES>().swap(player_values_impl::kept_blend_lines());
 }
 
@@ -1176,12 +1189,11 @@ bool season_before_parts_hold(const PLAYER& player, SEASON_PERFORMANCE_PARTS& pa
     if (!keeping.held || parts.count < 0 || parts.year != year || parts.bats != player.bats ||
         parts.places_generation != keeping.places_generation || parts.database_serial != keeping.database_serial ||
         parts.order_generation != get_yearly_records_order_generation() ||
-        parts.records_generation != get_stats_records_generation() ||
         parts.records != player.yearly_batting_records.items ||
         parts.record_count != player.yearly_batting_records.count)
         return false;
-    // Every league has stood in one season, later than these parts', since they were
-    // noted: games added counts only into lines of that season, and his other lines, the
+    // Every league has stood in a season later than these parts' since they were noted:
+    // games added counts only into lines of those seasons, and his other lines, the
     // parts' records among them, stayed where and as they were unless the clock saw a
     // writer change them. His records, scattered over the years' allocations and read by
     // nothing else of his day, are then not read at all.
@@ -1189,8 +1201,8 @@ bool season_before_parts_hold(const PLAYER& player, SEASON_PERFORMANCE_PARTS& pa
     if (parts.count == 0)
         return true;
     const SEASON_LINE_CLOCK& clock = season_line_clock();
-    if (keeping.common_season_year != 0 && parts.year < keeping.common_season_year &&
-        parts.season_years_generation == keeping.season_years_generation && parts.made_at <= clock.now() &&
+    if (keeping.first_open_year != 0 && parts.year < keeping.first_open_year &&
+        parts.first_open_generation == keeping.first_open_generation && parts.made_at <= clock.now() &&
         clock.earlier_seasons_changed_at(player.id) <= parts.made_at)
     {
         ++keeping.counts.season_before_by_clock;
@@ -1211,9 +1223,9 @@ bool season_before_parts_hold(const PLAYER& player, SEASON_PERFORMANCE_PARTS& pa
             return false;
     }
     // Read as they were noted: from now on the clock answers for them (parts noted while
-    // the leagues stood in different seasons come to it once they stand in one).
+    // a league still stood in their season come to it once every league is past it).
     parts.made_at = clock.now();
-    parts.season_years_generation = keeping.season_years_generation;
+    parts.first_open_generation = keeping.first_open_generation;
     return true;
 }
 
@@ -1225,11 +1237,10 @@ void stamp_season_before_parts(const PLAYER& player, SEASON_PERFORMANCE_PARTS& p
     parts.places_generation = keeping.places_generation;
     parts.database_serial = keeping.database_serial;
     parts.order_generation = get_yearly_records_order_generation();
-    parts.records_generation = get_stats_records_generation();
     parts.records = player.yearly_batting_records.items;
     parts.record_count = player.yearly_batting_records.count;
     parts.made_at = season_line_clock().now();
-    parts.season_years_generation = keeping.season_years_generation;
+    parts.first_open_generation = keeping.first_open_generation;
 }
 
 bool kept_season_performance_holds(PLAYER& player, const int32_t* year)

@@ -65,9 +65,9 @@ struct SEASON_PERFORMANCE_PART
 // averages of the day instead of his whole list of records being walked. They hold while
 // his list, its order, his batting side and the clubs', parks' and leagues' figures other
 // than the averages are as they were, and each part's record still reads the same. The
-// clock's reading and the season years' generation when they were noted tell, without
-// his records being read, that no line of a season before every league's present one
-// changed since.
+// clock's reading and the generation of the leagues' earliest season year when they were
+// noted tell, without his records being read, that no line of a season before every
+// league's present one changed since.
 struct SEASON_PERFORMANCE_PARTS
 {
     static constexpr int32_t MOST = 3;
@@ -76,8 +76,7 @@ struct SEASON_PERFORMANCE_PARTS
     int32_t year = 0;
     uint32_t places_generation = 0;
     uint32_t order_generation = 0;
-    uint32_t records_generation = 0;
-    uint32_t season_years_generation = 0;
+    uint32_t first_open_generation = 0;
     uint64_t database_serial = 0;
     uint64_t made_at = 0;
     void* const* records = nullptr;

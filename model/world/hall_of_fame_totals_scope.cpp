@@ -23,13 +23,13 @@ struct KEPT
     int32_t last_year = 0;
 };
 
-// What the kept totals were made under: the game, the record lists' generations (a list
-// freed or sorted moves records without telling the clock) and the clock's reading at
-// the last look (a clock set back belongs to another game).
+// What the kept totals were made under: the game, the record lists' order generation (a
+// list sorted moves records without telling the clock; one freed or erased is a change of
+// its man on the clock) and the clock's reading at the last look (a clock set back belongs
+// to another game).
 struct MADE_UNDER
 {
     uint64_t database_serial = 0;
-    uint32_t records_generation = 0;
     uint32_t order_generation = 0;
     uint64_t clock = 0;
 
@@ -126,8 +126,7 @@ bool ready(STORE& s)
     if (s.depth <= 0 || db == nullptr)
         return false;
     const uint64_t clock = season_line_clock().now();
-    const MADE_UNDER now{db->instance_serial, get_stats_records_generation(), get_yearly_records_order_generation(),
-                         clock};
+    const MADE_UNDER now{db->instance_serial, get_yearly_records_order_generation(), clock};
     MADE_UNDER then = s.made_under;
     if (then.database_serial != now.database_serial)
     {
@@ -273,8 +272,7 @@ void walk_from_past(STORE& s, ENTRY& entry, PLAYER& player, int32_t league_id)
     }
     ++s.walks;
     player.load_records_if_needed();
-    const MADE_UNDER now{db->instance_serial, get_stats_records_generation(), get_yearly_records_order_generation(),
-                         0};
+    const MADE_UNDER now{db->instance_serial, get_yearly_records_order_generation(), 0};
     if (!(now == s.past_made_under))
     {
         forget_past(s);

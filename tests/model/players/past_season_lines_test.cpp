@@ -1,6 +1,7 @@
 // The earlier seasons' sums kept by player id: each man's sums are his own however far
 // apart the ids lie and in whatever order they are asked, a change of one man's lines
-// sums him again and no one else, another game opened sums everyone again.
+// (his lists let go among them) sums him again and no one else, another game opened sums
+// everyone again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -112,6 +113,45 @@ TEST_F(PastSeasonLines, EachManKeepsHisOwnSumsWhereverHisIdLies)
     EXPECT_EQ(ask(*low), 50);
     EXPECT_EQ(ask(*middle), 150);
     EXPECT_EQ(walked, 10);
+}
+
+// A retired man's lists let go at a save take no one else's sums; the man whose own
+// lines were erased is summed again, even when other lines stand in the very slots and
+// end with the very line his sums ended with (the clock not told of them).
+TEST_F(PastSeasonLines, ListsLetGoForgetTheirOwnManAlone)
+{
+    PLAYER* kept = add_player(3, 10);
+    PLAYER* erased = add_player(8, 20);
+    static_cast<BASIC_BATTING_STATS*>(erased->yearly_batting_records.items[0])->league_id = 5;
+    PLAYER* retired = add_player(40, 30);
+    EXPECT_EQ(ask(*kept), 50);
+    EXPECT_EQ(ask(*erased), 100);
+    EXPECT_EQ(ask(*retired), 150);
+    walked = 0;
+    retired->free_stats_records();
+    EXPECT_EQ(ask(*kept), 50);
+    EXPECT_EQ(walked, 0);
+
+    // His first season's line erased, the others moved up in place; a line of 2005 with
+    // other hits put back in front: the same slots, count and last line summed.
+    PTRARRAY& lines = erased->yearly_batting_records;
+    void* const* slots = lines.items;
+    const void* last_summed = lines.items[4];
+    erased->erase_statistics(5);
+    ASSERT_EQ(lines.count, 5);
+    auto* again = new BASIC_BATTING_STATS();
+    again->year = 2005;
+    again->h = 7;
+    lines.add(again);
+    for (int32_t i = lines.count - 1; i > 0; --i)
+        lines.items[i] = lines.items[i - 1];
+    lines.items[0] = again;
+    ASSERT_EQ(lines.items, slots);
+    ASSERT_EQ(lines.items[4], last_summed);
+    EXPECT_EQ(ask(*erased), 87);
+    EXPECT_EQ(walked, 5);
+    EXPECT_EQ(ask(*kept), 50);
+    EXPECT_EQ(walked, 5);
 }
 
 TEST_F(PastSeasonLines, AManWithoutAnIdIsSummedEachTimeAndTakesNoOnesPlace)

@@ -705,6 +705,32 @@ class KeptSeasonPerformanceTest : public PlayerValuesTest
         case 20: // the minor league's next season opens: every league stands in one again
             minor->season_year = league->season_year;
             break;
+        case 21: // the minor league goes on into its next season ahead of his: every
+                 // league is still past the season before
+            minor->season_year = static_cast<int16_t>(league->season_year + 1);
+            break;
+        case 22: // another man's lists are let go, as a save lets a retired man's go
+        {
+            PLAYER retired;
+            retired.id = HITTER_B + 1;
+            add_season(retired, static_cast<int16_t>(league->season_year - 1), 300, 0.0);
+            retired.free_stats_records();
+            break;
+        }
+        case 23: // his league's lines erased and lines of the same seasons with other
+                 // counts put back in the same slots, the clock not told
+            for (PLAYER* p : {&kept, &fresh})
+            {
+                void* const* slots = p->yearly_batting_records.items;
+                const int32_t count = p->yearly_batting_records.count;
+                p->erase_statistics(LEAGUE_ID);
+                for (int32_t i = 0; i < count; ++i)
+                    add_season(*p, static_cast<int16_t>(league->season_year - (i + 1 < count ? 1 : 0)),
+                               static_cast<int16_t>(200 + 40 * i), 0.0)
+                        ->team_id = 1;
+                EXPECT_EQ(p->yearly_batting_records.items, slots);
+            }
+            break;
         default:
             break; // a quiet day
         }
@@ -769,7 +795,9 @@ TEST_F(KeptSeasonPerformanceTest, EachInputAloneDropsTheKeptAnswer)
 // in one season and the clock saw none of his earlier lines change, the parts hold
 // without his records being read; a league still in the season before may add counts to
 // those lines, which the clock does not pin on earlier seasons, so they are read then,
-// and once every league stands in one season again the clock answers anew.
+// and once every league stands in one season again the clock answers anew. A league gone
+// on ahead of his leaves the season before to the clock, as do another man's lists let
+// go; his own lines erased and others put back in their slots are read again.
 TEST_F(KeptSeasonPerformanceTest, SeasonBeforeFromItsPartsUntilOneOfItsLinesChanges)
 {
     const struct
@@ -780,6 +808,8 @@ TEST_F(KeptSeasonPerformanceTest, SeasonBeforeFromItsPartsUntilOneOfItsLinesChan
     } cases[] = {{2, true, true},   {0, true, false},   {13, false, false}, {4, false, false},
                  {7, false, false}, {10, false, false},  {2, true, true},    {18, false, false},
                  {19, false, false}, {2, true, false},   {20, false, false}, {2, true, false},
+                 {2, true, true},   {21, false, false},  {2, true, true},    {20, false, false},
+                 {2, true, true},   {22, false, false},  {2, true, true},    {23, false, false},
                  {2, true, true}};
     for (const auto& c : cases)
     {

@@ -104,6 +104,14 @@ TEST_F(HallOfFameTotalsScope, AChangedCareerIsTotalledAgain)
              forget_hall_of_fame_totals();
          }},
         {"no scope held", false, [](PLAYER& p) { last_line(p).h += 600; }},
+        {"his lines erased and others back in the same slots, the clock not told",
+         true,
+         [](PLAYER& p)
+         {
+             p.erase_statistics(LEAGUE_ID);
+             add_career(p);
+             last_line(p).h += 600;
+         }},
     };
     for (const CASE& c : cases)
     {
@@ -286,6 +294,28 @@ TEST_F(HallOfFameTotalsScope, EachCareerIsKeptApartUntilTheGamesEnd)
     ask_all(after_game);
     ask_all(after_game);
     EXPECT_EQ(count_hall_of_fame_career_walks() - before, 5u + 3u + 1u);
+}
+
+// Another man's lists let go (a retired man's at a save) take nothing kept of this one's:
+// his career is given again without a walk.
+TEST_F(HallOfFameTotalsScope, AnotherMansListsLetGoLeaveThisCareerKept)
+{
+    auto* open = new LEAGUE();
+    open->league_id = LEAGUE_ID;
+    open->season_year = 2009;
+    db->world->leagues.add(open);
+    const HALL_OF_FAME_TOTALS_SCOPE scope;
+    EXPECT_FALSE(league.meets_hall_of_fame_standards(&player));
+    const uint64_t walks = count_hall_of_fame_career_walks();
+    const uint64_t earlier = count_hall_of_fame_earlier_lines_walked();
+    PLAYER retired;
+    retired.id = 40;
+    add_career(retired);
+    retired.free_stats_records();
+    EXPECT_FALSE(league.meets_hall_of_fame_standards(&player));
+    EXPECT_EQ(player.batting_stats.h, 2500);
+    EXPECT_EQ(count_hall_of_fame_career_walks(), walks);
+    EXPECT_EQ(count_hall_of_fame_earlier_lines_walked(), earlier);
 }
 
 // The earlier seasons' part outlives what game recording does to this season's lines
