@@ -180,13 +180,24 @@ void bring_up_to_date(PLAYER_GAME_LINE_LEAGUES& kept, const PTRARRAY& batting, c
 // A league's new season trims the splits of its present season from every player's yearly
 // records, and asks every player the world ever had: a veteran's career or a retired
 // man's, read whole to find nothing of that season. What a walk found is kept by player
-// id: the newest year of his three yearly lists and the leagues of that year's records.
-// A later season's trim reads his records again only when that year and league may be
-// among them, or when the lists may have changed since: his records came, went or moved
-// (the clock of record changes: every reader and game recording tell it), the lists'
-// slots, lengths or last records are not the ones found, another game opened, or the
-// clock went back. A list freed or sorted needs nothing more: freed it is empty until
-// records come (told), and the newest year and its leagues do not follow the order.
+// id: the two newest years of his three yearly lists with the leagues of each year's
+// records, and the newest year below them. A later season's trim reads his records again
+// only when that year and league may be among them, or when the lists may have changed
+// since: his records came, went or moved (the clock of record changes: every reader and
+// game recording tell it), the lists' slots, lengths or last records are not the ones
+// found, another game opened, or the clock went back. A list freed or sorted needs nothing
+// more: freed it is empty until records come (told), and the years and their leagues do
+// not follow the order.
+//
+// The leagues whose seasons start late (the short-season levels) trim after the spring
+// games of the others have added this year's records to nearly every man: those records
+// only join the ends of the lists, and nothing before them moves while no line of an
+// earlier season changed (the clock's own reading of that), no list was freed or sorted
+// (the records' generations) and the records found last are still where they were. Such
+// a mark is brought up to date by the records added since, and last season's trim still
+// finds nothing of its league in most men without reading their careers.
+constexpr int32_t NO_YEAR = std::numeric_limits<int32_t>::min();
+
 struct TRIM_YEARS_MARK
 {
     const PLAYER* player = nullptr;
@@ -194,8 +205,54 @@ struct TRIM_YEARS_MARK
     const void* last[3] = {};
     int32_t counts[3] = {};
     uint64_t made_at = 0;
-    int32_t newest_year = 0;
+    uint32_t records_generation = 0;
+    uint32_t order_generation = 0;
+    // The years held, newest first: newest_year > second_year > older_year, each NO_YEAR
+    // when the lists hold no such year. A year between them, or above the newest, is
+    // held by no record.
+    int32_t newest_year = NO_YEAR;
     uint64_t newest_bits = 0;
+    int32_t second_year = NO_YEAR;
+    uint64_t second_bits = 0;
+    int32_t older_year = NO_YEAR;
+
+    void note(int32_t year, int32_t league_id)
+    {
+        const uint64_t bit = league_bit(league_id);
+        if (year > newest_year)
+        {
+            older_year = second_year;
+            second_year = newest_year;
+            second_bits = newest_bits;
+            newest_year = year;
+            newest_bits = bit;
+        }
+        else if (year == newest_year)
+            newest_bits |= bit;
+        else if (year > second_year)
+        {
+            older_year = second_year;
+            second_year = year;
+            second_bits = bit;
+        }
+        else if (year == second_year)
+            second_bits |= bit;
+        else if (year > older_year)
+            older_year = year;
+    }
+    // Surely no record of the league (by its bit) in the year.
+    bool shows_none_of(int32_t year, uint64_t bit) const
+    {
+        if (year > newest_year)
+            return true;
+        if (year == newest_year)
+            return (newest_bits & bit) == 0;
+        if (year > second_year)
+            return true;
+        if (year == second_year)
+            return (second_bits & bit) == 0;
+        return year > older_year;
+    }
 };
 
 struct TRIM_YEARS_KEEPER
@@ -220,25 +277,89 @@ const PTRARRAY* yearly_lists(const PLAYER& player, int32_t which)
                         : &player.yearly_fielding_records;
 }
 
-// The kept mark of the player's yearly lists as they are now; null when none holds.
+int32_t year_of(int32_t which, const void* record)
+{
+    return which == 0   ? static_cast<const BASIC_BATTING_STATS*>(record)->year
+           : which == 1 ? static_cast<const BASIC_PITCHING_STATS*>(record)->year
+                        : static_cast<const BASIC_FIELDING_STATS*>(record)->year;
+}
+
+int32_t league_of(int32_t which, const void* record)
+{
+    return which == 0   ? static_cast<const BASIC_BATTING_STATS*>(record)->league_id
+           : which == 1 ? static_cast<const BASIC_PITCHING_STATS*>(record)->league_id
+                        : static_cast<const BASIC_FIELDING_STATS*>(record)->league_id;
+}
+
+// The lists hold exactly the records the mark was made from, in their slots.
+bool mark_stands_as_made(const TRIM_YEARS_MARK& mark, const PLAYER& player)
+{
+    if (season_line_clock().layout_changed_at(player.id) > mark.made_at)
+        return false;
+    for (int32_t w = 0; w < 3; ++w)
+    {
+        const PTRARRAY& list = *yearly_lists(player, w);
+        if (list.items != mark.items[w] || list.count != mark.counts[w] ||
+            (list.count > 0 && list.items[list.count - 1] != mark.last[w]))
+            return false;
+    }
+    return true;
+}
+
+// The lists hold the records the mark was made from, in their slots, and maybe more
+// after them.
+bool mark_leads_the_lists(const TRIM_YEARS_MARK& mark, const PLAYER& player)
+{
+    if (season_line_clock().earlier_seasons_changed_at(player.id) > mark.made_at ||
+        mark.records_generation != get_stats_records_generation() ||
+        mark.order_generation != get_yearly_records_order_generation())
+        return false;
+    for (int32_t w = 0; w < 3; ++w)
+    {
+        const PTRARRAY& list = *yearly_lists(player, w);
+        const int32_t found = mark.counts[w];
+        if (list.count < found || (found > 0 && list.items[found - 1] != mark.last[w]))
+            return false;
+    }
+    return true;
+}
+
+void note_slots(TRIM_YEARS_MARK& mark, const PLAYER& player)
+{
+    for (int32_t w = 0; w < 3; ++w)
+    {
+        const PTRARRAY& list = *yearly_lists(player, w);
+        mark.items[w] = list.items;
+        mark.counts[w] = list.count;
+        mark.last[w] = list.count > 0 ? list.items[list.count - 1] : nullptr;
+    }
+    mark.made_at = season_line_clock().now();
+    mark.records_generation = get_stats_records_generation();
+    mark.order_generation = get_yearly_records_order_generation();
+}
+
+// The kept mark of the player's yearly lists as they are now, brought up to date by the
+// records added at their ends since; null when none holds.
 const TRIM_YEARS_MARK* held_trim_years_mark(const PLAYER& player)
 {
     TRIM_YEARS_KEEPER& keeper = trim_years_keeper();
     if (player.id < 0 || static_cast<size_t>(player.id) >= keeper.by_id.size() ||
         keeper.database_serial != (db != nullptr ? db->instance_serial : 0))
         return nullptr;
-    const TRIM_YEARS_MARK& mark = keeper.by_id[static_cast<size_t>(player.id)];
-    const SEASON_LINE_CLOCK& clock = season_line_clock();
-    if (mark.player != &player || mark.made_at > clock.now() ||
-        clock.layout_changed_at(player.id) > mark.made_at)
+    TRIM_YEARS_MARK& mark = keeper.by_id[static_cast<size_t>(player.id)];
+    if (mark.player != &player || mark.made_at > season_line_clock().now())
+        return nullptr;
+    if (mark_stands_as_made(mark, player))
+        return &mark;
+    if (!mark_leads_the_lists(mark, player))
         return nullptr;
     for (int32_t w = 0; w < 3; ++w)
     {
         const PTRARRAY& list = *yearly_lists(player, w);
-        if (list.items != mark.items[w] || list.count != mark.counts[w] ||
-            (list.count > 0 && list.items[list.count - 1] != mark.last[w]))
-            return nullptr;
+        for (int32_t i = mark.counts[w]; i < list.count; ++i)
+            mark.note(year_of(w, list.items[i]), league_of(w, list.items[i]));
     }
+    note_slots(mark, player);
     return &mark;
 }
 
@@ -259,39 +380,13 @@ void stamp_trim_years_mark(const PLAYER& player)
     TRIM_YEARS_MARK& mark = keeper.by_id[static_cast<size_t>(player.id)];
     mark = TRIM_YEARS_MARK{};
     mark.player = &player;
-    mark.made_at = season_line_clock().now();
-    const auto note = [&mark](int32_t year, int32_t league_id)
-    {
-        if (year > mark.newest_year)
-        {
-            mark.newest_year = year;
-            mark.newest_bits = 0;
-        }
-        if (year == mark.newest_year)
-            mark.newest_bits |= league_bit(league_id);
-    };
-    for (int32_t i = 0; i < player.yearly_batting_records.count; ++i)
-    {
-        const auto* r = static_cast<const BASIC_BATTING_STATS*>(player.yearly_batting_records.items[i]);
-        note(r->year, r->league_id);
-    }
-    for (int32_t i = 0; i < player.yearly_pitching_records.count; ++i)
-    {
-        const auto* r = static_cast<const BASIC_PITCHING_STATS*>(player.yearly_pitching_records.items[i]);
-        note(r->year, r->league_id);
-    }
-    for (int32_t i = 0; i < player.yearly_fielding_records.count; ++i)
-    {
-        const auto* r = static_cast<const BASIC_FIELDING_STATS*>(player.yearly_fielding_records.items[i]);
-        note(r->year, r->league_id);
-    }
     for (int32_t w = 0; w < 3; ++w)
     {
         const PTRARRAY& list = *yearly_lists(player, w);
-        mark.items[w] = list.items;
-        mark.counts[w] = list.count;
-        mark.last[w] = list.count > 0 ? list.items[list.count - 1] : nullptr;
+        for (int32_t i = 0; i < list.count; ++i)
+            mark.note(year_of(w, list.items[i]), league_of(w, list.items[i]));
     }
+    note_slots(mark, player);
 }
 
 // Deletes the items of `list` that `keep` says go, and closes the gaps.
@@ -996,8 +1091,7 @@ void PLAYER::clear_game_logs(int32_t league_id)
     const bool fielding_trimmed = keep_fielding != CAREER_KEEP_ALL;
     if (!splits_trimmed && !fielding_trimmed)
         return;
-    if (mark != nullptr && (mark->newest_year < season || (mark->newest_year == season &&
-                                                           (mark->newest_bits & league_bit(league_id)) == 0)))
+    if (mark != nullptr && mark->shows_none_of(season, league_bit(league_id)))
     {
         // The walk would read every record and find none to trim; the mark stands for
         // the lists as they stay.

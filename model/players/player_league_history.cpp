@@ -11,16 +11,20 @@
 
 namespace player_league_history_impl
 {
-// Whether a record of either list passes; batting first, then pitching.
+// Whether a record of either list passes; batting first, then pitching, each from its
+// newest record back. Only whether one passes is asked, so the order is free: the roster
+// walks ask a veteran whether he ever played for the major league, and a career of a
+// dozen years keeps its minor-league seasons first and its present club's last, in the
+// records the season's games have just been reading.
 template <typename PASSES> bool any_yearly_record(const PLAYER* player, PASSES passes)
 {
-    for (int32_t i = 0; i < player->yearly_batting_records.count; ++i)
+    for (int32_t i = player->yearly_batting_records.count - 1; i >= 0; --i)
     {
         const auto* record = static_cast<const BASIC_BATTING_STATS*>(player->yearly_batting_records.items[i]);
         if (record != nullptr && passes(record->year, record->team_id, record->league_id, record->level_id))
             return true;
     }
-    for (int32_t i = 0; i < player->yearly_pitching_records.count; ++i)
+    for (int32_t i = player->yearly_pitching_records.count - 1; i >= 0; --i)
     {
         const auto* record =
             static_cast<const BASIC_PITCHING_STATS*>(player->yearly_pitching_records.items[i]);

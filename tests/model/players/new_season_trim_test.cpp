@@ -130,6 +130,34 @@ class NewSeasonTrim : public ::testing::Test
     }
 };
 
+// A league whose season starts late trims after the spring games of the others added
+// this year's records to the end of a man's lists: what the earlier trims kept of them,
+// brought up to date by those records, must still find last season's splits of the late
+// league and leave the rest.
+TEST_F(NewSeasonTrim, ALateLeaguesTrimFindsItsSeasonBehindThisYearsNewRecords)
+{
+    add(0, RECORD{3, 2008, 2, 2});
+    add(0, RECORD{3, 2009, 1, 2});
+    add(0, RECORD{3, 2009, 2, 2}); // last season's split of the late league
+    add(2, RECORD{3, 2009, 0, 2});
+    add(0, RECORD{7, 2009, 2, 2});
+    player.clear_game_logs(7); // an early league's trim: nothing of its 2010 season
+    expect_lists(0);
+    for (const int32_t split : {1, 2})
+        add(0, RECORD{1, 2010, split, 1}); // the spring games of the major league
+    add(1, RECORD{1, 2010, 1, 1});
+    season_line_clock().note_present_season_change(player.id);
+    trim_expected(3);
+    ASSERT_EQ(batting.size(), 5u); // the split goes, and the fielding line
+    player.clear_game_logs(3);
+    expect_lists(1);
+    // The next year the late league's 2010 season holds nothing of it.
+    ++season_of[3];
+    trim_expected(3);
+    player.clear_game_logs(3);
+    expect_lists(2);
+}
+
 TEST_F(NewSeasonTrim, EachTrimTakesWhatAWalkOfEveryRecordTakes)
 {
     std::mt19937 rng(1998);

@@ -572,6 +572,57 @@ TEST_F(StatisticsTotals, Queries)
     EXPECT_FALSE(player->has_played_for_league_this_season(MAJORS, false));
 }
 
+// The career questions find the one record that answers wherever it lies: first or last
+// of a list of several, alone, in the pitching list behind batting records that do not,
+// or beside empty slots.
+TEST_F(StatisticsTotals, CareerQuestionsFindTheAnsweringRecordAnywhere)
+{
+    struct CASE
+    {
+        const char* name;
+        int32_t place; // of the answering record among three others; -1 none
+        bool pitching; // the answering record is a pitching one
+        bool empty_slots;
+    };
+    const CASE cases[] = {
+        {"first of the batting list", 0, false, false}, {"last of the batting list", 3, false, false},
+        {"between others", 1, false, false},             {"first of the pitching list", 0, true, false},
+        {"last of the pitching list", 3, true, false},   {"beside empty slots", 0, false, true},
+        {"nowhere", -1, false, true},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        drop_lines();
+        // Three minor-league seasons with club 3 at level 4 around the one with club 2.
+        for (int32_t i = 0; i < 4; ++i)
+        {
+            const auto year = static_cast<int16_t>(2004 + i);
+            if (c.empty_slots)
+                (c.pitching ? player->yearly_pitching_records : player->yearly_batting_records).add(nullptr);
+            const bool answers = i == c.place;
+            const int32_t team = answers ? 2 : 3;
+            const int32_t league = answers ? MAJORS : MINORS;
+            const uint8_t level = answers ? 1 : 4;
+            if (c.pitching)
+            {
+                bat(year, 3, MINORS, 10, 1, 4);
+                pitch(year, team, league, 5, 1, level);
+            }
+            else
+                bat(year, team, league, 10, 1, level);
+        }
+        const bool found = c.place >= 0;
+        EXPECT_EQ(player->has_played_in_league(MAJORS), found);
+        EXPECT_EQ(player->has_stats_record_with_team(2), found);
+        EXPECT_EQ(player->has_major_league_record(), found);
+        EXPECT_EQ(player->has_played_at_level(1, 0), found);
+        EXPECT_EQ(player->has_played_at_level(1, 2004 + c.place), found);
+        EXPECT_TRUE(player->has_played_in_league(MINORS));
+        EXPECT_FALSE(player->has_played_at_level(1, 2003));
+    }
+}
+
 TEST_F(StatisticsTotals, ThisSeasonsClubMayBeKnownOnlyFromGameLines)
 {
     EXPECT_FALSE(player->has_played_for_team_in_year(1, 0));
