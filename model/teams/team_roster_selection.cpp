@@ -621,29 +621,39 @@ class BEST_KEYS
   public:
     explicit BEST_KEYS(size_t reach) : reach_(reach) { heap_.reserve(reach); }
     // Whether the key may still be among the best when all are seen: a key below the
-    // lowest kept now stays below the lowest at the end, which only rises.
+    // lowest kept now stays below the lowest at the end, which only rises. Most keys are
+    // turned away by the one test.
     bool see(int64_t key)
+    {
+        if (key < lowest_kept_)
+            return false;
+        take(key);
+        return true;
+    }
+    int64_t lowest() const { return heap_.front(); }
+
+  private:
+    void take(int64_t key)
     {
         if (heap_.size() < reach_)
         {
             heap_.push_back(key);
             std::push_heap(heap_.begin(), heap_.end(), std::greater<int64_t>());
-            return true;
         }
-        if (key > heap_.front())
+        else if (key > heap_.front())
         {
             std::pop_heap(heap_.begin(), heap_.end(), std::greater<int64_t>());
             heap_.back() = key;
             std::push_heap(heap_.begin(), heap_.end(), std::greater<int64_t>());
-            return true;
         }
-        return key == heap_.front(); // a player listed twice
+        // A key equal to the lowest kept (a player listed twice) is kept aside, not kept.
+        if (heap_.size() == reach_)
+            lowest_kept_ = heap_.front();
     }
-    int64_t lowest() const { return heap_.front(); }
 
-  private:
     size_t reach_;
     std::vector<int64_t> heap_;
+    int64_t lowest_kept_ = INT64_MIN; // until `reach` keys are kept, every key is taken
 };
 
 // narrow(pool, read_pool_keys(pool, rules), reach) in one walk of the pool, without the
