@@ -614,6 +614,132 @@ NARROWED narrow(const std::vector<PLAYER*>& pool, const POOL_KEYS& keys, size_t 
     }
     return narrowed;
 }
+
+// The lowest of the `reach` best keys seen so far, as lowest_of_best keeps it.
+class BEST_KEYS
+{
+  public:
+    explicit BEST_KEYS(size_t reach) : reach_(reach) { heap_.reserve(reach); }
+    // Whether the key may still be among the best when all are seen: a key below the
+    // lowest kept now stays below the lowest at the end, which only rises. Most keys are
+    // turned away by the one test.
+    bool see(int64_t key)
+    {
+        if (key < lowest_kept_)
+            return false;
+        take(key);
+        return true;
+    }
+    int64_t lowest() const { return heap_.front(); }
+
+  private:
+    void take(int64_t key)
+    {
+        if (heap_.size() < reach_)
+        {
+            heap_.push_back(key);
+            std::push_heap(heap_.begin(), heap_.end(), std::greater<int64_t>());
+        }
+        else if (key > heap_.front())
+        {
+            std::pop_heap(heap_.begin(), heap_.end(), std::greater<int64_t>());
+            heap_.back() = key;
+            std::push_heap(heap_.begin(), heap_.end(), std::greater<int64_t>());
+        }
+        // A key equal to the lowest kept (a player listed twice) is kept aside, not kept.
+        if (heap_.size() == reach_)
+            lowest_kept_ = heap_.front();
+    }
+
+    size_t reach_;
+    std::vector<int64_t> heap_;
+    int64_t lowest_kept_ = INT64_MIN; // until `reach` keys are kept, every key is taken
+};
+
+// narrow(pool, read_pool_keys(pool, rules), reach) in one walk of the pool, without the
+// keys of all its places: the places whose key may still be among the best of an order
+// (a few hundred of a pool of thousands), and the keepers, are kept aside as they come;
+// the others are left out for certain, and only their highest keys are kept.
+NARROWED read_narrowed(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules, size_t reach)
+{
+    struct PLACE
+    {
+        int64_t key[3];
+        uint32_t place;
+        int32_t id;
+        uint8_t keeper;
+    };
+    constexpr size_t AHEAD = 8;
+    const size_t n = pool.size();
+    const bool keepers = static_cast<bool>(rules.is_keeper);
+    BEST_KEYS best[3] = {BEST_KEYS(reach), BEST_KEYS(reach / 2), BEST_KEYS(reach / 2)};
+    std::vector<PLACE> kept_aside;
+    kept_aside.reserve(8 * reach);
+    NARROWED narrowed;
+    int64_t(&highest)[3] = narrowed.highest_left_out;
+    auto ask = [&pool, &rules, keepers](size_t i)
+    {
+        const PLAYER* p = pool[i];
+        __builtin_prefetch(&p->id);
+        __builtin_prefetch(&p->team_values);
+        if (rules.by_talent)
+            __builtin_prefetch(&p->values.offensive_value_talent);
+        if (keepers)
+            __builtin_prefetch(&p->injury_is_injured);
+    };
+    for (size_t i = 0; i < n && i < AHEAD; ++i)
+        ask(i);
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (i + AHEAD < n)
+            ask(i + AHEAD);
+        const PLAYER* p = pool[i];
+        const int32_t id = p->id;
+        const int64_t a = team_gm_lists::best_first_key(value_a(rules, p), id);
+        const int64_t b = team_gm_lists::best_first_key(value_b(rules, p), id);
+        const int64_t c = team_gm_lists::best_first_key(value_c(rules, p), id);
+        const uint8_t keeper = keepers && rules.is_keeper(p) ? 1 : 0;
+        // Every order sees every key.
+        const bool in_a = best[0].see(a);
+        const bool in_b = best[1].see(b);
+        const bool in_c = best[2].see(c);
+        if (in_a || in_b || in_c || keeper != 0)
+        {
+            kept_aside.push_back({{a, b, c}, static_cast<uint32_t>(i), id, keeper});
+            continue;
+        }
+        highest[0] = std::max(highest[0], a);
+        highest[1] = std::max(highest[1], b);
+        highest[2] = std::max(highest[2], c);
+    }
+    const int64_t lowest_in[3] = {best[0].lowest(), best[1].lowest(), best[2].lowest()};
+    const size_t room = 2 * reach + 32;
+    narrowed.pool.reserve(room);
+    narrowed.keys.ids.reserve(room);
+    for (std::vector<int64_t>& keys : narrowed.keys.keys)
+        keys.reserve(room);
+    for (const PLACE& place : kept_aside)
+    {
+        const int64_t a = place.key[0];
+        const int64_t b = place.key[1];
+        const int64_t c = place.key[2];
+        if (a >= lowest_in[0] || b >= lowest_in[1] || c >= lowest_in[2] || place.keeper != 0)
+        {
+            narrowed.pool.push_back(pool[place.place]);
+            narrowed.keys.ids.push_back(place.id);
+            narrowed.keys.keys[0].push_back(a);
+            narrowed.keys.keys[1].push_back(b);
+            narrowed.keys.keys[2].push_back(c);
+            if (keepers)
+                narrowed.keys.keepers.push_back(place.keeper);
+            continue;
+        }
+        highest[0] = std::max(highest[0], a);
+        highest[1] = std::max(highest[1], b);
+        highest[2] = std::max(highest[2], c);
+    }
+    return narrowed;
+}
 } // namespace team_roster_selection_impl
 
 // A pool as large as a whole free-agent list is mostly players no pass reaches: every
@@ -627,8 +753,21 @@ std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
     using namespace team_roster_selection_impl;
     constexpr size_t FIRST_REACH = 48;
     constexpr size_t WIDER = 4;
+    // Most selections of a large pool end within its first reach: the keys of all its
+    // places are read only when one does not.
+    if (WIDER * FIRST_REACH <= pool.size())
+    {
+        NARROWED narrowed = read_narrowed(pool, rules, FIRST_REACH);
+        SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
+        std::vector<PLAYER*> chosen = selection.run();
+        if (selection.stopped_above(narrowed.highest_left_out))
+        {
+            ++counts.narrowed;
+            return chosen;
+        }
+    }
     POOL_KEYS keys = read_pool_keys(pool, rules);
-    for (size_t reach = FIRST_REACH; WIDER * reach <= pool.size(); reach *= WIDER)
+    for (size_t reach = WIDER * FIRST_REACH; WIDER * reach <= pool.size(); reach *= WIDER)
     {
         NARROWED narrowed = narrow(pool, keys, reach);
         SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));

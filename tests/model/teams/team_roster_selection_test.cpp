@@ -418,6 +418,31 @@ TEST(TeamRosterSelectionTest, LargePoolsGiveThePlainPassesRosterFromTheirBestPar
 
 namespace
 {
+// A large pool listed best first: only the first players of each order are ever among
+// its best when they come, and a later catcher with no key among the best is left out
+// of the best part. A catcher there by his pitching value, with a worse overall value
+// than the one left out, is taken by the fielders' pass over the best part and it ends
+// just after him: only the left-out catcher's overall value, higher than where that pass
+// ended, shows that the whole pool must be selected, which takes him.
+TEST(TeamRosterSelectionTest, LargePoolListedBestFirstTakesTheCatcherLeftOutOfItsBestPart)
+{
+    POOL_OF_PLAYERS players;
+    PLAYER* in_best_part = players.add(1, 2, 10, 1000, 0);
+    players.add(2, 4, 1, 0, 1000); // in by his offence, after the catcher by overall value
+    for (int32_t i = 0; i < 60; ++i)
+        players.add(100 + i, 3 + i % 7, 500 - i, 500 - i, 500 - i);
+    for (int32_t i = 0; i < 150; ++i)
+        players.add(1000 + i, 3 + i % 7, 0, 0, 0);
+    PLAYER* left_out = players.add(5000, 2, 20, 0, 0);
+    ROSTER_SELECTION_RULES rules = fill_only(3);
+    rules.shape.at_position[2] = 1;
+    const std::vector<PLAYER*> chosen = select_simulated_roster(players.pool, rules);
+    EXPECT_EQ(ids_of(chosen), ids_of(plain_selection(players.pool, rules)));
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(chosen.front(), left_out);
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), in_best_part), 0);
+}
+
 // A player listed twice in a pool (a club's own player who is also on a list it merges)
 // is one player to the passes: taken by one, his other listing is passed over by the
 // later ones, as the plain passes do. Whatever range the ids lie in: next to each other,
