@@ -183,11 +183,13 @@ struct CAREER_KEEPING
 
 CAREER_KEEPING kept_careers;
 
-// A pass opens: a kept entry holds only in the game and under the record lists'
-// generations it was made in, which the pass itself never moves.
+// A pass opens: a kept entry holds only in the game and under the record lists' order
+// generation it was made in, which the pass itself never moves. Another man's lists let
+// go (every retired man's at a save) leave it standing: his own are a change of his on
+// the clock the entry is checked against.
 void note_career_pass()
 {
-    const PAST_LINES_GENERATIONS now = get_past_lines_generations();
+    const PAST_LINES_GENERATIONS now = get_past_lines_order_generations();
     kept_careers.batting.hold_to(now);
     kept_careers.pitching.hold_to(now);
 }
@@ -491,14 +493,15 @@ AWARD_KEEPING& award_keeping()
     return kept_awards;
 }
 
-// A pass opens: a kept entry holds only in the game and under the record lists'
-// generations it was made in, which the pass itself never moves. An award counts in the
+// A pass opens: a kept entry holds only in the game and under the record lists' order
+// generation it was made in, which the pass itself never moves (his own lists let go are
+// a change of his layout on the clock, as for the career counts). An award counts in the
 // nation by its league's level, found by id among the world's leagues; when any of them
 // came, went or changed level since the last pass, no kept national bonus holds.
 void note_award_pass()
 {
     AWARD_KEEPING& keeping = award_keeping();
-    keeping.kept.hold_to(get_past_lines_generations());
+    keeping.kept.hold_to(get_past_lines_order_generations());
     std::vector<uint64_t> inputs;
     const WORLD* world = db != nullptr ? db->world : nullptr;
     inputs.push_back(reinterpret_cast<uintptr_t>(world));

@@ -769,6 +769,36 @@ TEST_F(PopularityTest, TheWeeklyPassKeepsCareerCountsUntilHisLinesChange)
 
 namespace league_players_test
 {
+// Another man's lists let go between two passes (a save hands back every retired man's)
+// leave the star's kept career counts and award bonuses standing; his own let go and read
+// again are counted anew.
+TEST_F(PopularityTest, AnotherMansListsLetGoLeaveTheKeptCareerAndAwardsStanding)
+{
+    player->mlb_service_days = 100;
+    for (int16_t year = YEAR - 10; year < YEAR; ++year)
+        add_batting(player, LEAGUE_ID, 0, year, 1, 100)->h = 299;
+    add_award(6, LEAGUE_ID);
+    add_award(9, LEAGUE_ID);
+    PLAYER* other = add_player("Other", LEAGUE_ID);
+    add_batting(other, LEAGUE_ID, 0, YEAR - 1, 1, 100);
+    season_line_clock().note_change(player->id);
+    league->update_all_player_popularity();
+    const POPULARITY_CAREER_COUNTS careers = get_popularity_career_counts();
+    const POPULARITY_AWARD_COUNTS awards = get_popularity_award_counts();
+    const int32_t national = player->national_pop;
+
+    other->free_stats_records();
+    league->update_all_player_popularity();
+    EXPECT_EQ(get_popularity_career_counts().counted, careers.counted + 1); // the other man alone
+    EXPECT_GT(get_popularity_career_counts().reused, careers.reused);
+    EXPECT_EQ(get_popularity_award_counts().walked, awards.walked);
+    EXPECT_GT(get_popularity_award_counts().reused, awards.reused);
+    EXPECT_EQ(player->national_pop, national);
+}
+} // namespace league_players_test
+
+namespace league_players_test
+{
 // A pitcher's use of this season is kept with his career counts for his class: ten seasons
 // starting, this one closing (10 games, 5 saves, national 1 as above); ten starts of it
 // told between two passes class him a starter again (national 0).
