@@ -641,13 +641,19 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         // selection made again: a player the selection does not take changes nothing it
         // does, so the pool of those who passed gives the same roster as the pool of all
         // who would have. Every test only reads, so asked later it answers the same.
+        // The list runs from the most valuable down, and the selection takes from the
+        // top: the first places of a roster's size are tested at once all the same, or
+        // the men the terms turn away (the best, short of money) would be taken and the
+        // selection made again nearly every time.
         if (!affiliate)
             untested.emplace();
+        int32_t listed_before = 0;
         for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
         {
+            const bool near_top = listed_before++ < size;
             if (!player->free_agent || player->injury_left > 30 || pooled.holds(player))
                 continue;
-            if (untested && judged_as_own(*player))
+            if (untested && !near_top && judged_as_own(*player))
             {
                 untested->add(player);
                 pooled.add(player);

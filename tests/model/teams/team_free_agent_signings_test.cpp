@@ -12,6 +12,7 @@
 #include "model/generation/rating_generation.h"
 #include "model/players/contract_offer.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_keep_shares.h"
 #include "model/teams/team_opening_day_roster.h"
 #include "model/teams/team_signing_need.h"
 #include "model/world/city.h"
@@ -401,6 +402,14 @@ TEST_F(FreeAgentSigningsTest, ANeedyHoldsEveryFreeAgentToTheTermsWhateverHisJudg
         PLAYER* foreigner = add_free_agent(4);
         foreigner->values.overall_value = 10;
         const std::vector<PLAYER*> barred = {star, grudge, foreigner};
+        // Ahead of them on the list, a roster's worth of better men out for the season.
+        std::vector<PLAYER*> injured;
+        for (int32_t i = 0; i < team_keep_shares::planned_roster_size(major); ++i)
+        {
+            injured.push_back(add_free_agent(3));
+            injured.back()->values.overall_value = 300;
+            injured.back()->injury_left = 100;
+        }
         for (PLAYER* player : {fit, star, grudge, foreigner})
         {
             player->nation_id = player == foreigner ? 2 : 1;
@@ -417,7 +426,7 @@ TEST_F(FreeAgentSigningsTest, ANeedyHoldsEveryFreeAgentToTheTermsWhateverHisJudg
         ASSERT_TRUE(grudge->refuses_offers_from(rival->team_id));
         ASSERT_FALSE(major->is_player_allowed(foreigner->id, rival->team_id, true));
         major->get_eligible_free_agents(nullptr);
-        ASSERT_EQ(major->free_agents.count, 4);
+        ASSERT_EQ(major->free_agents.count, static_cast<int32_t>(4 + injured.size()));
         std::vector<PLAYER_VALUES> judged_before;
         for (const PLAYER* player : barred)
             judged_before.push_back(player->team_values);
@@ -433,6 +442,8 @@ TEST_F(FreeAgentSigningsTest, ANeedyHoldsEveryFreeAgentToTheTermsWhateverHisJudg
         // The next case's club has its own players and the next case's free agents only.
         rival->remove_player_from_organization(fit, true, false);
         for (PLAYER* gone : {fit, star, grudge, foreigner})
+            gone->free_agent = 0;
+        for (PLAYER* gone : injured)
             gone->free_agent = 0;
     }
 }
