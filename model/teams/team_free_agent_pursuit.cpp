@@ -4,6 +4,8 @@
 // active roster that pool allows is simulated, and the free agents who made it are signed
 // or made offers.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -316,6 +318,35 @@ ROSTER_SELECTION_RULES selection_rules(const TEAM* team, const LEAGUE* own, cons
     selection.foreigner_rule_in_fill = false;
     return selection;
 }
+// The full pass's tests of a free agent that read beyond his own record: whether the
+// league lets him join the club, the minor league terms where only those are offered, and
+// a grudge (which in the season walks his records), in that order.
+struct CANDIDATE_TERMS
+{
+    const LEAGUE* league;
+    int32_t team_id;
+    int32_t organization_id;
+    bool minor_deal_only;
+};
+
+bool meets_candidate_terms(PLAYER* player, const CANDIDATE_TERMS& terms)
+{
+    return terms.league->is_player_allowed(player->id, terms.team_id, true) &&
+           (!terms.minor_deal_only || player->would_accept_minor_league_contract(terms.organization_id, true)) &&
+           !player->refuses_offers_from(terms.team_id);
+}
+
+// Whether copying his own values over his judged ones would leave every byte as it is.
+bool judged_as_own(const PLAYER& player)
+{
+    // The values up to extra_value lie side by side, the season's performance after them.
+    static_assert(offsetof(PLAYER_VALUES, extra_value) == 31 * sizeof(int16_t));
+    constexpr size_t WHOLE_VALUES = offsetof(PLAYER_VALUES, extra_value) + sizeof(int16_t);
+    return std::memcmp(&player.team_values, &player.values, WHOLE_VALUES) == 0 &&
+           std::memcmp(&player.team_values.season_performance, &player.values.season_performance,
+                       sizeof(double)) == 0;
+}
+
 // The club's open offer that it chose not to make leaves his list: kept there beside the
 // offer he already answered, it would make two offers of one club, and a save read back
 // keeps only the later of those, so the reopened game would differ from the one saved.
@@ -388,6 +419,9 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
     POOL pooled;
     std::vector<PLAYER*>& pool = pooled.players;
     ROSTER_SELECTION_RULES selection;
+    // The free agents pooled with their terms not yet tested, and the terms they need.
+    std::optional<POOL> untested;
+    CANDIDATE_TERMS terms{};
     for (int32_t evaluation = 0;; ++evaluation)
     {
         // The season window.
@@ -599,14 +633,33 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         // An affiliate signs only on minor league terms; its organisation too while its
         // money runs short.
         const bool minor_deal_only = affiliate || !(money > finances.budget / 20);
+        terms = CANDIDATE_TERMS{own, team_id, organization_id, minor_deal_only};
+        // Most of the list never makes the roster the selection below simulates, and the
+        // terms cost more than the rest: an organisation's free agent whose judged values
+        // are already his own (as the pool wants them) joins the pool untested, and only
+        // those of them the selection takes are tested. One who fails is left out and the
+        // selection made again: a player the selection does not take changes nothing it
+        // does, so the pool of those who passed gives the same roster as the pool of all
+        // who would have. Every test only reads, so asked later it answers the same.
+        // The list runs from the most valuable down, and the selection takes from the
+        // top: the first places of a roster's size are tested at once all the same, or
+        // the men the terms turn away (the best, short of money) would be taken and the
+        // selection made again nearly every time.
+        if (!affiliate)
+            untested.emplace();
+        int32_t listed_before = 0;
         for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
         {
-            // The tests only read: the terms before the grudge, which in the season walks
-            // the player's records, and the terms only where they decide.
-            if (!player->free_agent || player->injury_left > 30 || pooled.holds(player) ||
-                !own->is_player_allowed(player->id, team_id, true) ||
-                (minor_deal_only && !player->would_accept_minor_league_contract(organization_id, true)) ||
-                player->refuses_offers_from(team_id))
+            const bool near_top = listed_before++ < size;
+            if (!player->free_agent || player->injury_left > 30 || pooled.holds(player))
+                continue;
+            if (untested && !near_top && judged_as_own(*player))
+            {
+                untested->add(player);
+                pooled.add(player);
+                continue;
+            }
+            if (!meets_candidate_terms(player, terms))
                 continue;
             player->team_values = player->values;
             if (affiliate &&
@@ -639,6 +692,29 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
     }
 
     std::vector<PLAYER*> chosen = select_simulated_roster(pool, selection);
+    if (untested)
+    {
+        std::vector<const PLAYER*> tested;
+        for (;;)
+        {
+            std::vector<const PLAYER*> failed;
+            for (PLAYER* player : chosen)
+                if (untested->holds(player) &&
+                    std::find(tested.begin(), tested.end(), player) == tested.end())
+                {
+                    tested.push_back(player);
+                    if (!meets_candidate_terms(player, terms))
+                        failed.push_back(player);
+                }
+            if (failed.empty())
+                break;
+            pool.erase(std::remove_if(pool.begin(), pool.end(),
+                                      [&failed](const PLAYER* p)
+                                      { return std::find(failed.begin(), failed.end(), p) != failed.end(); }),
+                       pool.end());
+            chosen = select_simulated_roster(pool, selection);
+        }
+    }
     if (affiliate && own->rules_active_roster_limit != 0)
     {
         // The club's own players stay; free agents only within the league's limit.

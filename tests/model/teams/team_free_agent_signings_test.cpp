@@ -12,6 +12,7 @@
 #include "model/generation/rating_generation.h"
 #include "model/players/contract_offer.h"
 #include "model/teams/team_gm_hooks.h"
+#include "model/teams/team_keep_shares.h"
 #include "model/teams/team_opening_day_roster.h"
 #include "model/teams/team_signing_need.h"
 #include "model/world/city.h"
@@ -357,6 +358,93 @@ TEST_F(FreeAgentSigningsTest, ANeedySignsOnlyOnTermsItCanOfferAndNoneWithAGrudge
         for (PLAYER* signed_one : {cheap, star})
             if (signed_one->team_id == rival->team_id)
                 rival->remove_player_from_organization(signed_one, true, false);
+    }
+}
+
+// The terms hold whatever a free agent's judged values hold: his own values (as a walk
+// of another club leaves them) or another pass's figures. Short of money, a club in need
+// signs the one who takes minor league terms, and neither one with a grudge, one too good
+// for those terms nor one the league's rules keep from the club; the judged values of
+// those it passed over stay as they were.
+TEST_F(FreeAgentSigningsTest, ANeedyHoldsEveryFreeAgentToTheTermsWhateverHisJudgedValues)
+{
+    struct CASE
+    {
+        const char* name;
+        bool judged_as_own;
+    } const cases[] = {
+        {"judged as his own", true},
+        {"judged by another pass", false},
+    };
+    LEAGUE* major = league(1);
+    major->rules_financials = false;
+    // Natives of the club's own nation only.
+    major->rules_foreigner_limit = -1;
+    major->rules_foreigner_limit_by_team = 1;
+    rival->nation_id = 1;
+    for (int16_t& level : major->position_value_avg)
+        level = 100;
+    rival->finances.budget = 400000000; // short of money: minor league terms only
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PLAYER* fit = add_free_agent(2);
+        fit->values.overall_value = 10;
+        PLAYER* star = add_free_agent(6);
+        star->values.overall_value = 200;
+        PLAYER* grudge = add_free_agent(8);
+        grudge->values.overall_value = 10;
+        CONTRACT_OFFER* refused = grudge->get_or_create_offer(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT);
+        ASSERT_NE(refused, nullptr);
+        refused->submitted = 1;
+        refused->answered = 1;
+        refused->reply_code = 8;
+        PLAYER* foreigner = add_free_agent(4);
+        foreigner->values.overall_value = 10;
+        const std::vector<PLAYER*> barred = {star, grudge, foreigner};
+        // Ahead of them on the list, a roster's worth of better men out for the season.
+        std::vector<PLAYER*> injured;
+        for (int32_t i = 0; i < team_keep_shares::planned_roster_size(major); ++i)
+        {
+            injured.push_back(add_free_agent(3));
+            injured.back()->values.overall_value = 300;
+            injured.back()->injury_left = 100;
+        }
+        for (PLAYER* player : {fit, star, grudge, foreigner})
+        {
+            player->nation_id = player == foreigner ? 2 : 1;
+            player->team_values = player->values;
+            if (!c.judged_as_own)
+            {
+                player->team_values.overall_value = -1;
+                player->team_values.offensive_value = -1;
+                player->team_values.pitching_value = -1;
+            }
+        }
+        ASSERT_TRUE(fit->would_accept_minor_league_contract(rival->team_id, true));
+        ASSERT_FALSE(star->would_accept_minor_league_contract(rival->team_id, true));
+        ASSERT_TRUE(grudge->refuses_offers_from(rival->team_id));
+        ASSERT_FALSE(major->is_player_allowed(foreigner->id, rival->team_id, true));
+        major->get_eligible_free_agents(nullptr);
+        ASSERT_EQ(major->free_agents.count, static_cast<int32_t>(4 + injured.size()));
+        std::vector<PLAYER_VALUES> judged_before;
+        for (const PLAYER* player : barred)
+            judged_before.push_back(player->team_values);
+
+        EXPECT_TRUE(rival->sign_needed_free_agents());
+        EXPECT_EQ(fit->team_id, rival->team_id);
+        for (size_t i = 0; i < barred.size(); ++i)
+        {
+            EXPECT_TRUE(barred[i]->free_agent) << barred[i]->id;
+            EXPECT_EQ(barred[i]->team_values.overall_value, judged_before[i].overall_value) << barred[i]->id;
+            EXPECT_EQ(barred[i]->team_values.offensive_value, judged_before[i].offensive_value) << barred[i]->id;
+        }
+        // The next case's club has its own players and the next case's free agents only.
+        rival->remove_player_from_organization(fit, true, false);
+        for (PLAYER* gone : {fit, star, grudge, foreigner})
+            gone->free_agent = 0;
+        for (PLAYER* gone : injured)
+            gone->free_agent = 0;
     }
 }
 
