@@ -42,6 +42,17 @@ struct POOL_KEYS
     std::vector<uint8_t> keepers;
 };
 
+// The fields of a pool's player its keys are read from, asked for ahead of the walk.
+void ask_for_keys(const PLAYER* p, const ROSTER_SELECTION_RULES& rules, bool keepers)
+{
+    __builtin_prefetch(&p->id);
+    __builtin_prefetch(&p->team_values);
+    if (rules.by_talent)
+        __builtin_prefetch(&p->values.offensive_value_talent);
+    if (keepers)
+        __builtin_prefetch(&p->injury_is_injured);
+}
+
 POOL_KEYS read_pool_keys(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
 {
     constexpr size_t AHEAD = 8;
@@ -52,16 +63,7 @@ POOL_KEYS read_pool_keys(const std::vector<PLAYER*>& pool, const ROSTER_SELECTIO
         keys.resize(n);
     const bool keepers = static_cast<bool>(rules.is_keeper);
     read.keepers.assign(keepers ? n : 0, 0);
-    auto ask = [&pool, &rules, keepers](size_t i)
-    {
-        const PLAYER* p = pool[i];
-        __builtin_prefetch(&p->id);
-        __builtin_prefetch(&p->team_values);
-        if (rules.by_talent)
-            __builtin_prefetch(&p->values.offensive_value_talent);
-        if (keepers)
-            __builtin_prefetch(&p->injury_is_injured);
-    };
+    auto ask = [&pool, &rules, keepers](size_t i) { ask_for_keys(pool[i], rules, keepers); };
     for (size_t i = 0; i < n && i < AHEAD; ++i)
         ask(i);
     for (size_t i = 0; i < n; ++i)
@@ -677,16 +679,7 @@ NARROWED read_narrowed(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_
     kept_aside.reserve(8 * reach);
     NARROWED narrowed;
     int64_t(&highest)[3] = narrowed.highest_left_out;
-    auto ask = [&pool, &rules, keepers](size_t i)
-    {
-        const PLAYER* p = pool[i];
-        __builtin_prefetch(&p->id);
-        __builtin_prefetch(&p->team_values);
-        if (rules.by_talent)
-            __builtin_prefetch(&p->values.offensive_value_talent);
-        if (keepers)
-            __builtin_prefetch(&p->injury_is_injured);
-    };
+    auto ask = [&pool, &rules, keepers](size_t i) { ask_for_keys(pool[i], rules, keepers); };
     for (size_t i = 0; i < n && i < AHEAD; ++i)
         ask(i);
     for (size_t i = 0; i < n; ++i)

@@ -26,6 +26,18 @@ namespace
 {
 using organization_fixture::OrganizationTest;
 
+// The man turned the club's offer down with a grudge: he refuses every offer of it.
+bool hold_grudge(PLAYER* player, int32_t team_id)
+{
+    CONTRACT_OFFER* refused = player->get_or_create_offer(team_id, CONTRACT_OFFER_NEW_CONTRACT);
+    if (refused == nullptr)
+        return false;
+    refused->submitted = 1;
+    refused->answered = 1;
+    refused->reply_code = 8;
+    return true;
+}
+
 class RECORDING_GM_HOOKS final : public TEAM_GM_HOOKS
 {
   public:
@@ -341,11 +353,7 @@ TEST_F(FreeAgentSigningsTest, ANeedySignsOnlyOnTermsItCanOfferAndNoneWithAGrudge
         star->values.overall_value = 200;
         PLAYER* grudge = add_free_agent(8);
         grudge->values.overall_value = 10;
-        CONTRACT_OFFER* refused = grudge->get_or_create_offer(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT);
-        ASSERT_NE(refused, nullptr);
-        refused->submitted = 1;
-        refused->answered = 1;
-        refused->reply_code = 8;
+        ASSERT_TRUE(hold_grudge(grudge, rival->team_id));
         ASSERT_TRUE(grudge->refuses_offers_from(rival->team_id));
         ASSERT_TRUE(cheap->would_accept_minor_league_contract(rival->team_id, true));
         ASSERT_FALSE(star->would_accept_minor_league_contract(rival->team_id, true));
@@ -394,11 +402,7 @@ TEST_F(FreeAgentSigningsTest, ANeedyHoldsEveryFreeAgentToTheTermsWhateverHisJudg
         star->values.overall_value = 200;
         PLAYER* grudge = add_free_agent(8);
         grudge->values.overall_value = 10;
-        CONTRACT_OFFER* refused = grudge->get_or_create_offer(rival->team_id, CONTRACT_OFFER_NEW_CONTRACT);
-        ASSERT_NE(refused, nullptr);
-        refused->submitted = 1;
-        refused->answered = 1;
-        refused->reply_code = 8;
+        ASSERT_TRUE(hold_grudge(grudge, rival->team_id));
         PLAYER* foreigner = add_free_agent(4);
         foreigner->values.overall_value = 10;
         const std::vector<PLAYER*> barred = {star, grudge, foreigner};
