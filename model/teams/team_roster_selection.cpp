@@ -553,71 +553,36 @@ struct NARROWED
     std::vector<PLAYER*> pool;
     POOL_KEYS keys;
     int64_t highest_left_out[3] = {INT64_MIN, INT64_MIN, INT64_MIN};
+
+    void reserve(size_t room)
+    {
+        pool.reserve(room);
+        keys.ids.reserve(room);
+        for (std::vector<int64_t>& kept : keys.keys)
+            kept.reserve(room);
+    }
+    // A place whose key reaches the lowest of its order's best, or a keeper, goes into
+    // the narrowed pool; another only counts among the highest keys left out.
+    void sort_in(PLAYER* player, int32_t id, const int64_t (&key)[3], uint8_t keeper, bool keepers,
+                 const int64_t (&lowest_in)[3])
+    {
+        if (key[0] >= lowest_in[0] || key[1] >= lowest_in[1] || key[2] >= lowest_in[2] || keeper != 0)
+        {
+            pool.push_back(player);
+            keys.ids.push_back(id);
+            for (int order = 0; order < 3; ++order)
+                keys.keys[order].push_back(key[order]);
+            if (keepers)
+                keys.keepers.push_back(keeper);
+            return;
+        }
+        for (int order = 0; order < 3; ++order)
+            highest_left_out[order] = std::max(highest_left_out[order], key[order]);
+    }
 };
 
-// The lowest of the `reach` best keys (all distinct but for a player listed twice), kept
-// as the top of a small heap of the best seen: most keys are turned away by one test.
-int64_t lowest_of_best(const std::vector<int64_t>& keys, size_t reach, std::vector<int64_t>& heap)
-{
-    heap.clear();
-    for (const int64_t key : keys)
-    {
-        if (heap.size() < reach)
-        {
-            heap.push_back(key);
-            std::push_heap(heap.begin(), heap.end(), std::greater<int64_t>());
-        }
-        else if (key > heap.front())
-        {
-            std::pop_heap(heap.begin(), heap.end(), std::greater<int64_t>());
-            heap.back() = key;
-            std::push_heap(heap.begin(), heap.end(), std::greater<int64_t>());
-        }
-    }
-    return heap.front();
-}
-
-// By overall value the passes reach furthest (rotation, fielders, bench and fill walk
-// it); by pitching and offensive value only the bullpen and the designated hitters.
-NARROWED narrow(const std::vector<PLAYER*>& pool, const POOL_KEYS& keys, size_t reach)
-{
-    const size_t n = pool.size();
-    std::vector<int64_t> heap;
-    heap.reserve(reach);
-    const int64_t lowest_in[3] = {lowest_of_best(keys.keys[0], reach, heap),
-                                  lowest_of_best(keys.keys[1], reach / 2, heap),
-                                  lowest_of_best(keys.keys[2], reach / 2, heap)};
-    NARROWED narrowed;
-    const bool keepers = !keys.keepers.empty();
-    const size_t room = 2 * reach + 32;
-    narrowed.pool.reserve(room);
-    narrowed.keys.ids.reserve(room);
-    for (std::vector<int64_t>& kept : narrowed.keys.keys)
-        kept.reserve(room);
-    for (size_t i = 0; i < n; ++i)
-    {
-        const int64_t a = keys.keys[0][i];
-        const int64_t b = keys.keys[1][i];
-        const int64_t c = keys.keys[2][i];
-        if (a >= lowest_in[0] || b >= lowest_in[1] || c >= lowest_in[2] || (keepers && keys.keepers[i] != 0))
-        {
-            narrowed.pool.push_back(pool[i]);
-            narrowed.keys.ids.push_back(keys.ids[i]);
-            narrowed.keys.keys[0].push_back(a);
-            narrowed.keys.keys[1].push_back(b);
-            narrowed.keys.keys[2].push_back(c);
-            if (keepers)
-                narrowed.keys.keepers.push_back(keys.keepers[i]);
-            continue;
-        }
-        narrowed.highest_left_out[0] = std::max(narrowed.highest_left_out[0], a);
-        narrowed.highest_left_out[1] = std::max(narrowed.highest_left_out[1], b);
-        narrowed.highest_left_out[2] = std::max(narrowed.highest_left_out[2], c);
-    }
-    return narrowed;
-}
-
-// The lowest of the `reach` best keys seen so far, as lowest_of_best keeps it.
+// The lowest of the `reach` best keys seen so far (all distinct but for a player listed
+// twice), kept as the top of a small heap of the best seen.
 class BEST_KEYS
 {
   public:
@@ -657,6 +622,33 @@ class BEST_KEYS
     std::vector<int64_t> heap_;
     int64_t lowest_kept_ = INT64_MIN; // until `reach` keys are kept, every key is taken
 };
+
+int64_t lowest_of_best(const std::vector<int64_t>& keys, size_t reach)
+{
+    BEST_KEYS best(reach);
+    for (const int64_t key : keys)
+        best.see(key);
+    return best.lowest();
+}
+
+// By overall value the passes reach furthest (rotation, fielders, bench and fill walk
+// it); by pitching and offensive value only the bullpen and the designated hitters.
+NARROWED narrow(const std::vector<PLAYER*>& pool, const POOL_KEYS& keys, size_t reach)
+{
+    const size_t n = pool.size();
+    const int64_t lowest_in[3] = {lowest_of_best(keys.keys[0], reach), lowest_of_best(keys.keys[1], reach / 2),
+                                  lowest_of_best(keys.keys[2], reach / 2)};
+    NARROWED narrowed;
+    const bool keepers = !keys.keepers.empty();
+    narrowed.reserve(2 * reach + 32);
+    for (size_t i = 0; i < n; ++i)
+    {
+        const int64_t key[3] = {keys.keys[0][i], keys.keys[1][i], keys.keys[2][i]};
+        narrowed.sort_in(pool[i], keys.ids[i], key, keepers ? keys.keepers[i] : 0, keepers, lowest_in);
+    }
+    return narrowed;
+}
+
 
 // narrow(pool, read_pool_keys(pool, rules), reach) in one walk of the pool, without the
 // keys of all its places: the places whose key may still be among the best of an order
@@ -706,31 +698,9 @@ NARROWED read_narrowed(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_
         highest[2] = std::max(highest[2], c);
     }
     const int64_t lowest_in[3] = {best[0].lowest(), best[1].lowest(), best[2].lowest()};
-    const size_t room = 2 * reach + 32;
-    narrowed.pool.reserve(room);
-    narrowed.keys.ids.reserve(room);
-    for (std::vector<int64_t>& keys : narrowed.keys.keys)
-        keys.reserve(room);
+    narrowed.reserve(2 * reach + 32);
     for (const PLACE& place : kept_aside)
-    {
-        const int64_t a = place.key[0];
-        const int64_t b = place.key[1];
-        const int64_t c = place.key[2];
-        if (a >= lowest_in[0] || b >= lowest_in[1] || c >= lowest_in[2] || place.keeper != 0)
-        {
-            narrowed.pool.push_back(pool[place.place]);
-            narrowed.keys.ids.push_back(place.id);
-            narrowed.keys.keys[0].push_back(a);
-            narrowed.keys.keys[1].push_back(b);
-            narrowed.keys.keys[2].push_back(c);
-            if (keepers)
-                narrowed.keys.keepers.push_back(place.keeper);
-            continue;
-        }
-        highest[0] = std::max(highest[0], a);
-        highest[1] = std::max(highest[1], b);
-        highest[2] = std::max(highest[2], c);
-    }
+        narrowed.sort_in(pool[place.place], place.id, place.key, place.keeper, keepers, lowest_in);
     return narrowed;
 }
 } // namespace team_roster_selection_impl
