@@ -53,9 +53,30 @@ void ask_for_keys(const PLAYER* p, const ROSTER_SELECTION_RULES& rules, bool kee
         __builtin_prefetch(&p->injury_is_injured);
 }
 
-POOL_KEYS read_pool_keys(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
+// Each place of the pool with its id, its three keys and whether it is a keeper, the
+// players' fields asked for a few places ahead of the walk.
+template <typename SEE>
+void walk_pool_keys(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules, bool keepers, SEE see)
 {
     constexpr size_t AHEAD = 8;
+    const size_t n = pool.size();
+    for (size_t i = 0; i < n && i < AHEAD; ++i)
+        ask_for_keys(pool[i], rules, keepers);
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (i + AHEAD < n)
+            ask_for_keys(pool[i + AHEAD], rules, keepers);
+        const PLAYER* p = pool[i];
+        const int32_t id = p->id;
+        const int64_t key[3] = {team_gm_lists::best_first_key(value_a(rules, p), id),
+                                team_gm_lists::best_first_key(value_b(rules, p), id),
+                                team_gm_lists::best_first_key(value_c(rules, p), id)};
+        see(i, id, key, static_cast<uint8_t>(keepers && rules.is_keeper(p) ? 1 : 0));
+    }
+}
+
+POOL_KEYS read_pool_keys(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules)
+{
     const size_t n = pool.size();
     POOL_KEYS read;
     read.ids.resize(n);
@@ -63,22 +84,15 @@ POOL_KEYS read_pool_keys(const std::vector<PLAYER*>& pool, const ROSTER_SELECTIO
         keys.resize(n);
     const bool keepers = static_cast<bool>(rules.is_keeper);
     read.keepers.assign(keepers ? n : 0, 0);
-    auto ask = [&pool, &rules, keepers](size_t i) { ask_for_keys(pool[i], rules, keepers); };
-    for (size_t i = 0; i < n && i < AHEAD; ++i)
-        ask(i);
-    for (size_t i = 0; i < n; ++i)
-    {
-        if (i + AHEAD < n)
-            ask(i + AHEAD);
-        const PLAYER* p = pool[i];
-        const int32_t id = p->id;
-        read.ids[i] = id;
-        read.keys[0][i] = team_gm_lists::best_first_key(value_a(rules, p), id);
-        read.keys[1][i] = team_gm_lists::best_first_key(value_b(rules, p), id);
-        read.keys[2][i] = team_gm_lists::best_first_key(value_c(rules, p), id);
-        if (keepers)
-            read.keepers[i] = rules.is_keeper(p) ? 1 : 0;
-    }
+    walk_pool_keys(pool, rules, keepers,
+                   [&read, keepers](size_t i, int32_t id, const int64_t (&key)[3], uint8_t keeper)
+                   {
+                       read.ids[i] = id;
+                       for (int order = 0; order < 3; ++order)
+                           read.keys[order][i] = key[order];
+                       if (keepers)
+                           read.keepers[i] = keeper;
+                   });
     return read;
 }
 
@@ -663,40 +677,26 @@ NARROWED read_narrowed(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_
         int32_t id;
         uint8_t keeper;
     };
-    constexpr size_t AHEAD = 8;
-    const size_t n = pool.size();
     const bool keepers = static_cast<bool>(rules.is_keeper);
     BEST_KEYS best[3] = {BEST_KEYS(reach), BEST_KEYS(reach / 2), BEST_KEYS(reach / 2)};
     std::vector<PLACE> kept_aside;
     kept_aside.reserve(8 * reach);
     NARROWED narrowed;
-    int64_t(&highest)[3] = narrowed.highest_left_out;
-    auto ask = [&pool, &rules, keepers](size_t i) { ask_for_keys(pool[i], rules, keepers); };
-    for (size_t i = 0; i < n && i < AHEAD; ++i)
-        ask(i);
-    for (size_t i = 0; i < n; ++i)
-    {
-        if (i + AHEAD < n)
-            ask(i + AHEAD);
-        const PLAYER* p = pool[i];
-        const int32_t id = p->id;
-        const int64_t a = team_gm_lists::best_first_key(value_a(rules, p), id);
-        const int64_t b = team_gm_lists::best_first_key(value_b(rules, p), id);
-        const int64_t c = team_gm_lists::best_first_key(value_c(rules, p), id);
-        const uint8_t keeper = keepers && rules.is_keeper(p) ? 1 : 0;
-        // Every order sees every key.
-        const bool in_a = best[0].see(a);
-        const bool in_b = best[1].see(b);
-        const bool in_c = best[2].see(c);
-        if (in_a || in_b || in_c || keeper != 0)
-        {
-            kept_aside.push_back({{a, b, c}, static_cast<uint32_t>(i), id, keeper});
-            continue;
-        }
-        highest[0] = std::max(highest[0], a);
-        highest[1] = std::max(highest[1], b);
-        highest[2] = std::max(highest[2], c);
-    }
+    walk_pool_keys(pool, rules, keepers,
+                   [&](size_t i, int32_t id, const int64_t (&key)[3], uint8_t keeper)
+                   {
+                       // Every order sees every key.
+                       const bool in_a = best[0].see(key[0]);
+                       const bool in_b = best[1].see(key[1]);
+                       const bool in_c = best[2].see(key[2]);
+                       if (in_a || in_b || in_c || keeper != 0)
+                       {
+                           kept_aside.push_back({{key[0], key[1], key[2]}, static_cast<uint32_t>(i), id, keeper});
+                           return;
+                       }
+                       for (int order = 0; order < 3; ++order)
+                           narrowed.highest_left_out[order] = std::max(narrowed.highest_left_out[order], key[order]);
+                   });
     const int64_t lowest_in[3] = {best[0].lowest(), best[1].lowest(), best[2].lowest()};
     narrowed.reserve(2 * reach + 32);
     for (const PLACE& place : kept_aside)
