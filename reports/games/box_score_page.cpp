@@ -671,6 +671,14 @@ const int32_t* get_page_slots(TEMPLATES_ENGINE* page, const char* const (&names)
     return kept.slots;
 }
 
+// A table's closing text: its footer template joined with no values, as the rows' are, in
+// place of the engine's whole output made for every table of every page.
+void append_table_footer(std::string& text, int32_t footer_number)
+{
+    if (const TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(footer_number))
+        footer->append_filled(text, nullptr, 0);
+}
+
 std::string make_batting_lines(GAME* game, int32_t side)
 {
     std::string text = start_team_table(game, side, BATTING_HEADER);
@@ -727,20 +735,28 @@ std::string make_batting_lines(GAME* game, int32_t side)
             row.append_to(text);
         }
     }
+    // The totals row is one more row of the table, written by its slots found once like
+    // the men's rows, not by its names looked up in the engine's values for every page.
     if (TEMPLATES_ENGINE* sum = TEMPLATES_ENGINE::load_template_from_cache(BATTING_TOTALS))
     {
-        sum->set_value("Caption", translate("Totals"));
-        set_int(sum, "Total_AB", totals.ab);
-        set_int(sum, "Total_R", totals.r);
-        set_int(sum, "Total_H", totals.h);
-        set_int(sum, "Total_RBI", totals.rbi);
-        set_int(sum, "Total_BB", totals.bb);
-        set_int(sum, "Total_K", totals.k);
-        set_int(sum, "Total_LOB", total_lob);
-        text.append(sum->get_work_buffer());
+        enum TOTAL : int32_t
+        {
+            CAPTION, TOTAL_AB, TOTAL_R, TOTAL_H, TOTAL_RBI, TOTAL_BB, TOTAL_K, TOTAL_LOB, TOTALS
+        };
+        static const char* const total_names[TOTALS] = {"Caption",   "Total_AB", "Total_R", "Total_H",
+                                                        "Total_RBI", "Total_BB", "Total_K", "Total_LOB"};
+        ROW_FILLS<TOTALS> total_row(sum, total_names);
+        total_row.set(CAPTION, translate("Totals"));
+        total_row.number(TOTAL_AB, totals.ab);
+        total_row.number(TOTAL_R, totals.r);
+        total_row.number(TOTAL_H, totals.h);
+        total_row.number(TOTAL_RBI, totals.rbi);
+        total_row.number(TOTAL_BB, totals.bb);
+        total_row.number(TOTAL_K, totals.k);
+        total_row.number(TOTAL_LOB, total_lob);
+        total_row.append_to(text);
     }
-    if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(BATTING_FOOTER))
-        text.append(footer->get_work_buffer());
+    append_table_footer(text, BATTING_FOOTER);
     return text;
 }
 
@@ -826,8 +842,7 @@ std::string make_pitching_lines(GAME* game, int32_t side)
         row.set(ERA, double_to_string_2(season.era));
         row.append_to(text);
     }
-    if (TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::load_template_from_cache(PITCHING_FOOTER))
-        text.append(footer->get_work_buffer());
+    append_table_footer(text, PITCHING_FOOTER);
     return text;
 }
 } // namespace box_score_page_impl

@@ -707,3 +707,42 @@ TEST_F(BoxScorePageTest, TheTableRowsFollowTheirTemplatesReadAgain)
         << edited;
 }
 } // namespace box_score_page_test
+
+namespace box_score_page_test
+{
+// Each side's totals row fills the totals template as it reads now, with the sums of its
+// men's game lines, and each table ends with its footer template read again.
+TEST_F(BoxScorePageTest, TheTotalsRowsAndTableFootersFollowTheirTemplatesReadAgain)
+{
+    ASSERT_NE(write_page().find("<tr class=\"totals\">"), std::string::npos);
+    kwel_test::write_file(paths.custom + "/templates/linescores_batting_totals.tpl",
+                          "<tr><td>[%Caption]: [%Total_H]-[%Total_AB], [%Total_R] R, [%Total_RBI] RBI, [%Total_BB] "
+                          "BB, [%Total_K] K, [%Total_LOB] LOB</td></tr>");
+    kwel_test::write_file(paths.custom + "/templates/linescores_batting_footer.tpl", "</table><!-- batting -->");
+    kwel_test::write_file(paths.custom + "/templates/linescores_pitching_footer.tpl", "</table><!-- pitching -->");
+    request_template_check();
+    const std::string edited = write_page();
+    for (int32_t side = 0; side < 2; ++side)
+    {
+        BASIC_BATTING_STATS sums;
+        int32_t left = 0;
+        for (const PTRARRAY& holders : game->spot_history[side])
+            for (int32_t i = 0; i < holders.count; ++i)
+                if (const auto* player = static_cast<const PLAYER*>(holders.items[i]); player != nullptr)
+                {
+                    if (player->game_batting_line != nullptr)
+                        sums.add(player->game_batting_line);
+                    left += player->game.game_left_on_base;
+                }
+        ASSERT_GT(sums.ab, 9) << side;
+        const std::string row = "<tr><td>Totals: " + std::to_string(sums.h) + "-" + std::to_string(sums.ab) + ", " +
+                                std::to_string(sums.r) + " R, " + std::to_string(sums.rbi) + " RBI, " +
+                                std::to_string(sums.bb) + " BB, " + std::to_string(sums.k) + " K, " +
+                                std::to_string(left) + " LOB</td></tr></table><!-- batting -->";
+        EXPECT_NE(edited.find(row), std::string::npos) << side << "\n" << edited;
+    }
+    EXPECT_EQ(count_of(edited, "</table><!-- batting -->"), 2u) << edited;
+    EXPECT_EQ(count_of(edited, "</table><!-- pitching -->"), 2u) << edited;
+    EXPECT_EQ(edited.find("class=\"totals\""), std::string::npos) << edited;
+}
+} // namespace box_score_page_test
