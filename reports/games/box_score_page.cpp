@@ -442,29 +442,25 @@ std::string make_scoreboard(GAME* game, const char* date)
     TEMPLATES_ENGINE* board = TEMPLATES_ENGINE::load_template_from_cache(SCOREBOARD);
     if (!board || !scheduled)
         return std::string();
-    // The board is one row of its own: its values go in by the slots of its names, found
-    // once for its template's text, and are joined once, as a table's rows are, instead
-    // of each name looked up in the engine's values and the whole joined again.
-    enum CELL : int32_t
+    board->set_escaped_value("DATE", date);
+    // The board's names of each side as literals: the engine finds a literal's
+    // placeholder again by its address.
+    struct SIDE_NAMES
     {
-        DATE, COLUMN_COUNT, COLUMN_TITLES, SIDE_CELLS,
-        LOGO_URL = 0, LOGO, TEAM_ID, NAME, COLUMNS, RUNS, HITS, ERRORS, CELLS_OF_SIDE,
-        CELLS = SIDE_CELLS + GAME_SIDES * CELLS_OF_SIDE
+        const char* logo_url;
+        const char* logo;
+        const char* name;
+        const char* columns;
+        const char* runs;
+        const char* hits;
+        const char* errors;
     };
-    static const char* const names[CELLS] = {
-        "DATE", "NUMBER_OF_COLUMNS", "COLUMNS_TITLES",
-        "LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "TEAMIDVISITOR", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM",
-        "VISITOR_R", "VISITOR_H", "VISITOR_E",
-        "LOGO_URL_HOME_TEAM", "LOGO_HOME_TEAM", "TEAMIDHOME", "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM",
-        "HOME_R", "HOME_H", "HOME_E"};
-    const auto cell_of = [](int32_t side, int32_t cell) { return SIDE_CELLS + side * CELLS_OF_SIDE + cell; };
-    ROW_FILLS<CELLS> row(board, names);
-    const std::string date_text = escaped(date);
-    row.set(DATE, date_text);
-    // Each value stays where it is made until the board is joined.
-    std::string logo_urls[GAME_SIDES];
-    std::string logo_cells[GAME_SIDES];
-    std::string columns[GAME_SIDES];
+    static const SIDE_NAMES side_names[GAME_SIDES] = {
+        {"LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM",
+         "VISITOR_R", "VISITOR_H", "VISITOR_E"},
+        {"LOGO_URL_HOME_TEAM", "LOGO_HOME_TEAM", "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM", "HOME_R", "HOME_H",
+         "HOME_E"},
+    };
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const TEAM* team = game->teams[side];
@@ -473,8 +469,7 @@ std::string make_scoreboard(GAME* game, const char* date)
         if (team && team->logo_path.length() > 0)
         {
             const std::string logo = std::string("../") + team->logo_path.c_str();
-            logo_urls[side] = escaped(logo.c_str());
-            row.set(cell_of(side, LOGO_URL), logo_urls[side]);
+            board->set_escaped_value(side_names[side].logo_url, logo.c_str());
             if (TEMPLATES_ENGINE* picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT))
             {
                 std::string made;
@@ -486,18 +481,16 @@ std::string make_scoreboard(GAME* game, const char* date)
                         engine->set_escaped_value("LOGO_URL", url.c_str());
                     },
                     &made);
-                // A copy: the next club's look-up may move the kept parts.
-                logo_cells[side].assign(cell);
-                row.set(cell_of(side, LOGO), logo_cells[side]);
+                board->set_value(side_names[side].logo, cell.c_str());
             }
         }
-        row.number(cell_of(side, TEAM_ID), team ? team->team_id : 0);
+        set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
     }
     const int32_t innings = scheduled->innings;
-    row.number(COLUMN_COUNT, innings + 4);
+    set_int(board, "NUMBER_OF_COLUMNS", innings + 4);
 
     const std::string& titles = get_inning_titles(innings);
-    row.set(COLUMN_TITLES, titles);
+    board->set_value("COLUMNS_TITLES", titles.data(), static_cast<int32_t>(titles.size()));
 
     const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
     const int32_t hits[GAME_SIDES] = {scheduled->hits0, scheduled->hits1};
@@ -506,7 +499,6 @@ std::string make_scoreboard(GAME* game, const char* date)
     // The home side's last inning shows "X" only once the game is over without it
     // batting there; in a game still going, a home side ahead has its bottom half to come.
     const bool finished = game->game_over != 0 || scheduled->played != 0;
-    std::string team_cells[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const bool leading = runs[side] > runs[1 - side];
@@ -528,23 +520,23 @@ std::string make_scoreboard(GAME* game, const char* date)
                                        ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
                                        : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
             std::string made;
-            team_cells[side] = get_club_part(
+            const std::string& text = get_club_part(
                 team, part, cell, name,
                 [](TEMPLATES_ENGINE* engine, const std::string& value)
                 { engine->set_escaped_value("TEAM_NAME", value.c_str()); },
                 &made);
-            row.set(cell_of(side, NAME), team_cells[side]);
+            board->set_value(side_names[side].name, text.c_str());
         }
         // The side's cells in one room made for a long game's: grown cell by cell, the
         // text would move four times a side.
         constexpr size_t COLUMNS_ROOM = 1024;
-        std::string& side_columns = columns[side];
-        side_columns.reserve(COLUMNS_ROOM);
+        std::string columns;
+        columns.reserve(COLUMNS_ROOM);
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
                 side == 0 ? COLUMN_VALUE_VISITOR : COLUMN_VALUE_HOME))
         {
-            static const char* const value_names[] = {"VALUE"};
-            ROW_FILLS<1> cell(value, value_names);
+            static const char* const names[] = {"VALUE"};
+            ROW_FILLS<1> cell(value, names);
             const DIGIT_CELLS& digits = get_digit_cells(side, value);
             for (int32_t inning = 1; inning <= innings; ++inning)
             {
@@ -557,22 +549,20 @@ std::string make_scoreboard(GAME* game, const char* date)
                     cell.set(0, "X", 1);
                 else if (inning_runs <= 9 && digits.serial != 0)
                 {
-                    digits.append(side_columns, inning_runs);
+                    digits.append(columns, inning_runs);
                     continue;
                 }
                 else
                     cell.number(0, inning_runs);
-                cell.append_to(side_columns);
+                cell.append_to(columns);
             }
         }
-        row.set(cell_of(side, COLUMNS), side_columns);
-        row.number(cell_of(side, RUNS), runs[side]);
-        row.number(cell_of(side, HITS), hits[side]);
-        row.number(cell_of(side, ERRORS), errors[side]);
+        board->set_value(side_names[side].columns, columns.data(), static_cast<int32_t>(columns.size()));
+        set_int(board, side_names[side].runs, runs[side]);
+        set_int(board, side_names[side].hits, hits[side]);
+        set_int(board, side_names[side].errors, errors[side]);
     }
-    std::string text;
-    row.append_to(text);
-    return text;
+    return board->get_work_buffer();
 }
 
 std::string make_recap(GAME* game)

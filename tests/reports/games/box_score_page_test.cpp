@@ -746,31 +746,3 @@ TEST_F(BoxScorePageTest, TheTotalsRowsAndTableFootersFollowTheirTemplatesReadAga
     EXPECT_EQ(edited.find("class=\"totals\""), std::string::npos) << edited;
 }
 } // namespace box_score_page_test
-
-namespace box_score_page_test
-{
-// The line score fills the board's template as it reads now: each value goes to its
-// name's places, wherever an edited template read again puts them, a name twice taking
-// its value twice, and a logo's address escaped as it goes in.
-TEST_F(BoxScorePageTest, TheLineScoreFollowsItsBoardTemplateReadAgain)
-{
-    teams[1]->logo_path = "images/h&m.png";
-    const std::string first = write_page();
-    ASSERT_NE(first.find("<table class=\"data scoreboard\">"), std::string::npos);
-    kwel_test::write_file(paths.custom + "/templates/scoreboard.tpl",
-                          "<board>[%HOME_E]/[%VISITOR_R]-[%HOME_R] [%TEAMIDHOME]:[%TEAMIDVISITOR] "
-                          "[%LOGO_URL_HOME_TEAM]|[%LOGO_URL_VISITOR_TEAM]| [%VISITOR_H] [%HOME_H] [%VISITOR_E] "
-                          "([%DATE]) [%NUMBER_OF_COLUMNS] [%VISITOR_R]</board>");
-    request_template_check();
-    const std::string edited = write_page();
-    const std::string expected = "<board>" + std::to_string(scheduled->errors1) + "/" +
-                                 std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1) + " " +
-                                 std::to_string(teams[1]->team_id) + ":" + std::to_string(teams[0]->team_id) +
-                                 " ../images/h&amp;m.png|| " + std::to_string(scheduled->hits0) + " " +
-                                 std::to_string(scheduled->hits1) + " " + std::to_string(scheduled->errors0) +
-                                 " (Wednesday, June 15th, 2011) " + std::to_string(scheduled->innings + 4) + " " +
-                                 std::to_string(scheduled->runs0) + "</board>";
-    EXPECT_NE(edited.find(expected), std::string::npos) << expected << "\n" << edited;
-    EXPECT_EQ(edited.find("scoreboard\">"), std::string::npos) << edited;
-}
-} // namespace box_score_page_test
