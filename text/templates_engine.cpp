@@ -209,18 +209,16 @@ inline uint8_t copy_short_plain(char* out, const char* in, int32_t length)
 inline uint8_t copy_long_plain(char* out, const char* in, int32_t length)
 {
 #if defined(__SSE2__)
-    const __m128i run = _mm_set1_epi8(TEXT_ESCAPE_RUN);
     // As in copy_clean below: with one added, a clean byte is above a blank as a signed
-    // byte, and no other is.
+    // byte, and no other is. A clean value is plain; only another one (a character from
+    // 0x80, an escape run, a control character or a line end) is looked at again.
     const __m128i one = _mm_set1_epi8(1);
     const __m128i blank = _mm_set1_epi8(0x20);
-    __m128i seen = _mm_setzero_si128();
     __m128i clean = _mm_set1_epi8(-1);
     auto take = [&](int32_t at)
     {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), block);
-        seen = _mm_or_si128(seen, _mm_or_si128(block, _mm_cmpeq_epi8(block, run)));
         clean = _mm_and_si128(clean, _mm_cmpgt_epi8(_mm_add_epi8(block, one), blank));
     };
     int32_t at = 0;
@@ -229,9 +227,9 @@ inline uint8_t copy_long_plain(char* out, const char* in, int32_t length)
     // The last bytes as the block that ends with them (it overlaps the one before).
     if (at < length)
         take(length - 16);
-    if (_mm_movemask_epi8(seen) != 0)
-        return 0;
-    return _mm_movemask_epi8(clean) == 0xFFFF ? TEXT_PLAIN_AND_CLEAN : TEXT_PLAIN;
+    if (_mm_movemask_epi8(clean) == 0xFFFF) [[likely]]
+        return TEXT_PLAIN_AND_CLEAN;
+    return is_plain_ascii(in, length) ? TEXT_PLAIN : 0;
 #else
     std::memcpy(out, in, static_cast<size_t>(length));
     if (!is_plain_ascii(in, length))
