@@ -52,6 +52,16 @@ std::string lower_case(const char* text)
 // A join copies values and segments of up to this many bytes as one fixed move.
 constexpr int32_t SHORT_COPY = 16;
 
+// What a value, a template's texts or a joined text are known to be, as bits that a
+// page's parts AND together: plain ASCII (the same bytes in UTF-8), and plain ASCII
+// holding no page control either (see is_page_control below). A page known to be both
+// goes out as it was joined, without a look at its bytes: every part's bytes were
+// looked at where they were copied or cut anyway. The engine's value_plain,
+// template_plain and work_plain hold these bits (a 1 there is plain, not known clean).
+constexpr uint8_t TEXT_PLAIN = 1;
+constexpr uint8_t TEXT_CLEAN = 2;
+constexpr uint8_t TEXT_PLAIN_AND_CLEAN = TEXT_PLAIN | TEXT_CLEAN;
+
 // Keeps value i's buffer at least length + 1 bytes, growing it to exactly that (at
 // least SHORT_COPY, so a short value is joined by one fixed move).
 bool ensure_capacity(char*& buffer, int32_t& capacity, int32_t needed)
@@ -129,11 +139,34 @@ inline uint64_t impure_bytes(uint64_t word)
     return (word | ((runs - ones) & ~runs)) & tops;
 }
 
-// Copies length (0 to 16) bytes and answers whether they are plain ASCII, tested in the
-// registers the bytes pass through: a test of the copy read back at once waits for its
-// stores to land. The two loads of each size overlap, so that between them they hold
-// every byte of the text and none past it.
-inline bool copy_short_plain(char* out, const char* in, int32_t length)
+// The top bit of each byte of a word that is not from a blank up to but not the
+// rub-out, none for a word of such bytes alone (no character from 0x80, no escape run, no
+// control character, tabs and line ends included). With one added, such a byte is from
+// 0x21 to 0x7F and no other is below 0x80 (a byte from 0x80 may carry into the next: it
+// is found all the same); a byte then below 0x21 borrows, and one from 0x80 has its top
+// bit. A borrow reaches only bytes above one that is found.
+inline uint64_t unclean_bytes(uint64_t word)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t tops = 0x8080808080808080ull;
+    const uint64_t raised = word + ones;
+    return ((raised - ones * 0x21u) | raised) & tops;
+}
+
+// What a word of text bytes is (TEXT_PLAIN, TEXT_CLEAN): the test of clean bytes alone
+// answers for nearly every value; plainness is asked apart only of the others.
+inline uint8_t word_state(uint64_t word)
+{
+    if (unclean_bytes(word) == 0) [[likely]]
+        return TEXT_PLAIN_AND_CLEAN;
+    return impure_bytes(word) == 0 ? TEXT_PLAIN : 0;
+}
+
+// Copies length (0 to 16) bytes and answers what they are (TEXT_PLAIN, TEXT_CLEAN),
+// tested in the registers the bytes pass through: a test of the copy read back at once
+// waits for its stores to land. The two loads of each size overlap, so that between
+// them they hold every byte of the text and none past it.
+inline uint8_t copy_short_plain(char* out, const char* in, int32_t length)
 {
     if (length >= 8)
     {
@@ -143,7 +176,9 @@ inline bool copy_short_plain(char* out, const char* in, int32_t length)
         std::memcpy(&tail, in + length - 8, sizeof tail);
         std::memcpy(out, &head, sizeof head);
         std::memcpy(out + length - 8, &tail, sizeof tail);
-        return (impure_bytes(head) | impure_bytes(tail)) == 0;
+        if ((unclean_bytes(head) | unclean_bytes(tail)) == 0) [[likely]]
+            return TEXT_PLAIN_AND_CLEAN;
+        return (impure_bytes(head) | impure_bytes(tail)) == 0 ? TEXT_PLAIN : 0;
     }
     if (length >= 4)
     {
@@ -153,33 +188,38 @@ inline bool copy_short_plain(char* out, const char* in, int32_t length)
         std::memcpy(&tail, in + length - 4, sizeof tail);
         std::memcpy(out, &head, sizeof head);
         std::memcpy(out + length - 4, &tail, sizeof tail);
-        return impure_bytes(head | static_cast<uint64_t>(tail) << 32) == 0;
+        return word_state(head | static_cast<uint64_t>(tail) << 32);
     }
     if (length <= 0)
-        return true;
+        return TEXT_PLAIN_AND_CLEAN;
     const auto first = static_cast<unsigned char>(in[0]);
     const auto middle = static_cast<unsigned char>(in[length / 2]);
     const auto last = static_cast<unsigned char>(in[length - 1]);
     out[0] = static_cast<char>(first);
     out[length / 2] = static_cast<char>(middle);
     out[length - 1] = static_cast<char>(last);
-    // The word's other bytes stay zero, which is neither high nor an escape run.
-    return impure_bytes(first | static_cast<uint64_t>(middle) << 8 | static_cast<uint64_t>(last) << 16) == 0;
+    // The word's other bytes are blanks, which are plain and clean.
+    return word_state(0x2020202020000000ull | first | static_cast<uint64_t>(middle) << 8 |
+                      static_cast<uint64_t>(last) << 16);
 }
 
-// Copies length (at least 16) bytes and answers whether they are plain ASCII, in one
-// pass: the long values are the tables of a page, which a copy and a second look at
-// them would each read from afar.
-inline bool copy_long_plain(char* out, const char* in, int32_t length)
+// Copies length (at least 16) bytes and answers what they are (TEXT_PLAIN, TEXT_CLEAN),
+// in one pass: the long values are the tables of a page, which a copy and a second look
+// at them would each read from afar.
+inline uint8_t copy_long_plain(char* out, const char* in, int32_t length)
 {
 #if defined(__SSE2__)
-    const __m128i run = _mm_set1_epi8(TEXT_ESCAPE_RUN);
-    __m128i seen = _mm_setzero_si128();
+    // As in copy_clean below: with one added, a clean byte is above a blank as a signed
+    // byte, and no other is. A clean value is plain; only another one (a character from
+    // 0x80, an escape run, a control character or a line end) is looked at again.
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i blank = _mm_set1_epi8(0x20);
+    __m128i clean = _mm_set1_epi8(-1);
     auto take = [&](int32_t at)
     {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), block);
-        seen = _mm_or_si128(seen, _mm_or_si128(block, _mm_cmpeq_epi8(block, run)));
+        clean = _mm_and_si128(clean, _mm_cmpgt_epi8(_mm_add_epi8(block, one), blank));
     };
     int32_t at = 0;
     for (; at + 16 <= length; at += 16)
@@ -187,10 +227,17 @@ inline bool copy_long_plain(char* out, const char* in, int32_t length)
     // The last bytes as the block that ends with them (it overlaps the one before).
     if (at < length)
         take(length - 16);
-    return _mm_movemask_epi8(seen) == 0;
+    if (_mm_movemask_epi8(clean) == 0xFFFF) [[likely]]
+        return TEXT_PLAIN_AND_CLEAN;
+    return is_plain_ascii(in, length) ? TEXT_PLAIN : 0;
 #else
     std::memcpy(out, in, static_cast<size_t>(length));
-    return is_plain_ascii(in, length);
+    if (!is_plain_ascii(in, length))
+        return 0;
+    for (int32_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(in[i]) < 0x20 || static_cast<unsigned char>(in[i]) == 0x7F)
+            return TEXT_PLAIN;
+    return TEXT_PLAIN_AND_CLEAN;
 #endif
 }
 
@@ -459,11 +506,13 @@ void blank_page_controls(char* text, size_t length)
 }
 
 // A joined page as it goes out: its own bytes where they are plain ASCII without a page
-// control (plain: known to be), else a copy in *held, in UTF-8 where it was not plain,
-// with its control characters blanked.
-std::string_view finished_page(const char* text, size_t size, bool plain, std::string* held)
+// control (state: what its parts are known to be, TEXT_PLAIN and TEXT_CLEAN), else a copy
+// in *held, in UTF-8 where it was not plain, with its control characters blanked.
+std::string_view finished_page(const char* text, size_t size, uint8_t state, std::string* held)
 {
-    if (plain || is_plain_ascii(text, static_cast<int32_t>(size)))
+    if (state == TEXT_PLAIN_AND_CLEAN)
+        return std::string_view(text, size);
+    if ((state & TEXT_PLAIN) != 0 || is_plain_ascii(text, static_cast<int32_t>(size)))
     {
         if (!holds_page_controls(text, size))
             return std::string_view(text, size);
@@ -482,13 +531,13 @@ bool write_bytes(DATA_FILE* file, const char* bytes, size_t size)
 
 // Pages are text files: the engine works in the internal text form and writes UTF-8,
 // which is what their heads declare.
-// plain: the text is known to be plain ASCII.
-bool write_all(DATA_FILE* file, const char* text, int32_t length, bool plain)
+// state: what the text is known to be (TEXT_PLAIN, TEXT_CLEAN).
+bool write_all(DATA_FILE* file, const char* text, int32_t length, uint8_t state)
 {
     if (length <= 0)
         return true;
     std::string held;
-    const std::string_view page = finished_page(text, static_cast<size_t>(length), plain, &held);
+    const std::string_view page = finished_page(text, static_cast<size_t>(length), state, &held);
     return write_bytes(file, page.data(), page.size());
 }
 
@@ -558,8 +607,8 @@ char* get_html_colour_string(const COLOUR* colour, char* buffer)
 TEMPLATES_ENGINE::TEMPLATES_ENGINE()
 {
     reset_folders();
-    // An empty value counts as plain (see get_joined_length).
-    std::memset(value_plain, 1, sizeof value_plain);
+    // An empty value counts as plain and clean (see get_joined_length).
+    std::memset(value_plain, templates_engine_impl::TEXT_PLAIN_AND_CLEAN, sizeof value_plain);
     work_buffer = static_cast<char*>(std::malloc(TEMPLATE_WORK_BUFFER_STEP));
     if (work_buffer)
     {
@@ -650,11 +699,11 @@ void TEMPLATES_ENGINE::free_template_text()
         // No value outlives its template: clear_values then needs to empty only the
         // placeholders the template has.
         value_lengths[i] = 0;
-        value_plain[i] = 1;
+        value_plain[i] = templates_engine_impl::TEXT_PLAIN_AND_CLEAN;
         if (values[i])
             values[i][0] = '\0';
     }
-    template_plain = 1;
+    template_plain = templates_engine_impl::TEXT_PLAIN_AND_CLEAN;
     index_placeholders();
 }
 
@@ -818,7 +867,15 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
         }
     }
     leading_length = static_cast<int32_t>(std::strlen(leading_text));
-    template_plain = templates_engine_impl::is_plain_ascii(leading_text, leading_length) ? 1 : 0;
+    // The template's own texts are looked at once here, for every page made from them.
+    const auto state_of = [](const char* text, int32_t length) -> uint8_t
+    {
+        using namespace templates_engine_impl;
+        if (!is_plain_ascii(text, length))
+            return 0;
+        return holds_page_controls(text, static_cast<size_t>(length)) ? TEXT_PLAIN : TEXT_PLAIN_AND_CLEAN;
+    };
+    template_plain = state_of(leading_text, leading_length);
     fixed_length = leading_length;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
@@ -826,8 +883,8 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
         fixed_length += segment_lengths[i];
         if (segment_lengths[i] == 0)
             segments[i] = nullptr;
-        else if (!templates_engine_impl::is_plain_ascii(segments[i], segment_lengths[i]))
-            template_plain = 0;
+        else
+            template_plain &= state_of(segments[i], segment_lengths[i]);
     }
     index_placeholders();
     return true;
@@ -962,7 +1019,7 @@ void TEMPLATES_ENGINE::store_value_bytes(int32_t first, const char* text, int32_
     if (length <= templates_engine_impl::SHORT_COPY && values[i] != nullptr && value_capacities[i] > length)
         [[likely]]
     {
-        const uint8_t plain = templates_engine_impl::copy_short_plain(values[i], text, length) ? 1 : 0;
+        const uint8_t plain = templates_engine_impl::copy_short_plain(values[i], text, length);
         values[i][length] = '\0';
         copy_to_same_names(i, length, plain);
         return;
@@ -980,11 +1037,11 @@ void TEMPLATES_ENGINE::store_value_bytes_grown(int32_t first, const char* text, 
     }
     uint8_t plain;
     if (length <= templates_engine_impl::SHORT_COPY)
-        plain = templates_engine_impl::copy_short_plain(values[i], text, length) ? 1 : 0;
+        plain = templates_engine_impl::copy_short_plain(values[i], text, length);
     else if (templates_engine_impl::find_joined_text(text, length, &plain))
         std::memcpy(values[i], text, static_cast<size_t>(length));
     else
-        plain = templates_engine_impl::copy_long_plain(values[i], text, length) ? 1 : 0;
+        plain = templates_engine_impl::copy_long_plain(values[i], text, length);
     values[i][length] = '\0';
     copy_to_same_names(i, length, plain);
 }
@@ -1077,8 +1134,8 @@ void TEMPLATES_ENGINE::set_number_at(int32_t slot, int32_t n)
         return;
     }
     const char* end = write_long_text(values[i], n);
-    // Digits and a sign are plain ASCII.
-    copy_to_same_names(i, static_cast<int32_t>(end - values[i]), 1);
+    // Digits and a sign are plain ASCII and clean.
+    copy_to_same_names(i, static_cast<int32_t>(end - values[i]), templates_engine_impl::TEXT_PLAIN_AND_CLEAN);
 }
 
 void TEMPLATES_ENGINE::set_value_at(int32_t slot, const char* text, int32_t length)
@@ -1108,7 +1165,7 @@ void TEMPLATES_ENGINE::clear_values()
     // The join reads a value by its length alone, and an empty one is plain: the lengths
     // and the plainness are all a fill needs emptied.
     std::memset(value_lengths, 0, sizeof value_lengths[0] * static_cast<size_t>(placeholder_count));
-    std::memset(value_plain, 1, static_cast<size_t>(placeholder_count));
+    std::memset(value_plain, templates_engine_impl::TEXT_PLAIN_AND_CLEAN, static_cast<size_t>(placeholder_count));
 }
 
 int64_t TEMPLATES_ENGINE::get_joined_length(uint8_t* plain) const
@@ -1297,7 +1354,7 @@ std::string_view TEMPLATES_ENGINE::get_target_view(const TEMPLATE_FILL* fills, i
     // was joined. Anything else is looked at again as every page is.
     if (clean)
         return std::string_view(work_buffer, size);
-    return finished_page(work_buffer, size, false, held);
+    return finished_page(work_buffer, size, 0, held);
 }
 
 bool TEMPLATES_ENGINE::ensure_work_room(int64_t needed)
@@ -1323,7 +1380,7 @@ bool TEMPLATES_ENGINE::ensure_work_room(int64_t needed)
 
 void TEMPLATES_ENGINE::rebuild_work_buffer()
 {
-    uint8_t plain = 1;
+    uint8_t plain = templates_engine_impl::TEXT_PLAIN_AND_CLEAN;
     const int64_t needed = get_joined_length(&plain);
     if (!ensure_work_room(needed))
         return;
@@ -1381,7 +1438,7 @@ std::string TEMPLATES_ENGINE::get_target_bytes()
     if (length <= 0)
         return std::string();
     std::string held;
-    const std::string_view page = finished_page(text, static_cast<size_t>(length), work_plain != 0, &held);
+    const std::string_view page = finished_page(text, static_cast<size_t>(length), work_plain, &held);
     return page.data() == held.data() ? std::move(held) : std::string(page);
 }
 
@@ -1392,7 +1449,7 @@ std::string_view TEMPLATES_ENGINE::get_target_view(std::string* held)
     const int32_t length = get_work_buffer_length();
     if (length <= 0)
         return std::string_view();
-    return finished_page(text, static_cast<size_t>(length), work_plain != 0, held);
+    return finished_page(text, static_cast<size_t>(length), work_plain, held);
 }
 
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
@@ -1401,7 +1458,7 @@ bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
     const int32_t length = get_work_buffer_length();
     if (file)
     {
-        if (templates_engine_impl::write_all(file, text, length, work_plain != 0))
+        if (templates_engine_impl::write_all(file, text, length, work_plain))
             return true;
         KWEL_STRING message("TEMPLATES_ENGINE::write_buffer_to_target_file - could not write data to file ");
         message.append(target_file_name);
@@ -1414,7 +1471,7 @@ bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE* file)
     bool written = false;
     if (own)
     {
-        written = templates_engine_impl::write_all(own, text, length, work_plain != 0);
+        written = templates_engine_impl::write_all(own, text, length, work_plain);
         written = close_data_file(own) && written;
     }
     if (!written)
@@ -1440,18 +1497,19 @@ bool TEMPLATES_ENGINE::append_buffer_to_file(DATA_FILE* file)
         const int64_t needed = get_joined_length(&plain);
         if (needed == 0)
             return true;
-        if (plain && needed < INT32_MAX)
+        if ((plain & templates_engine_impl::TEXT_PLAIN) != 0 && needed < INT32_MAX)
             if (uint8_t* place = file->claim_write_window(static_cast<int32_t>(needed)))
             {
                 char* out = reinterpret_cast<char*>(place);
                 join_parts(out, out + needed);
-                if (templates_engine_impl::holds_page_controls(out, static_cast<size_t>(needed)))
+                if (plain != templates_engine_impl::TEXT_PLAIN_AND_CLEAN &&
+                    templates_engine_impl::holds_page_controls(out, static_cast<size_t>(needed)))
                     templates_engine_impl::blank_page_controls(out, static_cast<size_t>(needed));
                 return true;
             }
     }
     const char* text = get_work_buffer();
-    return templates_engine_impl::write_all(file, text, get_work_buffer_length(), work_plain != 0);
+    return templates_engine_impl::write_all(file, text, get_work_buffer_length(), work_plain);
 }
 
 bool TEMPLATES_ENGINE::set_target_file(const char* name)

@@ -231,8 +231,10 @@ class TEMPLATES_ENGINE
         char text[NAME_MEMO_TEXT] = {};
     };
     NAME_MEMO name_memos[NAME_MEMO_SLOTS];
-    // Whether a value, the leading text and every segment, and the joined text hold only
-    // plain ASCII (written as they are, without conversion to UTF-8).
+    // What a value, the leading text and every segment, and the joined text are known to
+    // be, as bits their page ANDs: 1 plain ASCII (written as they are, without conversion
+    // to UTF-8), 2 as well no control character a page cannot hold (written without a
+    // look at their bytes). A 1 alone is plain, not known to be clean.
     uint8_t value_plain[TEMPLATE_MAX_PLACEHOLDERS] = {};
     uint8_t template_plain = 1;
     uint8_t work_plain = 1;

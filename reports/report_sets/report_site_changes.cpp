@@ -925,8 +925,10 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
         return changes;
     }
     // Clubs whose games changed: their men's lines and last games moved; an all-star
-    // game's league: every man of it may have played.
-    std::set<int32_t> played_teams, all_star_leagues;
+    // game's league: every man of it may have played. Of those clubs, the ones with a
+    // game changed otherwise than played anew (dropped, or taken back with its lines):
+    // every man of theirs may show it.
+    std::set<int32_t> played_teams, all_star_leagues, whole_club_teams;
     if (database.world != nullptr)
     {
         const PTRARRAY& games = database.world->scheduled_games;
@@ -952,6 +954,11 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
             mark_team(changes, database, game->away_team);
             if (now != PLAYED_NOT && before == PLAYED_NOT)
                 changes.games.push_back(game->game_id);
+            else
+            {
+                whole_club_teams.insert(game->home_team);
+                whole_club_teams.insert(game->away_team);
+            }
             const int32_t day = day_number(game->year, game->month, game->day);
             auto [at, added] = changes.first_changed_day.emplace(game->league_id, day);
             if (!added && day < at->second)
@@ -1145,6 +1152,16 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
     for (int32_t team_id : changes.team_lines)
         if (database.get_team(team_id) != nullptr)
             mark_team(changes, database, team_id);
+    // Of a club that played, a man's page shows the club's new games only in his own
+    // lines, records and last games: the men with a line of a game played anew are made
+    // again, and a man who sat keeps his page unless his own print moved (above). Where a
+    // new game's club has no man with a line of it, every man of that club is made again.
+    std::vector<int32_t> new_games = changes.games;
+    std::sort(new_games.begin(), new_games.end());
+    const auto is_new_game = [&new_games](int32_t game_id)
+    { return std::binary_search(new_games.begin(), new_games.end(), game_id); };
+    std::set<std::pair<int32_t, int32_t>> lined; // a new game and a club of a man with a line of it
+    std::vector<const PLAYER*> sat;               // men of clubs that played, without such a line
     for (int32_t i = 0; i < database.players.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
         {
@@ -1153,10 +1170,41 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
                 return changes.archived_seasons.count(league_id) != 0 ||
                        all_star_leagues.count(league_id) != 0;
             };
-            if (played_teams.count(player->team_id) != 0 || whole_league(player->league_id) ||
-                (team != nullptr && whole_league(team->league_id)))
+            if (whole_league(player->league_id) || (team != nullptr && whole_league(team->league_id)) ||
+                whole_club_teams.count(player->team_id) != 0)
+            {
                 changes.players.insert(player->id);
+                continue;
+            }
+            if (played_teams.count(player->team_id) == 0)
+                continue;
+            bool played_anew = false;
+            const auto look = [&]<typename LINE>(const PTRARRAY& lines)
+            {
+                for (int32_t l = 0; l < lines.count; ++l)
+                    if (const auto* line = static_cast<const LINE*>(lines.items[l]);
+                        line != nullptr && is_new_game(line->game_id))
+                    {
+                        played_anew = true;
+                        lined.emplace(line->game_id, player->team_id);
+                    }
+            };
+            look.template operator()<BASIC_BATTING_STATS>(player->game_batting_lines);
+            look.template operator()<BASIC_PITCHING_STATS>(player->game_pitching_lines);
+            if (played_anew)
+                changes.players.insert(player->id);
+            else
+                sat.push_back(player);
         }
+    std::set<int32_t> unlined_teams;
+    for (int32_t game_id : new_games)
+        if (const SCHEDULED_GAME* game = database.get_scheduled_game(game_id))
+            for (int32_t side : {game->home_team, game->away_team})
+                if (lined.count({game_id, side}) == 0)
+                    unlined_teams.insert(side);
+    for (const PLAYER* player : sat)
+        if (unlined_teams.count(player->team_id) != 0)
+            changes.players.insert(player->id);
     // A club's record is kept from its own games, whichever league scheduled them.
     for (int32_t team_id : played_teams)
         if (const TEAM* team = database.get_team(team_id))

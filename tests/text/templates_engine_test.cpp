@@ -813,6 +813,99 @@ TEST_F(TemplatesEngineTest, ControlCharactersAnywhereInAPageAreBlanked)
     EXPECT_EQ(engine.get_target_bytes(), "<p>a\tb\n" + pad + " " + pad + "\r\n</p>");
 }
 
+// A page whose template and values are known to hold no control character goes out as
+// it was joined; what is known comes from where each part was copied or cut. So a
+// control character in a short value of any length at any place (whether measured here
+// or passed with its length, and in a placeholder whose name occurs twice), in a
+// template's own text, or in another engine's joined text passed on as a value, leaves
+// the page as a blank whichever way the page goes out, and a clean value set after it
+// in the same place leaves nothing blanked.
+TEST_F(TemplatesEngineTest, ControlCharactersInShortValuesTemplatesAndJoinedTextsAreBlanked)
+{
+    text_settings.compress_html = false;
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    write_template("twice.tpl", "<p>[%v]|[%n]|[%V]</p>");
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_file("twice.tpl", TEMPLATE_KIND_REPORT));
+    // Every way a page goes out gives the same bytes.
+    const auto expect_page = [&](TEMPLATES_ENGINE& e, const std::string& page, const std::string& what)
+    {
+        EXPECT_EQ(e.get_target_bytes(), page) << what;
+        std::string held;
+        EXPECT_EQ(e.get_target_view(&held), page) << what;
+        DATA_FILE* file = e.open_target_file(out, "page.html");
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(e.append_buffer_to_file(file));
+        EXPECT_TRUE(e.close_target_file(file));
+        EXPECT_EQ(kwel_test::read_file(custom + "/out/page.html"), page) << what;
+    };
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    for (const int32_t c : {0x02, 0x08, 0x0B, 0x0E, 0x1B, 0x1F, 0x7F})
+        for (size_t length = 1; length <= 17; ++length)
+            for (size_t place = 0; place < length; ++place)
+                for (const bool measured : {true, false})
+                {
+                    std::string value = letters.substr(0, length);
+                    value[place] = static_cast<char>(c);
+                    std::string shown = value;
+                    shown[place] = ' ';
+                    engine.clear_values();
+                    engine.set_number("n", 7);
+                    if (measured)
+                        engine.set_value("v", value.c_str());
+                    else
+                        engine.set_value("v", value.data(), static_cast<int32_t>(length));
+                    const std::string what = "byte " + std::to_string(c) + " of " + std::to_string(length) +
+                                             " at " + std::to_string(place);
+                    expect_page(engine, "<p>" + shown + "|7|" + shown + "</p>", what);
+                    // The same place given a clean value of the same length.
+                    engine.set_value("v", letters.substr(0, length).c_str());
+                    expect_page(engine, "<p>" + letters.substr(0, length) + "|7|" + letters.substr(0, length) + "</p>",
+                                what + " cleaned");
+                }
+    // Tabs and line ends in a value are no control characters: they stay.
+    engine.clear_values();
+    engine.set_value("v", "a\tb\nc\rd\fe");
+    expect_page(engine, "<p>a\tb\nc\rd\fe||a\tb\nc\rd\fe</p>", "white space");
+
+    // A control character in the template's leading text or in a segment between clean
+    // values.
+    for (const char* text : {"\x03<p>[%v]</p>", "<p>[%v]\x7f</p>", "<p>[%v]|\x1f[%w]</p>"})
+    {
+        write_template("dirty.tpl", text);
+        TEMPLATES_ENGINE dirty;
+        ASSERT_TRUE(dirty.load_template_file("dirty.tpl", TEMPLATE_KIND_REPORT));
+        dirty.set_value("v", "ab");
+        dirty.set_number("w", 5);
+        std::string page = text;
+        for (char& b : page)
+            if (b == '\x03' || b == '\x7f' || b == '\x1f')
+                b = ' ';
+        page.replace(page.find("[%v]"), 4, "ab");
+        if (page.find("[%w]") != std::string::npos)
+            page.replace(page.find("[%w]"), 4, "5");
+        expect_page(dirty, page, text);
+    }
+
+    // Another engine's joined text as a value, long enough to be known by its address:
+    // with a control character, then clean in the same buffer.
+    write_template("inner.tpl", "<b>[%x]</b> and some more text around it");
+    TEMPLATES_ENGINE inner;
+    ASSERT_TRUE(inner.load_template_file("inner.tpl", TEMPLATE_KIND_REPORT));
+    for (const char* x : {"bad\x02", "clean", "\x7f", "clean again"})
+    {
+        inner.clear_values();
+        inner.set_value("x", x);
+        engine.clear_values();
+        engine.set_value("v", inner.get_work_buffer());
+        std::string shown = std::string("<b>") + x + "</b> and some more text around it";
+        for (char& b : shown)
+            if (b == '\x02' || b == '\x7f')
+                b = ' ';
+        expect_page(engine, "<p>" + shown + "||" + shown + "</p>", x);
+    }
+}
+
 // Whether a page needs converting is known from its parts: a plain template whose
 // value holds a character from 0x80 or an escape run (at the start, past the bytes
 // copied one by one, or in the second place of its name) is converted, and once the

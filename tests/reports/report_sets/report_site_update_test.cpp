@@ -9,10 +9,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/database/player_league_leader.h"
 #include "model/people/coach.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "model/world/scheduled_game.h"
@@ -291,6 +294,23 @@ TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
             idle = p;
     ASSERT_NE(idle, nullptr);
     const KWEL_STRING club_name = club->name;
+    // The game played with one line of it, or taken back with the line.
+    const auto played_with_line = [&](bool on, PTRARRAY& lines, auto* kind)
+    {
+        using LINE = std::remove_pointer_t<decltype(kind)>;
+        game->played = on ? 1 : 0;
+        if (on)
+        {
+            auto* line = new LINE();
+            line->game_id = game->game_id;
+            line->team_id = club->team_id;
+            line->league_id = top;
+            lines.add(line);
+            return;
+        }
+        delete static_cast<LINE*>(lines.items[lines.count - 1]);
+        lines.remove_at(lines.count - 1);
+    };
     // Hurt for 30 days: "4 weeks" on his page, as 29 days are; 20 are "3 weeks".
     changed->injury_is_injured = 1;
     changed->injury_left = 30;
@@ -330,6 +350,17 @@ TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
          {changed, teammate},
          {idle}},
         {"a game of his club", [&](bool on) { game->played = on ? 1 : 0; }, {changed, teammate}, {idle}},
+        // A game played anew moves the pages of the men with a line of it alone: a man
+        // who sat shows nothing new. (The other club, with no man's line of it, has
+        // every man made again.)
+        {"a game of his club he batted in",
+         [&](bool on) { played_with_line(on, changed->game_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr)); },
+         {changed},
+         {teammate, idle}},
+        {"a game of his club his teammate pitched in",
+         [&](bool on) { played_with_line(on, teammate->game_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr)); },
+         {teammate},
+         {changed, idle}},
     };
     changed->batting_ratings_overall.contact = near;
     REPORT_SITE_SNAPSHOT snapshot;
