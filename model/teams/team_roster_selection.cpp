@@ -192,6 +192,10 @@ class SELECTION
         size_t end_step;
         bool stopped;         // ended on a player's turn, not by running out of players
         uint32_t final_state; // the state at the end
+        // When stopped: the key of the last player it took (the highest key when it took
+        // none). Its places were full from him on, so any player after him in its order
+        // would have found it ending.
+        int64_t last_take;
     };
     struct TRACE
     {
@@ -201,9 +205,10 @@ class SELECTION
     };
     void record_into(TRACE* trace) { trace_ = trace; }
 
-    // After the run: whether every pass ended before reaching any key at or below
+    // After the run: whether every pass had its places full before any key at or below
     // `highest` of its order, so that players with such keys, none of them a keeper,
-    // would have changed nothing had they been in the pool.
+    // would have changed nothing had they been in the pool: each would have met a pass
+    // with no place left, which ends there as it ended where it did.
     bool stopped_above(const int64_t (&highest)[3]) const
     {
         if (ran_out_)
@@ -223,9 +228,17 @@ class SELECTION
     {
         if (trace_ == nullptr || (rules_.is_keeper && rules_.is_keeper(extra)))
             return std::nullopt;
+        const int64_t keys[3] = {team_gm_lists::best_first_key(value_a(extra), extra->id),
+                                 team_gm_lists::best_first_key(value_b(extra), extra->id),
+                                 team_gm_lists::best_first_key(value_c(extra), extra->id)};
+        // Most players asked about come after every pass's last take in each order.
+        if (stopped_above(keys))
+            return false;
         for (const PASS_RECORD& pass : trace_->passes)
         {
-            const int64_t key = team_gm_lists::best_first_key((this->*pass.value)(extra), extra->id);
+            const int64_t key = keys[order_of(pass.value)];
+            if (pass.stopped && key < pass.last_take)
+                continue;
             const auto first = trace_->steps.begin() + static_cast<std::ptrdiff_t>(pass.first_step);
             const auto last = trace_->steps.begin() + static_cast<std::ptrdiff_t>(pass.end_step);
             const auto after =
@@ -259,7 +272,8 @@ class SELECTION
     std::vector<int32_t> ids_of_place_;
     std::vector<int64_t> keys_[3];
     std::vector<uint8_t> keepers_;
-    // Per order the lowest key a pass of it stopped at; whether a pass ran out of players.
+    // Per order the lowest key of a stopped pass's last take; whether a pass ran out of
+    // players.
     int64_t lowest_stop_[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
     bool ran_out_ = false;
 
@@ -522,25 +536,28 @@ class SELECTION
 
     void run_pass(PASS_KIND kind, int32_t position, int32_t (SELECTION::*value)(const PLAYER*) const)
     {
-        PASS_RECORD record{kind, position, value, 0, 0, false, 0};
+        PASS_RECORD record{kind, position, value, 0, 0, false, 0, INT64_MAX};
         if (trace_ != nullptr)
             record.first_step = trace_->steps.size();
+        const size_t which = order_of(value);
+        // Whether a pass ends depends on its state alone, which only a take changes: a
+        // pass that took nobody would end before anyone, and one that did ends just
+        // after its last take.
         for (const uint32_t place : ordered(value))
         {
             const PLAYER* p = pool_[place];
             if (trace_ != nullptr)
-                trace_->steps.push_back({team_gm_lists::best_first_key((this->*value)(p), p->id),
-                                         static_cast<uint32_t>(trace_->states.size() - 1)});
+                trace_->steps.push_back({keys_[which][place], static_cast<uint32_t>(trace_->states.size() - 1)});
             const VERDICT verdict = judge(kind, position, state_, p);
             if (verdict == STOP)
             {
                 record.stopped = true;
-                int64_t& lowest = lowest_stop_[order_of(value)];
-                lowest = std::min(lowest, team_gm_lists::best_first_key((this->*value)(p), p->id));
+                lowest_stop_[which] = std::min(lowest_stop_[which], record.last_take);
                 break;
             }
             if (verdict == TAKE)
             {
+                record.last_take = keys_[which][place];
                 apply(kind, position, place);
                 if (trace_ != nullptr)
                     trace_->states.push_back(state_);
