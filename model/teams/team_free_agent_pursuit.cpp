@@ -729,19 +729,36 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         break;
     }
 
+    // With a free agent it would take the selection is made again, the others still left
+    // out while every pass is full before any of their keys; once that fails, over all.
+    SIMULATED_ROSTER_LEFT_OUT beside;
+    bool beside_made = false;
+    bool all_in = false;
+    auto select = [&]()
+    {
+        if (!all_in)
+        {
+            if (!beside_made)
+                for (const auto& entry : left_out)
+                    beside.add(entry.first, selection);
+            beside_made = true;
+            if (std::optional<std::vector<PLAYER*>> within = select_simulated_roster_beside(pool, selection, beside))
+                return std::move(*within);
+            all_in = true;
+            for (const auto& [player, untested_one] : left_out)
+            {
+                pool.push_back(player);
+                if (untested_one)
+                    untested->add(player);
+            }
+        }
+        return select_simulated_roster(pool, selection);
+    };
     std::vector<PLAYER*> chosen;
     if (pool.size() == own_pool.size())
         chosen = by_own->chosen();
     else
-    {
-        for (const auto& [player, untested_one] : left_out)
-        {
-            pool.push_back(player);
-            if (untested_one)
-                untested->add(player);
-        }
-        chosen = select_simulated_roster(pool, selection);
-    }
+        chosen = select();
     if (untested)
     {
         std::vector<const PLAYER*> tested;
@@ -762,7 +779,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                                       [&failed](const PLAYER* p)
                                       { return std::find(failed.begin(), failed.end(), p) != failed.end(); }),
                        pool.end());
-            chosen = select_simulated_roster(pool, selection);
+            chosen = select();
         }
     }
     if (affiliate && own->rules_active_roster_limit != 0)

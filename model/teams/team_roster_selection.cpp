@@ -727,12 +727,22 @@ NARROWED read_narrowed(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_
 // best of each order (and the keepers); where each of its passes ended before the best
 // key left out of its order, the players left out would never have been looked at, and
 // that selection is the whole pool's. Otherwise over a wider part, then the whole pool.
-std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
-                                             const ROSTER_SELECTION_RULES& rules)
+namespace team_roster_selection_impl
 {
-    using namespace team_roster_selection_impl;
+// The selection of the pool, where players besides it with keys up to `beside` would
+// have changed nothing; none when that is not shown.
+std::optional<std::vector<PLAYER*>> select_within(const std::vector<PLAYER*>& pool,
+                                                  const ROSTER_SELECTION_RULES& rules,
+                                                  const SIMULATED_ROSTER_LEFT_OUT& beside)
+{
     constexpr size_t FIRST_REACH = 48;
     constexpr size_t WIDER = 4;
+    auto ends_above = [&beside](const SELECTION& selection, const int64_t (&left_out)[3])
+    {
+        const int64_t highest[3] = {std::max(left_out[0], beside.highest[0]), std::max(left_out[1], beside.highest[1]),
+                                    std::max(left_out[2], beside.highest[2])};
+        return selection.stopped_above(highest);
+    };
     // Most selections of a large pool end within its first reach: the keys of all its
     // places are read only when one does not.
     if (WIDER * FIRST_REACH <= pool.size())
@@ -740,7 +750,7 @@ std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
         NARROWED narrowed = read_narrowed(pool, rules, FIRST_REACH);
         SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
         std::vector<PLAYER*> chosen = selection.run();
-        if (selection.stopped_above(narrowed.highest_left_out))
+        if (ends_above(selection, narrowed.highest_left_out))
         {
             ++counts.narrowed;
             return chosen;
@@ -752,15 +762,41 @@ std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
         NARROWED narrowed = narrow(pool, keys, reach);
         SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
         std::vector<PLAYER*> chosen = selection.run();
-        if (selection.stopped_above(narrowed.highest_left_out))
+        if (ends_above(selection, narrowed.highest_left_out))
         {
             ++counts.narrowed;
             return chosen;
         }
     }
-    ++counts.whole;
     SELECTION selection(pool, rules, std::move(keys));
-    return selection.run();
+    std::vector<PLAYER*> chosen = selection.run();
+    if (beside.any && !selection.stopped_above(beside.highest))
+        return std::nullopt;
+    ++counts.whole;
+    return chosen;
+}
+} // namespace team_roster_selection_impl
+
+std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
+                                             const ROSTER_SELECTION_RULES& rules)
+{
+    return *team_roster_selection_impl::select_within(pool, rules, SIMULATED_ROSTER_LEFT_OUT{});
+}
+
+void SIMULATED_ROSTER_LEFT_OUT::add(const PLAYER* p, const ROSTER_SELECTION_RULES& rules)
+{
+    using namespace team_roster_selection_impl;
+    any = true;
+    highest[0] = std::max(highest[0], team_gm_lists::best_first_key(value_a(rules, p), p->id));
+    highest[1] = std::max(highest[1], team_gm_lists::best_first_key(value_b(rules, p), p->id));
+    highest[2] = std::max(highest[2], team_gm_lists::best_first_key(value_c(rules, p), p->id));
+}
+
+std::optional<std::vector<PLAYER*>> select_simulated_roster_beside(const std::vector<PLAYER*>& pool,
+                                                                   const ROSTER_SELECTION_RULES& rules,
+                                                                   const SIMULATED_ROSTER_LEFT_OUT& left_out)
+{
+    return team_roster_selection_impl::select_within(pool, rules, left_out);
 }
 
 SIMULATED_ROSTER_COUNTS simulated_roster_counts()

@@ -520,3 +520,57 @@ TEST(TeamRosterSelectionTest, APassFullAfterItsLastTakeLeavesTheMenBelowItOut)
     EXPECT_EQ(after.whole - before.whole, 0);
 }
 } // namespace
+
+namespace
+{
+// The selection of a pool with players left out beside it answers only where it is the
+// selection of the pool with them: over small and large pools, some left-out players
+// weaker than the pool's (mostly answered), some as good (often not).
+TEST(TeamRosterSelectionTest, SelectionBesideLeftOutPlayersIsThePoolWithThem)
+{
+    int32_t answered = 0;
+    int32_t unanswered = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random_generator(seed * 11 + 5);
+        POOL_OF_PLAYERS players;
+        const int32_t size = seed % 2 == 1 ? 200 + get_random_number(300) : 10 + get_random_number(50);
+        const int32_t strength = seed % 4 == 1 ? 10 : 30; // of the left-out ones
+        const int32_t out = 40 + get_random_number(200);
+        std::vector<PLAYER*> left_out;
+        SIMULATED_ROSTER_LEFT_OUT beside;
+        ROSTER_SELECTION_RULES rules = full_shape();
+        rules.by_talent = seed % 5 == 0;
+        if (seed % 3 == 0)
+            rules.size = 14;
+        for (int32_t i = 1; i <= size + out; ++i)
+        {
+            const bool kept_out = i > size;
+            const int32_t top = kept_out ? strength : 30;
+            PLAYER* p = players.add(3 * i, get_random_number(9), get_random_number(top), get_random_number(top),
+                                    get_random_number(top));
+            p->team_values.talent_value = static_cast<int16_t>(get_random_number(top));
+            p->team_values.pitching_value_talent = static_cast<int16_t>(get_random_number(top));
+            p->values.offensive_value_talent = static_cast<int16_t>(get_random_number(top));
+            p->injury_is_injured = !kept_out && get_random_number(15) == 1;
+            if (kept_out)
+            {
+                left_out.push_back(p);
+                beside.add(p, rules);
+            }
+        }
+        const std::vector<PLAYER*> pool(players.pool.begin(), players.pool.begin() + size);
+        const std::optional<std::vector<PLAYER*>> within = select_simulated_roster_beside(pool, rules, beside);
+        if (!within.has_value())
+        {
+            ++unanswered;
+            continue;
+        }
+        ++answered;
+        EXPECT_EQ(ids_of(*within), ids_of(plain_selection(players.pool, rules)));
+    }
+    EXPECT_GT(answered, 6);
+    EXPECT_GT(unanswered, 6);
+}
+} // namespace
