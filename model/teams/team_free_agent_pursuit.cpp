@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -78,6 +79,14 @@ struct POOL
     void add(PLAYER* player)
     {
         players.push_back(player);
+        if (in_range(player))
+            bits[static_cast<size_t>(player->id) / 64] |= uint64_t{1} << (player->id % 64);
+        else
+            others.push_back(player);
+    }
+    // Held without being one of the players: a free agent left out of the selection.
+    void note(const PLAYER* player)
+    {
         if (in_range(player))
             bits[static_cast<size_t>(player->id) / 64] |= uint64_t{1} << (player->id % 64);
         else
@@ -422,6 +431,11 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
     // The free agents pooled with their terms not yet tested, and the terms they need.
     std::optional<POOL> untested;
     CANDIDATE_TERMS terms{};
+    // The organisation's own pool, its selection kept, and the free agents it would take
+    // none of, left out (whether still untested beside each).
+    std::vector<PLAYER*> own_pool;
+    std::optional<SIMULATED_ROSTER_TRIAL> by_own;
+    std::vector<std::pair<PLAYER*, bool>> left_out;
     for (int32_t evaluation = 0;; ++evaluation)
     {
         // The season window.
@@ -647,6 +661,47 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         // selection made again nearly every time.
         if (!affiliate)
             untested.emplace();
+        selection = selection_rules(this, own, governing, size);
+        selection.role_makes_starter = false;
+        if (affiliate)
+        {
+            selection.shape.starters = std::max(0, selection.shape.starters - 1);
+            selection.shape.relievers = std::max(0, selection.shape.relievers - 2);
+        }
+        const bool no_limit = own->rules_active_roster_limit == 0;
+        selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && !p->free_agent; };
+        selection.keeps_place_free = [no_limit](const PLAYER* p) { return no_limit && p->injury_left > 6; };
+        // The selection's orders are its own (by value, then id): the pool's order is
+        // left as it is. In the season the long injured are out of it.
+        const bool in_season = own->league_state == STATE_SEASON;
+        if (in_season)
+            pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left > 29; }),
+                       pool.end());
+        // Most days the selection takes none of the free agents: it is made over the
+        // club's own players first, and a free agent it would not take with them is left
+        // out. A player the selection does not take changes nothing it does, so however
+        // many such are left out, the selection of the pool without them is the one with
+        // them. Only when one would be taken is the selection made over them all.
+        own_pool = pool;
+        by_own.emplace(own_pool, selection);
+        auto enter = [&](PLAYER* player, bool untested_one)
+        {
+            if (in_season && player->injury_left > 29)
+            {
+                pooled.note(player);
+                return;
+            }
+            const std::optional<bool> taken = by_own->would_take(player);
+            if (taken.has_value() && !*taken)
+            {
+                pooled.note(player);
+                left_out.emplace_back(player, untested_one);
+                return;
+            }
+            if (untested_one)
+                untested->add(player);
+            pooled.add(player);
+        };
         int32_t listed_before = 0;
         for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
         {
@@ -655,8 +710,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 continue;
             if (untested && !near_top && judged_as_own(*player))
             {
-                untested->add(player);
-                pooled.add(player);
+                enter(player, true);
                 continue;
             }
             if (!meets_candidate_terms(player, terms))
@@ -670,28 +724,41 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 player->team_values.offensive_value = -1;
                 player->team_values.pitching_value = -1;
             }
-            pooled.add(player);
+            enter(player, false);
         }
-
-        selection = selection_rules(this, own, governing, size);
-        selection.role_makes_starter = false;
-        if (affiliate)
-        {
-            selection.shape.starters = std::max(0, selection.shape.starters - 1);
-            selection.shape.relievers = std::max(0, selection.shape.relievers - 2);
-        }
-        // The selection's orders are its own (by value, then id): the pool's order is
-        // left as it is.
-        if (own->league_state == STATE_SEASON)
-            pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left > 29; }),
-                       pool.end());
-        const bool no_limit = own->rules_active_roster_limit == 0;
-        selection.is_keeper = [](const PLAYER* p) { return p->injury_is_injured && !p->free_agent; };
-        selection.keeps_place_free = [no_limit](const PLAYER* p) { return no_limit && p->injury_left > 6; };
         break;
     }
 
-    std::vector<PLAYER*> chosen = select_simulated_roster(pool, selection);
+    // With a free agent it would take the selection is made again, the others still left
+    // out while every pass is full before any of their keys; once that fails, over all.
+    SIMULATED_ROSTER_LEFT_OUT beside;
+    bool beside_made = false;
+    bool all_in = false;
+    auto select = [&]()
+    {
+        if (!all_in)
+        {
+            if (!beside_made)
+                for (const auto& entry : left_out)
+                    beside.add(entry.first, selection);
+            beside_made = true;
+            if (std::optional<std::vector<PLAYER*>> within = select_simulated_roster_beside(pool, selection, beside))
+                return std::move(*within);
+            all_in = true;
+            for (const auto& [player, untested_one] : left_out)
+            {
+                pool.push_back(player);
+                if (untested_one)
+                    untested->add(player);
+            }
+        }
+        return select_simulated_roster(pool, selection);
+    };
+    std::vector<PLAYER*> chosen;
+    if (pool.size() == own_pool.size())
+        chosen = by_own->chosen();
+    else
+        chosen = select();
     if (untested)
     {
         std::vector<const PLAYER*> tested;
@@ -712,7 +779,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                                       [&failed](const PLAYER* p)
                                       { return std::find(failed.begin(), failed.end(), p) != failed.end(); }),
                        pool.end());
-            chosen = select_simulated_roster(pool, selection);
+            chosen = select();
         }
     }
     if (affiliate && own->rules_active_roster_limit != 0)

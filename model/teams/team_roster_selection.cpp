@@ -192,6 +192,10 @@ class SELECTION
         size_t end_step;
         bool stopped;         // ended on a player's turn, not by running out of players
         uint32_t final_state; // the state at the end
+        // When stopped: the key of the last player it took (the highest key when it took
+        // none). Its places were full from him on, so any player after him in its order
+        // would have found it ending.
+        int64_t last_take;
     };
     struct TRACE
     {
@@ -201,9 +205,10 @@ class SELECTION
     };
     void record_into(TRACE* trace) { trace_ = trace; }
 
-    // After the run: whether every pass ended before reaching any key at or below
+    // After the run: whether every pass had its places full before any key at or below
     // `highest` of its order, so that players with such keys, none of them a keeper,
-    // would have changed nothing had they been in the pool.
+    // would have changed nothing had they been in the pool: each would have met a pass
+    // with no place left, which ends there as it ended where it did.
     bool stopped_above(const int64_t (&highest)[3]) const
     {
         if (ran_out_)
@@ -223,9 +228,17 @@ class SELECTION
     {
         if (trace_ == nullptr || (rules_.is_keeper && rules_.is_keeper(extra)))
             return std::nullopt;
+        const int64_t keys[3] = {team_gm_lists::best_first_key(value_a(extra), extra->id),
+                                 team_gm_lists::best_first_key(value_b(extra), extra->id),
+                                 team_gm_lists::best_first_key(value_c(extra), extra->id)};
+        // Most players asked about come after every pass's last take in each order.
+        if (stopped_above(keys))
+            return false;
         for (const PASS_RECORD& pass : trace_->passes)
         {
-            const int64_t key = team_gm_lists::best_first_key((this->*pass.value)(extra), extra->id);
+            const int64_t key = keys[order_of(pass.value)];
+            if (pass.stopped && key < pass.last_take)
+                continue;
             const auto first = trace_->steps.begin() + static_cast<std::ptrdiff_t>(pass.first_step);
             const auto last = trace_->steps.begin() + static_cast<std::ptrdiff_t>(pass.end_step);
             const auto after =
@@ -259,7 +272,8 @@ class SELECTION
     std::vector<int32_t> ids_of_place_;
     std::vector<int64_t> keys_[3];
     std::vector<uint8_t> keepers_;
-    // Per order the lowest key a pass of it stopped at; whether a pass ran out of players.
+    // Per order the lowest key of a stopped pass's last take; whether a pass ran out of
+    // players.
     int64_t lowest_stop_[3] = {INT64_MAX, INT64_MAX, INT64_MAX};
     bool ran_out_ = false;
 
@@ -522,25 +536,28 @@ class SELECTION
 
     void run_pass(PASS_KIND kind, int32_t position, int32_t (SELECTION::*value)(const PLAYER*) const)
     {
-        PASS_RECORD record{kind, position, value, 0, 0, false, 0};
+        PASS_RECORD record{kind, position, value, 0, 0, false, 0, INT64_MAX};
         if (trace_ != nullptr)
             record.first_step = trace_->steps.size();
+        const size_t which = order_of(value);
+        // Whether a pass ends depends on its state alone, which only a take changes: a
+        // pass that took nobody would end before anyone, and one that did ends just
+        // after its last take.
         for (const uint32_t place : ordered(value))
         {
             const PLAYER* p = pool_[place];
             if (trace_ != nullptr)
-                trace_->steps.push_back({team_gm_lists::best_first_key((this->*value)(p), p->id),
-                                         static_cast<uint32_t>(trace_->states.size() - 1)});
+                trace_->steps.push_back({keys_[which][place], static_cast<uint32_t>(trace_->states.size() - 1)});
             const VERDICT verdict = judge(kind, position, state_, p);
             if (verdict == STOP)
             {
                 record.stopped = true;
-                int64_t& lowest = lowest_stop_[order_of(value)];
-                lowest = std::min(lowest, team_gm_lists::best_first_key((this->*value)(p), p->id));
+                lowest_stop_[which] = std::min(lowest_stop_[which], record.last_take);
                 break;
             }
             if (verdict == TAKE)
             {
+                record.last_take = keys_[which][place];
                 apply(kind, position, place);
                 if (trace_ != nullptr)
                     trace_->states.push_back(state_);
@@ -710,12 +727,22 @@ NARROWED read_narrowed(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_
 // best of each order (and the keepers); where each of its passes ended before the best
 // key left out of its order, the players left out would never have been looked at, and
 // that selection is the whole pool's. Otherwise over a wider part, then the whole pool.
-std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
-                                             const ROSTER_SELECTION_RULES& rules)
+namespace team_roster_selection_impl
 {
-    using namespace team_roster_selection_impl;
+// The selection of the pool, where players besides it with keys up to `beside` would
+// have changed nothing; none when that is not shown.
+std::optional<std::vector<PLAYER*>> select_within(const std::vector<PLAYER*>& pool,
+                                                  const ROSTER_SELECTION_RULES& rules,
+                                                  const SIMULATED_ROSTER_LEFT_OUT& beside)
+{
     constexpr size_t FIRST_REACH = 48;
     constexpr size_t WIDER = 4;
+    auto ends_above = [&beside](const SELECTION& selection, const int64_t (&left_out)[3])
+    {
+        const int64_t highest[3] = {std::max(left_out[0], beside.highest[0]), std::max(left_out[1], beside.highest[1]),
+                                    std::max(left_out[2], beside.highest[2])};
+        return selection.stopped_above(highest);
+    };
     // Most selections of a large pool end within its first reach: the keys of all its
     // places are read only when one does not.
     if (WIDER * FIRST_REACH <= pool.size())
@@ -723,7 +750,7 @@ std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
         NARROWED narrowed = read_narrowed(pool, rules, FIRST_REACH);
         SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
         std::vector<PLAYER*> chosen = selection.run();
-        if (selection.stopped_above(narrowed.highest_left_out))
+        if (ends_above(selection, narrowed.highest_left_out))
         {
             ++counts.narrowed;
             return chosen;
@@ -735,15 +762,41 @@ std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
         NARROWED narrowed = narrow(pool, keys, reach);
         SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
         std::vector<PLAYER*> chosen = selection.run();
-        if (selection.stopped_above(narrowed.highest_left_out))
+        if (ends_above(selection, narrowed.highest_left_out))
         {
             ++counts.narrowed;
             return chosen;
         }
     }
-    ++counts.whole;
     SELECTION selection(pool, rules, std::move(keys));
-    return selection.run();
+    std::vector<PLAYER*> chosen = selection.run();
+    if (beside.any && !selection.stopped_above(beside.highest))
+        return std::nullopt;
+    ++counts.whole;
+    return chosen;
+}
+} // namespace team_roster_selection_impl
+
+std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
+                                             const ROSTER_SELECTION_RULES& rules)
+{
+    return *team_roster_selection_impl::select_within(pool, rules, SIMULATED_ROSTER_LEFT_OUT{});
+}
+
+void SIMULATED_ROSTER_LEFT_OUT::add(const PLAYER* p, const ROSTER_SELECTION_RULES& rules)
+{
+    using namespace team_roster_selection_impl;
+    any = true;
+    highest[0] = std::max(highest[0], team_gm_lists::best_first_key(value_a(rules, p), p->id));
+    highest[1] = std::max(highest[1], team_gm_lists::best_first_key(value_b(rules, p), p->id));
+    highest[2] = std::max(highest[2], team_gm_lists::best_first_key(value_c(rules, p), p->id));
+}
+
+std::optional<std::vector<PLAYER*>> select_simulated_roster_beside(const std::vector<PLAYER*>& pool,
+                                                                   const ROSTER_SELECTION_RULES& rules,
+                                                                   const SIMULATED_ROSTER_LEFT_OUT& left_out)
+{
+    return team_roster_selection_impl::select_within(pool, rules, left_out);
 }
 
 SIMULATED_ROSTER_COUNTS simulated_roster_counts()

@@ -39,6 +39,22 @@ struct ROSTER_SELECTION_RULES
 std::vector<PLAYER*> select_simulated_roster(const std::vector<PLAYER*>& pool,
                                              const ROSTER_SELECTION_RULES& rules);
 
+// The highest keys, by each order of the selection (value, then id), of players left out
+// of a pool.
+struct SIMULATED_ROSTER_LEFT_OUT
+{
+    int64_t highest[3] = {INT64_MIN, INT64_MIN, INT64_MIN};
+    bool any = false;
+    void add(const PLAYER* p, const ROSTER_SELECTION_RULES& rules);
+};
+
+// select_simulated_roster of the pool when it is provably also the selection of the pool
+// with the left-out players besides (none of them a keeper nor one of the pool): every
+// pass had its places full before any of their keys. None when that is not shown.
+std::optional<std::vector<PLAYER*>> select_simulated_roster_beside(const std::vector<PLAYER*>& pool,
+                                                                   const ROSTER_SELECTION_RULES& rules,
+                                                                   const SIMULATED_ROSTER_LEFT_OUT& left_out);
+
 // How many selections were made over the best part of a large pool alone (its other
 // players provably out of every pass's reach) and how many over the whole pool.
 struct SIMULATED_ROSTER_COUNTS

@@ -153,6 +153,7 @@ TEST(TeamRosterSelectionTest, SameRosterForEveryIdRangeAndPoolOrder)
 // The kept selection of a pool answers for one more player after another what the
 // selection of the pool and him gives: over random pools with many ties, small and
 // crowded shapes, the talent orders and keepers, and players who make it in each pass.
+// The pool with all the players it would not take gives the pool's own selection.
 TEST(TeamRosterSelectionTest, KeptSelectionAnswersAsTheFullSelection)
 {
     int32_t taken = 0;
@@ -186,6 +187,8 @@ TEST(TeamRosterSelectionTest, KeptSelectionAnswersAsTheFullSelection)
             rules.keeps_place_free = [](const PLAYER* p) { return p->id % 4 == 0; };
         const SIMULATED_ROSTER_TRIAL trial(incumbents.pool, rules);
         EXPECT_EQ(ids_of(trial.chosen()), ids_of(select_simulated_roster(incumbents.pool, rules)));
+        // Every player it would not take, all of them together, changes nothing either.
+        std::vector<PLAYER*> with_untaken = incumbents.pool;
         for (PLAYER* extra : extras.pool)
         {
             SCOPED_TRACE(extra->id);
@@ -204,9 +207,11 @@ TEST(TeamRosterSelectionTest, KeptSelectionAnswersAsTheFullSelection)
             if (!in)
             {
                 EXPECT_EQ(ids_of(chosen), ids_of(trial.chosen()));
+                with_untaken.push_back(extra);
             }
             ++(in ? taken : left_out);
         }
+        EXPECT_EQ(ids_of(select_simulated_roster(with_untaken, rules)), ids_of(trial.chosen()));
     }
     EXPECT_GT(taken, 100);
     EXPECT_GT(left_out, 100);
@@ -483,5 +488,89 @@ TEST(TeamRosterSelectionTest, APlayerListedTwiceIsOnePlayerWhateverTheIds)
             const std::vector<PLAYER*> chosen = select_simulated_roster(pool, rules);
             EXPECT_EQ(ids_of(chosen), ids_of(plain_selection(pool, rules)));
         }
+}
+} // namespace
+
+namespace
+{
+// A pass ends on the player after its last take, whatever his key: its places were full
+// from that take on. Over a large pool the fielders' pass for the catcher takes the one
+// catcher of the best part and ends on a man far down the overall order (in the best
+// part by his offence alone), below the best overall value left out; the left-out men,
+// after the catcher, would have found the pass full too, so the best part's selection
+// is the whole pool's and no selection of the whole pool is made.
+TEST(TeamRosterSelectionTest, APassFullAfterItsLastTakeLeavesTheMenBelowItOut)
+{
+    POOL_OF_PLAYERS players;
+    PLAYER* catcher = players.add(1, 2, 10, 1000, 0); // in the best part by his pitching value
+    players.add(2, 4, -5, 0, 1000);                   // ... and he by his offence
+    // With the catcher, the best part by overall value.
+    for (int32_t i = 0; i < 47; ++i)
+        players.add(100 + i, 3 + i % 7, 500 - i, 500 - i, 500 - i);
+    for (int32_t i = 0; i < 150; ++i)
+        players.add(1000 + i, 3 + i % 7, 0, 0, 0);
+    ROSTER_SELECTION_RULES rules = fill_only(3);
+    rules.shape.at_position[2] = 1;
+    const SIMULATED_ROSTER_COUNTS before = simulated_roster_counts();
+    const std::vector<PLAYER*> chosen = select_simulated_roster(players.pool, rules);
+    const SIMULATED_ROSTER_COUNTS after = simulated_roster_counts();
+    EXPECT_EQ(ids_of(chosen), ids_of(plain_selection(players.pool, rules)));
+    EXPECT_EQ(ids_of(chosen), (std::vector<int32_t>{catcher->id, 100, 101}));
+    EXPECT_EQ(after.narrowed - before.narrowed, 1);
+    EXPECT_EQ(after.whole - before.whole, 0);
+}
+} // namespace
+
+namespace
+{
+// The selection of a pool with players left out beside it answers only where it is the
+// selection of the pool with them: over small and large pools, some left-out players
+// weaker than the pool's (mostly answered), some as good (often not).
+TEST(TeamRosterSelectionTest, SelectionBesideLeftOutPlayersIsThePoolWithThem)
+{
+    int32_t answered = 0;
+    int32_t unanswered = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random_generator(seed * 11 + 5);
+        POOL_OF_PLAYERS players;
+        const int32_t size = seed % 2 == 1 ? 200 + get_random_number(300) : 10 + get_random_number(50);
+        const int32_t strength = seed % 4 == 1 ? 10 : 30; // of the left-out ones
+        const int32_t out = 40 + get_random_number(200);
+        std::vector<PLAYER*> left_out;
+        SIMULATED_ROSTER_LEFT_OUT beside;
+        ROSTER_SELECTION_RULES rules = full_shape();
+        rules.by_talent = seed % 5 == 0;
+        if (seed % 3 == 0)
+            rules.size = 14;
+        for (int32_t i = 1; i <= size + out; ++i)
+        {
+            const bool kept_out = i > size;
+            const int32_t top = kept_out ? strength : 30;
+            PLAYER* p = players.add(3 * i, get_random_number(9), get_random_number(top), get_random_number(top),
+                                    get_random_number(top));
+            p->team_values.talent_value = static_cast<int16_t>(get_random_number(top));
+            p->team_values.pitching_value_talent = static_cast<int16_t>(get_random_number(top));
+            p->values.offensive_value_talent = static_cast<int16_t>(get_random_number(top));
+            p->injury_is_injured = !kept_out && get_random_number(15) == 1;
+            if (kept_out)
+            {
+                left_out.push_back(p);
+                beside.add(p, rules);
+            }
+        }
+        const std::vector<PLAYER*> pool(players.pool.begin(), players.pool.begin() + size);
+        const std::optional<std::vector<PLAYER*>> within = select_simulated_roster_beside(pool, rules, beside);
+        if (!within.has_value())
+        {
+            ++unanswered;
+            continue;
+        }
+        ++answered;
+        EXPECT_EQ(ids_of(*within), ids_of(plain_selection(players.pool, rules)));
+    }
+    EXPECT_GT(answered, 6);
+    EXPECT_GT(unanswered, 6);
 }
 } // namespace
