@@ -77,11 +77,8 @@ void ADDITIVE_GENERATOR::make_rounds()
     uint32_t* const next = sequence + HISTORY;
     FOUR_WORDS two_back = load(next - 8);
     FOUR_WORDS last = load(next - 4);
-    // Kept a loop: the refill comes once every MADE draws, and between two of them a
-    // game's pitches run through more code than the instruction cache holds, so every
-    // refill fetches its code anew. The group written out 31 times was 28 cache lines
-    // of it, the loop is a few; the groups' registers still pass from one to the next.
-#pragma GCC unroll 1
+    // Laid out straight: the groups' registers then pass from one to the next by name.
+#pragma GCC unroll 31
     for (int32_t i = 0; i < MADE; i += 4)
     {
         const FOUR_WORDS six_before = __builtin_shufflevector(two_back, last, 2, 3, 4, 5);
