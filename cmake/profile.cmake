@@ -54,7 +54,10 @@ function(kwel_add_training_run)
             -DBUILD_TYPE=${CMAKE_BUILD_TYPE} -DCXX=${CMAKE_CXX_COMPILER} -DCC=${CMAKE_C_COMPILER}
             -DWERROR=${KWEL_WERROR} -DCXX_FLAGS=${CMAKE_CXX_FLAGS} -DCXX_FLAGS_RELEASE=${CMAKE_CXX_FLAGS_RELEASE}
             -DCXX_FLAGS_RELWITHDEBINFO=${CMAKE_CXX_FLAGS_RELWITHDEBINFO} -P ${CMAKE_SOURCE_DIR}/cmake/training_run.cmake
+    # The compile options live in the lists too: counts taken with other options no longer
+    # fit the code the optimised tree compiles.
     DEPENDS ${inputs} ${CMAKE_SOURCE_DIR}/cmake/training_run.cmake ${CMAKE_SOURCE_DIR}/cmake/profile.cmake
+            ${CMAKE_SOURCE_DIR}/CMakeLists.txt ${CMAKE_SOURCE_DIR}/cmake/kwel.cmake
     COMMENT "Training run of the optimised build (instrumented libraries, a year of play; see training.log)"
     VERBATIM USES_TERMINAL)
   add_custom_target(kwel_training_run DEPENDS ${stamp})
