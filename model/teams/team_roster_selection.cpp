@@ -743,31 +743,26 @@ std::optional<std::vector<PLAYER*>> select_within(const std::vector<PLAYER*>& po
                                     std::max(left_out[2], beside.highest[2])};
         return selection.stopped_above(highest);
     };
+    // A narrowed pool's selection, when it is the whole pool's: it ended above every key
+    // left out.
+    auto if_it_holds = [&](NARROWED narrowed) -> std::optional<std::vector<PLAYER*>>
+    {
+        SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
+        std::vector<PLAYER*> chosen = selection.run();
+        if (!ends_above(selection, narrowed.highest_left_out))
+            return std::nullopt;
+        ++counts.narrowed;
+        return chosen;
+    };
     // Most selections of a large pool end within its first reach: the keys of all its
     // places are read only when one does not.
     if (WIDER * FIRST_REACH <= pool.size())
-    {
-        NARROWED narrowed = read_narrowed(pool, rules, FIRST_REACH);
-        SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
-        std::vector<PLAYER*> chosen = selection.run();
-        if (ends_above(selection, narrowed.highest_left_out))
-        {
-            ++counts.narrowed;
+        if (auto chosen = if_it_holds(read_narrowed(pool, rules, FIRST_REACH)))
             return chosen;
-        }
-    }
     POOL_KEYS keys = read_pool_keys(pool, rules);
     for (size_t reach = WIDER * FIRST_REACH; WIDER * reach <= pool.size(); reach *= WIDER)
-    {
-        NARROWED narrowed = narrow(pool, keys, reach);
-        SELECTION selection(narrowed.pool, rules, std::move(narrowed.keys));
-        std::vector<PLAYER*> chosen = selection.run();
-        if (ends_above(selection, narrowed.highest_left_out))
-        {
-            ++counts.narrowed;
+        if (auto chosen = if_it_holds(narrow(pool, keys, reach)))
             return chosen;
-        }
-    }
     SELECTION selection(pool, rules, std::move(keys));
     std::vector<PLAYER*> chosen = selection.run();
     if (beside.any && !selection.stopped_above(beside.highest))
