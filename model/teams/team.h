@@ -916,11 +916,13 @@ class TEAM final : public DATA_DEVICE_CLIENT
     double get_current_strength_score(int32_t code, PLAYER** best);
     // get_strength_score(mode, codes[i]) into scores[i] for mode 0 or 1, and with best
     // the player get_current_strength_score gives for each; the pool's players are
-    // gathered once for all the codes, each code ranked in turn.
+    // gathered once for all the codes, each code ranked in turn but for the codes that
+    // follow one the ranking hooks rank alike, which share its ranking.
     void get_strength_scores(int32_t mode, const int32_t* codes, int32_t count, double* scores,
                              PLAYER** best);
-    // build_sorted_player_list(mode, codes[i]) into best[i], called in that order: player_list
-    // is left as the last code's pool.
+    // build_sorted_player_list(mode, codes[i]) into best[i], called in that order (a code
+    // ranked alike the one before shares its ranking): player_list is left as the last
+    // code's pool.
     void find_sorted_player_list_leaders(int32_t mode, const int32_t* codes, int32_t count, PLAYER** best);
     void rebuild_depth_charts(bool refill);
 

@@ -35,6 +35,11 @@ void TEAM_RANKING_HOOKS::sort_prospect_list(PTRARRAY& list, int32_t, int32_t)
     clear_scores(list);
 }
 
+bool TEAM_RANKING_HOOKS::ranks_codes_alike(int32_t code_a, int32_t code_b)
+{
+    return code_a == code_b;
+}
+
 bool TEAM_RANKING_HOOKS::get_team_contract_offer(TEAM* team, PLAYER* player, int32_t* first_year_salary,
                                                  bool* affordable)
 {

@@ -18,6 +18,11 @@ class TEAM_RANKING_HOOKS
     virtual void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t code);
     // Scores the prospects (list_score), drops those who are none, sorts the rest.
     virtual void sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t code);
+    // Whether both lists judge the players handed in for code a exactly as for code b:
+    // the same scores and levels written, the same players dropped, the same order. One
+    // ranking then serves the codes of a run of alike ones. The defaults promise it only
+    // of a code and itself.
+    virtual bool ranks_codes_alike(int32_t code_a, int32_t code_b);
     // The first-year salary of the offer the team would make the player and whether it
     // can afford it; false when no offer can be made (the player is then left alone).
     virtual bool get_team_contract_offer(TEAM* team, PLAYER* player, int32_t* first_year_salary,

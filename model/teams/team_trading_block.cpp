@@ -184,6 +184,27 @@ struct STRENGTH_CANDIDATES
     }
 };
 
+// The last ranking of several codes' candidates, kept for the codes after it that the
+// hooks rank alike: the scores it wrote into the players are those of such a code too.
+// Only the run of codes since that ranking may share it; another code's ranking between
+// has overwritten the scores.
+struct RANKED_RUN
+{
+    const PLAYER_LIST* ordered = nullptr;
+    int32_t code = 0;
+
+    const PLAYER_LIST& get(STRENGTH_CANDIDATES& candidates, int32_t wanted_code, PTRARRAY* pool,
+                           PLAYER_LIST* scratch)
+    {
+        if (ordered == nullptr || !get_team_ranking_hooks()->ranks_codes_alike(code, wanted_code))
+        {
+            ordered = &candidates.rank(wanted_code, pool, scratch);
+            code = wanted_code;
+        }
+        return *ordered;
+    }
+};
+
 // The scored and ordered pool of a mode (0 current, 1 prospects) in `pool`.
 void build_strength_pool(TEAM* team, int32_t mode, int32_t code, bool keep_affiliates_older, PTRARRAY* pool)
 {
@@ -385,6 +406,7 @@ void TEAM::get_strength_scores(int32_t mode, const int32_t* codes, int32_t count
     PTRARRAY pool(200);
     PLAYER_LIST scratch;
     PLAYER_LIST matches;
+    RANKED_RUN ranked;
     for (int32_t c = 0; c < count; ++c)
     {
         const int32_t code = codes[c];
@@ -393,7 +415,7 @@ void TEAM::get_strength_scores(int32_t mode, const int32_t* codes, int32_t count
             ++wanted;
         // The hooks write the scores into the players: each code is summed before the next
         // code's ranking overwrites them.
-        const PLAYER_LIST& ordered = candidates.rank(code, &pool, &scratch);
+        const PLAYER_LIST& ordered = ranked.get(candidates, code, &pool, &scratch);
         collect_matching_players(*this, ordered, code, static_cast<size_t>(std::max(wanted, 1)), &matches);
         if (best != nullptr)
             best[c] = matches.empty() ? nullptr : matches.front();
@@ -418,10 +440,11 @@ void TEAM::find_sorted_player_list_leaders(int32_t mode, const int32_t* codes, i
     STRENGTH_CANDIDATES candidates(this, find_team_league(*this), mode, false);
     PLAYER_LIST scratch;
     PLAYER_LIST matches;
+    RANKED_RUN ranked;
     const PLAYER_LIST* last = nullptr;
     for (int32_t c = 0; c < count; ++c)
     {
-        last = &candidates.rank(codes[c], &player_list, &scratch);
+        last = &ranked.get(candidates, codes[c], &player_list, &scratch);
         collect_matching_players(*this, *last, codes[c], 1, &matches);
         best[c] = matches.empty() ? nullptr : matches.front();
     }

@@ -24,9 +24,15 @@ double level_reduced(double base, int32_t level)
     return base + base * (level / -25.0);
 }
 
+// A reliever or closer ranks by his pitching value; this is all the role changes.
+bool ranks_by_pitching(int32_t role)
+{
+    return role > 11;
+}
+
 void score_top_player(PLAYER& player, int32_t year, int32_t role)
 {
-    const double base = role > 11 ? player.values.pitching_value : player.values.overall_value;
+    const double base = ranks_by_pitching(role) ? player.values.pitching_value : player.values.overall_value;
     player.list_level = player.get_level_played_most(year);
     // Only the top two classifications count toward an established player's season.
     const int32_t points = performance_points(player, 2, year) + performance_points(player, 1, year);
@@ -36,7 +42,8 @@ void score_top_player(PLAYER& player, int32_t year, int32_t role)
 // False when the player is no prospect (his score is written all the same).
 bool score_prospect(PLAYER& player, int32_t year, int32_t role)
 {
-    const double base = role > 11 ? player.values.pitching_value_talent : player.values.talent_value;
+    const double base =
+        ranks_by_pitching(role) ? player.values.pitching_value_talent : player.values.talent_value;
     player.list_level = player.get_level_played_most(year);
     int32_t points = 0;
     for (int32_t level = 6; level >= 1; --level)
@@ -96,6 +103,12 @@ void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t role)
         if (PLAYER* player = static_cast<PLAYER*>(list.items[i]))
             score_top_player(*player, season_year, role);
     list.sort(compare_ranked, 0);
+}
+
+bool ranks_roles_alike(int32_t role_a, int32_t role_b)
+{
+    using namespace player_rankings_impl;
+    return ranks_by_pitching(role_a) == ranks_by_pitching(role_b);
 }
 
 void sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t role)

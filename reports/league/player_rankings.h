@@ -14,6 +14,9 @@ void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t role);
 // Scores every player as a prospect, drops those older than 25 or with major league
 // service years, and sorts the rest.
 void sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t role);
+// Whether both lists score, drop and order every player alike for the two roles: the
+// role only chooses between the pitching value and the overall one.
+bool ranks_roles_alike(int32_t role_a, int32_t role_b);
 
 // The score formulas on their own: a value lowered 4% per level step, a prospect's
 // age-for-level term (26 - level - age, 5% a year), the performance points in percent

@@ -12,6 +12,11 @@ void REPORT_RANKING_HOOKS::sort_prospect_list(PTRARRAY& list, int32_t season_yea
     ::sort_prospect_list(list, season_year, code);
 }
 
+bool REPORT_RANKING_HOOKS::ranks_codes_alike(int32_t code_a, int32_t code_b)
+{
+    return ::ranks_roles_alike(code_a, code_b);
+}
+
 void install_report_ranking_hooks()
 {
     static REPORT_RANKING_HOOKS hooks;

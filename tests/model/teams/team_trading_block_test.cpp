@@ -456,4 +456,114 @@ TEST_F(TeamTradingBlockTest, AllCodesAtOnceAnswerAsEachCodeAlone)
     }
     install_team_ranking_hooks(&hooks);
 }
+// Rankings that depend only on a class of the code, and say so: the codes of one class
+// write the same scores, drop the same players and give the same order. Counts the
+// rankings it makes.
+class CLASSED_RANKING_HOOKS final : public TEAM_RANKING_HOOKS
+{
+  public:
+    int32_t (*class_of)(int32_t code) = nullptr;
+    int32_t rankings = 0;
+    void score_top_player_list(PTRARRAY& list, int32_t, int32_t code) override
+    {
+        ++rankings;
+        const int32_t k = class_of(code);
+        for (int32_t i = 0; i < list.count; ++i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+            p->list_score = p->values.overall_value + (k + 1) * 7 * (p->id % 5);
+        }
+    }
+    void sort_prospect_list(PTRARRAY& list, int32_t, int32_t code) override
+    {
+        ++rankings;
+        const int32_t k = class_of(code);
+        for (int32_t i = list.count - 1; i >= 0; --i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+            p->list_score = p->values.talent_value * (k + 1) + 13 * (p->id % 4) * k;
+            if ((p->id + k) % 4 == 0)
+                list.remove_at(i);
+        }
+    }
+    bool ranks_codes_alike(int32_t code_a, int32_t code_b) override
+    {
+        return class_of(code_a) == class_of(code_b);
+    }
+};
+
+// The pages' positions rank alike in runs (catcher to starter, then the relievers): one
+// ranking a run, with every code's score and best man what the code alone answers. Codes
+// alike but apart (by parity the runs are short) must not share a ranking that another
+// class overwrote in between.
+TEST_F(TeamTradingBlockTest, CodesRankedAlikeShareTheirRanking)
+{
+    CLASSED_RANKING_HOOKS classed;
+    install_team_ranking_hooks(&classed);
+    clear_groups(top);
+    clear_groups(high_a);
+    clear_groups(low_a);
+    league(1)->strategy_rotation_size = 4;
+    league(1)->league_state = 2;
+    for (int32_t k = 0; k < 6; ++k)
+        add_pitcher(k % 2 == 0 ? top : high_a, 11, 100 - 7 * k)->age = static_cast<int16_t>(20 + k);
+    for (int32_t role : {12, 12, 12, 13, 13, 12, 12})
+        add_pitcher(role == 13 ? top : low_a, role, 55 + 3 * role)->age = 23;
+    for (int32_t k = 0; k < 30; ++k)
+    {
+        PLAYER* p =
+            add_hitter(k % 3 == 0 ? top : (k % 3 == 1 ? high_a : low_a), 2 + k % 8, 40 + (k * 7) % 50);
+        p->age = static_cast<int16_t>(19 + k % 10);
+    }
+    const int32_t codes[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
+    constexpr int32_t COUNT = static_cast<int32_t>(std::size(codes));
+    const struct
+    {
+        const char* name;
+        int32_t (*class_of)(int32_t);
+        int32_t runs; // rankings for the codes at once, 0: not counted
+    } cases[] = {
+        {"relievers apart", [](int32_t code) { return code > 11 ? 1 : 0; }, 2},
+        {"by parity", [](int32_t code) { return code % 2; }, 0},
+    };
+    for (const auto& c : cases)
+        for (int32_t mode : {0, 1})
+        {
+            SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+            classed.class_of = c.class_of;
+            double scores[COUNT] = {};
+            PLAYER* best[COUNT] = {};
+            classed.rankings = 0;
+            top->get_strength_scores(mode, codes, COUNT, scores, best);
+            if (c.runs > 0)
+            {
+                EXPECT_EQ(classed.rankings, c.runs);
+            }
+            PLAYER* leaders[COUNT] = {};
+            classed.rankings = 0;
+            top->find_sorted_player_list_leaders(mode, codes, COUNT, leaders);
+            if (c.runs > 0)
+            {
+                EXPECT_EQ(classed.rankings, c.runs);
+            }
+            const std::vector<PLAYER*> last_pool = get_listed_players(top->player_list);
+            int32_t scored = 0;
+            for (int32_t i = 0; i < COUNT; ++i)
+            {
+                SCOPED_TRACE(codes[i]);
+                EXPECT_DOUBLE_EQ(scores[i], top->get_strength_score(mode, codes[i]));
+                scored += scores[i] != 0.0 ? 1 : 0;
+                if (mode == 0)
+                {
+                    PLAYER* alone = nullptr;
+                    top->get_current_strength_score(codes[i], &alone);
+                    EXPECT_EQ(best[i], alone);
+                }
+                EXPECT_EQ(leaders[i], top->build_sorted_player_list(mode, codes[i]));
+            }
+            EXPECT_GT(scored, COUNT / 2);
+            EXPECT_EQ(last_pool, get_listed_players(top->player_list)) << "the last code's pool";
+        }
+    install_team_ranking_hooks(&hooks);
+}
 } // namespace team_trading_block_test

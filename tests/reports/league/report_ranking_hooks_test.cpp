@@ -3,7 +3,12 @@
 // with his prospect score, and the ranking drops the affiliate's players past 25.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "model/teams/team_gm_lists.h"
 #include "model/teams/team_ranking_hooks.h"
+#include "platform/ptrarray.h"
 #include "reports/league/player_rankings.h"
 #include "reports/league/report_ranking_hooks.h"
 #include "tests/model/teams/team_gm_fixture.h"
@@ -48,5 +53,58 @@ TEST_F(ReportRankingHooksTest, StrengthUsesTheReportScores)
     const PLAYER* best = top->build_sorted_player_list(1, 3);
     EXPECT_TRUE(best == prospect || best == second);
     EXPECT_DOUBLE_EQ(top->get_strength_score(1, 3), prospect->list_score + second->list_score);
+}
+// The positional strength shares one ranking among the codes the hooks call alike: for
+// them the real lists must write the same scores and levels, drop the same players and
+// give the same order. The players rank otherwise by pitching value than by overall value
+// (and by talent than by pitching talent), so every pair of codes called unlike ranks
+// otherwise here: the promise is as wide as the lists allow, no wider.
+TEST_F(ReportRankingHooksTest, CodesCalledAlikeRankAlike)
+{
+    std::vector<PLAYER*> players;
+    for (int32_t k = 0; k < 10; ++k)
+    {
+        PLAYER* p = k % 2 == 0 ? add_hitter(k % 4 == 0 ? top : high_a, 2 + k % 8, 60)
+                               : add_pitcher(low_a, k % 3 == 0 ? 11 : 12, 60);
+        p->values.overall_value = static_cast<int16_t>(40 + (k * 37) % 61);
+        p->values.pitching_value = static_cast<int16_t>(40 + (k * 53) % 61);
+        p->values.talent_value = static_cast<int16_t>(45 + (k * 29) % 57);
+        p->values.pitching_value_talent = static_cast<int16_t>(45 + (k * 43) % 57);
+        p->age = static_cast<int16_t>(19 + k % 9);
+        players.push_back(p);
+    }
+    REPORT_RANKING_HOOKS hooks;
+    struct RANKING
+    {
+        std::vector<PLAYER*> order;
+        std::vector<std::pair<int32_t, int32_t>> marks; // score and level, by player
+        bool operator==(const RANKING&) const = default;
+    };
+    const auto rank = [&](bool prospects, int32_t code)
+    {
+        PTRARRAY list(16);
+        for (PLAYER* p : players)
+        {
+            p->list_score = -1;
+            p->list_level = -1;
+            list.add(p);
+        }
+        if (prospects)
+            hooks.sort_prospect_list(list, 2010, code);
+        else
+            hooks.score_top_player_list(list, 2010, code);
+        RANKING ranking{team_gm_lists::get_listed_players(list), {}};
+        for (const PLAYER* p : players)
+            ranking.marks.emplace_back(p->list_score, p->list_level);
+        return ranking;
+    };
+    for (bool prospects : {false, true})
+        for (int32_t a = 2; a <= 13; ++a)
+            for (int32_t b = 2; b <= 13; ++b)
+            {
+                SCOPED_TRACE(testing::Message() << "prospects " << prospects << " codes " << a << ", " << b);
+                const bool same = rank(prospects, a) == rank(prospects, b);
+                EXPECT_EQ(same, hooks.ranks_codes_alike(a, b));
+            }
 }
 } // namespace report_ranking_hooks_test
