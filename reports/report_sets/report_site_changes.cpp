@@ -732,6 +732,16 @@ uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
 
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
 {
+    take_game(database, false);
+}
+
+void REPORT_SITE_SNAPSHOT::take_after_update(const DATABASE& database)
+{
+    take_game(database, true);
+}
+
+void REPORT_SITE_SNAPSHOT::take_game(const DATABASE& database, bool kept_players)
+{
     using namespace report_site_changes_impl;
     database_serial = database.instance_serial;
     taken = true;
@@ -758,7 +768,12 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     compared_text_files.clear();
     compared = false;
     messages = read_messages(database);
-    players = read_players(database);
+    if (kept_players && compared_players_serial == database.instance_serial)
+        players = std::move(compared_players);
+    else
+        players = read_players(database);
+    compared_players.clear();
+    compared_players_serial = 0;
     schedules = read_schedules(database);
     scores_years = read_scores_years(database);
     teams = read_teams(database);
@@ -1066,7 +1081,9 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
     // His own page is made again only when what it shows moved.
-    for (const auto& [id, print] : read_players(database))
+    compared_players = read_players(database);
+    compared_players_serial = database.instance_serial;
+    for (const auto& [id, print] : compared_players)
     {
         const auto at = players.find(id);
         if (at != players.end() && at->second == print)

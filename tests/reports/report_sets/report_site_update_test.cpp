@@ -381,6 +381,34 @@ TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
     }
 }
 
+// An update remembers the men as its compare read them, before its first page: a man
+// who moved while its pages were being made (after the compare, before the take) may
+// stand otherwise on pages made before and after the move, so the next update makes his
+// page again. A take that follows no compare (a full run's) reads the men as they are.
+TEST_F(ReportSiteUpdateTest, AManWhoMovedWhileAnUpdateRanIsMadeAgainByTheNext)
+{
+    make_league_on_opening_day(2);
+    PLAYER* man = nullptr;
+    for (int32_t i = 0; i < db->players.count && man == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->league_id == top)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    // An update during which nothing moved leaves nothing for the next.
+    ASSERT_TRUE(snapshot.compare(*db).players.empty());
+    snapshot.take_after_update(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    // He ages a year while the update runs.
+    ++man->age;
+    snapshot.take_after_update(*db);
+    EXPECT_EQ(snapshot.compare(*db).players.count(man->id), 1u);
+    // A full run's take holds him as he is now, even after a compare of his old self.
+    --man->age;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+}
+
 // A league's standings, team against team, power rankings and team batting, pitching
 // and fielding tables show its clubs' records, season totals and stored power ranks in
 // their frame: they are made again for a game of one of its clubs, a schedule moved, a
