@@ -15,6 +15,7 @@
 #include "model/database/player_league_leader.h"
 #include "model/people/coach.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -406,6 +407,15 @@ TEST_F(ReportSiteUpdateTest, AManWhoMovedWhileAnUpdateRanIsMadeAgainByTheNext)
     // A full run's take holds him as he is now, even after a compare of his old self.
     --man->age;
     snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    // His record lists on disk at the compare and read back by a page of the run (as a
+    // retired man's are): the lists he has are no move of his.
+    snapshot.take(*db);
+    man->records_loaded = 0;
+    ASSERT_TRUE(snapshot.compare(*db).players.empty());
+    man->yearly_fielding_records.add(new BASIC_FIELDING_STATS());
+    man->records_loaded = 1;
+    snapshot.take_after_update(*db);
     EXPECT_TRUE(snapshot.compare(*db).players.empty());
 }
 
