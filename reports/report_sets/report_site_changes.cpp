@@ -151,7 +151,8 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_messages(const DATABASE& 
     return texts;
 }
 
-std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database)
+std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS>
+REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<int32_t>* only)
 {
     std::map<int32_t, PLAYER_PRINTS> prints;
     std::map<int32_t, const LEAGUE*> leagues;
@@ -188,8 +189,10 @@ std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS> REPORT_SITE_SNAPSHOT::rea
         }
         return words[static_cast<size_t>(slot)];
     };
-    for (int32_t i = 0; i < database.players.count; ++i)
-        if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]))
+    const int32_t count = only != nullptr ? static_cast<int32_t>(only->size()) : database.players.count;
+    for (int32_t i = 0; i < count; ++i)
+        if (const auto* player = only != nullptr ? database.get_player((*only)[static_cast<size_t>(i)])
+                                                 : static_cast<const PLAYER*>(database.players.items[i]))
         {
             // `place` holds all of him that the pages of his club and league may read (his
             // true ratings, the days an injury has left); `page` what his own page shows,
@@ -732,6 +735,16 @@ uint64_t REPORT_SITE_SNAPSHOT::read_settings(const DATABASE& database)
 
 void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
 {
+    take_game(database, false);
+}
+
+void REPORT_SITE_SNAPSHOT::take_after_update(const DATABASE& database)
+{
+    take_game(database, true);
+}
+
+void REPORT_SITE_SNAPSHOT::take_game(const DATABASE& database, bool kept_players)
+{
     using namespace report_site_changes_impl;
     database_serial = database.instance_serial;
     taken = true;
@@ -758,7 +771,21 @@ void REPORT_SITE_SNAPSHOT::take(const DATABASE& database)
     compared_text_files.clear();
     compared = false;
     messages = read_messages(database);
-    players = read_players(database);
+    if (kept_players && compared_players_serial == database.instance_serial)
+    {
+        players = std::move(compared_players);
+        // A retired man's lists come back from disk when a page first reads them, and his
+        // print counts them: the men whose lists were out at the compare are read again.
+        for (const int32_t id : compared_unloaded)
+            players.erase(id);
+        for (auto& [id, print] : read_players(database, &compared_unloaded))
+            players[id] = print;
+    }
+    else
+        players = read_players(database);
+    compared_players.clear();
+    compared_players_serial = 0;
+    compared_unloaded.clear();
     schedules = read_schedules(database);
     scores_years = read_scores_years(database);
     teams = read_teams(database);
@@ -1066,7 +1093,14 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
     // His own page is made again only when what it shows moved.
-    for (const auto& [id, print] : read_players(database))
+    compared_players = read_players(database);
+    compared_players_serial = database.instance_serial;
+    compared_unloaded.clear();
+    for (int32_t i = 0; i < database.players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(database.players.items[i]);
+            player != nullptr && player->records_loaded == 0)
+            compared_unloaded.push_back(player->id);
+    for (const auto& [id, print] : compared_players)
     {
         const auto at = players.find(id);
         if (at != players.end() && at->second == print)

@@ -58,6 +58,14 @@ class REPORT_SITE_SNAPSHOT
     bool is_of(const DATABASE* database) const;
     // Remembers the open game as the run just written it.
     void take(const DATABASE& database);
+    // The same after an update that began with compare(): the men are remembered as that
+    // compare() read them, before the run's first page, rather than read a second time
+    // (a walk of every man the world ever had). A man who moved while the run made its
+    // pages then differs at the next compare() and his pages are made again, where a
+    // second reading would have taken his new state for one already shown. Only the men
+    // whose record lists were on disk at the compare (the run reads them back) are read
+    // again.
+    void take_after_update(const DATABASE& database);
     // What differs between the open game and the snapshot. The listing of the history
     // files it reads is kept for the take() after the run: a run that wrote none of them
     // needs no second listing of thousands of files.
@@ -94,7 +102,10 @@ class REPORT_SITE_SNAPSHOT
         uint64_t names = 0;  // his names, as the days' scores pages he played in show them
         bool operator==(const PLAYER_PRINTS&) const = default;
     };
-    static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database);
+    // Of every man, or of the men of `only`'s ids.
+    static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database,
+                                                         const std::vector<int32_t>* only = nullptr);
+    void take_game(const DATABASE& database, bool kept_players);
     static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
     // By league, the years its dated scores pages' lists run over: from its season's year
     // to the later of its last game's year and the world's year (the run writes a page
@@ -132,6 +143,10 @@ class REPORT_SITE_SNAPSHOT
     bool compared = false;
     std::map<int32_t, uint64_t> messages;
     std::map<int32_t, PLAYER_PRINTS> players;
+    // The men as the last compare() read them, of the game of that serial (0: none).
+    std::map<int32_t, PLAYER_PRINTS> compared_players;
+    uint64_t compared_players_serial = 0;
+    std::vector<int32_t> compared_unloaded; // the men whose record lists were on disk then
     std::map<int32_t, uint64_t> schedules; // by league
     std::map<int32_t, std::pair<int32_t, int32_t>> scores_years; // by league: first and last year
     std::map<int32_t, uint64_t> teams;     // by team: books and staff

@@ -934,7 +934,7 @@ bool REPORTS_SET::update_reports(KWEL_STRING& title)
         return create_reports(title);
     const bool completed = run_reports(title, nullptr, &changes);
     if (completed)
-        snapshot.take(*db);
+        snapshot.take_after_update(*db);
     else
         snapshot.clear();
     return completed;

@@ -15,6 +15,7 @@
 #include "model/database/player_league_leader.h"
 #include "model/people/coach.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -379,6 +380,43 @@ TEST_F(ReportSiteUpdateTest, APlayersPageIsMadeAgainOnlyWhenWhatItShowsMoved)
         c.change(false);
         EXPECT_TRUE(snapshot.compare(*db).players.empty());
     }
+}
+
+// An update remembers the men as its compare read them, before its first page: a man
+// who moved while its pages were being made (after the compare, before the take) may
+// stand otherwise on pages made before and after the move, so the next update makes his
+// page again. A take that follows no compare (a full run's) reads the men as they are.
+TEST_F(ReportSiteUpdateTest, AManWhoMovedWhileAnUpdateRanIsMadeAgainByTheNext)
+{
+    make_league_on_opening_day(2);
+    PLAYER* man = nullptr;
+    for (int32_t i = 0; i < db->players.count && man == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]); p != nullptr && p->league_id == top)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    REPORT_SITE_SNAPSHOT snapshot;
+    snapshot.take(*db);
+    // An update during which nothing moved leaves nothing for the next.
+    ASSERT_TRUE(snapshot.compare(*db).players.empty());
+    snapshot.take_after_update(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    // He ages a year while the update runs.
+    ++man->age;
+    snapshot.take_after_update(*db);
+    EXPECT_EQ(snapshot.compare(*db).players.count(man->id), 1u);
+    // A full run's take holds him as he is now, even after a compare of his old self.
+    --man->age;
+    snapshot.take(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
+    // His record lists on disk at the compare and read back by a page of the run (as a
+    // retired man's are): the lists he has are no move of his.
+    snapshot.take(*db);
+    man->records_loaded = 0;
+    ASSERT_TRUE(snapshot.compare(*db).players.empty());
+    man->yearly_fielding_records.add(new BASIC_FIELDING_STATS());
+    man->records_loaded = 1;
+    snapshot.take_after_update(*db);
+    EXPECT_TRUE(snapshot.compare(*db).players.empty());
 }
 
 // A league's standings, team against team, power rankings and team batting, pitching
