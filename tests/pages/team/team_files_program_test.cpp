@@ -277,28 +277,24 @@ class TeamFilesProgram : public SchedulePagesTest, protected program_session::PR
         menu->close_at_once();
     }
 
-    // A click that changes the screen, the screen settled, and its picture kept.
+    // A click that changes the screen, the program at rest on its answer, and its
+    // picture kept.
     void click_and_shoot(POINT point, const char* shot)
     {
-        const RECT screen{0, 0, WIDTH, HEIGHT};
-        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        const std::vector<unsigned long> shown = window_pixels(WIDTH, HEIGHT);
         send_click(peer, window, point);
-        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
-            << "the click for " << shot << " changed nothing\n"
-            << output();
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        const std::string failed = wait_for_answer(shown, WIDTH, HEIGHT);
+        ASSERT_EQ(failed, "") << "the click for " << shot << "\n" << output();
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), shot);
     }
 
     // The box of the last command closed with its OK (Return).
     void close_box()
     {
-        const RECT screen{0, 0, WIDTH, HEIGHT};
-        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        const std::vector<unsigned long> shown = window_pixels(WIDTH, HEIGHT);
         kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
-        ASSERT_TRUE(wait_for(10000, [&] { return grab_rect(peer, window, screen) != shown; }))
-            << "the box stayed";
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 4, 30000));
+        const std::string failed = wait_for_answer(shown, WIDTH, HEIGHT, 10000);
+        ASSERT_EQ(failed, "") << "the box stayed\n" << output();
     }
 
     ftp_peer::PROCESS ftp;
