@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/framework/local_user.h"
 #include "common/test_files.h"
@@ -165,6 +166,26 @@ class PROGRAM_SESSION
     bool wait_for_rest(int width, int height, int quiet_ms = 1500, int ms = 120000) const
     {
         return program_process::wait_for_rest(peer, window, pid, width, height, quiet_ms, ms);
+    }
+    // The window's `width` x `height` pixels, to tell an input's answer from the screen
+    // before it.
+    std::vector<unsigned long> window_pixels(int width, int height) const
+    {
+        return program_process::grab_packed(peer, window, 0, 0, width, height);
+    }
+    // After an input: the window's pixels differ from `before` within `ms`, and then the
+    // program rests (idle and unchanged for `quiet_ms`). Pixels that only stand still
+    // are not enough: a loaded machine can hold a picture for a second while the program
+    // still works on its answer (a menu's pop-up, a page being built), and the next
+    // input would land on what lay beneath. "" when it settled, else what failed.
+    std::string wait_for_answer(const std::vector<unsigned long>& before, int width, int height, int ms = 30000,
+                                int quiet_ms = 400) const
+    {
+        if (!program_process::wait_within(ms, 20000, [&] { return window_pixels(width, height) != before; }))
+            return "the window did not change";
+        if (!wait_for_rest(width, height, quiet_ms, ms))
+            return "the program did not come to rest";
+        return "";
     }
     // Stops the program and expects its output to hold no sanitizer report.
     void stop_program_and_expect_clean_output(int ms = 60000)

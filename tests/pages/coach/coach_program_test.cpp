@@ -523,7 +523,7 @@ TEST_F(CoachProgram, AnExtensionOfferedFromTheCoachPageIsSaved)
     // adds the coach page's picture menu beside "Action".
     ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
     // The coach page, its "Action" button as drawn headless.
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, action_rect) == action_pixels; }))
         << "the coach page did not show\n"
@@ -578,7 +578,7 @@ TEST_F(ContractProgram, AnOfferBuiltOnTheContractPageIsSubmittedAndSaved)
     // adds the coach page's picture menu beside "Action".
     ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
         << "the contract page did not show \"+ $1m\"\n"
         << output();
@@ -645,7 +645,7 @@ class ScoutingReportsChain : public CoachProgram
         // adds the coach page's picture menu beside "Action".
         ASSERT_TRUE(start_program("continue_current_league nofacegen"));
         const RECT screen{0, 0, WIDTH, HEIGHT};
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000));
+        ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
         // The menu is clicked until its line shows over the page: a click a loaded machine
         // has not yet drawn the menu for would miss the line, and a notice the week before
         // left open (a player to assign, say) takes the click; it is read and closed first.
@@ -690,7 +690,7 @@ TEST_F(ScoutingReportsChain, TheHeadScoutsReportLeadsToAnExtensionAndBothOffersA
     // adds the coach page's picture menu beside "Action".
     ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
     EXPECT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, plus_rect) == plus_pixels; }))
         << "the contract page did not show \"+ $1m\"\n"
         << output();
@@ -806,7 +806,7 @@ TEST_F(FreeAgentListProgram, ARightClickOnAFreeAgentOffersHimAContract)
     // adds the coach page's picture menu beside "Action".
     ASSERT_TRUE(start_program("continue_current_league nofacegen"));
     const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 10, 60000)) << "the first page did not settle";
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
     picture(peer, window, "free_agents.png");
     // The right button on his name: the action menu with "Offer Contract" as drawn headless.
     bool shown = false;

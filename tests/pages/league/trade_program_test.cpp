@@ -603,8 +603,7 @@ class ShopProgram : public TradeProgram
 TEST_F(ShopProgram, APlayerDroppedOnSelectedPlayerGetsTheOffersOfTheOtherClubs)
 {
     ASSERT_TRUE(start_program("continue_current_league"));
-    const RECT screen{0, 0, WIDTH, HEIGHT};
-    ASSERT_TRUE(wait_for_quiet(peer, window, screen, 10, 60000)) << "the shop tab did not settle";
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the shop tab did not settle";
     const std::vector<unsigned long> empty_box = grab_rect(peer, window, drop_box_rect);
     send_drag(peer, window, own_name, drop_box);
     // The box shows the player (his picture is drawn by the program's own face code), and

@@ -105,12 +105,15 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
         const RGB title = pixel_at(peer, window, 500, 281);
         return title.b > title.r + 40 && title.r < 80 && pixel_at(peer, window, 500, 350).r > 220;
     };
-    if (wait_for(8000, notice_shown))
+    // The file is written before the first day is made: the program at rest first, or a
+    // loaded machine has the clicks below arrive while it still works and reach no menu.
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1000, 120000)) << "the new game did not settle";
+    if (notice_shown())
     {
         click(peer, window, 698, 445);
         wait_for(5000, [&] { return !notice_shown(); });
+        ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1000, 60000)) << "the notice did not close";
     }
-    usleep(1000000);
     picture(peer, window, "7_home_page.png");
     // Save Game, then Quit and Yes (the Game menu holds seven lines and two separators
     // above Save Game, eighteen lines and five separators above Quit).

@@ -223,7 +223,7 @@ class PersonFacesProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         ASSERT_TRUE(wait_for(60000, drawn))
             << "the window stayed blank\n"
             << output();
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 8, 60000))
+        ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000))
             << "the first page did not settle\n"
             << output();
     }

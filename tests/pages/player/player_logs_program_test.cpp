@@ -428,7 +428,7 @@ class PlayerLogsProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     void start_and_settle()
     {
         ASSERT_TRUE(start_program());
-        ASSERT_TRUE(quiet({0, 0, WIDTH, HEIGHT}, 10, 60000)) << "the first page did not settle";
+        ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle";
     }
     bool quiet(const RECT& r, int polls, int ms) { return wait_for_quiet_rect(peer, window, r, polls, ms); }
 

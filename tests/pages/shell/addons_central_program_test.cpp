@@ -200,6 +200,8 @@ class AddonsCentralProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         game_menu = centre_of(menu);
         menu->open_at_once();
         frame();
+        ASSERT_NE(menu->popup_menu, nullptr);
+        game_popup = rect_of(menu->popup_menu);
         for (int32_t row = 0; menu->popup_menu != nullptr && row < 80; ++row)
             if (WM_BUTTON* line = menu->popup_menu->get_item(row);
                 line != nullptr && line->user_data_1 == MAIN_MENU_ADDONS)
@@ -248,35 +250,25 @@ class AddonsCentralProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         fs::remove_all(user_data);
     }
 
-    // A click or key that changes the window, and its picture once it stands still.
-    void settle(const char* shot)
+    // A click or key that changes the window, and its picture once the program rests on
+    // its answer.
+    void answered(const std::vector<unsigned long>& before, const char* what, const char* shot)
     {
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 6, 30000)) << shot;
+        const std::string failed = wait_for_answer(before, WIDTH, HEIGHT);
+        ASSERT_EQ(failed, "") << what << " for " << shot << "\n" << output();
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), shot);
     }
     void click(POINT point, const char* shot)
     {
-        const std::vector<unsigned long> before = grab_rect(peer, window, {0, 0, WIDTH, HEIGHT});
+        const std::vector<unsigned long> before = window_pixels(WIDTH, HEIGHT);
         send_click(peer, window, point);
-        ASSERT_TRUE(wait_for(30000,
-                             [&] {
-                                 return grab_rect(peer, window, {0, 0, WIDTH, HEIGHT}) != before;
-                             }))
-            << "the click for " << shot << " changed nothing\n"
-            << output();
-        settle(shot);
+        answered(before, "the click", shot);
     }
     void press_return(const char* shot)
     {
-        const std::vector<unsigned long> before = grab_rect(peer, window, {0, 0, WIDTH, HEIGHT});
+        const std::vector<unsigned long> before = window_pixels(WIDTH, HEIGHT);
         kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
-        ASSERT_TRUE(wait_for(30000,
-                             [&] {
-                                 return grab_rect(peer, window, {0, 0, WIDTH, HEIGHT}) != before;
-                             }))
-            << "Return for " << shot << " changed nothing\n"
-            << output();
-        settle(shot);
+        answered(before, "Return", shot);
     }
 
     http_peer::PROCESS web;
@@ -284,6 +276,7 @@ class AddonsCentralProgram : public SchedulePagesTest, protected PROGRAM_SESSION
     std::vector<std::string> logo_files;
     std::vector<int32_t> clubs;
     POINT club_point, game_menu, addons_line, add_server, download_point, close_point;
+    RECT game_popup;
     fs::path shots = fs::current_path() / "test_work" / "addons_central_program";
 };
 } // namespace
@@ -293,8 +286,14 @@ TEST_F(AddonsCentralProgram, ALogoPackFromAnAddedServerShowsOnItsClubsAtOnce)
     fs::create_directories(shots);
     // The boxes shown: the install asks before it writes anything.
     ASSERT_TRUE(start_program("continue_current_league", 60000, true));
-    settle("0_home.png");
+    // The home shown and the program waiting for input: while the game loads, the splash
+    // can stand still for seconds, and a click sent then reaches no page.
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1500, 120000)) << "the first page did not settle\n" << output();
+    program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), "0_home.png");
+    // The Game menu's pop-up on the screen before its line is clicked.
+    const std::vector<unsigned long> under_popup = grab_rect(peer, window, game_popup);
     ASSERT_NO_FATAL_FAILURE(click(game_menu, "1_game_menu.png"));
+    ASSERT_TRUE(grab_rect(peer, window, game_popup) != under_popup) << "the Game menu did not open";
     ASSERT_NO_FATAL_FAILURE(click(addons_line, "2_addons_central.png"));
     ASSERT_NO_FATAL_FAILURE(click(add_server, "3_add_server.png"));
     // The address field starts with "http://", selected: the typed address replaces it.

@@ -277,28 +277,24 @@ class TeamFilesProgram : public SchedulePagesTest, protected program_session::PR
         menu->close_at_once();
     }
 
-    // A click that changes the screen, the screen settled, and its picture kept.
+    // A click that changes the screen, the program at rest on its answer, and its
+    // picture kept.
     void click_and_shoot(POINT point, const char* shot)
     {
-        const RECT screen{0, 0, WIDTH, HEIGHT};
-        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        const std::vector<unsigned long> shown = window_pixels(WIDTH, HEIGHT);
         send_click(peer, window, point);
-        ASSERT_TRUE(wait_for(30000, [&] { return grab_rect(peer, window, screen) != shown; }))
-            << "the click for " << shot << " changed nothing\n"
-            << output();
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 6, 30000));
+        const std::string failed = wait_for_answer(shown, WIDTH, HEIGHT);
+        ASSERT_EQ(failed, "") << "the click for " << shot << "\n" << output();
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), shot);
     }
 
     // The box of the last command closed with its OK (Return).
     void close_box()
     {
-        const RECT screen{0, 0, WIDTH, HEIGHT};
-        const std::vector<unsigned long> shown = grab_rect(peer, window, screen);
+        const std::vector<unsigned long> shown = window_pixels(WIDTH, HEIGHT);
         kwel_test::send_program_key(peer, window, XK_Return, 0, 50000, 50000);
-        ASSERT_TRUE(wait_for(10000, [&] { return grab_rect(peer, window, screen) != shown; }))
-            << "the box stayed";
-        ASSERT_TRUE(wait_for_quiet_rect(peer, window, screen, 4, 30000));
+        const std::string failed = wait_for_answer(shown, WIDTH, HEIGHT, 10000);
+        ASSERT_EQ(failed, "") << "the box stayed\n" << output();
     }
 
     ftp_peer::PROCESS ftp;
@@ -446,6 +442,10 @@ class TeamFilesTwoCopiesProgram : public TeamFilesProgram
         ASSERT_TRUE(save_local_user_to(database_test_paths::folder_at_path(app_data_b), profile));
         set_path_variable("$SAVEDGAMES", database_test_paths::folder_at_path(saved_games));
         ASSERT_TRUE(database->create_folder_tree());
+        fs::create_directories(shots);
+        const std::string name = "team_" + std::to_string(human->team_id) + ".vorn";
+        on_server = fs::path(server_root) / "exports" / name;
+        master_file = fs::path(saved_games) / "schedule.lg" / "import_export" / name;
     }
 
     // A menu entry of the master's team page, its box read and closed.
@@ -455,18 +455,56 @@ class TeamFilesTwoCopiesProgram : public TeamFilesProgram
         ASSERT_NO_FATAL_FAILURE(click_and_shoot(entry, shot));
     }
 
+    // The master copy open at the commissioner's desk on the club's team page.
+    void open_master_team_page()
+    {
+        ASSERT_NO_FATAL_FAILURE(open_program_in(home));
+        ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_row_point, "a_commissioner_chosen.png"));
+        ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "a_home.png"));
+        if (commissioner_points.teams_menu.x != 0)
+        {
+            ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_points.teams_menu, "a_teams_menu.png"));
+        }
+        ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_points.club, "a_team_page_before.png"));
+    }
+
+    // The master's club as its team page's "Export Team" writes it now.
+    void export_master_club(const char* shot, std::string* bytes)
+    {
+        fs::remove(master_file);
+        ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, shot));
+        ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); })) << shot << "\n" << output();
+        ASSERT_NO_FATAL_FAILURE(close_box());
+        *bytes = read_all(master_file);
+        ASSERT_FALSE(bytes->empty()) << shot;
+    }
+
+    // Each login's password sits only in its own copy's private file.
+    void expect_passwords_only_in_their_files()
+    {
+        for (const std::string& root : {home, home_b, server_root})
+            for (const auto& entry : fs::recursive_directory_iterator(root))
+                if (entry.is_regular_file())
+                {
+                    const std::string bytes = read_all(entry.path());
+                    EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos)
+                        << "his password is in " << entry.path();
+                    if (bytes.find(FTP_PASSWORD) != std::string::npos)
+                    {
+                        EXPECT_EQ(entry.path().filename(), "ftp_passwords")
+                            << "the password is in " << entry.path();
+                    }
+                }
+    }
+
     HUMAN_MANAGER* commissioner = nullptr;
     PAGE_POINTS commissioner_points;
     std::string home_b, forged;
+    fs::path on_server, master_file;
 };
 
-TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNamingAnotherClubIsRefused)
+TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMaster)
 {
-    fs::create_directories(shots);
-    const std::string name = "team_" + std::to_string(human->team_id) + ".vorn";
-    const fs::path on_server = fs::path(server_root) / "exports" / name;
-    const fs::path master_file = fs::path(saved_games) / "schedule.lg" / "import_export" / name;
-
     // The manager, at his own machine, sends his club from his home.
     ASSERT_NO_FATAL_FAILURE(open_program_in(home_b));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(manager_row_point, "b_manager_chosen.png"));
@@ -480,18 +518,10 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
 
     // The commissioner opens the club's page in the master copy; the club as the master
     // holds it is not yet what the manager sent.
-    ASSERT_NO_FATAL_FAILURE(open_program_in(home));
-    ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_row_point, "a_commissioner_chosen.png"));
-    ASSERT_NO_FATAL_FAILURE(click_and_shoot(select_point, "a_home.png"));
-    if (commissioner_points.teams_menu.x != 0)
-    {
-        ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_points.teams_menu, "a_teams_menu.png"));
-    }
-    ASSERT_NO_FATAL_FAILURE(click_and_shoot(commissioner_points.club, "a_team_page_before.png"));
-    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, "a_exported_before.png"));
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
-    ASSERT_NO_FATAL_FAILURE(close_box());
-    EXPECT_NE(read_all(master_file), uploaded);
+    ASSERT_NO_FATAL_FAILURE(open_master_team_page());
+    std::string before;
+    ASSERT_NO_FATAL_FAILURE(export_master_club("a_exported_before.png", &before));
+    EXPECT_NE(before, uploaded);
 
     // He imports it over FTP: the master's club is then the manager's, byte for byte of
     // its file.
@@ -500,14 +530,30 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
     ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); })) << output();
     ASSERT_NO_FATAL_FAILURE(close_box());
     program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), "a_team_page_after.png");
-    fs::remove(master_file);
-    ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.export_local, "a_exported_after.png"));
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
-    ASSERT_NO_FATAL_FAILURE(close_box());
-    EXPECT_EQ(read_all(master_file), uploaded) << "the master's club is not the manager's after the import";
+    std::string after;
+    ASSERT_NO_FATAL_FAILURE(export_master_club("a_exported_after.png", &after));
+    EXPECT_EQ(after, uploaded) << "the master's club is not the manager's after the import";
+    ASSERT_NO_FATAL_FAILURE(stop_program());
+    expect_passwords_only_in_their_files();
+}
 
-    // A file on the server under the club's name that names another club is refused,
-    // stays on the server as it came, and leaves the master's club as it was.
+// The same two copies; on the server, under the manager's club's name, the file of
+// another club.
+class TeamFilesForgedFileProgram : public TeamFilesTwoCopiesProgram
+{
+  protected:
+    TeamFilesForgedFileProgram() { shots = fs::current_path() / "test_work" / "team_files_forged_program"; }
+};
+
+TEST_F(TeamFilesForgedFileProgram, AFileNamingAnotherClubIsRefusedAndLeavesTheMastersClubAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(open_master_team_page());
+    std::string before;
+    ASSERT_NO_FATAL_FAILURE(export_master_club("a_exported_before.png", &before));
+
+    // The file is refused, stays on the server as it came, and leaves the master's club
+    // as it was.
+    fs::create_directories(on_server.parent_path());
     {
         std::ofstream out(on_server, std::ios::binary | std::ios::trunc);
         out << forged;
@@ -516,27 +562,10 @@ TEST_F(TeamFilesTwoCopiesProgram, TheManagersClubTravelsIntoTheMasterAndAFileNam
     ASSERT_NO_FATAL_FAILURE(choose_on_team_page(commissioner_points.import_ftp, "a_forged_refused.png"));
     ASSERT_NO_FATAL_FAILURE(close_box());
     EXPECT_EQ(read_all(on_server), forged);
-    fs::remove(master_file);
-    ASSERT_NO_FATAL_FAILURE(
-        choose_on_team_page(commissioner_points.export_local, "a_exported_after_forged.png"));
-    ASSERT_TRUE(wait_for(10000, [&] { return fs::exists(master_file); }));
-    ASSERT_NO_FATAL_FAILURE(close_box());
-    EXPECT_EQ(read_all(master_file), uploaded) << "the refused file changed the master's club";
+    std::string after;
+    ASSERT_NO_FATAL_FAILURE(export_master_club("a_exported_after_forged.png", &after));
+    EXPECT_EQ(after, before) << "the refused file changed the master's club";
     ASSERT_NO_FATAL_FAILURE(stop_program());
-
-    // Each login's password sits only in its own copy's private file.
-    for (const std::string& root : {home, home_b, server_root})
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file())
-            {
-                const std::string bytes = read_all(entry.path());
-                EXPECT_EQ(bytes.find(MANAGER_PASSWORD), std::string::npos)
-                    << "his password is in " << entry.path();
-                if (bytes.find(FTP_PASSWORD) != std::string::npos)
-                {
-                    EXPECT_EQ(entry.path().filename(), "ftp_passwords")
-                        << "the password is in " << entry.path();
-                }
-            }
+    expect_passwords_only_in_their_files();
 }
 } // namespace
