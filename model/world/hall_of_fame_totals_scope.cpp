@@ -394,6 +394,12 @@ void forget_hall_of_fame_totals()
 bool has_played_in_league_for_hall_of_fame(PLAYER& player, int32_t league_id)
 {
     using namespace hall_of_fame_totals_scope_impl;
+    // A man of the league mostly has his newest line there: the walk's first step answers
+    // him, one read, as it would; only the others need what was kept.
+    if (const PTRARRAY& batting = player.yearly_batting_records; player.records_loaded != 0 && batting.count > 0)
+        if (const auto* newest = static_cast<const BASIC_BATTING_STATS*>(batting.items[batting.count - 1]);
+            newest != nullptr && newest->league_id == league_id)
+            return true;
     STORE& s = store();
     const size_t limit = db != nullptr ? 2 * static_cast<size_t>(db->players.count) + 1024 : 0;
     if (!ready(s) || player.id < 0 || static_cast<size_t>(player.id) >= limit)

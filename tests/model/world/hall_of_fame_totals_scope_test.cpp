@@ -380,12 +380,13 @@ TEST_F(HallOfFameTotalsScope, AKeptNeverPlayedFollowsHisLines)
              p.yearly_batting_records.add(of_the_league(p));
              season_line_clock().note_present_season_change(p.id);
          }},
-        {"a line put in another's slot, the clock told",
+        {"his first line put in another's slot, the clock told",
          [&](PLAYER& p)
          {
              auto* line = of_the_league(p);
-             delete &last_line(p);
-             p.yearly_batting_records.items[p.yearly_batting_records.count - 1] = line;
+             line->year = 2000;
+             delete static_cast<BASIC_BATTING_STATS*>(p.yearly_batting_records.items[0]);
+             p.yearly_batting_records.items[0] = line;
              season_line_clock().note_change(p.id);
          }},
         {"a pitching line of the league added, the clock not told",
