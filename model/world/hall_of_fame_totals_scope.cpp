@@ -70,6 +70,24 @@ struct ENTRY
     PAST past;
 };
 
+// Whether a player holds a yearly line of a league, as PLAYER::has_played_in_league walks
+// his lists for it, and the lists it was found in. The clubs' roster walks ask it of every
+// long-serving man before his career is totalled: one who never reached the league has
+// every line of a career walked for a no, daily, and the lines lengthen with the years.
+// Only which leagues his lines belong to matters, so the answer stands until a line of his
+// came, went or moved (the clock's layout of him) or his lists are other ones.
+struct alignas(64) PLAYED
+{
+    const PLAYER* player = nullptr;
+    void* const* batting_items = nullptr;
+    void* const* pitching_items = nullptr;
+    uint64_t made_at = 0;
+    int32_t league_id = 0;
+    int32_t batting_count = -1;
+    int32_t pitching_count = -1;
+    bool played = false;
+};
+
 struct STORE
 {
     int32_t depth = 0;
@@ -81,7 +99,11 @@ struct STORE
     // Each player's entry by id (index + 1, 0 for none): a look-up is one read.
     std::vector<uint32_t> slot_of_id;
     std::vector<ENTRY> entries;
+    // By id: one small place a man, apart from the careers' large entries, so that the
+    // many who are only asked this cost one read.
+    std::vector<PLAYED> played;
     uint64_t walks = 0;
+    uint64_t played_walks = 0;
     uint64_t earlier_lines_walked = 0;
 };
 
@@ -133,6 +155,7 @@ bool ready(STORE& s)
         // Another game's men: their entries go, not only their epochs.
         s.slot_of_id.clear();
         s.entries.clear();
+        s.played.clear();
     }
     if (then.clock <= clock)
         then.clock = clock;
@@ -145,6 +168,17 @@ bool ready(STORE& s)
         forget(s);
     s.made_under = now;
     return true;
+}
+
+bool played_holds(const PLAYED& played, const PLAYER& player, int32_t league_id)
+{
+    const SEASON_LINE_CLOCK& clock = season_line_clock();
+    return played.player == &player && played.league_id == league_id && player.records_loaded != 0 &&
+           played.batting_items == player.yearly_batting_records.items &&
+           played.batting_count == player.yearly_batting_records.count &&
+           played.pitching_items == player.yearly_pitching_records.items &&
+           played.pitching_count == player.yearly_pitching_records.count && played.made_at <= clock.now() &&
+           clock.layout_changed_at(player.id) <= played.made_at;
 }
 
 void walk(PLAYER& player, int32_t league_id)
@@ -355,6 +389,48 @@ void total_hall_of_fame_career(PLAYER& player, int32_t league_id)
 void forget_hall_of_fame_totals()
 {
     hall_of_fame_totals_scope_impl::forget(hall_of_fame_totals_scope_impl::store());
+}
+
+bool has_played_in_league_for_hall_of_fame(PLAYER& player, int32_t league_id)
+{
+    using namespace hall_of_fame_totals_scope_impl;
+    // A man of the league mostly has his newest line there: the walk's first step answers
+    // him, one read, as it would; only the others need what was kept.
+    if (const PTRARRAY& batting = player.yearly_batting_records; player.records_loaded != 0 && batting.count > 0)
+        if (const auto* newest = static_cast<const BASIC_BATTING_STATS*>(batting.items[batting.count - 1]);
+            newest != nullptr && newest->league_id == league_id)
+            return true;
+    STORE& s = store();
+    const size_t limit = db != nullptr ? 2 * static_cast<size_t>(db->players.count) + 1024 : 0;
+    if (!ready(s) || player.id < 0 || static_cast<size_t>(player.id) >= limit)
+    {
+        ++s.played_walks;
+        return player.has_played_in_league(league_id);
+    }
+    const size_t id = static_cast<size_t>(player.id);
+    if (id >= s.played.size())
+        s.played.resize(id + 1 + s.played.size() / 2);
+    PLAYED& played = s.played[id];
+    if (played_holds(played, player, league_id))
+        return played.played;
+    ++s.played_walks;
+    // The walk reads his records back first when only his summary is held: noted after
+    // it, so that the answer is of the lists as they are now.
+    const bool answer = player.has_played_in_league(league_id);
+    played.player = &player;
+    played.league_id = league_id;
+    played.batting_items = player.yearly_batting_records.items;
+    played.batting_count = player.yearly_batting_records.count;
+    played.pitching_items = player.yearly_pitching_records.items;
+    played.pitching_count = player.yearly_pitching_records.count;
+    played.made_at = season_line_clock().now();
+    played.played = answer;
+    return answer;
+}
+
+uint64_t count_hall_of_fame_played_walks()
+{
+    return hall_of_fame_totals_scope_impl::store().played_walks;
 }
 
 uint64_t count_hall_of_fame_career_walks()

@@ -24,6 +24,10 @@ class HALL_OF_FAME_TOTALS_SCOPE
 // and his lines are as they were, walked otherwise.
 void total_hall_of_fame_career(PLAYER& player, int32_t league_id);
 
+// Whether the player holds a yearly line of the league (PLAYER::has_played_in_league):
+// while a scope is held, the answer is kept until a line of his came, went or moved.
+bool has_played_in_league_for_hall_of_fame(PLAYER& player, int32_t league_id);
+
 // Every kept total is walked again: a game's end writes its values into every active
 // player's season line, played or not, without telling the clock. The totals of the
 // seasons before every league's present one stay: no game writes into those lines.
@@ -33,5 +37,8 @@ void forget_hall_of_fame_totals();
 // seasons' part) since the program started: what the tests of what is kept count, and
 // what the years' benchmark reports.
 uint64_t count_hall_of_fame_career_walks();
+// How many times the Hall of Fame test walked a player's lines for whether he played in
+// the league (kept answers not counted): the same.
+uint64_t count_hall_of_fame_played_walks();
 // How many lines of earlier seasons were walked into the kept parts: the same.
 uint64_t count_hall_of_fame_earlier_lines_walked();

@@ -7,7 +7,7 @@
 
 bool LEAGUE::meets_hall_of_fame_standards(PLAYER* player) const
 {
-    if (player == nullptr || parent_league_id > 0 || !player->has_played_in_league(league_id))
+    if (player == nullptr || parent_league_id > 0 || !has_played_in_league_for_hall_of_fame(*player, league_id))
         return false;
     total_hall_of_fame_career(*player, league_id);
     const BATTING_STATS& b = player->batting_stats;

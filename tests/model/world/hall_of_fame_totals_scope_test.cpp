@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/players/season_player_index.h"
 #include "model/world/hall_of_fame_totals_scope.h"
@@ -354,5 +355,73 @@ TEST_F(HallOfFameTotalsScope, TheEarlierSeasonsPartIsCarriedOnNotWalkedAgain)
     EXPECT_TRUE(league.meets_hall_of_fame_standards(&player));
     EXPECT_EQ(kept.ab, player.batting_stats.ab);
     EXPECT_EQ(kept.avg, player.batting_stats.avg);
+}
+// Whether he ever played in the league is walked for once within a scope while his lines
+// stay where they were; each way a line of the league comes to him (or his lines go) is
+// one the kept answer must not outlive.
+TEST_F(HallOfFameTotalsScope, AKeptNeverPlayedFollowsHisLines)
+{
+    const auto of_the_league = [](PLAYER& p)
+    {
+        auto* line = new BASIC_BATTING_STATS(last_line(p));
+        line->league_id = LEAGUE_ID;
+        line->h = 3100;
+        return line;
+    };
+    struct CASE
+    {
+        const char* name;
+        std::function<void(PLAYER&)> change;
+    };
+    const CASE cases[] = {
+        {"a game's first line of the league appended, the clock told",
+         [&](PLAYER& p)
+         {
+             p.yearly_batting_records.add(of_the_league(p));
+             season_line_clock().note_present_season_change(p.id);
+         }},
+        {"his first line put in another's slot, the clock told",
+         [&](PLAYER& p)
+         {
+             auto* line = of_the_league(p);
+             line->year = 2000;
+             delete static_cast<BASIC_BATTING_STATS*>(p.yearly_batting_records.items[0]);
+             p.yearly_batting_records.items[0] = line;
+             season_line_clock().note_change(p.id);
+         }},
+        {"a pitching line of the league added, the clock not told",
+         [&](PLAYER& p)
+         {
+             auto* line = new BASIC_PITCHING_STATS(
+                 *static_cast<BASIC_PITCHING_STATS*>(p.yearly_pitching_records.items[0]));
+             line->year = 2009;
+             line->league_id = LEAGUE_ID;
+             p.yearly_pitching_records.add(line);
+         }},
+    };
+    for (const CASE& c : cases)
+    {
+        PLAYER elsewhere;
+        elsewhere.id = 30;
+        add_career(elsewhere);
+        for (int32_t i = 0; i < elsewhere.yearly_batting_records.count; ++i)
+            static_cast<BASIC_BATTING_STATS*>(elsewhere.yearly_batting_records.items[i])->league_id = LEAGUE_ID + 1;
+        auto* pitching = new BASIC_PITCHING_STATS();
+        pitching->year = 2008;
+        pitching->league_id = LEAGUE_ID + 1;
+        pitching->split_id = 1;
+        pitching->w = 25;
+        elsewhere.yearly_pitching_records.add(pitching);
+        league.hof_wins = 20;
+        const HALL_OF_FAME_TOTALS_SCOPE scope;
+        const uint64_t before = count_hall_of_fame_played_walks();
+        for (int32_t ask = 0; ask < 3; ++ask)
+            EXPECT_FALSE(league.meets_hall_of_fame_standards(&elsewhere)) << c.name;
+        EXPECT_EQ(count_hall_of_fame_played_walks() - before, 1u) << c.name;
+        c.change(elsewhere);
+        EXPECT_TRUE(league.meets_hall_of_fame_standards(&elsewhere)) << c.name;
+        elsewhere.free_stats_records();
+        EXPECT_FALSE(league.meets_hall_of_fame_standards(&elsewhere)) << c.name;
+    }
 }
 } // namespace hall_of_fame_totals_scope_test
