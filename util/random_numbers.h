@@ -30,7 +30,9 @@ namespace random_numbers_impl
 // a seed gives the very sequence it always gave, without the library's lock and call.
 // The words are made a few rounds of the table at a time, and a draw only takes the next
 // word made. Several rounds a call, because the rounds' code is gone from the
-// instruction cache by the next call: the game runs through far more code between.
+// instruction cache by the next call: the game runs through far more code between. A
+// day of games draws some sixteen words a pitch, so sixteen rounds (496 words) fetch
+// the rounds' code about once every thirty pitches instead of every eight.
 // The table is kept as the sequence's last words in order rather than as the library's
 // ring: a word is the one three before it plus the one 31 before, so it is also the one
 // six before plus those 31 and 34 before, and four words in a row then depend only on
@@ -71,7 +73,7 @@ class ADDITIVE_GENERATOR
 
   private:
     static constexpr int32_t WORDS = 31;
-    static constexpr int32_t ROUNDS = 4;
+    static constexpr int32_t ROUNDS = 16;
     static constexpr int32_t MADE = ROUNDS * WORDS;
     // The words a new one reads go back 34 places.
     static constexpr int32_t HISTORY = 34;

@@ -410,9 +410,11 @@ TEST(AdditiveGenerator, EveryWordIsTheCLibrarysWord)
             ASSERT_EQ(generator.next(), want) << "seed " << seed << ", word " << i;
             // A copy taken anywhere goes on from where the original stands: among the words
             // made at once, with one of them left and with none (each copy moves the
-            // original on by a word: the copy at word 120 finds 124 words drawn, all those
-            // made at once, the one at word 242 finds 247).
-            if (i == 29 || i == 60 || i == 92 || i == 120 || i == 242 || i == 310 || i == 12345)
+            // original on by a word: the copy at word 120 finds 124 words drawn, the one
+            // at word 242 finds 247, the one at 488 finds 495, one left of those made at
+            // once, and the one at 984 finds 992, none left).
+            if (i == 29 || i == 60 || i == 92 || i == 120 || i == 242 || i == 310 || i == 488 || i == 984 ||
+                i == 12345)
             {
                 random_numbers_impl::ADDITIVE_GENERATOR copy = generator;
                 ASSERT_EQ(copy.next(), generator.next());
