@@ -94,6 +94,8 @@ void set_mouse_button_state(int16_t button, bool pressed)
 
 void clear_mouse_buttons() { mh::mouse_buttons = 0; }
 
+void restore_mouse_buttons(int32_t bits) { mh::mouse_buttons = bits; }
+
 uint32_t get_mouse_press_count(int16_t button)
 {
     return button >= 1 && button <= 32 ? mh::press_counts[button - 1] : 0;

@@ -28,6 +28,9 @@ void clear_mouse_buttons();
 // Counts every time button 1..32 went from up to down; widgets that keep an edge memory
 // of a button tell by it whether a press they see is the one they remember.
 uint32_t get_mouse_press_count(int16_t button);
+// Sets the button bits after a look with a button held off: no press is counted, the
+// button never really went up.
+void restore_mouse_buttons(int32_t bits);
 
 // Plus one per notch up, minus one per notch down; readers reset it after use.
 int32_t get_mouse_wheel();
