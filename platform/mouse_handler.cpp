@@ -12,6 +12,7 @@ namespace mouse_handler_impl
 int16_t mouse_x = -1;
 int16_t mouse_y = -1;
 int32_t mouse_buttons = 0;
+uint32_t press_counts[32] = {};
 int32_t mouse_wheel = 0;
 time_t last_input_time = 0;
 int16_t mouse_button_count = 0;
@@ -85,11 +86,20 @@ void set_mouse_button_state(int16_t button, bool pressed)
         return;
     uint32_t bits = static_cast<uint32_t>(mh::mouse_buttons);
     uint32_t bit = 1u << (button - 1);
+    if (pressed && (bits & bit) == 0)
+        ++mh::press_counts[button - 1];
     bits = pressed ? (bits | bit) : (bits & ~bit);
     mh::mouse_buttons = static_cast<int32_t>(bits);
 }
 
 void clear_mouse_buttons() { mh::mouse_buttons = 0; }
+
+void restore_mouse_buttons(int32_t bits) { mh::mouse_buttons = bits; }
+
+uint32_t get_mouse_press_count(int16_t button)
+{
+    return button >= 1 && button <= 32 ? mh::press_counts[button - 1] : 0;
+}
 
 int32_t get_mouse_wheel() { return mh::mouse_wheel; }
 

@@ -25,6 +25,12 @@ bool is_mouse_button_down(int16_t button);
 // Records the time of the last input; buttons 1 to 32 set or clear their bit.
 void set_mouse_button_state(int16_t button, bool pressed);
 void clear_mouse_buttons();
+// Counts every time button 1..32 went from up to down; widgets that keep an edge memory
+// of a button tell by it whether a press they see is the one they remember.
+uint32_t get_mouse_press_count(int16_t button);
+// Sets the button bits after a look with a button held off: no press is counted, the
+// button never really went up.
+void restore_mouse_buttons(int32_t bits);
 
 // Plus one per notch up, minus one per notch down; readers reset it after use.
 int32_t get_mouse_wheel();

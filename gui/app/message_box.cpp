@@ -171,6 +171,7 @@ int32_t BLOCKING_MSG_BOX::run()
     while (result == 5)
     {
         platform_poll();
+        begin_input_frame();
         if (blocking_msg_box_step_hook != nullptr)
             blocking_msg_box_step_hook(this);
         if (help_window != nullptr)

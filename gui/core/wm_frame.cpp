@@ -198,6 +198,7 @@ void WM_PAGE_MANAGER::draw_dirty_rectangles()
 WM_RESULT_CODE WM_PAGE_MANAGER::run_frame(bool present)
 {
     WM_PASS_GUARD guard;
+    begin_input_frame();
     take_key_queue();
     pointer_shape_request = 0;
     focus_settled = false;

@@ -7,6 +7,7 @@
 #include "platform/image.h"
 #include "platform/image_frame_set.h"
 #include "platform/input_state.h"
+#include "platform/mouse_handler.h"
 #include "platform/platform_clock.h"
 #include "platform/window.h"
 
@@ -18,6 +19,8 @@ bool top_level_dispatch_enabled = true;
 uint32_t frame_time = 0;
 time_t keep_alive_second = 0;
 uint8_t flash_bits = 0;
+WM_LEFT_BUTTON_SEEN previous_frame_left;
+uint32_t input_frame_serial = 0;
 int32_t activation_key = PC_KEY_RETURN;
 
 namespace wm_screen_object_impl
@@ -26,6 +29,8 @@ IMAGE* target_image = nullptr;
 // Set while the outermost process call of a frame runs.
 bool in_process = false;
 int32_t pass_depth = 0;
+// The left mouse button as the current frame found it; previous_frame_left next frame.
+WM_LEFT_BUTTON_SEEN this_frame_left;
 std::vector<WM_SCREEN_OBJECT*> disposed_objects;
 // The same objects, for the question whether one is already waiting: a page's content
 // object disposes its tens of thousands of labels one by one while a pass is under way.
@@ -168,6 +173,13 @@ void update_frame_time()
             bits = static_cast<uint8_t>(bits | (1u << k));
     }
     flash_bits = bits;
+}
+
+void begin_input_frame()
+{
+    ++input_frame_serial;
+    previous_frame_left = wso::this_frame_left;
+    wso::this_frame_left = {get_mouse_press_count(MOUSE_BUTTON_LEFT), is_mouse_button_down(MOUSE_BUTTON_LEFT)};
 }
 
 // ---- Construction and destruction --------------------------------------------------------

@@ -181,6 +181,21 @@ WM_SCREEN_OBJECT* find_top_level_object(uint32_t kind_mask);
 // redraw; its area id is decoded again. Nothing when it is not there.
 void take_out_of_top_level_list(WM_SCREEN_OBJECT* object);
 
+// The left mouse button as a frame found it: its press count and whether it was down.
+struct WM_LEFT_BUTTON_SEEN
+{
+    uint32_t presses = 0;
+    bool down = false;
+};
+// As the frame before the current one found it; a box's own loop counts its frames too.
+extern WM_LEFT_BUTTON_SEEN previous_frame_left;
+// Counts the frames begun; a widget that notes the one it last watched knows it missed some.
+extern uint32_t input_frame_serial;
+// A frame starts (a page frame, or a step of a box's own loop): the serial moves on, what
+// the frame before found of the left button becomes previous_frame_left, and the button
+// is looked at anew.
+void begin_input_frame();
+
 // Sets frame_time from the clock and recomputes flash_bits.
 void update_frame_time();
 

@@ -543,6 +543,10 @@ WM_RESULT_CODE WM_BUTTON::monitor()
     bool right = is_mouse_button_down(MOUSE_BUTTON_RIGHT);
     bool hover = contains_point(px, py) && is_pointer_within_monitor_clip(px, py);
     bool automatic = hover_mode == 2;
+    // Read with the buttons: a callback below may run a box's own loop, and what this frame
+    // notes must be what it saw.
+    const uint32_t presses = get_mouse_press_count(MOUSE_BUTTON_LEFT);
+    const uint32_t serial = input_frame_serial;
 
     const bool return_down = is_key_down(activation_key);
     const bool shortcut_down = shortcut_key != 0 && is_key_down(shortcut_key);
@@ -611,6 +615,16 @@ WM_RESULT_CODE WM_BUTTON::monitor()
         pressed = hover;
         refresh_if_visible();
     }
+
+    // The memory of a held button is written only by a frame that watched this button to
+    // the end: a box's own loop, a dialog over the page, hidden or disabled frames miss the
+    // release. After such frames a press the mouse made since, that the frame before did
+    // not already find held, is new (on a slow machine the user's click straight after a
+    // box); a press held from before this frame stays held, so a button coming back under
+    // it fires nothing. A button watched every frame keeps its memory as it is.
+    if (key_edge == 0 && !automatic && left && left_was_down && watched_frame + 1 != serial &&
+        left_press_count != presses && !(previous_frame_left.down && previous_frame_left.presses == presses))
+        left_was_down = false;
 
     uint8_t event = 0;
     if ((hover || automatic) && left != left_was_down)
@@ -689,6 +703,8 @@ WM_RESULT_CODE WM_BUTTON::monitor()
         request_pointer_shape(page_manager, shape);
 
     left_was_down = left;
+    left_press_count = presses;
+    watched_frame = serial;
     right_was_down = right;
     if (!left)
         armed = false;

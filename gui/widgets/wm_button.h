@@ -165,6 +165,11 @@ class WM_BUTTON : public WM_SCREEN_OBJECT
     COLOUR underline_colour = COLOUR_INVISIBLE;
     bool pressed = false;
     bool left_was_down = false;
+    // The mouse's press count when left_was_down was last written: another count means
+    // the button went up and down again while this button was not watching.
+    uint32_t left_press_count = 0;
+    // input_frame_serial of the last frame that watched the button to the end.
+    uint32_t watched_frame = 0;
     bool right_was_down = false;
     bool armed = false;
     bool release_arms = false;

@@ -785,12 +785,13 @@ WM_RESULT_CODE WM_FLOATING_MENU::monitor()
         left || is_mouse_button_down(MOUSE_BUTTON_RIGHT) || is_mouse_button_down(MOUSE_BUTTON_MIDDLE);
     const int16_t mx = get_mouse_x(), my = get_mouse_y();
     draggable = movable && !just_opened;
-    // The press that opened the menu neither drags it nor presses an item.
+    // The press that opened the menu neither drags it nor presses an item. Held off, not
+    // let go: put back, it counts as no new press for the buttons beneath.
     if (just_opened && left)
         set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
     WM_RESULT_CODE R = WM_DIALOG::monitor();
     if (just_opened && left)
-        set_mouse_button_state(MOUSE_BUTTON_LEFT, true);
+        restore_mouse_buttons(get_mouse_buttons() | 1);
     if (!escape && escape_was_down)
         dismiss();
     else if (!ret && return_was_down)

@@ -4,6 +4,7 @@
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_style_set.h"
 #include "gui/widgets/wm_button.h"
+#include "gui/widgets/wm_dialog.h"
 
 #include <vector>
 
@@ -240,6 +241,141 @@ TEST_F(Button, CallbackThatRemovesItsOwnPageOrParentRunsClean)
         frame();
         EXPECT_EQ(g_created, action == SELF_REPLACING_PAGE::REMOVE_PARENT ? 1 : 2) << action;
         EXPECT_EQ(focused_object == nullptr || focused_object->visible, true);
+    }
+}
+// A button fires on the press, as the menu buttons open, and holds the left button down
+// in its memory; then it goes unwatched or half watched (a box runs its own loop, a
+// dialog takes the input, it is hidden or disabled) for two frames. On a slow machine
+// the first frame it watches again may already find the user's next press on it: that
+// press fires once. A press held from before that frame fires nothing on the way back.
+TEST_F(Button, PressAfterTheButtonWentUnwatchedFiresOnce)
+{
+    enum GAP
+    {
+        BOX_LOOP,  // a box's own frames, no page frame
+        DIALOG,
+        HIDDEN,
+        DISABLED,
+    };
+    enum MOUSE
+    {
+        HELD,           // the first press held all along
+        RELEASED,       // let go in the gap, pressed again after it
+        PRESSED_AGAIN,  // let go and pressed again in the gap, held after it
+    };
+    struct CASE
+    {
+        MOUSE mouse;
+        size_t presses;  // the first one included
+    } cases[] = {{HELD, 1}, {RELEASED, 2}, {PRESSED_AGAIN, 1}};
+    WM_MANAGER* page = manager->get_area_container(2);
+    for (GAP gap : {BOX_LOOP, DIALOG, HIDDEN, DISABLED})
+        for (const CASE& c : cases)
+        {
+            CLICKS clicks;
+            WM_BUTTON* b = add_button(WM_CLICK_PRESS, &clicks);
+            pointer(120, 110);
+            frame();
+            left(true);
+            frame();
+            ASSERT_EQ(clicks.by_release.size(), 1u) << gap;
+
+            WM_DIALOG* d = new WM_DIALOG(400, 400, 200, 100, "Trade", nullptr, nullptr, nullptr, nullptr);
+            if (gap == DIALOG)
+                page->add_top_level_object(d, false);
+            else if (gap == HIDDEN)
+                b->hide(false, false);
+            else if (gap == DISABLED)
+                b->set_enabled(false);
+            if (c.mouse != HELD)
+                left(false);
+            if (c.mouse == PRESSED_AGAIN)
+                left(true);
+            for (int i = 0; i < 2; ++i)
+                if (gap == BOX_LOOP)
+                {
+                    advance_milliseconds_clock(20);
+                    begin_input_frame();
+                    d->process(false);
+                    d->monitor();
+                }
+                else
+                    frame();
+            if (gap == DIALOG)
+                page->remove_top_level_object(d, true, false);
+            else
+                delete d;
+            if (gap == HIDDEN)
+            {
+                b->visible = true;
+                b->refresh();
+            }
+            else if (gap == DISABLED)
+                b->set_enabled(true);
+
+            left(true);
+            frame();
+            frame();
+            left(false);
+            frame();
+            EXPECT_EQ(clicks.by_release.size(), c.presses) << "gap " << gap << " mouse " << c.mouse;
+            // Nothing left over: the click after is an ordinary one.
+            const size_t before = clicks.by_release.size();
+            click(120, 110);
+            EXPECT_EQ(clicks.by_release.size(), before + 1) << "gap " << gap << " mouse " << c.mouse;
+            page->remove_object(b, true, false);
+        }
+}
+// The press that fires the button runs a box's own loop in its callback, as a message box
+// does, and the mouse button goes up in the box. The user's next press on the button,
+// found by the first page frame after the box, fires it again; a press made in the box
+// and still held when it closes does not.
+struct BOX_IN_CALLBACK
+{
+    CLICKS clicks;
+    bool pressed_again = false;
+};
+
+WM_RESULT_CODE click_and_run_box(WM_SCREEN_OBJECT* object, intptr_t data, intptr_t)
+{
+    auto* run = reinterpret_cast<BOX_IN_CALLBACK*>(data);
+    record_click(object, reinterpret_cast<intptr_t>(&run->clicks), 0);
+    if (run->clicks.by_release.size() > 1)
+        return 0;
+    WM_DIALOG box(400, 400, 200, 100, "Trade", nullptr, nullptr, nullptr, nullptr);
+    set_mouse_button_state(MOUSE_BUTTON_LEFT, false);
+    if (run->pressed_again)
+        set_mouse_button_state(MOUSE_BUTTON_LEFT, true);
+    for (int i = 0; i < 2; ++i)
+    {
+        advance_milliseconds_clock(20);
+        begin_input_frame();
+        box.process(false);
+        box.monitor();
+    }
+    return 0;
+}
+
+TEST_F(Button, PressAfterABoxRunFromItsOwnPressFiresOnce)
+{
+    for (bool pressed_again : {false, true})
+    {
+        BOX_IN_CALLBACK run;
+        run.pressed_again = pressed_again;
+        auto* b = new WM_BUTTON(100, 100, 179, 129, style, "Sign", nullptr, click_and_run_box,
+                                reinterpret_cast<intptr_t>(&run), 0, WM_CLICK_PRESS);
+        manager->get_area_container(2)->add_object(b, false);
+        pointer(120, 110);
+        frame();
+        left(true);
+        frame();
+        ASSERT_EQ(run.clicks.by_release.size(), 1u);
+        left(true);
+        frame();
+        left(false);
+        frame();
+        EXPECT_EQ(run.clicks.by_release.size(), pressed_again ? 1u : 2u) << "pressed again " << pressed_again;
+        manager->get_area_container(2)->remove_object(b, true, false);
     }
 }
 } // namespace
