@@ -387,6 +387,28 @@ class CODED_RANKING_HOOKS final : public TEAM_RANKING_HOOKS
 // The positional pages ask for all codes of a mode at once: every code's score, best man
 // and pool are what the single questions answer, however the codes' rankings differ, and
 // the last pool stays in player_list, ordered by value and then the higher id.
+// What the calls for all codes at once gave, against each code asked alone: its score,
+// its best man (the current pool only), its pool's leader. How many codes scored.
+int32_t expect_each_code_as_asked_alone(TEAM& team, int32_t mode, const int32_t* codes, int32_t count,
+                                        const double* scores, PLAYER* const* best, PLAYER* const* leaders)
+{
+    int32_t scored = 0;
+    for (int32_t c = 0; c < count; ++c)
+    {
+        SCOPED_TRACE(codes[c]);
+        EXPECT_DOUBLE_EQ(scores[c], team.get_strength_score(mode, codes[c]));
+        scored += scores[c] != 0.0 ? 1 : 0;
+        if (mode == 0)
+        {
+            PLAYER* alone = nullptr;
+            team.get_current_strength_score(codes[c], &alone);
+            EXPECT_EQ(best[c], alone);
+        }
+        EXPECT_EQ(leaders[c], team.build_sorted_player_list(mode, codes[c]));
+    }
+    return scored;
+}
+
 TEST_F(TeamTradingBlockTest, AllCodesAtOnceAnswerAsEachCodeAlone)
 {
     CODED_RANKING_HOOKS coded;
@@ -419,21 +441,7 @@ TEST_F(TeamTradingBlockTest, AllCodesAtOnceAnswerAsEachCodeAlone)
         PLAYER* leaders[COUNT] = {};
         top->find_sorted_player_list_leaders(mode, codes, COUNT, leaders);
         const std::vector<PLAYER*> last_pool = get_listed_players(top->player_list);
-        int32_t scored = 0;
-        for (int32_t c = 0; c < COUNT; ++c)
-        {
-            SCOPED_TRACE(codes[c]);
-            EXPECT_DOUBLE_EQ(scores[c], top->get_strength_score(mode, codes[c]));
-            scored += scores[c] != 0.0 ? 1 : 0;
-            if (mode == 0)
-            {
-                PLAYER* alone = nullptr;
-                top->get_current_strength_score(codes[c], &alone);
-                EXPECT_EQ(best[c], alone);
-            }
-            EXPECT_EQ(leaders[c], top->build_sorted_player_list(mode, codes[c]));
-        }
-        EXPECT_GT(scored, COUNT / 2);
+        EXPECT_GT(expect_each_code_as_asked_alone(*top, mode, codes, COUNT, scores, best, leaders), COUNT / 2);
         EXPECT_EQ(leaders[4] == coded.stranger, mode == 1) << "the shortstops' ranking handed him back";
         EXPECT_EQ(last_pool, get_listed_players(top->player_list));
         std::vector<int32_t> pool_ids;
@@ -547,21 +555,7 @@ TEST_F(TeamTradingBlockTest, CodesRankedAlikeShareTheirRanking)
                 EXPECT_EQ(classed.rankings, c.runs);
             }
             const std::vector<PLAYER*> last_pool = get_listed_players(top->player_list);
-            int32_t scored = 0;
-            for (int32_t i = 0; i < COUNT; ++i)
-            {
-                SCOPED_TRACE(codes[i]);
-                EXPECT_DOUBLE_EQ(scores[i], top->get_strength_score(mode, codes[i]));
-                scored += scores[i] != 0.0 ? 1 : 0;
-                if (mode == 0)
-                {
-                    PLAYER* alone = nullptr;
-                    top->get_current_strength_score(codes[i], &alone);
-                    EXPECT_EQ(best[i], alone);
-                }
-                EXPECT_EQ(leaders[i], top->build_sorted_player_list(mode, codes[i]));
-            }
-            EXPECT_GT(scored, COUNT / 2);
+            EXPECT_GT(expect_each_code_as_asked_alone(*top, mode, codes, COUNT, scores, best, leaders), COUNT / 2);
             EXPECT_EQ(last_pool, get_listed_players(top->player_list)) << "the last code's pool";
         }
     install_team_ranking_hooks(&hooks);
