@@ -416,9 +416,10 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         // The Hall of Fame test asks about every long-serving man on a roster each day:
         // how often it still walked a career, and lines of earlier seasons, over the years.
         std::printf("  the Hall of Fame test's career walks over the years: %llu, lines of earlier seasons walked "
-                    "%llu\n",
+                    "%llu, walks for whether a man played in the league %llu\n",
                     static_cast<unsigned long long>(count_hall_of_fame_career_walks()),
-                    static_cast<unsigned long long>(count_hall_of_fame_earlier_lines_walked()));
+                    static_cast<unsigned long long>(count_hall_of_fame_earlier_lines_walked()),
+                    static_cast<unsigned long long>(count_hall_of_fame_played_walks()));
         std::printf("  processor seconds of each share in year 1 and year %d:\n", year_count);
         for (int32_t share = 0; share < SHARE_COUNT; ++share)
             std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -104,6 +105,29 @@ class TeamTradingBlockTest : public TeamGmTest
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // The top club and its two farm clubs emptied and filled with a man of every code: six
+    // starters of falling value shared with high A, the relievers of `reliefs` (closers on
+    // the top club, the rest in low A), and `hitters` of every position and age spread over
+    // the three.
+    void add_organisation_of_every_code(std::initializer_list<int32_t> reliefs, int32_t hitters)
+    {
+        clear_groups(top);
+        clear_groups(high_a);
+        clear_groups(low_a);
+        league(1)->strategy_rotation_size = 4;
+        league(1)->league_state = 2;
+        for (int32_t k = 0; k < 6; ++k)
+            add_pitcher(k % 2 == 0 ? top : high_a, 11, 100 - 7 * k)->age = static_cast<int16_t>(20 + k);
+        for (int32_t role : reliefs)
+            add_pitcher(role == 13 ? top : low_a, role, 55 + 3 * role)->age = 23;
+        for (int32_t k = 0; k < hitters; ++k)
+        {
+            PLAYER* p =
+                add_hitter(k % 3 == 0 ? top : (k % 3 == 1 ? high_a : low_a), 2 + k % 8, 40 + (k * 7) % 50);
+            p->age = static_cast<int16_t>(19 + k % 10);
+        }
     }
 
     // Every active player of the top team this old on today's birthday.
@@ -413,21 +437,7 @@ TEST_F(TeamTradingBlockTest, AllCodesAtOnceAnswerAsEachCodeAlone)
 {
     CODED_RANKING_HOOKS coded;
     install_team_ranking_hooks(&coded);
-    clear_groups(top);
-    clear_groups(high_a);
-    clear_groups(low_a);
-    league(1)->strategy_rotation_size = 4;
-    league(1)->league_state = 2;
-    for (int32_t k = 0; k < 6; ++k)
-        add_pitcher(k % 2 == 0 ? top : high_a, 11, 100 - 7 * k)->age = static_cast<int16_t>(20 + k);
-    for (int32_t role : {12, 12, 12, 13, 13, 12})
-        add_pitcher(role == 13 ? top : low_a, role, 55 + 3 * role)->age = 23;
-    for (int32_t k = 0; k < 24; ++k)
-    {
-        PLAYER* p =
-            add_hitter(k % 3 == 0 ? top : (k % 3 == 1 ? high_a : low_a), 2 + k % 8, 40 + (k * 7) % 50);
-        p->age = static_cast<int16_t>(19 + k % 10);
-    }
+    add_organisation_of_every_code({12, 12, 12, 13, 13, 12}, 24);
     coded.stranger = add_hitter(rival, 6, 99);
     coded.stranger->age = 20;
     const int32_t codes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
@@ -508,21 +518,7 @@ TEST_F(TeamTradingBlockTest, CodesRankedAlikeShareTheirRanking)
 {
     CLASSED_RANKING_HOOKS classed;
     install_team_ranking_hooks(&classed);
-    clear_groups(top);
-    clear_groups(high_a);
-    clear_groups(low_a);
-    league(1)->strategy_rotation_size = 4;
-    league(1)->league_state = 2;
-    for (int32_t k = 0; k < 6; ++k)
-        add_pitcher(k % 2 == 0 ? top : high_a, 11, 100 - 7 * k)->age = static_cast<int16_t>(20 + k);
-    for (int32_t role : {12, 12, 12, 13, 13, 12, 12})
-        add_pitcher(role == 13 ? top : low_a, role, 55 + 3 * role)->age = 23;
-    for (int32_t k = 0; k < 30; ++k)
-    {
-        PLAYER* p =
-            add_hitter(k % 3 == 0 ? top : (k % 3 == 1 ? high_a : low_a), 2 + k % 8, 40 + (k * 7) % 50);
-        p->age = static_cast<int16_t>(19 + k % 10);
-    }
+    add_organisation_of_every_code({12, 12, 12, 13, 13, 12, 12}, 30);
     const int32_t codes[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
     constexpr int32_t COUNT = static_cast<int32_t>(std::size(codes));
     const struct
