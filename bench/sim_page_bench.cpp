@@ -1,12 +1,13 @@
 // The simulation and schedule pages and the search page on a headless 1280 x 1024 screen
 // in the shipped skin. The regular season of season_bench (30 clubs, 2,430 games) is
-// played once headless through the day step and once from SIM_PAGE with its progress
-// line and panes drawn every frame, in the same run and with the same work (both worlds
-// have the human manager, whose news both runs post): the page's season may take at most
-// 5% longer; frames, pane rebuilds and paint time are reported, and beside the wall
-// times the processor times of the two runs. One pair of seasons varies by up to ten
-// percent here with the host's memory load, as two headless seasons one after the other
-// show (BM_TwoHeadlessSeasons, the same pairing without the page): read the median of
+// played headless through the day step and from SIM_PAGE with its progress line and
+// panes drawn every frame, twice each in the same run (headless, page, page, headless)
+// and with the same work (both worlds have the human manager, whose news both runs
+// post): the page's seasons may take at most 5% longer than the headless ones; frames,
+// pane rebuilds and paint time of a page's season are reported, and beside the wall
+// times the processor times of the runs. One repetition varies by several percent here
+// with the host's memory load, as headless seasons paired the same way show
+// (BM_TwoHeadlessSeasons, the same pairing without the page): read the median of
 // several repetitions pinned with taskset (--benchmark_repetitions=N; scripts/bench_summary
 // runs five, as it runs every row). Also: a schedule page of 15 games built and painted
 // (< 16 ms), Performance of the Day after the whole season in a world filled to 60,000
@@ -207,87 +208,104 @@ SEASON_TIMES play_headless_season()
     return times;
 }
 
-// The two runs of one repetition; the page's goes first in every other repetition, so
-// neither run always meets the heap and caches the other one left.
+// The page's season, shown from its first frame to the day the headless run stops on.
+struct PAGE_SEASON
+{
+    SEASON_TIMES times;
+    double paint_s = 0.0;
+    double pane_paint_s = 0.0;
+    int64_t frames = 0;
+    int64_t pane_rebuilds = 0;
+};
+
+PAGE_SEASON play_page_season(SCREEN& s)
+{
+    PAGE_SEASON run;
+    auto database = make_season();
+    add_manager(database.get());
+    s.show_bars();
+    enable_shell_menus(false);
+    // The page stops on the day the headless run stops on: a page without an end plays on
+    // to the end of its last frame, into days and playoff games the headless run never
+    // plays.
+    auto* sim_page = new SIM_PAGE(SIM_MODE_TO_DATE, 0, day_after_last_game(*database));
+    s.manager->show_area(AREA_CONTENT);
+    const auto start = clock_type::now();
+    const double cpu_start = processor_seconds();
+    while (open_games(*database) > 0 && run.frames < 2000000)
+    {
+        const int64_t rebuilds_before = sim_page->pane_rebuilds;
+        sim_page->monitor();
+        const auto paint_start = clock_type::now();
+        s.manager->draw_dirty_rectangles();
+        const double painted = seconds_since(paint_start);
+        run.paint_s += painted;
+        if (sim_page->pane_rebuilds != rebuilds_before)
+            run.pane_paint_s += painted;
+        ++run.frames;
+    }
+    run.times.wall_s = seconds_since(start);
+    run.times.cpu_s = processor_seconds() - cpu_start;
+    run.pane_rebuilds = sim_page->pane_rebuilds;
+    new LEAGUE_SCHEDULE_PAGE();
+    s.manager->show_area(AREA_CONTENT);
+    db = nullptr;
+    return run;
+}
+
+// The four runs of one repetition: headless, page, page, headless. A season runs a few
+// percent quicker or slower by the heap and caches the runs before it left: with one pair
+// a repetition, its order alternating, an odd number of repetitions (five: three of one
+// order) leaned the median to one order whenever the order counted. Here each kind runs
+// once early and once late, once after its own kind and once after the other, and the
+// figures take both runs of a kind together, so the order cancels within a repetition
+// and two seasons a kind narrow its spread. The times, frames, rebuilds and paint are
+// those of one season (the mean of the two).
 void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
 {
     SCREEN& s = screen();
-    static int32_t repetition = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        SEASON_TIMES headless;
-        SEASON_TIMES page;
-        double paint_s = 0.0;
-        double pane_paint_s = 0.0;
-        int64_t frames = 0;
-        int32_t pane_rebuilds = 0;
-        auto run_page = [&]()
-        {
-            auto database = make_season();
-            add_manager(database.get());
-            s.show_bars();
-            enable_shell_menus(false);
-            // The page stops on the day the headless run stops on: a page without an end
-            // plays on to the end of its last frame, into days and playoff games the
-            // headless run never plays.
-            auto* sim_page = new SIM_PAGE(SIM_MODE_TO_DATE, 0, day_after_last_game(*database));
-            s.manager->show_area(AREA_CONTENT);
-            const auto start = clock_type::now();
-            const double cpu_start = processor_seconds();
-            while (open_games(*database) > 0 && frames < 2000000)
-            {
-                const int64_t rebuilds_before = sim_page->pane_rebuilds;
-                sim_page->monitor();
-                const auto paint_start = clock_type::now();
-                s.manager->draw_dirty_rectangles();
-                const double painted = seconds_since(paint_start);
-                paint_s += painted;
-                if (sim_page->pane_rebuilds != rebuilds_before)
-                    pane_paint_s += painted;
-                ++frames;
-            }
-            page.wall_s = seconds_since(start);
-            page.cpu_s = processor_seconds() - cpu_start;
-            pane_rebuilds = static_cast<int32_t>(sim_page->pane_rebuilds);
-            new LEAGUE_SCHEDULE_PAGE();
-            s.manager->show_area(AREA_CONTENT);
-            db = nullptr;
-        };
-        const bool page_first = repetition++ % 2 == 1;
-        if (page_first)
-            run_page();
-        headless = play_headless_season();
-        if (!page_first)
-            run_page();
-        state.counters["page_first"] = page_first ? 1 : 0;
-        state.counters["headless_s"] = headless.wall_s;
-        state.counters["page_s"] = page.wall_s;
-        state.counters["longer_pct"] = (page.wall_s / headless.wall_s - 1.0) * 100.0;
-        state.counters["headless_cpu_s"] = headless.cpu_s;
-        state.counters["page_cpu_s"] = page.cpu_s;
-        state.counters["longer_cpu_pct"] = (page.cpu_s / headless.cpu_s - 1.0) * 100.0;
-        state.counters["frames"] = static_cast<double>(frames);
-        state.counters["pane_rebuilds"] = static_cast<double>(pane_rebuilds);
-        state.counters["paint_s"] = paint_s;
-        state.counters["pane_paint_s"] = pane_paint_s;
+        const SEASON_TIMES headless_early = play_headless_season();
+        const PAGE_SEASON page_early = play_page_season(s);
+        const PAGE_SEASON page_late = play_page_season(s);
+        const SEASON_TIMES headless_late = play_headless_season();
+        const double headless_wall = headless_early.wall_s + headless_late.wall_s;
+        const double headless_cpu = headless_early.cpu_s + headless_late.cpu_s;
+        const double page_wall = page_early.times.wall_s + page_late.times.wall_s;
+        const double page_cpu = page_early.times.cpu_s + page_late.times.cpu_s;
+        state.counters["headless_s"] = headless_wall / 2.0;
+        state.counters["page_s"] = page_wall / 2.0;
+        state.counters["longer_pct"] = (page_wall / headless_wall - 1.0) * 100.0;
+        state.counters["headless_cpu_s"] = headless_cpu / 2.0;
+        state.counters["page_cpu_s"] = page_cpu / 2.0;
+        state.counters["longer_cpu_pct"] = (page_cpu / headless_cpu - 1.0) * 100.0;
+        state.counters["frames"] = static_cast<double>(page_early.frames + page_late.frames) / 2.0;
+        state.counters["pane_rebuilds"] =
+            static_cast<double>(page_early.pane_rebuilds + page_late.pane_rebuilds) / 2.0;
+        state.counters["paint_s"] = (page_early.paint_s + page_late.paint_s) / 2.0;
+        state.counters["pane_paint_s"] = (page_early.pane_paint_s + page_late.pane_paint_s) / 2.0;
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RegularSeasonHeadlessAndOnTheSimulationPage)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The pairing above with the page left out: two headless seasons one after the other,
-// the second's processor time against the first's. Its spread over repetitions is what
-// the pairing itself varies by on this machine at this time.
+// The pairing above with the page left out: four headless seasons, the middle two's
+// processor time against the outer two's. Its spread over repetitions is what the
+// pairing itself varies by on this machine at this time.
 void BM_TwoHeadlessSeasons(benchmark::State& state)
 {
     screen();
     for (auto _ : state)
     {
         state.PauseTiming();
-        const SEASON_TIMES first = play_headless_season();
-        const SEASON_TIMES second = play_headless_season();
-        state.counters["longer_cpu_pct"] = (second.cpu_s / first.cpu_s - 1.0) * 100.0;
+        const SEASON_TIMES outer_early = play_headless_season();
+        const SEASON_TIMES middle_early = play_headless_season();
+        const SEASON_TIMES middle_late = play_headless_season();
+        const SEASON_TIMES outer_late = play_headless_season();
+        state.counters["longer_cpu_pct"] =
+            ((middle_early.cpu_s + middle_late.cpu_s) / (outer_early.cpu_s + outer_late.cpu_s) - 1.0) * 100.0;
         state.ResumeTiming();
     }
 }
