@@ -253,14 +253,15 @@ PAGE_SEASON play_page_season(SCREEN& s)
     return run;
 }
 
-// The four runs of one repetition: headless, page, page, headless. A season runs a few
-// percent quicker or slower by the heap and caches the runs before it left: with one pair
-// a repetition, its order alternating, an odd number of repetitions (five: three of one
-// order) leaned the median to one order whenever the order counted. Here each kind runs
-// once early and once late, once after its own kind and once after the other, and the
-// figures take both runs of a kind together, so the order cancels within a repetition
-// and two seasons a kind narrow its spread. The times, frames, rebuilds and paint are
-// those of one season (the mean of the two).
+// The four runs of one repetition: headless, page, page, headless. The order of the runs
+// moves a season's time (with one pair a repetition, the pairs that played the page first
+// read some three points costlier on average than those that played it second), and with
+// that order alternating, an odd number of repetitions (five: three of one order) leaned
+// the median to one order by as much. Here each kind runs once early and once late, once
+// after its own kind and once after the other, and the figures take both runs of a kind
+// together, so the order cancels within a repetition and two seasons a kind narrow its
+// spread. The times, frames, rebuilds and paint are those of one season (the mean of the
+// two).
 void BM_RegularSeasonHeadlessAndOnTheSimulationPage(benchmark::State& state)
 {
     SCREEN& s = screen();
