@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -32,6 +33,19 @@ class QUIET_SYSTEM_MESSAGES : public ::testing::EmptyTestEventListener
 
 std::string g_home;
 int g_counter = 0;
+
+// A death test of the "threadsafe" style runs this program again for its statement, and
+// the statement ends that run before main could remove anything: a home of the run's own
+// in /tmp was left behind by every such test. The run makes its home inside the home of
+// the run that started it (its HOME still names it), which removes it with its own.
+bool runs_a_death_test(int argc, char** argv)
+{
+    static const char flag[] = "--gtest_internal_run_death_test";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, sizeof flag - 1) == 0)
+            return true;
+    return false;
+}
 } // namespace
 
 namespace kwel_test
@@ -67,8 +81,11 @@ std::string source_folder()
 
 int main(int argc, char** argv)
 {
-    char pattern[] = "/tmp/kwel_test_home_XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::string pattern = "/tmp/kwel_test_home_XXXXXX";
+    const char* parent_home = std::getenv("HOME");
+    if (runs_a_death_test(argc, argv) && parent_home != nullptr && *parent_home != '\0')
+        pattern = std::string(parent_home) + "/death_test_home_XXXXXX";
+    const char* made = mkdtemp(pattern.data());
     if (made == nullptr)
     {
         perror("mkdtemp");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -134,6 +135,26 @@ TEST_F(FatalErrorBox, EveryErrorRowIsUniqueAndTheTableHasItsRows)
         codes.push_back(row->code);
     }
     EXPECT_EQ(rows, 67);
+}
+
+// A statement that ends its program ends it before the test program could clean up: in
+// the style that starts the program again for it, the new run's home must lie inside the
+// home of the test that started it, or every such test leaves a folder in /tmp.
+TEST(FatalErrorDeathTest, AProgramRunAgainForItsStatementKeepsItsHomeInsideItsParents)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto homes_inside = []
+    {
+        int32_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(kwel_test::home_folder()))
+            count += entry.path().filename().string().rfind("death_test_home_", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    const int32_t before = homes_inside();
+    // The run for the statement sees HOME as its own home: it must be a folder of ours.
+    EXPECT_EXIT(std::exit(kwel_test::home_folder() == std::getenv("HOME") ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(homes_inside(), before + 1);
 }
 
 TEST(FatalErrorDeathTest, ErrorsShowTheirBoxOnTheConsoleAndExitWithMinusOne)
