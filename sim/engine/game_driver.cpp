@@ -219,6 +219,51 @@ void serve_suspended_game(int32_t id)
 }
 } // namespace game_driver_impl
 
+bool is_active_roster_list_built(const TEAM& team)
+{
+    const PTRARRAY& list = team.player_list;
+    if (db == nullptr || list.delete_callback != nullptr)
+        return false;
+    // As the list is built: each id above 0 in slot order, a man the database does not
+    // hold left out. The empty slots are passed over eight at a time.
+    constexpr int32_t GROUP = 8;
+    static_assert(TEAM_ROSTER_SIZE % GROUP == 0, "the slots come in whole groups");
+    const int32_t* slots = team.active_roster;
+    const PTRARRAY& records = db->players;
+    int32_t at = 0;
+    for (int32_t first = 0; first < TEAM_ROSTER_SIZE; first += GROUP)
+    {
+        int32_t held = 0;
+        for (int32_t k = 0; k < GROUP; ++k)
+            held |= slots[first + k];
+        if (held == 0)
+            continue;
+        for (int32_t k = 0; k < GROUP; ++k)
+        {
+            const int32_t id = slots[first + k];
+            if (id <= 0)
+                continue;
+            // The database's slot of the id, as its look-up finds it.
+            const PLAYER* player = id <= records.count ? static_cast<const PLAYER*>(records.items[id - 1]) : nullptr;
+            if (player == nullptr)
+                continue;
+            // The build's look-up would read his records first.
+            if (player->retired && !player->records_loaded && player->retired_record_offset != 0)
+                return false;
+            if (at >= list.count || list.items[at] != player)
+                return false;
+            ++at;
+        }
+    }
+    return at == list.count;
+}
+
+void build_active_roster_list_unless_built(TEAM& team)
+{
+    if (!is_active_roster_list_built(team))
+        team.build_active_roster_player_list();
+}
+
 bool GAME::is_score_within(int32_t n) const
 {
     const int32_t lead = get_runs(0) - get_runs(1);
@@ -431,7 +476,7 @@ void GAME::finish_game()
         if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING)
             continue;
         game_driver_impl::for_each_roster_id(team->roster, game_driver_impl::serve_suspended_game);
-        team->build_active_roster_player_list();
+        build_active_roster_list_unless_built(*team);
     }
     if (scheduled_game != nullptr)
     {
