@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -224,37 +228,46 @@ bool is_active_roster_list_built(const TEAM& team)
     const PTRARRAY& list = team.player_list;
     if (db == nullptr || list.delete_callback != nullptr)
         return false;
-    // As the list is built: each id above 0 in slot order, a man the database does not
-    // hold left out. The empty slots are passed over eight at a time.
-    constexpr int32_t GROUP = 8;
-    static_assert(TEAM_ROSTER_SIZE % GROUP == 0, "the slots come in whole groups");
     const int32_t* slots = team.active_roster;
     const PTRARRAY& records = db->players;
     int32_t at = 0;
-    for (int32_t first = 0; first < TEAM_ROSTER_SIZE; first += GROUP)
+    // As the list is built: each id above 0 in slot order, a man the database does not
+    // hold left out.
+    const auto matches = [&](int32_t id)
     {
-        int32_t held = 0;
-        for (int32_t k = 0; k < GROUP; ++k)
-            held |= slots[first + k];
-        if (held == 0)
-            continue;
-        for (int32_t k = 0; k < GROUP; ++k)
-        {
-            const int32_t id = slots[first + k];
-            if (id <= 0)
-                continue;
-            // The database's slot of the id, as its look-up finds it.
-            const PLAYER* player = id <= records.count ? static_cast<const PLAYER*>(records.items[id - 1]) : nullptr;
-            if (player == nullptr)
-                continue;
-            // The build's look-up would read his records first.
-            if (player->retired && !player->records_loaded && player->retired_record_offset != 0)
+        // The database's slot of the id, as its look-up finds it.
+        const PLAYER* player = id <= records.count ? static_cast<const PLAYER*>(records.items[id - 1]) : nullptr;
+        if (player == nullptr)
+            return true;
+        // The build's look-up would read his records first.
+        if (player->retired && !player->records_loaded && player->retired_record_offset != 0)
+            return false;
+        if (at >= list.count || list.items[at] != player)
+            return false;
+        ++at;
+        return true;
+    };
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // A few dozen men in two hundred slots, most of them in the first: the slots are passed
+    // over sixteen at a time, a bit for each slot that holds an id (above 0).
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= TEAM_ROSTER_SIZE; i += 16)
+    {
+        const auto* group = reinterpret_cast<const __m128i*>(slots + i);
+        const __m128i first = _mm_packs_epi32(_mm_cmpgt_epi32(_mm_loadu_si128(group), zero),
+                                              _mm_cmpgt_epi32(_mm_loadu_si128(group + 1), zero));
+        const __m128i second = _mm_packs_epi32(_mm_cmpgt_epi32(_mm_loadu_si128(group + 2), zero),
+                                               _mm_cmpgt_epi32(_mm_loadu_si128(group + 3), zero));
+        for (uint32_t held = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second)));
+             held != 0; held &= held - 1)
+            if (!matches(slots[i + __builtin_ctz(held)]))
                 return false;
-            if (at >= list.count || list.items[at] != player)
-                return false;
-            ++at;
-        }
     }
+#endif
+    for (; i < TEAM_ROSTER_SIZE; ++i)
+        if (slots[i] > 0 && !matches(slots[i]))
+            return false;
     return at == list.count;
 }
 
