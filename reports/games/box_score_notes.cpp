@@ -320,32 +320,50 @@ int32_t compare_substitution_letters(const void* a, const void* b, int32_t)
 // The roster by substitution letter, starters (no letter) first and each letter's men as
 // they stood: the stable sort's order. A game roster is some twenty-six men, nearly in
 // that order already, so each letter is read once and the men are put in place by it
-// rather than through the general sort's comparisons.
-void sort_by_substitution_letters(PTRARRAY& roster)
+// rather than through the general sort's comparisons. The order is the notes' own: the
+// club's list stays in its slot order, so that the game's end finds it as it was built
+// and need not build it again.
+class ROSTER_BY_LETTERS
 {
-    constexpr int32_t MOST = 64;
-    if (roster.count > MOST)
+  public:
+    explicit ROSTER_BY_LETTERS(const PTRARRAY& roster)
     {
-        roster.sort(compare_substitution_letters, 0);
-        return;
-    }
-    int32_t letters[MOST];
-    void* men[MOST];
-    for (int32_t i = 0; i < roster.count; ++i)
-    {
-        const int32_t letter = static_cast<const PLAYER*>(roster.items[i])->game.substitution_order;
-        int32_t place = i;
-        for (; place > 0 && letters[place - 1] > letter; --place)
+        count = roster.count;
+        if (count > MOST)
         {
-            letters[place] = letters[place - 1];
-            men[place] = men[place - 1];
+            more.assign(roster.items, roster.items + count);
+            std::stable_sort(more.begin(), more.end(), [](const void* a, const void* b)
+                             { return compare_substitution_letters(a, b, 0) < 0; });
+            men = more.data();
+            return;
         }
-        letters[place] = letter;
-        men[place] = roster.items[i];
+        int32_t letters[MOST];
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const int32_t letter = static_cast<const PLAYER*>(roster.items[i])->game.substitution_order;
+            int32_t place = i;
+            for (; place > 0 && letters[place - 1] > letter; --place)
+            {
+                letters[place] = letters[place - 1];
+                held[place] = held[place - 1];
+            }
+            letters[place] = letter;
+            held[place] = roster.items[i];
+        }
     }
-    for (int32_t i = 0; i < roster.count; ++i)
-        roster.items[i] = men[i];
-}
+    ROSTER_BY_LETTERS(const ROSTER_BY_LETTERS&) = delete;
+    ROSTER_BY_LETTERS& operator=(const ROSTER_BY_LETTERS&) = delete;
+
+    int32_t size() const { return count; }
+    PLAYER* operator[](int32_t i) const { return static_cast<PLAYER*>(men[i]); }
+
+  private:
+    static constexpr int32_t MOST = 64;
+    void* held[MOST];
+    std::vector<void*> more;
+    void* const* men = held;
+    int32_t count = 0;
+};
 
 struct HIT_NOTE
 {
@@ -393,13 +411,13 @@ class SECTION_GATE
     bool opened = false;
 };
 
-void append_substitutions(BOX_SCORE_NOTES& notes, const PTRARRAY& roster)
+void append_substitutions(BOX_SCORE_NOTES& notes, const ROSTER_BY_LETTERS& roster)
 {
     bool any = false;
     std::string text; // each substitution's line, made in the last one's room
-    for (int32_t i = 0; i < roster.count; ++i)
+    for (int32_t i = 0; i < roster.size(); ++i)
     {
-        const PLAYER* player = static_cast<const PLAYER*>(roster.items[i]);
+        const PLAYER* player = roster[i];
         const int32_t letter = player->game.substitution_order;
         if (letter <= 0 || letter > 26)
             continue;
@@ -515,13 +533,13 @@ struct ROSTER_COUNTS
     bool names_anyone(COUNTED kind) const { return most.values[kind] > 0; }
 };
 
-ROSTER_COUNTS count_roster(const PTRARRAY& roster)
+ROSTER_COUNTS count_roster(const ROSTER_BY_LETTERS& roster)
 {
     ROSTER_COUNTS counts;
-    counts.men.reserve(static_cast<size_t>(roster.count));
-    for (int32_t i = 0; i < roster.count; ++i)
+    counts.men.reserve(static_cast<size_t>(roster.size()));
+    for (int32_t i = 0; i < roster.size(); ++i)
     {
-        auto* player = static_cast<PLAYER*>(roster.items[i]);
+        PLAYER* player = roster[i];
         if (!took_part(*player))
             continue;
         const MAN_COUNTS& man = counts.men.emplace_back(COUNTED_MAN{player, count_man(player)}).counts;
@@ -1052,8 +1070,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     TEAM* team = game->teams[side];
     if (!team)
         return;
-    PTRARRAY& roster = team->player_list;
-    sort_by_substitution_letters(roster);
+    const ROSTER_BY_LETTERS roster(team->player_list);
     BOX_SCORE_NOTES notes(output, TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TITLE),
                           TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_TEXT),
                           TEMPLATES_ENGINE::load_template_from_cache(SUMMARY_PLAYER),

@@ -463,32 +463,46 @@ TEST_F(BoxScorePageTest, AClubsKeptPartsFollowItsNamesLogoAndTemplates)
     EXPECT_NE(edited.find("<img class=\"logo\" src=\"../images/road.png\">"), std::string::npos);
 }
 
-// The batting notes leave the club's game roster by substitution letter: the starters
-// (no letter) first, then the men of each letter, every group in the order it stood.
-TEST_F(BoxScorePageTest, TheBattingNotesLeaveTheRosterByLetterEachGroupAsItStood)
+// The batting notes name the club's men by substitution letter: the starters (no letter)
+// first, then the men of each letter, every group in the order it stood. The club's list
+// itself stays as it stood: the game's end reads it as it was built.
+TEST_F(BoxScorePageTest, TheBattingNotesNameTheRosterByLetterEachGroupAsItStood)
 {
     PTRARRAY& roster = teams[0]->player_list;
     ASSERT_GE(roster.count, 10);
     static constexpr int16_t letters[] = {3, 0, 1, 0, 3, 2, 0, 1, 2, 0, 5, 1};
+    std::vector<void*> as_it_stood(roster.items, roster.items + roster.count);
     std::vector<PLAYER*> expected;
     for (int32_t i = 0; i < roster.count; ++i)
     {
         auto* player = static_cast<PLAYER*>(roster.items[i]);
         player->game.substitution_order = letters[static_cast<size_t>(i) % std::size(letters)];
+        // A name of his own, so that his substitution line shows where he stands.
+        player->set_first_name("Q", database);
+        player->set_last_name(("Lettered" + std::to_string(100 + i)).c_str(), database);
         expected.push_back(player);
     }
     std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* a, const PLAYER* b)
                      { return a->game.substitution_order < b->game.substitution_order; });
     std::string notes;
     append_batting_notes(notes, game.get(), 0);
-    ASSERT_EQ(roster.count, static_cast<int32_t>(expected.size()));
-    for (int32_t i = 0; i < roster.count; ++i)
-        EXPECT_EQ(roster.items[i], expected[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(std::vector<void*>(roster.items, roster.items + roster.count), as_it_stood);
     // The men with a letter are named in the notes' substitution lines by it, in order.
-    ASSERT_NE(notes.find("e - "), std::string::npos) << notes;
-    EXPECT_LT(notes.find("a - "), notes.find("b - "));
-    EXPECT_LT(notes.find("b - "), notes.find("c - "));
-    EXPECT_LT(notes.find("c - "), notes.find("e - "));
+    size_t last = 0;
+    int32_t named = 0;
+    for (const PLAYER* player : expected)
+    {
+        const int16_t letter = player->game.substitution_order;
+        if (letter == 0)
+            continue;
+        const std::string line = std::string(1, static_cast<char>(96 + letter)) + " - Q. " + player->get_last_name();
+        const size_t at = notes.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << notes;
+        EXPECT_GE(at, last) << line;
+        last = at;
+        ++named;
+    }
+    EXPECT_GE(named, 6);
 }
 
 TEST(BoxScoreGameScore, WorkedExamples)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "util/pending_alert.h"
 #include "model/teams/team.h"
@@ -185,6 +187,79 @@ TEST_F(GameDriver, FinishingCountsSuspensionsAndTurnsTheRotation)
             man->suspended = 0;
         }
         teams[0]->build_active_roster_player_list();
+    }
+}
+
+// A game's set-up and end build a club's active list only when the list differs from
+// what the build would make now: each way a list can differ is built again, and the
+// list comes out as the build makes it.
+TEST_F(GameDriver, AnActiveListIsBuiltAgainWheneverItDiffersFromItsSlots)
+{
+    TEAM* team = teams[0];
+    TEAM* other = teams[1];
+    PLAYER* reserve = add_player(team, POSITION_FIRST_BASE);
+    std::replace(std::begin(team->active_roster), std::end(team->active_roster), reserve->id, 0);
+    // A slot far along, past empty groups of slots.
+    PLAYER* far = add_player(team, POSITION_FIRST_BASE);
+    std::replace(std::begin(team->active_roster), std::end(team->active_roster), far->id, 0);
+    team->active_roster[TEAM_ROSTER_SIZE - 1] = far->id;
+    const auto swap_first_two = [](TEAM& club) { std::swap(club.player_list.items[0], club.player_list.items[1]); };
+    struct CASE
+    {
+        const char* what;
+        std::function<void(TEAM&)> change; // after the list is built
+        std::function<void(TEAM&)> undo;
+        bool built;
+    } const cases[] = {
+        {"as built", [](TEAM&) {}, [](TEAM&) {}, true},
+        {"two men swapped", swap_first_two, [](TEAM&) {}, false},
+        {"the last man left out", [](TEAM& club) { --club.player_list.count; }, [](TEAM&) {}, false},
+        {"a man of the reserve after the last", [&](TEAM& club) { club.player_list.add(reserve); },
+         [](TEAM&) {}, false},
+        {"another club's list", [&](TEAM& club) {
+             club.player_list.clear();
+             for (int32_t i = 0; i < other->player_list.count; ++i)
+                 club.player_list.add(other->player_list.items[i]);
+         }, [](TEAM&) {}, false},
+        {"a man called up since", [&](TEAM& club) { club.active_roster[TEAM_ROSTER_SIZE - 2] = reserve->id; },
+         [&](TEAM& club) { club.active_roster[TEAM_ROSTER_SIZE - 2] = 0; }, false},
+        {"a man sent down since", [&](TEAM& club) { club.active_roster[TEAM_ROSTER_SIZE - 1] = 0; },
+         [&](TEAM& club) { club.active_roster[TEAM_ROSTER_SIZE - 1] = far->id; }, false},
+        {"a slot's man the database no longer holds, passed over by the build too",
+         [&](TEAM& club) {
+             database->players.items[far->id - 1] = nullptr;
+             club.build_active_roster_player_list();
+         },
+         [&](TEAM&) { database->players.items[far->id - 1] = far; }, true},
+        // The build's look-up would read a retired man's records first.
+        {"a retired summary", [&](TEAM&) {
+             far->retired = 1;
+             far->records_loaded = 0;
+             far->retired_record_offset = 1;
+         },
+         [&](TEAM&) {
+             far->retired = 0;
+             far->records_loaded = 1;
+             far->retired_record_offset = 0;
+         }, false},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        team->build_active_roster_player_list();
+        ASSERT_GE(team->player_list.count, 2);
+        c.change(*team);
+        EXPECT_EQ(is_active_roster_list_built(*team), c.built);
+        c.undo(*team);
+        build_active_roster_list_unless_built(*team);
+        std::vector<void*> expected;
+        for (const int32_t id : team->active_roster)
+            if (id > 0)
+                if (PLAYER* player = database->get_player(id); player != nullptr)
+                    expected.push_back(player);
+        EXPECT_EQ(std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count),
+                  expected);
+        EXPECT_TRUE(is_active_roster_list_built(*team));
     }
 }
 
