@@ -1,5 +1,7 @@
 #include "model/teams/team_ranking_hooks.h"
 
+#include <limits>
+
 #include "model/players/contract_offer.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -38,6 +40,11 @@ void TEAM_RANKING_HOOKS::sort_prospect_list(PTRARRAY& list, int32_t, int32_t)
 bool TEAM_RANKING_HOOKS::ranks_codes_alike(int32_t code_a, int32_t code_b)
 {
     return code_a == code_b;
+}
+
+int32_t TEAM_RANKING_HOOKS::get_oldest_prospect_age()
+{
+    return std::numeric_limits<int32_t>::max();
 }
 
 bool TEAM_RANKING_HOOKS::get_team_contract_offer(TEAM* team, PLAYER* player, int32_t* first_year_salary,

@@ -23,6 +23,11 @@ class TEAM_RANKING_HOOKS
     // ranking then serves the codes of a run of alike ones. The defaults promise it only
     // of a code and itself.
     virtual bool ranks_codes_alike(int32_t code_a, int32_t code_b);
+    // The oldest age the prospect list keeps, with the promise that it judges each player
+    // on his own (his score and whether he stays do not depend on who else is listed) and
+    // drops every player older than that: a list handed older players besides ranks the
+    // others as it would alone. The defaults drop nobody and promise no age.
+    virtual int32_t get_oldest_prospect_age();
     // The first-year salary of the offer the team would make the player and whether it
     // can afford it; false when no offer can be made (the player is then left alone).
     virtual bool get_team_contract_offer(TEAM* team, PLAYER* player, int32_t* first_year_salary,

@@ -395,6 +395,7 @@ double TEAM::score_strength(int32_t mode, int32_t code, PLAYER** best)
     return score;
 }
 
+// With best, each code's best man is the one build_sorted_player_list(mode, code) answers.
 void TEAM::get_strength_scores(int32_t mode, const int32_t* codes, int32_t count, double* scores,
                                PLAYER** best)
 {
@@ -403,6 +404,10 @@ void TEAM::get_strength_scores(int32_t mode, const int32_t* codes, int32_t count
     const LEAGUE* league = find_team_league(*this);
     const int32_t rotation = league != nullptr ? league->strategy_rotation_size : 5;
     STRENGTH_CANDIDATES candidates(this, league, mode, true);
+    // The prospects' pool counts the affiliates' older players, the pool their leader
+    // comes from does not; a ranking that drops every one of them leaves the two alike.
+    const bool best_from_pool =
+        mode == 0 || get_team_ranking_hooks()->get_oldest_prospect_age() < PROSPECT_AGE;
     PTRARRAY pool(200);
     PLAYER_LIST scratch;
     PLAYER_LIST matches;
@@ -417,7 +422,7 @@ void TEAM::get_strength_scores(int32_t mode, const int32_t* codes, int32_t count
         // code's ranking overwrites them.
         const PLAYER_LIST& ordered = ranked.get(candidates, code, &pool, &scratch);
         collect_matching_players(*this, ordered, code, static_cast<size_t>(std::max(wanted, 1)), &matches);
-        if (best != nullptr)
+        if (best != nullptr && best_from_pool)
             best[c] = matches.empty() ? nullptr : matches.front();
         double score = 0.0;
         if (wanted > 0 && static_cast<int32_t>(matches.size()) >= wanted)
@@ -425,6 +430,8 @@ void TEAM::get_strength_scores(int32_t mode, const int32_t* codes, int32_t count
                 score += matches[i]->list_score;
         scores[c] = score;
     }
+    if (best != nullptr && !best_from_pool)
+        find_sorted_player_list_leaders(mode, codes, count, best);
 }
 
 void TEAM::find_sorted_player_list_leaders(int32_t mode, const int32_t* codes, int32_t count, PLAYER** best)

@@ -113,8 +113,8 @@ void find_leader(TEAM& team, int32_t mode, int32_t code, TEAM_STRENGTH_LEADER* l
 
 int64_t strengths_computed = 0;
 
-// Within a run, each team's best player now at a position comes from the pool its score
-// is taken from, and is kept for the pages that show him.
+// Within a run, each team's best player now and best prospect at a position come with
+// the scores of their mode, and are kept for the pages that show them.
 void compute(LEAGUE_POSITION_STRENGTHS& table, LEAGUE& league)
 {
     ++strengths_computed;
@@ -134,17 +134,20 @@ void compute(LEAGUE_POSITION_STRENGTHS& table, LEAGUE& league)
         TEAM& team = *table.teams[t];
         double now[POSITION_COUNT] = {};
         double farm[POSITION_COUNT] = {};
-        PLAYER* best[POSITION_COUNT] = {};
-        team.get_strength_scores(0, POSITIONS, POSITION_COUNT, now, serial != 0 ? best : nullptr);
-        team.get_strength_scores(1, POSITIONS, POSITION_COUNT, farm, nullptr);
+        PLAYER* best[2][POSITION_COUNT] = {}; // now, prospects
+        team.get_strength_scores(0, POSITIONS, POSITION_COUNT, now, serial != 0 ? best[0] : nullptr);
+        team.get_strength_scores(1, POSITIONS, POSITION_COUNT, farm, serial != 0 ? best[1] : nullptr);
         for (int32_t p = 0; p < POSITION_COUNT; ++p)
         {
             if (serial != 0)
             {
                 KEPT_LEADERS& kept = kept_leaders(serial);
-                const auto [at, added] = kept.of_team.try_emplace(leader_key(team, 0, POSITIONS[p]));
-                if (added)
-                    set_leader(best[p], &at->second);
+                for (int32_t mode : {0, 1})
+                {
+                    const auto [at, added] = kept.of_team.try_emplace(leader_key(team, mode, POSITIONS[p]));
+                    if (added)
+                        set_leader(best[mode][p], &at->second);
+                }
             }
             table.values[p][0][t] = now[p];
             table.values[p][1][t] = farm[p];

@@ -49,7 +49,7 @@ bool score_prospect(PLAYER& player, int32_t year, int32_t role)
     for (int32_t level = 6; level >= 1; --level)
         points += performance_points(player, level, year);
     player.list_score = get_prospect_score(base, player.list_level, player.age, points, player.position == 1);
-    return player.age <= 25 && player.mlb_service_years == 0;
+    return player.age <= OLDEST_PROSPECT_AGE && player.mlb_service_years == 0;
 }
 
 int32_t compare_ranked(const void* a, const void* b, int32_t)

@@ -11,8 +11,11 @@ class PTRARRAY;
 // Scores every player as an established player of that season and sorts the list. A
 // role above 11 (a reliever or closer) ranks by pitching value.
 void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t role);
-// Scores every player as a prospect, drops those older than 25 or with major league
-// service years, and sorts the rest.
+// The oldest a prospect is.
+constexpr int32_t OLDEST_PROSPECT_AGE = 25;
+
+// Scores every player as a prospect, each on his own, drops those older than
+// OLDEST_PROSPECT_AGE or with major league service years, and sorts the rest.
 void sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t role);
 // Whether both lists score, drop and order every player alike for the two roles: the
 // role only chooses between the pitching value and the overall one.

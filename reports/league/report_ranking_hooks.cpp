@@ -17,6 +17,11 @@ bool REPORT_RANKING_HOOKS::ranks_codes_alike(int32_t code_a, int32_t code_b)
     return ::ranks_roles_alike(code_a, code_b);
 }
 
+int32_t REPORT_RANKING_HOOKS::get_oldest_prospect_age()
+{
+    return OLDEST_PROSPECT_AGE;
+}
+
 void install_report_ranking_hooks()
 {
     static REPORT_RANKING_HOOKS hooks;

@@ -10,6 +10,7 @@ class REPORT_RANKING_HOOKS final : public TEAM_RANKING_HOOKS
     void score_top_player_list(PTRARRAY& list, int32_t season_year, int32_t code) override;
     void sort_prospect_list(PTRARRAY& list, int32_t season_year, int32_t code) override;
     bool ranks_codes_alike(int32_t code_a, int32_t code_b) override;
+    int32_t get_oldest_prospect_age() override;
 };
 
 // Installs one process-wide instance.

@@ -13,6 +13,7 @@
 
 #include "model/database/database.h"
 #include "model/database/player_league_leader.h"
+#include "model/database/player_summary.h"
 #include "model/mail/mail_message.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -152,7 +153,8 @@ std::map<int32_t, uint64_t> REPORT_SITE_SNAPSHOT::read_messages(const DATABASE& 
 }
 
 std::map<int32_t, REPORT_SITE_SNAPSHOT::PLAYER_PRINTS>
-REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<int32_t>* only)
+REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<int32_t>* only,
+                                   const std::map<int32_t, PLAYER_PRINTS>* before)
 {
     std::map<int32_t, PLAYER_PRINTS> prints;
     std::map<int32_t, const LEAGUE*> leagues;
@@ -191,9 +193,30 @@ REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<i
     };
     const int32_t count = only != nullptr ? static_cast<int32_t>(only->size()) : database.players.count;
     for (int32_t i = 0; i < count; ++i)
-        if (const auto* player = only != nullptr ? database.get_player((*only)[static_cast<size_t>(i)])
+        if (const auto* player = only != nullptr ? get_player_summary(database, (*only)[static_cast<size_t>(i)])
                                                  : static_cast<const PLAYER*>(database.players.items[i]))
         {
+            // What his lists kept on disk show: while they are there (a retired man's, until
+            // a page reads them) they are as he held them when they were let go, so the
+            // print takes them as then read rather than as the empty lists he holds.
+            LISTS_PRINT lists{player->league_leaders.count, player->yearly_fielding_records.count, 0};
+            for (int32_t l = 0; l < player->league_leaders.count; ++l)
+                if (const auto* leader =
+                        static_cast<const PLAYER_LEAGUE_LEADER*>(player->league_leaders.items[l]))
+                {
+                    uint64_t amount = 0;
+                    static_assert(sizeof amount == sizeof leader->amount);
+                    std::memcpy(&amount, &leader->amount, sizeof amount);
+                    for (uint64_t part :
+                         {static_cast<uint64_t>(static_cast<uint32_t>(leader->league_id)),
+                          uint64_t{leader->sub_league_id}, static_cast<uint64_t>(leader->year),
+                          uint64_t{leader->category}, uint64_t{leader->place}, amount})
+                        lists.leaders = lists.leaders * 1000003u + part;
+                }
+            if (player->records_loaded == 0 && before != nullptr)
+                if (const auto at = before->find(player->id); at != before->end())
+                    lists = at->second.lists;
+            lists.retired = player->retired != 0;
             // `place` holds all of him that the pages of his club and league may read (his
             // true ratings, the days an injury has left); `page` what his own page shows,
             // which is the scouts' ratings as the rating scale writes them and the injury's
@@ -241,8 +264,8 @@ REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<i
                   static_cast<int32_t>(player->role),
                   static_cast<int32_t>(player->uniform_number),
                   player->scouting_reports.count,
-                  player->league_leaders.count,
-                  player->yearly_fielding_records.count})
+                  lists.leader_lines,
+                  lists.fielding_lines})
                 place = place * 1000003u + static_cast<uint32_t>(part);
             // Who he is, as an editor may change it between two days: his names, his
             // birth and where he comes from, and how he bats and throws.
@@ -342,22 +365,9 @@ REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<i
                                       m.knucklecurve})
                     page = page * 3u + (pitch != 0 ? 1u : 0u);
             }
-            uint64_t leaders = 0;
             // His leader-board appearances with their places and values: another man's
             // games may move his rank while he sits.
-            for (int32_t l = 0; l < player->league_leaders.count; ++l)
-                if (const auto* leader =
-                        static_cast<const PLAYER_LEAGUE_LEADER*>(player->league_leaders.items[l]))
-                {
-                    uint64_t amount = 0;
-                    static_assert(sizeof amount == sizeof leader->amount);
-                    std::memcpy(&amount, &leader->amount, sizeof amount);
-                    for (uint64_t part :
-                         {static_cast<uint64_t>(static_cast<uint32_t>(leader->league_id)),
-                          uint64_t{leader->sub_league_id}, static_cast<uint64_t>(leader->year),
-                          uint64_t{leader->category}, uint64_t{leader->place}, amount})
-                        leaders = leaders * 1000003u + part;
-                }
+            const uint64_t leaders = lists.leaders;
             // His club's box and his league's header: their names, logo and league, and his
             // league's season and its part (the season's rows follow them).
             uint64_t around = 0;
@@ -391,7 +401,7 @@ REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<i
             rows = rows * 31u + (player->first_name != nullptr && player->last_name != nullptr ? 1u : 0u);
             for (const char* name : {player->get_first_name(), player->get_last_name()})
                 rows = rows * 1000003u + std::hash<std::string_view>{}(std::string_view(name ? name : ""));
-            prints[player->id] = PLAYER_PRINTS{place, page, rows, player->team_id, names};
+            prints[player->id] = PLAYER_PRINTS{place, page, rows, player->team_id, names, lists};
         }
     return prints;
 }
@@ -746,6 +756,8 @@ void REPORT_SITE_SNAPSHOT::take_after_update(const DATABASE& database)
 void REPORT_SITE_SNAPSHOT::take_game(const DATABASE& database, bool kept_players)
 {
     using namespace report_site_changes_impl;
+    // The men's lists on disk read as this game's last snapshot held them.
+    const bool same_game = is_of(&database);
     database_serial = database.instance_serial;
     taken = true;
     played.clear();
@@ -776,13 +788,14 @@ void REPORT_SITE_SNAPSHOT::take_game(const DATABASE& database, bool kept_players
         players = std::move(compared_players);
         // A retired man's lists come back from disk when a page first reads them, and his
         // print counts them: the men whose lists were out at the compare are read again.
+        std::map<int32_t, PLAYER_PRINTS> read_again = read_players(database, &compared_unloaded, &players);
         for (const int32_t id : compared_unloaded)
             players.erase(id);
-        for (auto& [id, print] : read_players(database, &compared_unloaded))
+        for (auto& [id, print] : read_again)
             players[id] = print;
     }
     else
-        players = read_players(database);
+        players = read_players(database, nullptr, same_game ? &players : nullptr);
     compared_players.clear();
     compared_players_serial = 0;
     compared_unloaded.clear();
@@ -860,6 +873,31 @@ bool get_map(REPORT_STATE_READER& in, std::map<KEY, VALUE>* entries, int32_t eac
 }
 } // namespace report_site_changes_impl
 
+bool REPORT_SITE_SNAPSHOT::read_retired_lists(REPORT_STATE_READER& in, std::map<int32_t, PLAYER_PRINTS>* prints)
+{
+    using namespace report_site_changes_impl;
+    std::map<int32_t, LISTS_PRINT> retired_lists;
+    if (!get_map(in, &retired_lists, 20,
+                 [&in](LISTS_PRINT* lists)
+                 {
+                     return in.get_long(&lists->leader_lines) && in.get_long(&lists->fielding_lines) &&
+                            in.get_int64(&lists->leaders);
+                 }))
+        return false;
+    for (auto& [id, lists] : retired_lists)
+    {
+        const auto at = prints->find(id);
+        if (at == prints->end())
+        {
+            in.fail();
+            return false;
+        }
+        at->second.lists = lists;
+        at->second.lists.retired = true;
+    }
+    return true;
+}
+
 void REPORT_SITE_SNAPSHOT::write_state(REPORT_STATE_WRITER& out) const
 {
     using namespace report_site_changes_impl;
@@ -886,6 +924,17 @@ void REPORT_SITE_SNAPSHOT::write_state(REPORT_STATE_WRITER& out) const
                 out.put_int64(prints.rows);
                 out.put_long(prints.team_id);
                 out.put_int64(prints.names);
+            });
+    std::map<int32_t, LISTS_PRINT> retired_lists;
+    for (const auto& [id, prints] : players)
+        if (prints.lists.retired)
+            retired_lists.emplace_hint(retired_lists.end(), id, prints.lists);
+    put_map(out, retired_lists,
+            [&out](const LISTS_PRINT& lists)
+            {
+                out.put_long(lists.leader_lines);
+                out.put_long(lists.fielding_lines);
+                out.put_int64(lists.leaders);
             });
     put_map(out, schedules, put_print);
     put_map(out, scores_years,
@@ -927,6 +976,7 @@ bool REPORT_SITE_SNAPSHOT::read_state(REPORT_STATE_READER& in, const DATABASE& d
                            in.get_int64(&prints->rows) && in.get_long(&prints->team_id) &&
                            in.get_int64(&prints->names);
                 }) &&
+        read_retired_lists(in, &read.players) &&
         get_map(in, &read.schedules, 12, get_print) &&
         get_map(in, &read.scores_years, 12,
                 [&in](std::pair<int32_t, int32_t>* years)
@@ -1093,7 +1143,7 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
     // A player who moved, retired, came or went shows it on his page, and the leagues
     // and teams he left and joined on theirs.
     // His own page is made again only when what it shows moved.
-    compared_players = read_players(database);
+    compared_players = read_players(database, nullptr, &players);
     compared_players_serial = database.instance_serial;
     compared_unloaded.clear();
     for (int32_t i = 0; i < database.players.count; ++i)

@@ -93,6 +93,16 @@ class REPORT_SITE_SNAPSHOT
     // draft), his health, contract, service and ratings, and his leader-board places.
     // `place` holds what the pages of his club and league may read of him; `page` only
     // what his own page shows; `rows` what a club's statistics pages show of him.
+    // What his record lists that go to disk show (his leader-board places and fielding
+    // lines): a man whose lists are on disk is printed with those last read. Only a
+    // retired man's lists go there; the site's state keeps only theirs.
+    struct LISTS_PRINT
+    {
+        int32_t leader_lines = 0;
+        int32_t fielding_lines = 0;
+        uint64_t leaders = 0;
+        bool retired = false;
+    };
     struct PLAYER_PRINTS
     {
         uint64_t place = 0;
@@ -100,12 +110,20 @@ class REPORT_SITE_SNAPSHOT
         uint64_t rows = 0;   // what his rows on his clubs' statistics pages show but the lines
         int32_t team_id = 0; // the club he was with
         uint64_t names = 0;  // his names, as the days' scores pages he played in show them
-        bool operator==(const PLAYER_PRINTS&) const = default;
+        LISTS_PRINT lists;   // folded into place and page
+        bool operator==(const PLAYER_PRINTS& other) const
+        {
+            return place == other.place && page == other.page && rows == other.rows &&
+                   team_id == other.team_id && names == other.names;
+        }
     };
-    // Of every man, or of the men of `only`'s ids.
-    static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database,
-                                                         const std::vector<int32_t>* only = nullptr);
+    // Of every man, or of the men of `only`'s ids; a man whose lists are on disk with
+    // those `before` holds of him (none: as the empty lists he holds).
+    static std::map<int32_t, PLAYER_PRINTS> read_players(const DATABASE& database, const std::vector<int32_t>* only,
+                                                         const std::map<int32_t, PLAYER_PRINTS>* before);
     void take_game(const DATABASE& database, bool kept_players);
+    // The retired men's lists as write_state keeps them, into their prints.
+    static bool read_retired_lists(REPORT_STATE_READER& in, std::map<int32_t, PLAYER_PRINTS>* prints);
     static std::map<int32_t, uint64_t> read_schedules(const DATABASE& database);
     // By league, the years its dated scores pages' lists run over: from its season's year
     // to the later of its last game's year and the world's year (the run writes a page

@@ -29,7 +29,7 @@ constexpr const char* FILE_SUFFIX = "_site_state.dat";
 // "kwelsite" as the file's first field.
 constexpr uint64_t MAGIC = 0x6B77656C73697465ULL;
 // The layout of the fields; a file of any other is not read.
-constexpr int32_t FORMAT = 1;
+constexpr int32_t FORMAT = 2;
 
 // The file's name, or empty for a set name that cannot name a file of the folder.
 std::string state_file_name(const char* set_name)

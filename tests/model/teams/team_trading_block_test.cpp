@@ -541,7 +541,9 @@ TEST_F(TeamTradingBlockTest, CodesRankedAlikeShareTheirRanking)
             top->get_strength_scores(mode, codes, COUNT, scores, best);
             if (c.runs > 0)
             {
-                EXPECT_EQ(classed.rankings, c.runs);
+                // These hooks promise no oldest prospect: the prospects' best men are
+                // ranked apart from their scores.
+                EXPECT_EQ(classed.rankings, mode == 0 ? c.runs : 2 * c.runs);
             }
             PLAYER* leaders[COUNT] = {};
             classed.rankings = 0;
@@ -554,6 +556,88 @@ TEST_F(TeamTradingBlockTest, CodesRankedAlikeShareTheirRanking)
             EXPECT_GT(expect_each_code_as_asked_alone(*top, mode, codes, COUNT, scores, best, leaders), COUNT / 2);
             EXPECT_EQ(last_pool, get_listed_players(top->player_list)) << "the last code's pool";
         }
+    install_team_ranking_hooks(&hooks);
+}
+// Prospect rankings that keep the players up to an age and say what they promise of it;
+// the pitchers' codes rank alike, the others alike. Counts the rankings it makes.
+class AGED_RANKING_HOOKS final : public TEAM_RANKING_HOOKS
+{
+  public:
+    int32_t keeps_to = 25;
+    int32_t promised = 25;
+    int32_t rankings = 0;
+    void score_top_player_list(PTRARRAY& list, int32_t, int32_t) override
+    {
+        ++rankings;
+        for (int32_t i = 0; i < list.count; ++i)
+            static_cast<PLAYER*>(list.items[i])->list_score = static_cast<PLAYER*>(list.items[i])->values.overall_value;
+    }
+    void sort_prospect_list(PTRARRAY& list, int32_t, int32_t code) override
+    {
+        ++rankings;
+        for (int32_t i = list.count - 1; i >= 0; --i)
+        {
+            PLAYER* p = static_cast<PLAYER*>(list.items[i]);
+            p->list_score = p->values.talent_value + (code > 11 ? 3 * (p->id % 7) : 0);
+            if (p->age > keeps_to)
+                list.remove_at(i);
+        }
+    }
+    bool ranks_codes_alike(int32_t code_a, int32_t code_b) override { return (code_a > 11) == (code_b > 11); }
+    int32_t get_oldest_prospect_age() override { return promised; }
+};
+
+// The prospects' scores count the affiliates' older players for the ranking to judge;
+// their best men come from the organisation's young players alone. One ranking serves
+// both only when the hooks promise to drop every player of the affiliates' older ones:
+// the best men are always what each code asked alone answers, and a promise saves the
+// second ranking.
+TEST_F(TeamTradingBlockTest, ProspectsBestMenShareTheScoresRankingOnlyWhenOlderMenAreDropped)
+{
+    AGED_RANKING_HOOKS aged;
+    install_team_ranking_hooks(&aged);
+    add_organisation_of_every_code({12, 12, 13}, 24);
+    // Affiliates' veterans of prospect age and above, better than any young man.
+    for (int16_t age : {26, 31})
+    {
+        add_hitter(high_a, 6, 190)->age = age;
+        add_pitcher(low_a, 12, 190)->age = age;
+        add_pitcher(high_a, 11, 190)->age = age;
+    }
+    const int32_t codes[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
+    constexpr int32_t COUNT = static_cast<int32_t>(std::size(codes));
+    const struct
+    {
+        const char* name;
+        int32_t keeps_to;
+        int32_t promised;
+        int32_t rankings; // for the scores and the best men
+    } cases[] = {
+        {"older men dropped and promised", 25, 25, 2},
+        {"older men dropped, nothing promised", 25, TEAM_RANKING_HOOKS().get_oldest_prospect_age(), 4},
+        {"men of prospect age kept", 26, 26, 4},
+        {"everyone kept", 99, 99, 4},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        aged.keeps_to = c.keeps_to;
+        aged.promised = c.promised;
+        double scores[COUNT] = {};
+        PLAYER* best[COUNT] = {};
+        aged.rankings = 0;
+        top->get_strength_scores(1, codes, COUNT, scores, best);
+        EXPECT_EQ(aged.rankings, c.rankings);
+        int32_t found = 0;
+        for (int32_t k = 0; k < COUNT; ++k)
+        {
+            SCOPED_TRACE(codes[k]);
+            EXPECT_DOUBLE_EQ(scores[k], top->get_strength_score(1, codes[k]));
+            EXPECT_EQ(best[k], top->build_sorted_player_list(1, codes[k]));
+            found += best[k] != nullptr ? 1 : 0;
+        }
+        EXPECT_GT(found, COUNT / 2);
+    }
     install_team_ranking_hooks(&hooks);
 }
 } // namespace team_trading_block_test

@@ -107,4 +107,47 @@ TEST_F(ReportRankingHooksTest, CodesCalledAlikeRankAlike)
                 EXPECT_EQ(same, hooks.ranks_codes_alike(a, b));
             }
 }
+// The positional strength ranks the prospects once with the affiliates' older men and
+// takes the best young men from that ranking, on the promise of the oldest age kept: the
+// list handed older men besides drops every one of them and ranks, scores and places the
+// others as the list of them alone does.
+TEST_F(ReportRankingHooksTest, TheProspectListRanksTheYoungAloneWhateverOlderMenItIsHanded)
+{
+    REPORT_RANKING_HOOKS hooks;
+    const int32_t oldest = hooks.get_oldest_prospect_age();
+    ASSERT_GT(oldest, 18);
+    std::vector<PLAYER*> young, all;
+    for (int32_t k = 0; k < 12; ++k)
+    {
+        PLAYER* p =
+            k % 2 == 0 ? add_hitter(k % 4 == 0 ? top : high_a, 2 + k % 8, 60) : add_pitcher(low_a, 12, 60);
+        p->values.talent_value = static_cast<int16_t>(45 + (k * 29) % 57);
+        p->values.pitching_value_talent = static_cast<int16_t>(45 + (k * 43) % 57);
+        p->age = static_cast<int16_t>(oldest - 3 + k % 6);
+        all.push_back(p);
+        if (p->age <= oldest)
+            young.push_back(p);
+    }
+    ASSERT_LT(young.size(), all.size());
+    for (int32_t code : {6, 12})
+    {
+        SCOPED_TRACE(code);
+        const auto rank = [&](const std::vector<PLAYER*>& handed)
+        {
+            PTRARRAY list(16);
+            for (PLAYER* p : all)
+                p->list_score = p->list_level = -1;
+            for (PLAYER* p : handed)
+                list.add(p);
+            hooks.sort_prospect_list(list, 2010, code);
+            std::vector<std::pair<PLAYER*, std::pair<int32_t, int32_t>>> ranked;
+            for (PLAYER* p : team_gm_lists::get_listed_players(list))
+                ranked.push_back({p, {p->list_score, p->list_level}});
+            return ranked;
+        };
+        const auto alone = rank(young);
+        EXPECT_FALSE(alone.empty());
+        EXPECT_EQ(rank(all), alone);
+    }
+}
 } // namespace report_ranking_hooks_test

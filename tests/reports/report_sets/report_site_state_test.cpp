@@ -10,7 +10,9 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/player_summary.h"
 #include "model/people/coach.h"
+#include "model/players/basic_fielding_stats.h"
 #include "model/players/player.h"
 #include "reports/report_sets/report_set_service.h"
 #include "reports/report_sets/report_site_changes.h"
@@ -158,6 +160,16 @@ TEST_F(ReportSiteStateTest, WhatNoLongerTellsTheSiteIsNotTrusted)
         {"a damaged field", [&] { damage(kwel_test::read_file(state_file()).size() / 2); }},
         {"a damaged sum", [&] { damage(kwel_test::read_file(state_file()).size() - 1); }},
         {"a file cut short", [&] { fs::resize_file(state_file(), fs::file_size(state_file()) - 9); }},
+        // A site kept by an earlier layout of the fields (after the head's first field, in
+        // either byte order).
+        {"the layout before",
+         [&]
+         {
+             std::string bytes = kwel_test::read_file(state_file());
+             ASSERT_GT(bytes.size(), 12u);
+             --bytes[bytes[8] != 0 ? 8 : 11];
+             kwel_test::write_file(state_file(), bytes);
+         }},
         {"the state of an earlier save of the game",
          [&]
          {
@@ -179,5 +191,41 @@ TEST_F(ReportSiteStateTest, WhatNoLongerTellsTheSiteIsNotTrusted)
         ASSERT_TRUE(db->save_database(false));
         ASSERT_TRUE(reopen()) << "a whole state was refused";
     }
+}
+// A retired man's record lists go to disk at every save and come back when a page reads
+// them: neither is a move of his, after the save with the game kept open, after the
+// opening or on the days after it, and a change of his lists read back is one.
+TEST_F(ReportSiteStateTest, ARetiredMansListsOnDiskAreNoMoveOfHis)
+{
+    ASSERT_NO_FATAL_FAILURE(make_league_on_opening_day(2));
+    REPORTS_SET set;
+    ASSERT_NO_FATAL_FAILURE(keep_site_current_daily(set));
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    PLAYER* man = nullptr;
+    for (int32_t i = 0; i < db->players.count && man == nullptr; ++i)
+        if (auto* p = static_cast<PLAYER*>(db->players.items[i]);
+            p != nullptr && p->team_id == 0 && !p->retired)
+            man = p;
+    ASSERT_NE(man, nullptr);
+    const int32_t id = man->id;
+    man->yearly_fielding_records.add(new BASIC_FIELDING_STATS());
+    man->retired = 1;
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    ASSERT_TRUE(db->save_database(false));
+    ASSERT_EQ(man->records_loaded, 0) << "the save keeps his lists on disk";
+    const auto marked = [id]
+    { return get_report_site_snapshot(REPORTS_SET_ONLINE_LEAGUE).compare(*db).players.count(id); };
+    EXPECT_EQ(marked(), 0u) << "kept open";
+    ASSERT_TRUE(reopen());
+    man = const_cast<PLAYER*>(get_player_summary(*db, id));
+    ASSERT_EQ(man->records_loaded, 0);
+    EXPECT_EQ(marked(), 0u) << "opened again";
+    ASSERT_NO_FATAL_FAILURE(play_days(1));
+    EXPECT_EQ(marked(), 0u) << "the day after";
+    man->load_records_if_needed();
+    ASSERT_EQ(man->yearly_fielding_records.count, 1);
+    EXPECT_EQ(marked(), 0u) << "read back";
+    man->yearly_fielding_records.add(new BASIC_FIELDING_STATS());
+    EXPECT_EQ(marked(), 1u) << "his lists changed";
 }
 } // namespace report_site_state_test
