@@ -244,8 +244,15 @@ int32_t scout_player(int32_t player_id, int32_t scout_id, bool quick, bool immed
 int32_t apply_scouting_report(int32_t player_id, int32_t scout_id)
 {
     PLAYER* player = db != nullptr ? db->get_player(player_id) : nullptr;
-    if (player == nullptr)
+    return player != nullptr ? apply_scouting_report(*player, scout_id) : 0;
+}
+
+int32_t apply_scouting_report(PLAYER& man, int32_t scout_id)
+{
+    if (db == nullptr)
         return 0;
+    PLAYER* player = &man;
+    const int32_t player_id = man.id;
     if (db->world == nullptr || db->world->complete_scouting_system == 0)
     {
         player->reset_shown_ratings();

@@ -7,6 +7,7 @@
 // Scout id -1 is the VSA, the league-wide scouting body.
 #include <cstdint>
 
+class PLAYER;
 class SCOUTING_REPORT;
 
 // What a scout's task is aimed at (the task's type; its data is the target id).
@@ -35,6 +36,9 @@ int32_t scout_player(int32_t player_id, int32_t scout_id, bool quick, bool immed
 // Sets the player's shown ratings from the scout's organisation's report (the true
 // ratings with the scouting option off); 0 when the player is missing or has no report.
 int32_t apply_scouting_report(int32_t player_id, int32_t scout_id);
+// The same for a man in hand, as he is held: a retired man's records kept on disk stay
+// there (his shown ratings need none of them).
+int32_t apply_scouting_report(PLAYER& player, int32_t scout_id);
 // The scout's current task becomes the target; the days are answered (0 for a missing
 // scout). The queue is left alone.
 int32_t scout_team(int32_t team_id, int32_t scout_id, bool quick);

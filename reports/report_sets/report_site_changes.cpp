@@ -333,8 +333,10 @@ REPORT_SITE_SNAPSHOT::read_players(const DATABASE& database, const std::vector<i
             {
                 PLAYER* rated = const_cast<PLAYER*>(player);
                 const SHOWN_RATINGS_KEEPER keep(rated);
+                // As he is held: a retired man's records on disk are not read for it (every
+                // retired man's, every day, read through the whole history).
                 if (db == &database)
-                    apply_scouting_report(player->id, -1);
+                    apply_scouting_report(*rated, -1);
                 else
                     rated->reset_shown_ratings();
                 for (const auto& [ratings, talent] :

@@ -220,6 +220,7 @@ TEST_F(ReportSiteStateTest, ARetiredMansListsOnDiskAreNoMoveOfHis)
     man = const_cast<PLAYER*>(get_player_summary(*db, id));
     ASSERT_EQ(man->records_loaded, 0);
     EXPECT_EQ(marked(), 0u) << "opened again";
+    EXPECT_EQ(man->records_loaded, 0) << "the compare read his lists back";
     ASSERT_NO_FATAL_FAILURE(play_days(1));
     EXPECT_EQ(marked(), 0u) << "the day after";
     man->load_records_if_needed();
