@@ -334,6 +334,32 @@ inline bool copy_clean(char* out, const char* in, int32_t length)
     return unclean == 0;
 }
 
+// Whether every byte is plain ASCII from a blank up to but not the rub-out, as copy_clean
+// answers it, without a copy.
+bool holds_only_clean_bytes(const char* text, int32_t length)
+{
+    int32_t at = 0;
+#if defined(__SSE2__)
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i blank = _mm_set1_epi8(0x20);
+    __m128i clean = _mm_set1_epi8(-1);
+    for (; at + 16 <= length; at += 16)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        clean = _mm_and_si128(clean, _mm_cmpgt_epi8(_mm_add_epi8(block, one), blank));
+    }
+    if (_mm_movemask_epi8(clean) != 0xFFFF)
+        return false;
+#endif
+    unsigned char unclean = 0;
+    for (; at < length; ++at)
+    {
+        const auto c = static_cast<unsigned char>(text[at]);
+        unclean |= c < 0x20 || c >= 0x7F ? 1 : 0;
+    }
+    return unclean == 0;
+}
+
 // Whether a text is one of the last joins' and what it was found to be.
 bool find_joined_text(const char* text, int32_t length, uint8_t* plain)
 {
@@ -1303,6 +1329,57 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
             at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, segments[i], text_end, segment);
     }
     out.resize(start + static_cast<size_t>(length));
+}
+
+bool TEMPLATES_ENGINE::append_planned_to_file(DATA_FILE* file, const TEMPLATE_FILL* fills, const uint8_t* plan)
+{
+    using namespace templates_engine_impl;
+    if (!file)
+        return false;
+    file->set_position(0, true);
+    const char* texts[TEMPLATE_MAX_PLACEHOLDERS];
+    int32_t lengths[TEMPLATE_MAX_PLACEHOLDERS];
+    int64_t length = fixed_length;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        const TEMPLATE_FILL* fill = plan[i] != 0 ? &fills[plan[i] - 1] : nullptr;
+        const bool filled = fill != nullptr && fill->text != nullptr && fill->length > 0;
+        texts[i] = filled ? fill->text : nullptr;
+        lengths[i] = filled ? fill->length : 0;
+        length += lengths[i];
+    }
+    if (length <= 0)
+        return true;
+    if (length >= INT32_MAX - SEGMENT_MOVE)
+        return false;
+    // The row is joined aside and its bytes looked at once, all together: a row of
+    // clean bytes (as nearly every one is) goes into the file as it is, any other as a
+    // joined work buffer of the same bytes goes.
+    static std::string joined;
+    if (joined.size() < static_cast<size_t>(length) + SEGMENT_MOVE)
+        joined.resize(static_cast<size_t>(length) + SEGMENT_MOVE);
+    char* at = joined.data();
+    const char* at_end = at + joined.size();
+    const char* text_end = template_text + template_text_room;
+    if (leading_length > 0)
+        at = join_bytes<SEGMENT_MOVE>(at, at_end, leading_text, text_end, leading_length);
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        at = copy_exact(at, texts[i], lengths[i]);
+        if (segment_lengths[i] > 0)
+            at = join_bytes<SEGMENT_MOVE>(at, at_end, segments[i], text_end, segment_lengths[i]);
+    }
+    const int32_t size = static_cast<int32_t>(at - joined.data());
+    if (holds_only_clean_bytes(joined.data(), size))
+    {
+        if (uint8_t* place = file->claim_write_window(size))
+        {
+            std::memcpy(place, joined.data(), static_cast<size_t>(size));
+            return true;
+        }
+        return write_bytes(file, joined.data(), static_cast<size_t>(size));
+    }
+    return write_all(file, joined.data(), size, 0);
 }
 
 std::string_view TEMPLATES_ENGINE::get_target_view(const TEMPLATE_FILL* fills, int32_t count,

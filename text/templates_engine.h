@@ -97,6 +97,11 @@ class TEMPLATES_ENGINE
     // the engine keeps the template it was made for.
     void plan_fills(const TEMPLATE_FILL* fills, int32_t count, uint8_t* plan) const;
     void append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const;
+    // Writes at the end of the file the bytes append_buffer_to_file writes after
+    // clear_values and these fills set by slot in their order (by a plan from
+    // plan_fills), without the value buffers: a table's rows of numbers go from the
+    // caller's texts to the file. The engine's own values stay as they are.
+    bool append_planned_to_file(DATA_FILE* file, const TEMPLATE_FILL* fills, const uint8_t* plan);
 
     // The view get_target_view gives after these values were set in their order over the
     // engine's own (by slot, as append_filled takes them), joined in the work buffer: a

@@ -297,59 +297,90 @@ struct GAME_LOG_SLOTS
     int32_t css = 0;
 };
 
-void set_text_at(TEMPLATES_ENGINE* row, int32_t slot, const char* text)
-{
-    row->set_value_at(slot, text, static_cast<int32_t>(std::strlen(text)));
-}
-
-// The columns every game log row shares; false when the game is gone.
-bool set_game_columns(TEMPLATES_ENGINE* row, const GAME_LOG_SLOTS& slots, int32_t game_id, int32_t team_id)
+// The columns every game log row shares (outside a held run made afresh into the
+// caller's own); null when the game is gone.
+const GAME_COLUMNS* find_game_columns(int32_t game_id, int32_t team_id, GAME_COLUMNS& made)
 {
     const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
     if (!game)
-        return false;
-    GAME_COLUMNS made;
-    const GAME_COLUMNS* columns = &made;
+        return nullptr;
     HELD_GAME_COLUMNS& held = held_game_columns();
-    if (const uint32_t hold = get_player_page_parts_hold(); hold != 0)
+    const uint32_t hold = get_player_page_parts_hold();
+    if (hold == 0)
     {
-        if (held.hold != hold)
-        {
-            held.games.clear();
-            held.columns.clear();
-            held.dates.clear();
-            held.hold = hold;
-        }
-        // A game that is found has an id of at least 1.
-        const size_t id = static_cast<size_t>(game_id);
-        if (id >= held.games.size())
-            held.games.resize(std::max(id + 1, held.games.size() * 2));
-        HELD_GAME& kept = held.games[id];
-        if (kept.columns[0] < 0 && kept.columns[1] < 0)
-            kept.home_team = game->home_team;
-        int32_t& index = kept.columns[team_id == kept.home_team ? 1 : 0];
-        if (index < 0)
-        {
-            index = static_cast<int32_t>(held.columns.size());
-            make_game_columns(*game, game_id, team_id, held.columns.emplace_back(), &held.dates,
-                              &kept.box_kept);
-        }
-        columns = &held.columns[static_cast<size_t>(index)];
-    }
-    else
         make_game_columns(*game, game_id, team_id, made, nullptr, nullptr);
-    row->clear_values();
-    auto set_text = [row](int32_t slot, const std::string& text)
-    { row->set_value_at(slot, text.data(), static_cast<int32_t>(text.size())); };
-    set_text(slots.shared[0], columns->game_id);
-    set_text(slots.shared[1], columns->date);
-    row->set_value_at(slots.shared[2], columns->home ? " " : "@", 1);
-    set_text(slots.shared[3], columns->opponent_id);
-    set_text(slots.shared[4], columns->opponent_abbr);
-    set_text(slots.shared[5], columns->result);
-    // "Comment" stays empty, as clear_values left it.
-    return true;
+        return &made;
+    }
+    if (held.hold != hold)
+    {
+        held.games.clear();
+        held.columns.clear();
+        held.dates.clear();
+        held.hold = hold;
+    }
+    // A game that is found has an id of at least 1.
+    const size_t id = static_cast<size_t>(game_id);
+    if (id >= held.games.size())
+        held.games.resize(std::max(id + 1, held.games.size() * 2));
+    HELD_GAME& kept = held.games[id];
+    if (kept.columns[0] < 0 && kept.columns[1] < 0)
+        kept.home_team = game->home_team;
+    int32_t& index = kept.columns[team_id == kept.home_team ? 1 : 0];
+    if (index < 0)
+    {
+        index = static_cast<int32_t>(held.columns.size());
+        make_game_columns(*game, game_id, team_id, held.columns.emplace_back(), &held.dates, &kept.box_kept);
+    }
+    return &held.columns[static_cast<size_t>(index)];
 }
+
+// A game log row's values as fills of its slots (the shared columns, his own, the class),
+// always in the same order, so one plan serves the log's rows. "Comment" stays empty.
+struct GAME_LOG_ROW
+{
+    static constexpr int32_t SHARED = 6;
+    static constexpr int32_t OWN = 8;
+    static constexpr int32_t FILLS = SHARED + OWN + 1;
+
+    explicit GAME_LOG_ROW(const GAME_LOG_SLOTS& slots)
+    {
+        for (int32_t k = 0; k < SHARED; ++k)
+            fills[k].slot = slots.shared[k];
+        for (int32_t k = 0; k < OWN; ++k)
+            fills[SHARED + k].slot = slots.own[k];
+        fills[FILLS - 1].slot = slots.css;
+    }
+    void set_text(int32_t fill, const char* text, int32_t length)
+    {
+        fills[fill].text = text;
+        fills[fill].length = length;
+    }
+    void set_text(int32_t fill, const std::string& text)
+    {
+        set_text(fill, text.data(), static_cast<int32_t>(text.size()));
+    }
+    void set_text(int32_t fill, const char* text)
+    {
+        set_text(fill, text, static_cast<int32_t>(std::strlen(text)));
+    }
+    void set_shared(const GAME_COLUMNS& columns)
+    {
+        set_text(0, columns.game_id);
+        set_text(1, columns.date);
+        set_text(2, columns.home ? " " : "@", 1);
+        set_text(3, columns.opponent_id);
+        set_text(4, columns.opponent_abbr);
+        set_text(5, columns.result);
+    }
+    void set_own_number(int32_t k, int32_t n)
+    {
+        set_text(SHARED + k, numbers[k], static_cast<int32_t>(write_long_text(numbers[k], n) - numbers[k]));
+    }
+
+    TEMPLATE_FILL fills[FILLS];
+    char numbers[OWN][LONG_TEXT_SIZE] = {};
+    std::string innings;
+};
 
 // The placeholder slots of a split row, found once for a table's rows.
 struct BATTING_SPLIT_SLOTS
@@ -372,24 +403,6 @@ struct BATTING_SPLIT_SLOTS
     int32_t rates[4] = {};
     int32_t split = 0, games = 0, css = 0;
 };
-
-void set_batting_columns(TEMPLATES_ENGINE* t, const BATTING_SPLIT_SLOTS& slots, const BATTING_STATS& b)
-{
-    const int32_t counts[] = {b.ab, b.h, b.d, b.t, b.hr, b.rbi, b.r, b.bb, b.k, b.sh, b.sf, b.hp};
-    for (size_t k = 0; k < std::size(counts); ++k)
-        t->set_number_at(slots.counts[k], counts[k]);
-    char text[RATE_TEXT_SIZE];
-    const double rates[] = {b.avg, b.obp, b.slg, b.ops};
-    for (size_t k = 0; k < std::size(rates); ++k)
-        t->set_value_at(slots.rates[k], text, write_rate_text(rates[k], 3, true, text));
-}
-
-// The row class's text with its length, as next_line_class gives it.
-void set_line_class(TEMPLATES_ENGINE* t, int32_t slot, bool& shade)
-{
-    const char* css = next_line_class(shade);
-    t->set_value_at(slot, css, static_cast<int32_t>(std::strlen(css)));
-}
 
 // A split's name as its rows show it: the names are fixed texts, made once rather than
 // for every row of every page.
@@ -422,11 +435,62 @@ const std::string& get_escaped_split_name(int32_t code)
     return names[split <= LAST_BATTING_SPLIT ? split : 0];
 }
 
-void set_split_name(TEMPLATES_ENGINE* t, int32_t slot, int32_t code)
+// A split row's values as fills of its slots, always the same slots in the same order,
+// so one plan serves a table's rows; the texts are made in the row's own buffers.
+struct BATTING_SPLIT_ROW
 {
-    const std::string& name = get_escaped_split_name(code);
-    t->set_value_at(slot, name.data(), static_cast<int32_t>(name.size()));
-}
+    static constexpr int32_t COUNTS = 12;
+    static constexpr int32_t RATES = 4;
+    static constexpr int32_t FILLS = 3 + COUNTS + RATES; // name, games, counts, rates, class
+
+    explicit BATTING_SPLIT_ROW(const BATTING_SPLIT_SLOTS& slots)
+    {
+        fills[0].slot = slots.split;
+        fills[1].slot = slots.games;
+        for (int32_t k = 0; k < COUNTS; ++k)
+            fills[2 + k].slot = slots.counts[k];
+        for (int32_t k = 0; k < RATES; ++k)
+            fills[2 + COUNTS + k].slot = slots.rates[k];
+        fills[FILLS - 1].slot = slots.css;
+    }
+    void set_text(int32_t fill, const char* text, int32_t length)
+    {
+        fills[fill].text = text;
+        fills[fill].length = length;
+    }
+    // The games column: a number, a blank, or (no games given) empty as a cleared row.
+    void set_games(int32_t games)
+    {
+        set_text(1, games_text, static_cast<int32_t>(write_long_text(games_text, games) - games_text));
+    }
+    void set_no_games() { set_text(1, "", 0); }
+    void set_blank_games() { set_text(1, " ", 1); }
+    void set_name(int32_t code)
+    {
+        const std::string& name = get_escaped_split_name(code);
+        set_text(0, name.data(), static_cast<int32_t>(name.size()));
+    }
+    void set_columns(const BATTING_STATS& b)
+    {
+        const int32_t counts[COUNTS] = {b.ab, b.h, b.d, b.t, b.hr, b.rbi, b.r, b.bb, b.k, b.sh, b.sf, b.hp};
+        for (int32_t k = 0; k < COUNTS; ++k)
+            set_text(2 + k, count_texts[k],
+                     static_cast<int32_t>(write_long_text(count_texts[k], counts[k]) - count_texts[k]));
+        const double rates[RATES] = {b.avg, b.obp, b.slg, b.ops};
+        for (int32_t k = 0; k < RATES; ++k)
+            set_text(2 + COUNTS + k, rate_texts[k], write_rate_text(rates[k], 3, true, rate_texts[k]));
+    }
+    void set_class(bool& shade)
+    {
+        const char* css = next_line_class(shade);
+        set_text(FILLS - 1, css, static_cast<int32_t>(std::strlen(css)));
+    }
+
+    TEMPLATE_FILL fills[FILLS];
+    char games_text[LONG_TEXT_SIZE] = {};
+    char count_texts[COUNTS][LONG_TEXT_SIZE] = {};
+    char rate_texts[RATES][RATE_TEXT_SIZE] = {};
+};
 
 std::string season_title(const LEAGUE* league, const char* what)
 {
@@ -482,16 +546,19 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
     append_cleared("player_report_batting_stats2_header.tpl", file);
     // The other templates fetched above leave the line's engine where it is.
     const BATTING_SPLIT_SLOTS slots = line ? BATTING_SPLIT_SLOTS(line) : BATTING_SPLIT_SLOTS{};
+    BATTING_SPLIT_ROW row(slots);
+    uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
     if (line)
     {
+        line->plan_fills(row.fills, BATTING_SPLIT_ROW::FILLS, plan);
         shade = true;
         for (int32_t k = 0; k < 2; ++k)
         {
-            line->clear_values();
-            set_split_name(line, slots.split, codes[k]);
-            set_batting_columns(line, slots, totals[k]);
-            set_line_class(line, slots.css, shade);
-            line->append_buffer_to_file(file);
+            row.set_name(codes[k]);
+            row.set_no_games();
+            row.set_columns(totals[k]);
+            row.set_class(shade);
+            line->append_planned_to_file(file, row.fills, plan);
         }
     }
     append_cleared("player_report_batting_stats2_header.tpl", file);
@@ -503,15 +570,14 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
             const BATTING_STATS& s = totals[2 + code - FIRST_PERIOD_SPLIT];
             if (s.g <= 0 && s.pa <= 0)
                 continue;
-            line->clear_values();
-            set_split_name(line, slots.split, code);
+            row.set_name(code);
             if (s.g > 0)
-                line->set_number_at(slots.games, s.g);
+                row.set_games(s.g);
             else
-                line->set_value_at(slots.games, " ", 1);
-            set_batting_columns(line, slots, s);
-            set_line_class(line, slots.css, shade);
-            line->append_buffer_to_file(file);
+                row.set_blank_games();
+            row.set_columns(s);
+            row.set_class(shade);
+            line->append_planned_to_file(file, row.fills, plan);
         }
     }
     append_cleared("player_report_batting_stats_end.tpl", file);
@@ -535,17 +601,46 @@ struct PITCHING_SPLIT_SLOTS
     int32_t era = 0, innings = 0, split = 0, css = 0;
 };
 
-void set_pitching_split_columns(TEMPLATES_ENGINE* t, const PITCHING_SPLIT_SLOTS& slots,
-                                const PITCHING_STATS& p)
+// A pitching split row's values as fills of its slots, as BATTING_SPLIT_ROW holds them.
+struct PITCHING_SPLIT_ROW
 {
-    const int32_t counts[] = {p.g, p.gs, p.w, p.l, p.s, p.ha, p.r, p.er, p.hra, p.bb, p.k};
-    for (size_t k = 0; k < std::size(counts); ++k)
-        t->set_number_at(slots.counts[k], counts[k]);
-    char text[RATE_TEXT_SIZE];
-    t->set_value_at(slots.era, text, write_rate_text(p.era, 2, false, text));
-    const std::string innings = get_innings_text(p.ip, p.ipf);
-    t->set_value_at(slots.innings, innings.data(), static_cast<int32_t>(innings.size()));
-}
+    static constexpr int32_t COUNTS = 11;
+    static constexpr int32_t FILLS = 4 + COUNTS; // name, counts, earned run average, innings, class
+
+    explicit PITCHING_SPLIT_ROW(const PITCHING_SPLIT_SLOTS& slots)
+    {
+        fills[0].slot = slots.split;
+        for (int32_t k = 0; k < COUNTS; ++k)
+            fills[1 + k].slot = slots.counts[k];
+        fills[1 + COUNTS].slot = slots.era;
+        fills[2 + COUNTS].slot = slots.innings;
+        fills[FILLS - 1].slot = slots.css;
+    }
+    void set_text(int32_t fill, const char* text, int32_t length)
+    {
+        fills[fill].text = text;
+        fills[fill].length = length;
+    }
+    void set_row(int32_t code, const PITCHING_STATS& p, bool& shade)
+    {
+        const std::string& name = get_escaped_split_name(code);
+        set_text(0, name.data(), static_cast<int32_t>(name.size()));
+        const int32_t counts[COUNTS] = {p.g, p.gs, p.w, p.l, p.s, p.ha, p.r, p.er, p.hra, p.bb, p.k};
+        for (int32_t k = 0; k < COUNTS; ++k)
+            set_text(1 + k, count_texts[k],
+                     static_cast<int32_t>(write_long_text(count_texts[k], counts[k]) - count_texts[k]));
+        set_text(1 + COUNTS, era_text, write_rate_text(p.era, 2, false, era_text));
+        innings = get_innings_text(p.ip, p.ipf);
+        set_text(2 + COUNTS, innings.data(), static_cast<int32_t>(innings.size()));
+        const char* css = next_line_class(shade);
+        set_text(FILLS - 1, css, static_cast<int32_t>(std::strlen(css)));
+    }
+
+    TEMPLATE_FILL fills[FILLS];
+    char count_texts[COUNTS][LONG_TEXT_SIZE] = {};
+    char era_text[RATE_TEXT_SIZE] = {};
+    std::string innings;
+};
 
 void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file, bool& shade)
 {
@@ -624,18 +719,17 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
             codes[code - FIRST_PERIOD_SPLIT] = code;
         static thread_local PITCHING_STATS totals[SPLITS];
         total_pitching_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
-        const PITCHING_SPLIT_SLOTS slots(line);
+        PITCHING_SPLIT_ROW row{PITCHING_SPLIT_SLOTS(line)};
+        uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
+        line->plan_fills(row.fills, PITCHING_SPLIT_ROW::FILLS, plan);
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
         {
             const PITCHING_STATS& split = totals[code - FIRST_PERIOD_SPLIT];
             if (split.g <= 0)
                 continue;
-            line->clear_values();
-            set_split_name(line, slots.split, code);
-            set_pitching_split_columns(line, slots, split);
-            set_line_class(line, slots.css, shade);
-            line->append_buffer_to_file(file);
+            row.set_row(code, split, shade);
+            line->append_planned_to_file(file, row.fills, plan);
         }
     }
     append_cleared("player_report_pitching_stats_splits_end.tpl", file);
@@ -677,37 +771,45 @@ void write_player_game_logs(PLAYER* player, bool pitcher, DATA_FILE* file, bool&
     shade = true;
     int32_t written = 0;
     const GAME_LOG_SLOTS slots(row, pitcher);
+    GAME_LOG_ROW fill(slots);
+    uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
+    if (row)
+        row->plan_fills(fill.fills, GAME_LOG_ROW::FILLS, plan);
+    GAME_COLUMNS made;
     for (int32_t i = lines.count - 1; row && i >= 0 && written < GAME_LOG_ROWS; --i)
     {
         if (pitcher)
         {
             const auto* p = static_cast<const BASIC_PITCHING_STATS*>(lines.items[i]);
             // A line whose game is no longer kept shows nothing rather than a dead link.
-            if (!p || !set_game_columns(row, slots, p->game_id, p->team_id))
+            const GAME_COLUMNS* columns = p ? find_game_columns(p->game_id, p->team_id, made) : nullptr;
+            if (!columns)
                 continue;
-            set_text_at(row, slots.own[0], p->gs ? "X" : "");
-            const std::string innings = get_innings_text(p->ip, p->ipf);
-            row->set_value_at(slots.own[1], innings.data(), static_cast<int32_t>(innings.size()));
+            fill.set_shared(*columns);
+            fill.set_text(GAME_LOG_ROW::SHARED, p->gs ? "X" : "");
+            fill.innings = get_innings_text(p->ip, p->ipf);
+            fill.set_text(GAME_LOG_ROW::SHARED + 1, fill.innings);
             const int32_t counts[] = {p->ha, p->r, p->er, p->bb, p->k};
             for (size_t k = 0; k < std::size(counts); ++k)
-                row->set_number_at(slots.own[2 + k], counts[k]);
-            set_text_at(row, slots.own[7],
-                        p->w   ? translate("Win")
-                        : p->l ? translate("Loss")
-                        : p->s ? translate("Save")
-                               : " ");
+                fill.set_own_number(2 + static_cast<int32_t>(k), counts[k]);
+            fill.set_text(GAME_LOG_ROW::SHARED + 7, p->w   ? translate("Win")
+                                                    : p->l ? translate("Loss")
+                                                    : p->s ? translate("Save")
+                                                           : " ");
         }
         else
         {
             const auto* b = static_cast<const BASIC_BATTING_STATS*>(lines.items[i]);
-            if (!b || !set_game_columns(row, slots, b->game_id, b->team_id))
+            const GAME_COLUMNS* columns = b ? find_game_columns(b->game_id, b->team_id, made) : nullptr;
+            if (!columns)
                 continue;
+            fill.set_shared(*columns);
             const int32_t counts[] = {b->ab, b->r, b->h, b->rbi, b->hr, b->bb, b->k, b->sb};
             for (size_t k = 0; k < std::size(counts); ++k)
-                row->set_number_at(slots.own[k], counts[k]);
+                fill.set_own_number(static_cast<int32_t>(k), counts[k]);
         }
-        set_text_at(row, slots.css, next_line_class(shade));
-        row->append_buffer_to_file(file);
+        fill.set_text(GAME_LOG_ROW::FILLS - 1, next_line_class(shade));
+        row->append_planned_to_file(file, fill.fills, plan);
         ++written;
     }
     // Both logs close with the same template.

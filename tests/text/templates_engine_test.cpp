@@ -539,6 +539,61 @@ TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
     }
 }
 
+// A planned row written straight to a file is the file the engine writes for the same
+// values set by slot: plain and long values, a control character blanked, a character
+// beyond ASCII in a value or in the template's own text converted, a name placed twice,
+// an empty fill; rows follow one another at the file's end, and the engine's own values
+// stay.
+TEST_F(TemplatesEngineTest, APlannedRowWrittenToAFileIsTheFileOfTheSameValuesSet)
+{
+    text_settings.compress_html = false;
+    const FOLDER out = kwel_test::folder_at(custom + "/out");
+    const std::string seg33(33, 't');
+    const std::string templates[] = {"<tr>[%a]|[%b]" + seg33 + "[%A]</tr>", "<p>\xe9[%a]</p>[%b]"};
+    const std::string values[][2] = {{"12", ".305"},
+                                     {std::string(17, 'x'), std::string(40, 'y')},
+                                     {"a\x02b", "7"},
+                                     {"\xe9t\xe9", "Home"},
+                                     {"", "e"},
+                                     {std::string(20, 'z') + "\x1f", ""}};
+    int32_t number = 0;
+    for (const std::string& text : templates)
+    {
+        const std::string name = "planned" + std::to_string(number++) + ".tpl";
+        write_template(name, text);
+        TEMPLATES_ENGINE planned;
+        TEMPLATES_ENGINE by_slot;
+        ASSERT_TRUE(planned.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        ASSERT_TRUE(by_slot.load_template_file(name.c_str(), TEMPLATE_KIND_REPORT));
+        planned.set_value("a", "kept");
+        const std::string kept = fill(planned);
+        TEMPLATE_FILL fills[2] = {{planned.find_slot("a"), "", 0}, {planned.find_slot("b"), "", 0}};
+        uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
+        planned.plan_fills(fills, 2, plan);
+        DATA_FILE* straight = planned.open_target_file(out, "planned.html");
+        DATA_FILE* joined = by_slot.open_target_file(out, "joined.html");
+        ASSERT_NE(straight, nullptr);
+        ASSERT_NE(joined, nullptr);
+        for (const auto& row : values)
+        {
+            fills[0] = {fills[0].slot, row[0].data(), static_cast<int32_t>(row[0].size())};
+            fills[1] = {fills[1].slot, row[1].data(), static_cast<int32_t>(row[1].size())};
+            EXPECT_TRUE(planned.append_planned_to_file(straight, fills, plan));
+            by_slot.clear_values();
+            by_slot.set_value_at(by_slot.find_slot("a"), row[0].data(), static_cast<int32_t>(row[0].size()));
+            by_slot.set_value_at(by_slot.find_slot("b"), row[1].data(), static_cast<int32_t>(row[1].size()));
+            EXPECT_TRUE(by_slot.append_buffer_to_file(joined));
+        }
+        EXPECT_TRUE(planned.close_target_file(straight));
+        EXPECT_TRUE(by_slot.close_target_file(joined));
+        const std::string page = kwel_test::read_file(custom + "/out/planned.html");
+        EXPECT_EQ(page, kwel_test::read_file(custom + "/out/joined.html")) << name;
+        EXPECT_EQ(page.find('\x02'), std::string::npos) << name;
+        EXPECT_NE(page.find("\xc3\xa9t\xc3\xa9"), std::string::npos) << name;
+        EXPECT_EQ(fill(planned), kept) << name;
+    }
+}
+
 // Two engines join alike only where every value lands among the same bytes: the same
 // leading text, names in the same order and the same segments, the last one included.
 TEST_F(TemplatesEngineTest, EnginesJoinAlikeOnlyOfTheSameText)

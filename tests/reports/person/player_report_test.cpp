@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/database/player_league_leader.h"
+#include "model/players/game_recording_lookup.h"
+#include "model/teams/team.h"
 #include "model/players/basic_fielding_stats.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -260,6 +262,104 @@ TEST_F(PlayerReportTest, TheLastTenOfTwentyFiveGamesNewestFirstAndATieIsALoss)
     EXPECT_NE(log.find(">Loss, 4-4</a>"), std::string::npos) << log;
     EXPECT_NE(log.find(">Win, 3-1</a>"), std::string::npos) << log;
     EXPECT_NE(log.find("@<a href=\"../teams/team_" + std::to_string(teams[1]->team_id)), std::string::npos);
+}
+
+// The season's split tables give each split its own row of the counts and rates of the
+// games it holds, the rows shaded in turn from each table's first, and the game log a
+// row of each game's own columns: a batter's two road day games of May, a pitcher's start
+// and relief outing.
+TEST_F(PlayerReportTest, SplitRowsShowEachSplitsOwnCountsAndRatesInTurnShaded)
+{
+    // The season's game lines find their games as the program's recording answers them.
+    struct LOOKUP
+    {
+        LOOKUP()
+        {
+            GAME_RECORDING_LOOKUP lookup;
+            lookup.get_scheduled_game = [](int32_t id) -> const SCHEDULED_GAME*
+            { return db->get_scheduled_game(id); };
+            lookup.get_team_league_id = [](int32_t id)
+            {
+                const TEAM* team = db->get_team(id);
+                return team != nullptr ? team->league_id : 0;
+            };
+            install_game_recording_lookup(lookup);
+        }
+        ~LOOKUP() { reset_game_recording_lookup(); }
+    } installed;
+    database->world->date.set_date(20, 5, 2011);
+    PLAYER* batter = hitter(0, 0);
+    PLAYER* thrower = pitcher(0, 0);
+    give_batting(batter, 2, 8, 4, 2);
+    give_pitching(thrower, 2, 7, 3);
+    for (int8_t day = 1; day <= 2; ++day)
+    {
+        const SCHEDULED_GAME* game = add_game(day, 5, 3);
+        auto* line = new BASIC_BATTING_STATS();
+        line->game_id = game->game_id;
+        line->league_id = league->league_id;
+        line->team_id = batter->team_id;
+        line->g = 1;
+        line->ab = 4;
+        line->pa = 5;
+        line->h = 2;
+        line->d = 1;
+        line->hr = 1;
+        line->rbi = 3;
+        line->r = 2;
+        line->bb = 1;
+        line->k = static_cast<int16_t>(day);
+        line->sf = static_cast<int16_t>(day - 1);
+        batter->game_batting_lines.add(line);
+        auto* outing = new BASIC_PITCHING_STATS();
+        outing->game_id = game->game_id;
+        outing->league_id = league->league_id;
+        outing->team_id = thrower->team_id;
+        outing->g = 1;
+        outing->gs = day == 1 ? 1 : 0;
+        outing->w = day == 1 ? 1 : 0;
+        outing->ip = day == 1 ? 6 : 1;
+        outing->ipf = day == 1 ? 1 : 0;
+        outing->ha = 4;
+        outing->r = 2;
+        outing->er = static_cast<int16_t>(day);
+        outing->hra = 1;
+        outing->bb = 2;
+        outing->k = 5;
+        thrower->game_pitching_lines.add(outing);
+    }
+    const std::string batting = write_page(batter);
+    // The opposing hands come from plate appearances, which these games have none of.
+    const std::string zeros = "<td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td>";
+    EXPECT_NE(batting.find("<tr class=\"g\"><td>Versus Left</td><td></td>" + zeros + zeros +
+                           "<td>.000</td><td>.000</td><td>.000</td><td>.000</td></tr> "
+                           "<tr class=\"\"><td>Versus Right</td>"),
+              std::string::npos)
+        << batting;
+    const std::string road = "<td>Road</td><td>2</td><td>8</td><td>4</td><td>2</td><td>0</td><td>2</td>"
+                             "<td>6</td><td>4</td><td>2</td><td>3</td><td>0</td><td>1</td><td>0</td>"
+                             "<td>.500</td><td>.545</td><td>1.500</td><td>2.045</td></tr>";
+    EXPECT_NE(batting.find("<tr class=\"g\"><td>May</td><td>2</td><td>8</td>"), std::string::npos) << batting;
+    // The career row stands between May and the road games.
+    EXPECT_NE(batting.find("<tr class=\"g\">" + road + " <tr class=\"\"><td>Grass</td><td>2</td><td>8</td>"),
+              std::string::npos)
+        << batting;
+    // Each game's own row in the log, newest first, with his own columns in their order.
+    EXPECT_NE(batting.find("<tr class=\"g\"><td>05-02-2011</td>"), std::string::npos) << batting;
+    EXPECT_NE(batting.find("<td>Win, 5-3</td><td>4</td><td>2</td><td>2</td><td>3</td><td>1</td><td>1</td>"
+                           "<td>2</td><td>0</td><td></td></tr>"),
+              std::string::npos)
+        << batting;
+    const std::string pitching = write_page(thrower);
+    EXPECT_NE(pitching.find("<td>Win, 5-3</td><td>X</td><td>6.1</td><td>4</td><td>2</td><td>1</td><td>2</td>"
+                            "<td>5</td><td>Win</td><td></td></tr>"),
+              std::string::npos)
+        << pitching;
+    EXPECT_NE(pitching.find("<tr class=\"g\"><td>May</td><td>2</td><td>1</td><td>1</td><td>0</td><td>0</td>"
+                            "<td>3.68</td><td>7.1</td><td>8</td><td>4</td><td>3</td><td>2</td><td>4</td>"
+                            "<td>10</td></tr> <tr class=\"\"><td>Career</td><td>2</td>"),
+              std::string::npos)
+        << pitching;
 }
 
 // A run makes a game's columns, the page date and the history links once for all its
