@@ -222,11 +222,23 @@ class PROGRAM_SESSION
             return ::testing::AssertionFailure() << "the region " << x << ", " << y << " (" << w << " x " << h
                                                  << ") did not change within " << ms << " ms";
         if (!wait_for_rest(width, height, quiet_ms, ms))
-            return ::testing::AssertionFailure() << "the program did not come to rest within " << ms << " ms";
+            return ::testing::AssertionFailure() << "the program did not come to rest within " << ms << " ms ("
+                                                 << unrest(width, height) << ")";
         if (!region_changed())
             return ::testing::AssertionFailure() << "the region " << x << ", " << y << " (" << w << " x " << h
                                                  << ") went back to how it stood before";
         return ::testing::AssertionSuccess();
+    }
+    // What keeps the program from its rest, read over a second: its main thread's busy
+    // share and whether the window changed.
+    std::string unrest(int width, int height) const
+    {
+        const std::vector<unsigned long> first = window_pixels(width, height);
+        const double busy = program_process::busy_seconds(pid);
+        usleep(1000000);
+        const double share = program_process::busy_seconds(pid) - busy;
+        return "busy " + std::to_string(static_cast<int>(share * 100)) + " % of a second, the window " +
+               (window_pixels(width, height) == first ? "unchanged" : "changing");
     }
     // The same for an answer anywhere in the window (a page whose changes have no one
     // place, a drag's drop).
