@@ -187,6 +187,91 @@ class PROGRAM_SESSION
             return "the program did not come to rest";
         return "";
     }
+    // The window's size as the server keeps it, for a rest over the whole window.
+    bool window_size(int& width, int& height) const
+    {
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned w = 0, h = 0, border = 0, depth = 0;
+        if (peer == nullptr || window == 0 || !XGetGeometry(peer, window, &root, &x, &y, &w, &h, &border, &depth))
+            return false;
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+        return width > 0 && height > 0;
+    }
+    // An input whose answer shows in the window's region x, y, w, h (a menu's pop-up, a
+    // dialog, a page's title): after `action` the region differs from how it stood before
+    // within `ms`, the program then rests (idle, the whole window unchanged for
+    // `quiet_ms`) and the region still differs. Pixels that merely change and stand still
+    // are not an answer: a loading splash or a half-built page holds its picture while
+    // the program still works, and the next click would land on what lay beneath.
+    ::testing::AssertionResult answer_in(int x, int y, int w, int h, const std::function<void()>& action,
+                                         int ms = 30000, int quiet_ms = 400) const
+    {
+        int width = 0, height = 0;
+        if (!window_size(width, height))
+            return ::testing::AssertionFailure() << "no window to read";
+        const std::vector<unsigned long> before = program_process::grab_packed(peer, window, x, y, w, h);
+        action();
+        const auto region_changed = [&]
+        {
+            const std::vector<unsigned long> now = program_process::grab_packed(peer, window, x, y, w, h);
+            return !now.empty() && now != before;
+        };
+        if (!program_process::wait_within(ms, 20000, region_changed))
+            return ::testing::AssertionFailure() << "the region " << x << ", " << y << " (" << w << " x " << h
+                                                 << ") did not change within " << ms << " ms";
+        if (!wait_for_rest(width, height, quiet_ms, ms))
+            return ::testing::AssertionFailure() << "the program did not come to rest within " << ms << " ms ("
+                                                 << unrest(width, height) << ")";
+        if (!region_changed())
+            return ::testing::AssertionFailure() << "the region " << x << ", " << y << " (" << w << " x " << h
+                                                 << ") went back to how it stood before";
+        return ::testing::AssertionSuccess();
+    }
+    // What keeps the program from its rest, read over a second: its main thread's busy
+    // share and whether the window changed.
+    std::string unrest(int width, int height) const
+    {
+        const std::vector<unsigned long> first = window_pixels(width, height);
+        const double busy = program_process::busy_seconds(pid);
+        usleep(1000000);
+        const double share = program_process::busy_seconds(pid) - busy;
+        return "busy " + std::to_string(static_cast<int>(share * 100)) + " % of a second, the window " +
+               (window_pixels(width, height) == first ? "unchanged" : "changing");
+    }
+    // The same for an answer anywhere in the window (a page whose changes have no one
+    // place, a drag's drop).
+    ::testing::AssertionResult answer(const std::function<void()>& action, int ms = 30000, int quiet_ms = 400) const
+    {
+        int width = 0, height = 0;
+        if (!window_size(width, height))
+            return ::testing::AssertionFailure() << "no window to read";
+        return answer_in(0, 0, width, height, action, ms, quiet_ms);
+    }
+    // The welcome of a start (640 x 520, centred in the window; it greets at every start
+    // until it is unticked) shown and at rest, its Continue clicked, and the start screen
+    // under it at rest: the welcome's light message ground gone.
+    ::testing::AssertionResult past_welcome(int ms = 60000) const
+    {
+        int width = 0, height = 0;
+        if (!window_size(width, height))
+            return ::testing::AssertionFailure() << "no window to read";
+        const int client_bottom = (height - 520) / 2 + 520 - 8;
+        const auto light = [&]
+        {
+            const kwel_test::X_RGB c = kwel_test::grab_window_pixel(peer, window, width / 2, client_bottom - 60);
+            return c.r > 200 && c.g > 200 && c.b > 200;
+        };
+        if (!program_process::wait_within(ms, 50000, light) || !wait_for_rest(width, height, 400, ms))
+            return ::testing::AssertionFailure() << "no welcome at rest\n" << output();
+        kwel_test::send_program_click(peer, window, (width - 640) / 2 + 640 - 8 - 100, client_bottom - 18, 200000,
+                                      150000, 300000);
+        if (!program_process::wait_within(ms, 50000, [&] { return !light(); }) ||
+            !wait_for_rest(width, height, 400, ms))
+            return ::testing::AssertionFailure() << "the welcome's Continue left no start screen at rest";
+        return ::testing::AssertionSuccess();
+    }
     // Stops the program and expects its output to hold no sanitizer report.
     void stop_program_and_expect_clean_output(int ms = 60000)
     {

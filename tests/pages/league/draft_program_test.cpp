@@ -255,10 +255,21 @@ class DraftProgramChain : public ::testing::Test, protected PROGRAM_SESSION
                 return true;
         return false;
     }
-    // Whether the region changed after the action and then stood still.
-    bool after(int x, int y, int w, int h, const std::function<void()>& action) const
+    // The action's answer in the region, the program at rest after it.
+    ::testing::AssertionResult after(int x, int y, int w, int h, const std::function<void()>& action) const
     {
-        return program_screen::changes_and_holds(peer, window, x, y, w, h, action, 15000);
+        return answer_in(x, y, w, h, action);
+    }
+    // A click whose answer shows in the region; the program at rest after it for `quiet_ms`.
+    ::testing::AssertionResult click_answered_in(int x, int y, int w, int h, int at_x, int at_y,
+                                                 int quiet_ms = 400) const
+    {
+        return answer_in(x, y, w, h, [&] { click(peer, window, at_x, at_y); }, 60000, quiet_ms);
+    }
+    // A click whose answer has no one place on the page (a tab's contents, a list's rows).
+    ::testing::AssertionResult click_answered(int at_x, int at_y, int quiet_ms = 400) const
+    {
+        return answer([&] { click(peer, window, at_x, at_y); }, 60000, quiet_ms);
     }
     // Save Game (seven lines and two separators below the Game menu's top), then Quit
     // (eighteen lines and five separators) and its question answered: the world written
@@ -269,6 +280,9 @@ class DraftProgramChain : public ::testing::Test, protected PROGRAM_SESSION
         EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
         click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
         EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world_file()) != world_saved; }));
+        // world.dat is written before the save's other files and its commit: the menu is
+        // asked for once the program rests, as a user waits for the save to end.
+        EXPECT_TRUE(rest()) << "the save did not end";
         EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }));
         EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
                           [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }));
@@ -354,21 +368,7 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     fs::create_directories(home);
     // A step that fails ends the program with the test (the fixture's tear-down).
     ASSERT_TRUE(start_program("vorn"));
-    const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
-    ASSERT_TRUE(wait_for(60000,
-                         [&]
-                         {
-                             const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                             return c.r > 200 && c.g > 200 && c.b > 200;
-                         }))
-        << kwel_test::read_file(log);
-    click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
-    ASSERT_TRUE(wait_for(10000,
-                         [&]
-                         {
-                             const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                             return !(c.r > 200 && c.g > 200 && c.b > 200);
-                         }));
+    ASSERT_TRUE(past_welcome());
     // "New Custom Game", a name, "Add Fictional League", Start Game.
     click(peer, window, 66, 16 + 76 * 3 + 38);
     const int left_panel_x = (WIDTH / 3 + 60) / 2;
@@ -379,15 +379,13 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
                              return c.r > 240 && c.g > 240 && c.b > 240;
                          }))
         << kwel_test::read_file(log);
-    usleep(500000);
+    ASSERT_TRUE(rest());
     click(peer, window, 300, 145);
     for (int i = 0; i < 8; ++i)
         press_key(peer, window, XK_BackSpace);
     type_text(peer, window, "draft league");
-    click(peer, window, left_panel_x, 439);
-    ASSERT_TRUE(rest());
-    click(peer, window, 343, 669);
-    ASSERT_TRUE(rest());
+    ASSERT_TRUE(click_answered(left_panel_x, 439, 1000)) << "Add Fictional League";
+    ASSERT_TRUE(click_answered(343, 669, 1000)) << "no manager dialog";
     save_draft_picture(peer, window, pictures, "1_manager_dialog.png");
     // The manager's club: the dialog's team list, opening below its box with "Start
     // Unemployed" and then the league's line, which holds the clubs in a sub-menu whose
@@ -397,65 +395,72 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
     ASSERT_GT(pitch, 0);
     const int team_list_top = 373, league_line_top = team_list_top + pitch;
     const int league_y = league_line_top + pitch / 2, club_y = league_line_top + 2 * pitch + pitch / 2;
-    click(peer, window, 443, 359);
-    usleep(1500000);
+    // The list's lines and the sub-menu's, where each opens.
+    const int list_x = 380, list_w = 160, sub_menu_x = 600, sub_menu_w = 120;
+    ASSERT_TRUE(click_answered_in(list_x, team_list_top, list_w, 2 * pitch, 443, 359)) << "no team list";
     save_draft_picture(peer, window, pictures, "2_team_list.png");
-    kwel_test::send_motion(peer, window, 420, league_y);
-    usleep(300000);
-    kwel_test::send_motion(peer, window, 430, league_y);
-    usleep(1500000);
-    click(peer, window, 430, league_y);
-    usleep(1500000);
+    ASSERT_TRUE(answer_in(sub_menu_x, league_line_top, sub_menu_w, 3 * pitch,
+                          [&]
+                          {
+                              kwel_test::send_motion(peer, window, 420, league_y);
+                              usleep(300000);
+                              kwel_test::send_motion(peer, window, 430, league_y);
+                              usleep(300000);
+                              click(peer, window, 430, league_y);
+                          }))
+        << "no sub-menu of the league's clubs";
     save_draft_picture(peer, window, pictures, "3_team_submenu.png");
-    kwel_test::send_motion(peer, window, 620, league_y);
-    usleep(300000);
-    kwel_test::send_motion(peer, window, 640, club_y);
-    usleep(300000);
-    click(peer, window, 650, club_y);
-    usleep(1000000);
+    ASSERT_TRUE(answer_in(sub_menu_x, league_line_top, sub_menu_w, 3 * pitch,
+                          [&]
+                          {
+                              kwel_test::send_motion(peer, window, 620, league_y);
+                              usleep(300000);
+                              kwel_test::send_motion(peer, window, 640, club_y);
+                              usleep(300000);
+                              click(peer, window, 650, club_y);
+                          }))
+        << "the club's line did not close the team list";
     save_draft_picture(peer, window, pictures, "4_team_chosen.png");
     click(peer, window, 873, 575);
     // The day check stops on the inaugural draft: its notice.
     const bool noticed = wait_for(90000, [&] { return notice_shown(); });
     save_draft_picture(peer, window, pictures, "5a_after_start.png");
     ASSERT_TRUE(noticed) << kwel_test::read_file(log);
-    usleep(1000000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "5_notice.png");
     const int notice_x = 296, notice_y = 294, notice_w = 430, notice_h = 96;
     const std::vector<RGB> notice_shown_pixels = grab(peer, window, notice_x, notice_y, notice_w, notice_h);
-    click(peer, window, 698, 445);
-    ASSERT_TRUE(rest());
-    save_draft_picture(peer, window, pictures, "6_draft_page.png");
+    // The draft page stands under the notice: its OK's answer is the notice gone.
+    ASSERT_TRUE(click_answered_in(notice_x, notice_y, notice_w, notice_h, 698, 445, 1000)) << "the notice stays";
     // The title's lower line, read back below once the skin is loaded here.
     const int sub_x = 150, sub_y = 48, sub_w = 520, sub_h = 28;
+    save_draft_picture(peer, window, pictures, "6_draft_page.png");
     const std::vector<RGB> sub_title_shown = grab(peer, window, sub_x, sub_y, sub_w, sub_h);
     const std::vector<RGB> sub_ground = grab(peer, window, sub_x, sub_y, 1, sub_h);
-    click(peer, window, 958, 669);
-    ASSERT_TRUE(rest());
+    ASSERT_TRUE(click_answered(958, 669, 1000)) << "no board";
     save_draft_picture(peer, window, pictures, "7_board.png");
-    click(peer, window, 858, 669);
-    usleep(1500000);
-    save_draft_picture(peer, window, pictures, "8_auto_draft_menu.png");
     // The Auto-Draft menu opens upwards from its button, its foot staying put: its lines
     // are counted from its last, "Until next Pick", one pop-up line apart.
     const int auto_pitch = program_screen::popup_line_pitch("PANEL_MENU_POPUP");
     ASSERT_GT(auto_pitch, 0);
     const int until_next_y = 653 - auto_pitch / 2;
-    click(peer, window, 895, until_next_y);
-    ASSERT_TRUE(rest());
+    const int auto_menu_x = 820, auto_menu_w = 150, auto_menu_y = 653 - 2 * auto_pitch;
+    ASSERT_TRUE(click_answered_in(auto_menu_x, auto_menu_y, auto_menu_w, 2 * auto_pitch, 858, 669))
+        << "no Auto-Draft menu";
+    save_draft_picture(peer, window, pictures, "8_auto_draft_menu.png");
+    ASSERT_TRUE(click_answered_in(auto_menu_x, auto_menu_y, auto_menu_w, 2 * auto_pitch, 895, until_next_y, 1000))
+        << "Until next Pick";
     save_draft_picture(peer, window, pictures, "9_his_pick.png");
-    drag(peer, window, 170, 186, 178, 527);
-    ASSERT_TRUE(rest());
+    ASSERT_TRUE(answer([&] { drag(peer, window, 170, 186, 178, 527); }, 60000, 1000)) << "no player selected";
     save_draft_picture(peer, window, pictures, "10_selected.png");
-    click(peer, window, 178, 635);
-    ASSERT_TRUE(rest());
+    ASSERT_TRUE(click_answered(178, 635, 1000)) << "no pick made";
     save_draft_picture(peer, window, pictures, "11_drafted.png");
     // The Draft Info column as it stood after his pick, to read "Last Pick" from.
     const int info_x = 684, info_y = 512, info_w = 320, info_h = 48;
     const std::vector<RGB> last_pick_shown = grab(peer, window, info_x, info_y, info_w, info_h);
     const std::vector<RGB> row_ground = grab(peer, window, info_x + 6, info_y, 1, info_h);
-    click(peer, window, 858, 669);
-    usleep(1500000);
+    ASSERT_TRUE(click_answered_in(auto_menu_x, auto_menu_y, auto_menu_w, 2 * auto_pitch, 858, 669))
+        << "no Auto-Draft menu";
     // "Complete Draft", the menu's first line, over its separator and two more lines: a
     // line and a half above "Current Round", the separator being less than half a line.
     click(peer, window, 869, until_next_y - auto_pitch - auto_pitch * 3 / 2);
@@ -470,7 +475,7 @@ TEST_F(DraftProgramChain, AManagerWithAClubDraftsHisTeam)
         return band.b > band.r + 40 && band.r < 60;
     };
     ASSERT_TRUE(wait_for(120000, [&] { return log_shown() && notice_shown(); })) << kwel_test::read_file(log);
-    usleep(500000);
+    ASSERT_TRUE(rest());
     save_draft_picture(peer, window, pictures, "13_end_question.png");
     const std::vector<RGB> title_before = grab(peer, window, 300, 25, 420, 45);
     click(peer, window, 698, 445);
@@ -536,8 +541,7 @@ TEST_F(DraftProgramChain, HisClubPlaysAWeekWithoutADraftNotice)
     // it: its "Continue".
     ASSERT_TRUE(rest()) << kwel_test::read_file(log);
     save_draft_picture(peer, window, pictures, "14_welcome_again.png");
-    click(peer, window, 719, 599);
-    ASSERT_TRUE(rest()) << kwel_test::read_file(log);
+    ASSERT_TRUE(click_answered(719, 599, 1000)) << kwel_test::read_file(log);
     save_draft_picture(peer, window, pictures, "14_home_reopened.png");
     const std::vector<RGB> home_title = grab(peer, window, 300, 25, 420, 45);
 
@@ -558,18 +562,16 @@ TEST_F(DraftProgramChain, HisClubPlaysAWeekWithoutADraftNotice)
                       { click(peer, window, dialog_left + 258, list_top + 7 * LIST_ROW + LIST_ROW / 2); }));
     save_draft_picture(peer, window, pictures, "15_auto_play.png");
     click(peer, window, dialog_left + 348, dialog_top + 145);
+    // The run's first new date (or a notice that stops it), then the run's end: the
+    // program at rest on his home page.
     EXPECT_TRUE(wait_for(180000,
                          [&]
                          {
-                             if (notice_shown())
-                                 return true;
-                             const std::vector<RGB> a = grab(peer, window, 840, 30, 120, 12);
-                             if (a == date_before || grab(peer, window, 300, 25, 420, 45) != home_title)
-                                 return false;
-                             usleep(1500000);
-                             return a == grab(peer, window, 840, 30, 120, 12) &&
-                                    grab(peer, window, 300, 25, 420, 45) == home_title;
+                             return notice_shown() || (grab(peer, window, 840, 30, 120, 12) != date_before &&
+                                                       grab(peer, window, 300, 25, 420, 45) == home_title);
                          }));
+    EXPECT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1000, 180000)) << "the auto-play did not end";
+    EXPECT_TRUE(notice_shown() || grab(peer, window, 300, 25, 420, 45) == home_title) << "not on his home page";
     save_draft_picture(peer, window, pictures, "16_after_auto_play.png");
     EXPECT_FALSE(notice_shown()) << "a notice stopped the days after the draft";
 

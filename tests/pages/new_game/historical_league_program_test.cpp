@@ -95,7 +95,7 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
         press_key(peer, window, XK_BackSpace);
     type_text(peer, window, "ann");
     press_key(peer, window, XK_Return);
-    usleep(500000);
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 400, 60000));
     click(peer, window, 873, 575);
     const std::string world = saved_games() + "/history.lg/world.dat";
     ASSERT_TRUE(wait_for(240000, [&] { return fs::exists(world); })) << kwel_test::read_file(log);
@@ -122,6 +122,9 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
     click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
     EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; }))
         << "Save Game wrote nothing";
+    // world.dat is written before the save's other files and its commit: the menu is asked
+    // for once the program rests, as a user waits for the save to end.
+    EXPECT_TRUE(wait_for_rest(WIDTH, HEIGHT, 400, 60000)) << "the save did not end";
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
     EXPECT_TRUE(after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
                       [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }))

@@ -87,29 +87,20 @@ class NewGameProgramTest : public ::testing::Test, protected program_session::PR
     {
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, pictures, name);
     }
-    // Waits for a region to change after the action and then to hold still.
-    bool after(Display* peer, Window window, int x, int y, int w, int h, const std::function<void()>& action)
+    // The action's answer in the region, the program at rest after it (`answer_in`); the
+    // display and window are the session's own, named at the call for the reader.
+    ::testing::AssertionResult after(Display* display, Window on, int x, int y, int w, int h,
+                                     const std::function<void()>& action)
     {
-        return program_screen::changes_and_holds(peer, window, x, y, w, h, action, 20000);
+        if (display != peer || on != window)
+            return ::testing::AssertionFailure() << "not the session's window";
+        return answer_in(x, y, w, h, action);
     }
     // From the welcome dialog to the new game page.
     bool open_new_game_page(Display* peer, Window window)
     {
-        const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
-        if (!wait_for(60000,
-                      [&]
-                      {
-                          const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                          return c.r > 200 && c.g > 200 && c.b > 200;
-                      }))
+        if (!past_welcome())
             return false;
-        click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
-        wait_for(10000,
-                 [&]
-                 {
-                     const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                     return !(c.r > 200 && c.g > 200 && c.b > 200);
-                 });
         click(peer, window, 66, 16 + 76 * 3 + 38);
         const bool shown = wait_for(20000,
                                     [&]
@@ -117,8 +108,7 @@ class NewGameProgramTest : public ::testing::Test, protected program_session::PR
                                         const RGB c = pixel_at(peer, window, 300, 145);
                                         return c.r > 240 && c.g > 240 && c.b > 240;
                                     });
-        usleep(500000);
-        return shown;
+        return shown && wait_for_rest(WIDTH, HEIGHT, 400, 60000);
     }
     std::string saved_games() const { return home + "/.Vornworks/VORN Baseball 9/config/saved_games"; }
 

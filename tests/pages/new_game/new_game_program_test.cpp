@@ -190,22 +190,8 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
 {
     ASSERT_TRUE(start_program("vorn"));
     // The welcome dialog of the first start, then its Continue.
-    const int client_bottom = (HEIGHT - 520) / 2 + 520 - 8;
-    ASSERT_TRUE(wait_for(60000,
-                         [&]
-                         {
-                             const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                             return c.r > 200 && c.g > 200 && c.b > 200;
-                         }))
-        << kwel_test::read_file(log);
+    ASSERT_TRUE(past_welcome());
     save_new_game_picture(peer, window, pictures, "1_start_screen.png");
-    click(peer, window, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
-    ASSERT_TRUE(wait_for(10000,
-                         [&]
-                         {
-                             const RGB c = pixel_at(peer, window, WIDTH / 2, client_bottom - 60);
-                             return !(c.r > 200 && c.g > 200 && c.b > 200);
-                         }));
     // "New Custom Game", the fourth row.
     click(peer, window, 66, 16 + 76 * 3 + 38);
     // The new game page: the setup panel's "Add Fictional League" button (light) and the
@@ -218,16 +204,14 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
                              return c.r > 240 && c.g > 240 && c.b > 240;
                          }))
         << kwel_test::read_file(log);
-    usleep(500000);
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 400, 60000));
     click(peer, window, 300, 145);
     for (int i = 0; i < 8; ++i)
         press_key(peer, window, XK_BackSpace);
     type_text(peer, window, "first league");
-    click(peer, window, left_panel_x, 439);
-    usleep(2000000);
+    ASSERT_TRUE(answer([&] { click(peer, window, left_panel_x, 439); }, 60000, 1000)) << "Add Fictional League";
     save_new_game_picture(peer, window, pictures, "2_new_game_page.png");
-    click(peer, window, 343, 669);
-    usleep(2000000);
+    ASSERT_TRUE(answer([&] { click(peer, window, 343, 669); }, 60000, 1000)) << "no manager dialog";
     save_new_game_picture(peer, window, pictures, "3_manager_dialog.png");
     click(peer, window, 443, 218);
     for (int i = 0; i < 3; ++i)
@@ -235,9 +219,8 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     type_text(peer, window, "ann");
     // Return hands the typed name to the dialog.
     press_key(peer, window, XK_Return);
-    usleep(500000);
-    if (pixel_at(peer, window, 873, 575).r >= 0)
-        click(peer, window, 873, 575);
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 400, 60000));
+    click(peer, window, 873, 575);
     // The manager's home page replaces the new game page: the list of included leagues
     // (light blue) is gone and the top area shows the game's date, white on grey.
     ASSERT_TRUE(wait_for(180000,
@@ -253,7 +236,9 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
                          }))
         << kwel_test::read_file(log);
     EXPECT_TRUE(fs::exists(saved_games() + "/first league.lg/world.dat"));
-    close_notice(peer, window, 6000);
+    // The first days' notice, when one comes, stands once the program rests.
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1000, 120000)) << kwel_test::read_file(log);
+    close_notice(peer, window, 0);
     save_new_game_picture(peer, window, pictures, "4_home_page.png");
     // The top area's menus are on again: the Game menu's caption is white, not grey.
     bool lit = false;
@@ -265,7 +250,7 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     // more input comes: menus and dialogs must come to rest by themselves, so each step waits for its pixels
     // to change and then to hold.
     auto after = [&](int x, int y, int w, int h, const std::function<void()>& action)
-    { return program_screen::changes_and_holds(peer, window, x, y, w, h, action, 15000); };
+    { return answer_in(x, y, w, h, action); };
     constexpr int MENU_TOP = 28;
     const int MENU_ROW = program_screen::popup_line_pitch("MENU_BAR_MENU_POPUP");
     const int LIST_ROW = program_screen::popup_line_pitch("DIALOG_LIST_BOX_POPUP");
@@ -311,14 +296,8 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
             break;
         open_auto_play();
     }
-    // The run goes on to the 8th after the line first changes.
-    wait_for(20000,
-             [&]
-             {
-                 const std::vector<RGB> a = grab(peer, window, 840, 30, 120, 12);
-                 usleep(300000);
-                 return a == grab(peer, window, 840, 30, 120, 12) && !notice_shown(peer, window);
-             });
+    // The run goes on to the 8th after the line first changes: its end is the program at rest.
+    EXPECT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1000, 60000)) << "the auto-play did not end";
     save_new_game_picture(peer, window, pictures, "6_after_auto_play.png");
     EXPECT_NE(grab(peer, window, 840, 30, 120, 12), date_before) << "the date line did not change";
     [[maybe_unused]] const std::vector<RGB> date_shown = grab(peer, window, 840, 30, 120, 12);
@@ -332,6 +311,9 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
         20000,
         [&] { return fs::last_write_time(saved_games() + "/first league.lg/world.dat") != world_saved; }))
         << "Save Game did not rewrite world.dat";
+    // world.dat is written before the save's other files and its commit: the menu is asked
+    // for once the program rests, as a user waits for the save to end.
+    EXPECT_TRUE(wait_for_rest(WIDTH, HEIGHT, 400, 60000)) << "the save did not end";
     EXPECT_TRUE(after(60, MENU_TOP, 60, 120, [&] { click(peer, window, 70, 10); }))
         << "the game menu did not open";
     EXPECT_TRUE(after(WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
@@ -379,25 +361,12 @@ TEST_F(NewGameProgram, ANewCustomGameIsStartedAutoPlayedAWeekSavedAndQuit)
     const Window second = window;
     // The welcome dialog again (it is shown at every start unless turned off), then the
     // start screen's second row, "Load Game".
-    ASSERT_TRUE(wait_for(60000,
-                         [&]
-                         {
-                             const RGB c = pixel_at(peer, second, WIDTH / 2, client_bottom - 60);
-                             return c.r > 200 && c.g > 200 && c.b > 200;
-                         }))
-        << kwel_test::read_file(log);
-    click(peer, second, (WIDTH - 640) / 2 + 640 - 8 - 100, client_bottom - 18);
-    ASSERT_TRUE(wait_for(10000,
-                         [&]
-                         {
-                             const RGB c = pixel_at(peer, second, WIDTH / 2, client_bottom - 60);
-                             return !(c.r > 200 && c.g > 200 && c.b > 200);
-                         }));
+    ASSERT_TRUE(past_welcome());
     // The load dialog (560 x 420, centred) lists the game as the first button of its grid.
     const int load_left = (WIDTH - 560) / 2, load_top = (HEIGHT - 420) / 2;
     const int game_x = load_left + 70, game_y = load_top + 62;
     auto after2 = [&](int x, int y, int w, int h, const std::function<void()>& action)
-    { return program_screen::changes_and_holds(peer, second, x, y, w, h, action, 15000); };
+    { return answer_in(x, y, w, h, action); };
     EXPECT_TRUE(after2(load_left, load_top + 380, 560, 36, [&] { click(peer, second, 66, 16 + 76 + 38); }))
         << "the load dialog did not come to rest";
     save_new_game_picture(peer, second, pictures, "7_load_dialog.png");

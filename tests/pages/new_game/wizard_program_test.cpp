@@ -94,7 +94,9 @@ TEST_F(WizardProgram, TheHistoricalRoadByClicksStartsTheGameOnTheSamplesSeason)
         const RGB title = pixel_at(peer, window, 500, 281);
         return title.b > title.r + 40 && title.r < 80 && pixel_at(peer, window, 500, 350).r > 220;
     };
-    if (wait_for(8000, notice_shown))
+    // The first days' notice, when one comes, stands once the program rests.
+    ASSERT_TRUE(wait_for_rest(WIDTH, HEIGHT, 1000, 120000)) << kwel_test::read_file(log);
+    if (notice_shown())
     {
         click(peer, window, 698, 445);
         wait_for(5000, [&] { return !notice_shown(); });
@@ -113,6 +115,9 @@ TEST_F(WizardProgram, TheHistoricalRoadByClicksStartsTheGameOnTheSamplesSeason)
     click(peer, window, 90, program_screen::menu_bar_line_y(7, 2));
     EXPECT_TRUE(wait_for(30000, [&] { return fs::last_write_time(world) != written; }))
         << "Save Game wrote nothing";
+    // world.dat is written before the save's other files and its commit: the menu is asked
+    // for once the program rests, as a user waits for the save to end.
+    EXPECT_TRUE(wait_for_rest(WIDTH, HEIGHT, 400, 60000)) << "the save did not end";
     EXPECT_TRUE(after(peer, window, 60, 28, 60, 120, [&] { click(peer, window, 70, 10); })) << "no game menu";
     EXPECT_TRUE(after(peer, window, WIDTH / 2 - 100, HEIGHT / 2 - 20, 200, 40,
                       [&] { click(peer, window, 90, program_screen::menu_bar_line_y(18, 5)); }))

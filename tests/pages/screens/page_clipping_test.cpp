@@ -323,9 +323,48 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
         EXPECT_TRUE(cut_numbers.empty()) << page << " at " << GetParam().name
                                          << " cuts numbers: " << ::testing::PrintToString(cut_numbers);
     }
+    // The game the first case of a run made, saved as it stood then (the draft made, the
+    // exhibition played, the manager on his club), with the ids the cases look for: the
+    // days that make it take most of a case's time under the sanitizers, and every case
+    // judges the same game, so the later ones open this copy instead of playing them again.
+    struct MADE_GAME
+    {
+        std::string folder;
+        int32_t team_id = 0, player_id = 0, box_score_game = 0;
+    };
+    static MADE_GAME& made_game()
+    {
+        static MADE_GAME made;
+        return made;
+    }
+    // The made game's copy opened as the open game and its manager put in charge again.
+    void open_made_game()
+    {
+        const MADE_GAME& made = made_game();
+        std::string why;
+        ASSERT_TRUE(copy_and_open_game(kwel_test::folder_at(made.folder), "Screens.lg", "Screens", false, &why))
+            << why;
+        HUMAN_MANAGER* manager = nullptr;
+        for (int32_t i = 0; i < db->human_managers.count && manager == nullptr; ++i)
+            if (auto* m = static_cast<HUMAN_MANAGER*>(db->human_managers.items[i]); m->team_id == made.team_id)
+                manager = m;
+        ASSERT_NE(manager, nullptr) << "the made game lost its manager";
+        db->current_manager = manager;
+        local_user.current_league_id = static_cast<LEAGUE*>(db->world->leagues.items[0])->league_id;
+        team_id = made.team_id;
+        player_id = made.player_id;
+        box_score_game = made.box_score_game;
+    }
     // The shipped major-league game with a manager on the first major-league club.
     void open_major_league_game()
     {
+        if (!made_game().folder.empty())
+        {
+            open_made_game();
+            if (!HasFatalFailure())
+                show_game_areas();
+            return;
+        }
         const fs::path shipped = fs::absolute("data/quickstart_games");
         ASSERT_TRUE(fs::exists(shipped / "Majors.quick" / "world.dat")) << "the build made no Majors.quick";
         std::string why;
@@ -414,6 +453,16 @@ class PageClipping : public app_test::APP_INSTALL, public ::testing::WithParamIn
             }
         }
         ASSERT_GT(player_id, 0) << club->name.c_str() << " has no players";
+        ASSERT_TRUE(db->save_database(false)) << "the made game was not saved";
+        const fs::path saved = fs::path(home) / ".Vornworks/VORN Baseball 9/config/saved_games/Screens.lg";
+        ASSERT_TRUE(fs::exists(saved / "world.dat")) << saved;
+        const std::string kept = kwel_test::make_temp_folder("madescreens");
+        fs::copy(saved, fs::path(kept) / "Screens.lg", fs::copy_options::recursive);
+        made_game() = MADE_GAME{kept, team_id, player_id, box_score_game};
+        show_game_areas();
+    }
+    void show_game_areas()
+    {
         // As the manager set-up of a new game ends: the game's areas, every area built
         // again for the open game.
         shell_services().switch_to_game_areas();
@@ -832,8 +881,11 @@ TEST_P(PageClipping, TheChampionsCardsShowTheirHeadingsAndFiguresWhole)
     EXPECT_TRUE(shortened.empty()) << "the cards shorten: " << ::testing::PrintToString(shortened);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, PageClipping,
-                         ::testing::Values(WINDOW_SIZE{"12", "1024x768"}, WINDOW_SIZE{"1", "1280x1024"}),
-                         [](const ::testing::TestParamInfo<WINDOW_SIZE>& info)
-                         { return std::string(info.param.index[1] == 0 ? "Screen1280" : "Screen1024"); });
+// One suite a size, so that CTest runs the two sizes side by side.
+std::string size_name(const ::testing::TestParamInfo<WINDOW_SIZE>& info)
+{
+    return info.param.index[1] == 0 ? "Screen1280" : "Screen1024";
+}
+INSTANTIATE_TEST_SUITE_P(WindowSize1024, PageClipping, ::testing::Values(WINDOW_SIZE{"12", "1024x768"}), size_name);
+INSTANTIATE_TEST_SUITE_P(WindowSize1280, PageClipping, ::testing::Values(WINDOW_SIZE{"1", "1280x1024"}), size_name);
 } // namespace
