@@ -103,9 +103,11 @@ bool is_typing()
     return focused_object != nullptr && (focused_object->kind_flags & WM_KIND_TEXT_EDIT) != 0;
 }
 
+// A page that keeps the menus off asks again every frame: only a change repaints, or the
+// unchanged screen is drawn and sent every frame while that page stands.
 void switch_button(WM_BUTTON* button, bool enable)
 {
-    if (button == nullptr)
+    if (button == nullptr || button->enabled == enable)
         return;
     if (!enable)
         button->clear_press_state();

@@ -233,9 +233,11 @@ void UPPER_AREA_PAGE::enable_menus(bool on)
                   navigation_enabled_after_switch(next_button != nullptr && next_button->enabled, on, state));
     if (search_box != nullptr)
     {
-        search_box->enabled = navigation_enabled_after_switch(search_box->enabled, on, state);
-        if (search_box->visible)
+        // Only a change repaints (a page may switch the menus off again every frame).
+        const bool enable = navigation_enabled_after_switch(search_box->enabled, on, state);
+        if (search_box->enabled != enable && search_box->visible)
             search_box->refresh();
+        search_box->enabled = enable;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "gui/app/message_box.h"
 #include "gui/app/panel_frame.h"
 #include "gui/app/text_box_base.h"
+#include "gui/core/wm_dirty_rectangles.h"
 #include "gui/core/wm_script.h"
 #include "gui/core/wm_text_edit.h"
 #include "gui/headless_gui.h"
@@ -684,5 +685,25 @@ TEST_F(ShellTest, FinishTodayMovesTheDateOneDay)
     EXPECT_EQ(WM_RESULT_RECREATE_ALL_PAGES, bar->handle(bar->finish_button, LOWER_FINISH_TODAY, 0));
     EXPECT_EQ(11, db->world->date.get_day());
     EXPECT_EQ(5, db->world->date.get_month());
+}
+// The new game page keeps the menus off after a template is loaded by switching them off
+// every frame: a switch that changes nothing must queue no repaint, or the program draws
+// and sends its unchanged screen every frame while the page stands.
+TEST_F(ShellTest, SwitchingTheBarsMenusOffAgainQueuesNoRepaint)
+{
+    db->game_loaded = 1;
+    set_current_human_manager(db, add_manager("Ann", "Smith", nullptr));
+    new UPPER_AREA_PAGE();
+    new LOWER_AREA_PAGE();
+    manager->show_area(AREA_TOP);
+    manager->show_area(AREA_BOTTOM_BAR);
+    frame();
+    enable_shell_menus(false);
+    frame();
+    dirty_rectangle_count = 0;
+    enable_shell_menus(false);
+    EXPECT_EQ(0, dirty_rectangle_count) << "switched off again";
+    enable_shell_menus(true);
+    EXPECT_GT(dirty_rectangle_count, 0) << "switched on";
 }
 } // namespace
