@@ -1284,13 +1284,9 @@ void TEMPLATES_ENGINE::plan_fills(const TEMPLATE_FILL* fills, int32_t count, uin
     }
 }
 
-void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
+int64_t TEMPLATES_ENGINE::read_planned(const TEMPLATE_FILL* fills, const uint8_t* plan, const char** texts,
+                                       int32_t* lengths) const
 {
-    using templates_engine_impl::SEGMENT_MOVE;
-    // Each placeholder's value read once, where the text's length is summed: a value
-    // left out is an empty one, so the join below takes every placeholder alike.
-    const char* texts[TEMPLATE_MAX_PLACEHOLDERS];
-    int32_t lengths[TEMPLATE_MAX_PLACEHOLDERS];
     int64_t length = fixed_length;
     for (int32_t i = 0; i < placeholder_count; ++i)
     {
@@ -1300,6 +1296,17 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
         lengths[i] = filled ? fill->length : 0;
         length += lengths[i];
     }
+    return length;
+}
+
+void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
+{
+    using templates_engine_impl::SEGMENT_MOVE;
+    // Each placeholder's value read once, where the text's length is summed: a value
+    // left out is an empty one, so the join below takes every placeholder alike.
+    const char* texts[TEMPLATE_MAX_PLACEHOLDERS];
+    int32_t lengths[TEMPLATE_MAX_PLACEHOLDERS];
+    const int64_t length = read_planned(fills, plan, texts, lengths);
     if (length <= 0)
         return;
     // Room past the text for the segments' fixed moves, given back at the end.
@@ -1339,15 +1346,7 @@ bool TEMPLATES_ENGINE::append_planned_to_file(DATA_FILE* file, const TEMPLATE_FI
     file->set_position(0, true);
     const char* texts[TEMPLATE_MAX_PLACEHOLDERS];
     int32_t lengths[TEMPLATE_MAX_PLACEHOLDERS];
-    int64_t length = fixed_length;
-    for (int32_t i = 0; i < placeholder_count; ++i)
-    {
-        const TEMPLATE_FILL* fill = plan[i] != 0 ? &fills[plan[i] - 1] : nullptr;
-        const bool filled = fill != nullptr && fill->text != nullptr && fill->length > 0;
-        texts[i] = filled ? fill->text : nullptr;
-        lengths[i] = filled ? fill->length : 0;
-        length += lengths[i];
-    }
+    const int64_t length = read_planned(fills, plan, texts, lengths);
     if (length <= 0)
         return true;
     if (length >= INT32_MAX - SEGMENT_MOVE)

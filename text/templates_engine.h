@@ -161,6 +161,10 @@ class TEMPLATES_ENGINE
     static TEMPLATES_ENGINE* load_template_from_cache(int32_t number);
 
   private:
+    // Each placeholder's value by the plan (none: an empty one) and the text's length
+    // with them.
+    int64_t read_planned(const TEMPLATE_FILL* fills, const uint8_t* plan, const char** texts,
+                         int32_t* lengths) const;
     bool fail_load(const KWEL_STRING& message);
     // Room in the work buffer for needed bytes and an end; false (shown in an error box)
     // where it cannot grow.
