@@ -139,17 +139,15 @@ TEST_F(TemplateProgram, TheSetupSavedAsATemplateIsListedAndLoadedBackIntoThePage
     };
     EXPECT_TRUE(has_ink(second_row)) << "the upper-case template is not listed";
     EXPECT_FALSE(has_ink(third_row)) << "the folder is listed";
-    // The selected row and the loaded template by their pixels alone: once a row is
-    // selected the program presents its unchanged screen frame after frame, also after
-    // the dialog closed, and never comes to rest.
-    EXPECT_TRUE(program_screen::changes_and_holds(
-        peer, window, DIALOG_LEFT, DIALOG_TOP, 500, 300, [&] { click(peer, window, DIALOG_LEFT + 60, first_row_y); },
-        20000))
+    EXPECT_TRUE(after(peer, window, DIALOG_LEFT, DIALOG_TOP, 500, 300,
+                      [&] { click(peer, window, DIALOG_LEFT + 60, first_row_y); }))
         << "the template was not selected";
     picture(peer, window, "6_template_selected.png");
-    EXPECT_TRUE(program_screen::changes_and_holds(
-        peer, window, LIST_X, LIST_Y, LIST_W, LIST_H,
-        [&] { click(peer, window, DIALOG_LEFT + 500 - 2 * (500 / 3) + 40, DIALOG_TOP + 300 - 24); }, 20000))
+    // The program comes to rest on the loaded template: the page that keeps the menus off
+    // after it must not have the unchanged screen drawn again every frame.
+    EXPECT_TRUE(
+        after(peer, window, LIST_X, LIST_Y, LIST_W, LIST_H,
+              [&] { click(peer, window, DIALOG_LEFT + 500 - 2 * (500 / 3) + 40, DIALOG_TOP + 300 - 24); }))
         << "the page did not change after Load Template" << kwel_test::read_file(log);
     usleep(500000);
     picture(peer, window, "7_template_loaded.png");
