@@ -417,6 +417,13 @@ class TEAM final : public DATA_DEVICE_CLIENT
     // player_list builders: each empties the list and adds the resolved players.
     void build_roster_player_list();
     void build_active_roster_player_list();
+    // Whether player_list holds what build_active_roster_player_list would put there now:
+    // the men of the active slots the database holds, in slot order, none of them a
+    // retired man whose records the look-up would read first. And the build unless it
+    // does: a game's set-up and end each want the list, and the list they find is most
+    // often the one just built (building it again resolves every man of the club).
+    bool is_active_roster_player_list_built() const;
+    void build_active_roster_player_list_unless_built();
     // Closes the club's season (team_season_history.cpp): a new history season with
     // its record, money, totals, best players, playoffs, roster and season score, the
     // manager's own season entry, and the human manager's notice of his score.

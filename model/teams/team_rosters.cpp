@@ -28,22 +28,14 @@ constexpr uint8_t REGULAR_SEASON = 2;
 constexpr uint8_t PLAYOFFS = 3;
 constexpr int32_t OPENING_DAY_EVENT = 12;
 
-void add_resolved(PTRARRAY& list, const int32_t* slots)
+// The ids a group's slots hold (above 0), in slot order; the count.
+int32_t held_ids(const int32_t* slots, int32_t* ids)
 {
-    if (db == nullptr)
-        return;
-    // The records are mostly cold when a list is built: each look-up waits first on the
-    // database's slot of the id, then on the record itself. The slots are asked for a
-    // few players ahead and the records a few less, so the waits overlap.
-    constexpr int32_t SLOT_AHEAD = 12;
-    constexpr int32_t RECORD_AHEAD = 6;
-    int32_t ids[TEAM_ROSTER_SIZE];
     int32_t n = 0;
     int32_t i = 0;
 #if defined(__SSE2__)
     // A group has some 200 slots and a few dozen players: the slots are passed over
-    // sixteen at a time, a bit for each slot that holds an id (above 0), the ids taken in
-    // slot order.
+    // sixteen at a time, a bit for each slot that holds an id.
     const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= TEAM_ROSTER_SIZE; i += 16)
     {
@@ -60,8 +52,48 @@ void add_resolved(PTRARRAY& list, const int32_t* slots)
     for (; i < TEAM_ROSTER_SIZE; ++i)
         if (slots[i] > 0)
             ids[n++] = slots[i];
+    return n;
+}
+
+void add_resolved(PTRARRAY& list, const int32_t* slots)
+{
+    if (db == nullptr)
+        return;
+    // The records are mostly cold when a list is built: each look-up waits first on the
+    // database's slot of the id, then on the record itself. The slots are asked for a
+    // few players ahead and the records a few less, so the waits overlap.
+    constexpr int32_t SLOT_AHEAD = 12;
+    constexpr int32_t RECORD_AHEAD = 6;
+    int32_t ids[TEAM_ROSTER_SIZE];
+    const int32_t n = held_ids(slots, ids);
     for_each_player_of<SLOT_AHEAD, RECORD_AHEAD>(
         ids, n, [](const PLAYER*) {}, [&list](PLAYER* player) { list.add(player); });
+}
+
+// Whether add_resolved over an empty list would give `list` as it stands, without its
+// look-ups: a man the database does not hold is passed over as it passes him, and a
+// retired man whose records it would read first answers no.
+bool holds_resolved(const PTRARRAY& list, const int32_t* slots)
+{
+    if (db == nullptr || list.delete_callback != nullptr)
+        return false;
+    const PTRARRAY& records = db->players;
+    int32_t ids[TEAM_ROSTER_SIZE];
+    const int32_t n = held_ids(slots, ids);
+    int32_t at = 0;
+    for (int32_t k = 0; k < n; ++k)
+    {
+        const int32_t id = ids[k];
+        const PLAYER* player = id <= records.count ? static_cast<const PLAYER*>(records.items[id - 1]) : nullptr;
+        if (player == nullptr)
+            continue;
+        if (player->retired && !player->records_loaded && player->retired_record_offset != 0)
+            return false;
+        if (at >= list.count || list.items[at] != player)
+            return false;
+        ++at;
+    }
+    return at == list.count;
 }
 
 int32_t top_league_id_of(const TEAM* team)
@@ -611,6 +643,17 @@ void TEAM::build_active_roster_player_list()
 {
     player_list.clear();
     add_resolved(player_list, active_roster);
+}
+
+bool TEAM::is_active_roster_player_list_built() const
+{
+    return holds_resolved(player_list, active_roster);
+}
+
+void TEAM::build_active_roster_player_list_unless_built()
+{
+    if (!is_active_roster_player_list_built())
+        build_active_roster_player_list();
 }
 
 void TEAM::build_40_man_player_list()

@@ -15,7 +15,6 @@
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
-#include "sim/engine/game_driver.h"
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "sim/engine/leader_rank_cache.h"
@@ -325,7 +324,7 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
         if (parent_league != nullptr && parent_league->rules_allow_ghost_players)
             team->fill_with_ghost_players();
         else
-            build_active_roster_list_unless_built(*team);
+            team->build_active_roster_player_list_unless_built();
 
         PLAYER_SET_UP set_up = player_set_up(*this, totals_may_wait);
         for (int32_t at = 0; at < RECORDS_AHEAD; ++at)

@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "util/pending_alert.h"
 #include "model/database/database.h"
 #include "model/players/player.h"
@@ -223,60 +219,6 @@ void serve_suspended_game(int32_t id)
 }
 } // namespace game_driver_impl
 
-bool is_active_roster_list_built(const TEAM& team)
-{
-    const PTRARRAY& list = team.player_list;
-    if (db == nullptr || list.delete_callback != nullptr)
-        return false;
-    const int32_t* slots = team.active_roster;
-    const PTRARRAY& records = db->players;
-    int32_t at = 0;
-    // As the list is built: each id above 0 in slot order, a man the database does not
-    // hold left out.
-    const auto matches = [&](int32_t id)
-    {
-        // The database's slot of the id, as its look-up finds it.
-        const PLAYER* player = id <= records.count ? static_cast<const PLAYER*>(records.items[id - 1]) : nullptr;
-        if (player == nullptr)
-            return true;
-        // The build's look-up would read his records first.
-        if (player->retired && !player->records_loaded && player->retired_record_offset != 0)
-            return false;
-        if (at >= list.count || list.items[at] != player)
-            return false;
-        ++at;
-        return true;
-    };
-    int32_t i = 0;
-#if defined(__SSE2__)
-    // A few dozen men in two hundred slots, most of them in the first: the slots are passed
-    // over sixteen at a time, a bit for each slot that holds an id (above 0).
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= TEAM_ROSTER_SIZE; i += 16)
-    {
-        const auto* group = reinterpret_cast<const __m128i*>(slots + i);
-        const __m128i first = _mm_packs_epi32(_mm_cmpgt_epi32(_mm_loadu_si128(group), zero),
-                                              _mm_cmpgt_epi32(_mm_loadu_si128(group + 1), zero));
-        const __m128i second = _mm_packs_epi32(_mm_cmpgt_epi32(_mm_loadu_si128(group + 2), zero),
-                                               _mm_cmpgt_epi32(_mm_loadu_si128(group + 3), zero));
-        for (uint32_t held = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second)));
-             held != 0; held &= held - 1)
-            if (!matches(slots[i + __builtin_ctz(held)]))
-                return false;
-    }
-#endif
-    for (; i < TEAM_ROSTER_SIZE; ++i)
-        if (slots[i] > 0 && !matches(slots[i]))
-            return false;
-    return at == list.count;
-}
-
-void build_active_roster_list_unless_built(TEAM& team)
-{
-    if (!is_active_roster_list_built(team))
-        team.build_active_roster_player_list();
-}
-
 bool GAME::is_score_within(int32_t n) const
 {
     const int32_t lead = get_runs(0) - get_runs(1);
@@ -489,7 +431,7 @@ void GAME::finish_game()
         if (type == GAME_TYPE_EXHIBITION || type == GAME_TYPE_SPRING_TRAINING)
             continue;
         game_driver_impl::for_each_roster_id(team->roster, game_driver_impl::serve_suspended_game);
-        build_active_roster_list_unless_built(*team);
+        team->build_active_roster_player_list_unless_built();
     }
     if (scheduled_game != nullptr)
     {

@@ -4,7 +4,6 @@
 
 class GAME;
 class SCHEDULED_GAME;
-class TEAM;
 
 // The live game screen's warm-up preference ("Yes, use warmup rule"), remembered between
 // games; a game built for watching takes it.
@@ -18,12 +17,3 @@ void play_scheduled_game(SCHEDULED_GAME* scheduled);
 // managed by the user. Null when it cannot be played (the roster notice says why). The
 // caller owns the game and its options (game->options) and deletes both.
 GAME* create_scheduled_game(SCHEDULED_GAME* scheduled);
-
-// Whether the club's player list holds what building its active roster's list would put
-// there now: the men of its active slots the database holds, in slot order, none of
-// them a retired man whose records the look-up would read first.
-bool is_active_roster_list_built(const TEAM& team);
-// Builds the club's list of its active roster unless it holds that already. A game's set-up
-// and end each want the list, and the list they find is most often the one just built:
-// resolving its ids again cost a database look-up for every man of both clubs.
-void build_active_roster_list_unless_built(TEAM& team);

@@ -249,9 +249,9 @@ TEST_F(GameDriver, AnActiveListIsBuiltAgainWheneverItDiffersFromItsSlots)
         team->build_active_roster_player_list();
         ASSERT_GE(team->player_list.count, 2);
         c.change(*team);
-        EXPECT_EQ(is_active_roster_list_built(*team), c.built);
+        EXPECT_EQ(team->is_active_roster_player_list_built(), c.built);
         c.undo(*team);
-        build_active_roster_list_unless_built(*team);
+        team->build_active_roster_player_list_unless_built();
         std::vector<void*> expected;
         for (const int32_t id : team->active_roster)
             if (id > 0)
@@ -259,7 +259,7 @@ TEST_F(GameDriver, AnActiveListIsBuiltAgainWheneverItDiffersFromItsSlots)
                     expected.push_back(player);
         EXPECT_EQ(std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count),
                   expected);
-        EXPECT_TRUE(is_active_roster_list_built(*team));
+        EXPECT_TRUE(team->is_active_roster_player_list_built());
     }
 }
 
