@@ -7,6 +7,7 @@
 
 #include "model/players/player.h"
 #include "platform/ptrarray.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "util/random_numbers.h"
 
 namespace player_rankings_impl
@@ -30,13 +31,45 @@ bool ranks_by_pitching(int32_t role)
     return role > 11;
 }
 
+// A player's season as a list reads it: the level he played most and his performance
+// points, of the top two classifications (an established player's) and of all six (a
+// prospect's). Only the value a list scores him from depends on the list's role, so
+// within a report run, where no record moves, the season is worked out once per player
+// and year: the positional strength ranks every club's pool for batters and again for
+// pitchers. Outside a run each list works it out afresh.
+struct LIST_SEASON
+{
+    int32_t level = 0;
+    int32_t top_points = 0;
+    int32_t prospect_points = 0;
+    bool top = false;      // top_points worked out
+    bool prospect = false; // prospect_points worked out
+};
+
+// The kept season has its level; each kind of list works out its points the first time
+// it asks (outside a run the season is made afresh at every call).
+LIST_SEASON& list_season(PLAYER& player, int32_t year)
+{
+    static REPORT_RUN_KEPT<int64_t, LIST_SEASON> kept;
+    const int64_t key = static_cast<int64_t>(player.id) << 32 | static_cast<uint32_t>(year);
+    const LIST_SEASON& season = kept.get(
+        key, [&](int64_t, LIST_SEASON* out) { *out = LIST_SEASON{player.get_level_played_most(year)}; });
+    // The store's own value, which it hands out for the points to be added to.
+    return const_cast<LIST_SEASON&>(season);
+}
+
 void score_top_player(PLAYER& player, int32_t year, int32_t role)
 {
     const double base = ranks_by_pitching(role) ? player.values.pitching_value : player.values.overall_value;
-    player.list_level = player.get_level_played_most(year);
-    // Only the top two classifications count toward an established player's season.
-    const int32_t points = performance_points(player, 2, year) + performance_points(player, 1, year);
-    player.list_score = get_top_player_score(base, player.list_level, points);
+    LIST_SEASON& season = list_season(player, year);
+    if (!season.top)
+    {
+        // Only the top two classifications count toward an established player's season.
+        season.top_points = performance_points(player, 2, year) + performance_points(player, 1, year);
+        season.top = true;
+    }
+    player.list_level = season.level;
+    player.list_score = get_top_player_score(base, player.list_level, season.top_points);
 }
 
 // False when the player is no prospect (his score is written all the same).
@@ -44,11 +77,18 @@ bool score_prospect(PLAYER& player, int32_t year, int32_t role)
 {
     const double base =
         ranks_by_pitching(role) ? player.values.pitching_value_talent : player.values.talent_value;
-    player.list_level = player.get_level_played_most(year);
-    int32_t points = 0;
-    for (int32_t level = 6; level >= 1; --level)
-        points += performance_points(player, level, year);
-    player.list_score = get_prospect_score(base, player.list_level, player.age, points, player.position == 1);
+    LIST_SEASON& season = list_season(player, year);
+    if (!season.prospect)
+    {
+        int32_t points = 0;
+        for (int32_t level = 6; level >= 1; --level)
+            points += performance_points(player, level, year);
+        season.prospect_points = points;
+        season.prospect = true;
+    }
+    player.list_level = season.level;
+    player.list_score =
+        get_prospect_score(base, player.list_level, player.age, season.prospect_points, player.position == 1);
     return player.age <= OLDEST_PROSPECT_AGE && player.mlb_service_years == 0;
 }
 

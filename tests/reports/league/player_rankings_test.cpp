@@ -9,6 +9,7 @@
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
 #include "reports/league/player_rankings.h"
+#include "reports/report_sets/report_run_team_index.h"
 #include "tests/model/fixtures/database_test_paths.h"
 
 namespace player_rankings_test
@@ -124,5 +125,54 @@ TEST_F(PlayerRankingTest, ProspectListKeepsOnlyYoungPlayersWithoutService)
     PTRARRAY empty;
     sort_prospect_list(empty, 2010, 0);
     EXPECT_EQ(empty.count, 0);
+}
+// Within a report run a player's season (his level and points) is worked out once for
+// every list that ranks him; the value each list scores it from is its own, and the
+// next run reads his season afresh.
+TEST_F(PlayerRankingTest, ARunReusesTheSeasonButNotTheScoreNorTheLastRunsSeason)
+{
+    PLAYER* shortstop = add(3, 21, 120, 120);
+    shortstop->values.pitching_value = 60;
+    shortstop->values.pitching_value_talent = 60;
+    const struct
+    {
+        bool prospects;
+        int32_t role;
+    } cases[] = {{false, 0}, {false, 12}, {true, 0}, {true, 13}};
+    // The expectations are the scores outside any run, where nothing is kept.
+    const auto score = [&](bool prospects, int32_t role)
+    {
+        PTRARRAY one;
+        one.add(shortstop);
+        if (prospects)
+            sort_prospect_list(one, 2010, role);
+        else
+            score_top_player_list(one, 2010, role);
+        return shortstop->list_score;
+    };
+    std::vector<int32_t> alone[2];
+    for (const int32_t league : {3, 1})
+    {
+        shortstop->league_id = league;
+        for (const auto& c : cases)
+            alone[league == 1 ? 1 : 0].push_back(score(c.prospects, c.role));
+    }
+    // Each case scores otherwise at the two levels, so a season kept from the last run shows.
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NE(alone[0][i], alone[1][i]) << i;
+    for (const int32_t league : {3, 1})
+    {
+        shortstop->league_id = league;
+        const REPORT_RUN_TEAM_INDEX_SCOPE run;
+        // Every list twice, in turns, so each asks after another kind and role did.
+        for (int32_t round = 0; round < 2; ++round)
+            for (size_t i = 0; i < std::size(cases); ++i)
+            {
+                const auto& c = cases[i];
+                EXPECT_EQ(score(c.prospects, c.role), alone[league == 1 ? 1 : 0][i])
+                    << "league " << league << " prospects " << c.prospects << " role " << c.role;
+                EXPECT_EQ(shortstop->list_level, league);
+            }
+    }
 }
 } // namespace player_rankings_test
