@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "model/database/database.h"
@@ -11,6 +12,7 @@
 #include "model/players/player.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
+#include "platform/translation.h"
 #include "reports/frame/report_page_frame.h"
 #include "reports/league/league_players_page.h"
 #include "reports/report_sets/report_page_marks.h"
@@ -18,6 +20,7 @@
 #include "text/templates_engine.h"
 #include "util/file_operations.h"
 #include "util/number_texts.h"
+#include "util/open_game.h"
 #include "util/rating_scales.h"
 #include "util/tagged_text.h"
 #include "util/vocabulary_texts.h"
@@ -305,6 +308,71 @@ void make_scouted_prints(PLAYER* player, int32_t, SCOUTED_PRINTS* out)
     out->made = 0;
 }
 
+// Everything a row format reads of a player once the scout's report is in place, and of
+// the settings its texts and numbers are made by, as bytes: his age, position and role,
+// every shown rating set, his true fielding and experience (read with scouting off), the
+// rating scales and their cut-off, whether scouting is on, and the language table.
+std::string read_format_inputs(const PLAYER& p)
+{
+    std::string bytes;
+    bytes.reserve(256);
+    const auto put = [&bytes](const auto& part)
+    {
+        using PART = std::remove_cvref_t<decltype(part)>;
+        static_assert(std::has_unique_object_representations_v<PART> || std::is_pointer_v<PART>);
+        bytes.append(reinterpret_cast<const char*>(&part), sizeof(PART));
+    };
+    put(p.age);
+    put(p.position);
+    put(p.role);
+    put(p.shown_batting_overall);
+    put(p.shown_batting_vsl);
+    put(p.shown_batting_vsr);
+    put(p.shown_batting_talent);
+    put(p.shown_running_ratings);
+    put(p.shown_pitching_overall);
+    put(p.shown_pitching_vsl);
+    put(p.shown_pitching_vsr);
+    put(p.shown_pitching_talent);
+    put(p.shown_pitching_misc);
+    put(p.shown_fielding_ratings);
+    put(p.fielding_ratings);
+    put(p.fielding_experience);
+    put(static_cast<int32_t>(scouting_on()));
+    // The scales cut a rating off at their top only with a game open.
+    put(static_cast<int32_t>(rating_display_settings.cut_off_at_max && is_game_open()));
+    put(static_cast<int32_t>(rating_display_settings.player_actual_scale));
+    put(static_cast<int32_t>(rating_display_settings.player_potential_scale));
+    put(static_cast<int32_t>(rating_display_settings.other_player_scale));
+    put(static_cast<const void*>(ui_translation_table.entries.items));
+    put(ui_translation_table.entries.count);
+    put(static_cast<const void*>(ui_translation_table.name));
+    return bytes;
+}
+
+// A man's format prints as the last report runs made them, with the inputs they were made
+// from: from one day to the next most men's ratings as their clubs' pages show them do not
+// move, and a print is taken over while every input reads as it did (the pages that show
+// him then stand as they are). Kept for one game at a time.
+struct LAST_RUNS_PRINTS
+{
+    std::string inputs;
+    uint64_t of_format[SCOUTED_ROW_FORMATS] = {};
+    uint32_t made = 0;
+};
+
+struct LAST_RUNS_STORE
+{
+    uint64_t database_serial = 0;
+    std::unordered_map<int64_t, LAST_RUNS_PRINTS> of_key;
+};
+
+LAST_RUNS_STORE& last_runs_store()
+{
+    static LAST_RUNS_STORE store;
+    return store;
+}
+
 // Folds the formats of the mask not folded yet, all from one view of the scout's report.
 void make_format_prints(PLAYER* player, int32_t scout, const SCOUTED_PRINTS& prints, uint32_t formats)
 {
@@ -313,14 +381,43 @@ void make_format_prints(PLAYER* player, int32_t scout, const SCOUTED_PRINTS& pri
         return;
     const SHOWN_RATINGS_KEEPER keep(player);
     apply_scouting_report(player->id, scout);
+    // Inside a run the prints of the runs before serve while his inputs are unchanged.
+    LAST_RUNS_PRINTS* last = nullptr;
+    if (get_report_run_serial() != 0 && db != nullptr)
+    {
+        LAST_RUNS_STORE& store = last_runs_store();
+        if (store.database_serial != db->instance_serial)
+        {
+            store.of_key.clear();
+            store.database_serial = db->instance_serial;
+        }
+        last = &store.of_key[static_cast<int64_t>(player->id) << 32 | static_cast<uint32_t>(scout)];
+        std::string inputs = read_format_inputs(*player);
+        if (inputs != last->inputs)
+        {
+            last->inputs = std::move(inputs);
+            last->made = 0;
+        }
+    }
     PAGE_PRINT& print = scratch_print();
     for (int32_t format = 0; format < SCOUTED_ROW_FORMATS; ++format)
     {
-        if ((missing & 1u << static_cast<uint32_t>(format)) == 0)
+        const uint32_t bit = 1u << static_cast<uint32_t>(format);
+        if ((missing & bit) == 0)
             continue;
+        if (last != nullptr && (last->made & bit) != 0)
+        {
+            prints.of_format[format] = last->of_format[format];
+            continue;
+        }
         print.clear();
         set_format(PAGE_VALUES(&print), static_cast<SCOUTED_ROW_FORMAT>(format), player);
         prints.of_format[format] = print.finish_one();
+        if (last != nullptr)
+        {
+            last->of_format[format] = prints.of_format[format];
+            last->made |= bit;
+        }
     }
     prints.made |= missing;
 }

@@ -176,6 +176,31 @@ TEST_F(TeamPageMarksTest, WhatAPageShowsChangingMakesItAgain)
         {"a pitcher's rating", [&] { pitcher->pitching_ratings_overall.stuff = 99; }, "ratings_report"},
         {"a prospect's potential", [&] { prospect->batting_ratings_talent.power = 90; },
          "potential_ratings_report top_prospects"},
+        // What the ratings rows read beside the ratings themselves: a man's rows kept from
+        // the last run serve only while every one of these reads as it did.
+        {"a pitcher's velocity", [&] { pitcher->pitching_ratings_misc.velocity = 9; }, "ratings_report"},
+        {"a batter's speed", [&] { hitter->running_ratings.speed = 140; },
+         "ratings_report potential_ratings_report"},
+        {"a batter's infield ratings",
+         [&]
+         {
+             hitter->fielding_ratings.infield_range = 150;
+             hitter->fielding_ratings.infield_arm = 150;
+             hitter->fielding_ratings.infield_error = 150;
+             hitter->fielding_ratings.turn_doubleplay = 150;
+             hitter->fielding_experience[4] = 0;
+         },
+         "ratings_report"},
+        // Only the rating at the position, scaled by it, shows it.
+        {"a batter's experience at second base", [&] { hitter->fielding_experience[4] = 200; }, "ratings_report"},
+        {"a pitcher's role", [&] { pitcher->role = 11; }, "ratings_report potential_ratings_report"},
+        {"the actual ratings' scale", [&] { rating_display_settings.player_actual_scale = RATING_SCALE_2_TO_8; },
+         "ratings_report"},
+        {"the potential ratings' scale",
+         [&] { rating_display_settings.player_potential_scale = RATING_SCALE_1_TO_10; },
+         "potential_ratings_report"},
+        {"the other ratings' scale", [&] { rating_display_settings.other_player_scale = RATING_SCALE_1_TO_5; },
+         "ratings_report potential_ratings_report"},
         // From here on the scouts' reports show, and the players have none.
         {"the scouting system turned on", [&] { database->world->complete_scouting_system = 1; },
          "ratings_report potential_ratings_report"},
