@@ -1,5 +1,6 @@
 #include "reports/team/scouted_ratings_tables.h"
 
+#include <cassert>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -311,16 +312,28 @@ void make_scouted_prints(PLAYER* player, int32_t, SCOUTED_PRINTS* out)
 // Everything a row format reads of a player once the scout's report is in place, and of
 // the settings its texts and numbers are made by, as bytes: his age, position and role,
 // every shown rating set, his true fielding and experience (read with scouting off), the
-// rating scales and their cut-off, whether scouting is on, and the language table.
-std::string read_format_inputs(const PLAYER& p)
+// rating scales and their cut-off, whether scouting is on, and the language table. Each
+// part at a fixed place, so two readings compare byte for byte.
+struct FORMAT_INPUTS
 {
-    std::string bytes;
-    bytes.reserve(256);
-    const auto put = [&bytes](const auto& part)
+    static constexpr size_t SIZE =
+        sizeof(PLAYER::age) + sizeof(PLAYER::position) + sizeof(PLAYER::role) + 4 * sizeof(BATTING_RATINGS) +
+        sizeof(RUNNING_RATINGS) + 4 * sizeof(PITCHING_RATINGS) + sizeof(PITCHING_MISC_RATINGS) +
+        2 * sizeof(FIELDING_RATINGS) + sizeof(PLAYER::fielding_experience) + 6 * sizeof(int32_t) +
+        2 * sizeof(const void*);
+    unsigned char bytes[SIZE] = {};
+    bool operator==(const FORMAT_INPUTS& other) const { return std::memcmp(bytes, other.bytes, SIZE) == 0; }
+};
+
+void read_format_inputs(const PLAYER& p, FORMAT_INPUTS* out)
+{
+    size_t at = 0;
+    const auto put = [out, &at](const auto& part)
     {
         using PART = std::remove_cvref_t<decltype(part)>;
         static_assert(std::has_unique_object_representations_v<PART> || std::is_pointer_v<PART>);
-        bytes.append(reinterpret_cast<const char*>(&part), sizeof(PART));
+        std::memcpy(out->bytes + at, &part, sizeof(PART));
+        at += sizeof(PART);
     };
     put(p.age);
     put(p.position);
@@ -344,10 +357,10 @@ std::string read_format_inputs(const PLAYER& p)
     put(static_cast<int32_t>(rating_display_settings.player_actual_scale));
     put(static_cast<int32_t>(rating_display_settings.player_potential_scale));
     put(static_cast<int32_t>(rating_display_settings.other_player_scale));
-    put(static_cast<const void*>(ui_translation_table.entries.items));
     put(ui_translation_table.entries.count);
+    put(static_cast<const void*>(ui_translation_table.entries.items));
     put(static_cast<const void*>(ui_translation_table.name));
-    return bytes;
+    assert(at == FORMAT_INPUTS::SIZE);
 }
 
 // A man's format prints as the last report runs made them, with the inputs they were made
@@ -356,7 +369,7 @@ std::string read_format_inputs(const PLAYER& p)
 // him then stand as they are). Kept for one game at a time.
 struct LAST_RUNS_PRINTS
 {
-    std::string inputs;
+    FORMAT_INPUTS inputs;
     uint64_t of_format[SCOUTED_ROW_FORMATS] = {};
     uint32_t made = 0;
 };
@@ -392,10 +405,11 @@ void make_format_prints(PLAYER* player, int32_t scout, const SCOUTED_PRINTS& pri
             store.database_serial = db->instance_serial;
         }
         last = &store.of_key[static_cast<int64_t>(player->id) << 32 | static_cast<uint32_t>(scout)];
-        std::string inputs = read_format_inputs(*player);
-        if (inputs != last->inputs)
+        FORMAT_INPUTS inputs;
+        read_format_inputs(*player, &inputs);
+        if (!(inputs == last->inputs))
         {
-            last->inputs = std::move(inputs);
+            last->inputs = inputs;
             last->made = 0;
         }
     }
