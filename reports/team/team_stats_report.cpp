@@ -313,15 +313,38 @@ int32_t select_leaders(const CATEGORY& c, const PTRARRAY& candidates, const POOL
     const int32_t ascending = get_leader_sort_argument(c.code);
     if (!readable || get_player_stat_comparator(c.code) == nullptr)
         std::copy(ranked.begin(), ranked.begin() + shown, head);
-    else
+    else if (count <= LEADERS_PER_BOX)
     {
-        // The list's own partial sort, as the leader list orders its head.
+        // The list's own sort, as the leader list orders a list no longer than its head.
         order.clear();
         for (RANKED& entry : ranked)
             order.add(&entry);
         order.sort_head(compare_ranked, ascending, LEADERS_PER_BOX);
         for (int32_t n = 0; n < shown; ++n)
             head[n] = *static_cast<const RANKED*>(order.items[n]);
+    }
+    else
+    {
+        // The head of the list's own partial sort (PTRARRAY::sort_head), found by its very
+        // steps: each entry goes after every kept one that is not worse, and the worst
+        // falls off the end. Only the head is read, so the rest of the order is not made.
+        const RANKED* best[LEADERS_PER_BOX + 1];
+        int32_t kept = 0;
+        for (const RANKED& entry : ranked)
+        {
+            if (kept == LEADERS_PER_BOX && compare_ranked(best[kept - 1], &entry, ascending) <= 0)
+                continue;
+            int32_t place = kept;
+            while (place > 0 && compare_ranked(best[place - 1], &entry, ascending) > 0)
+                --place;
+            for (int32_t k = kept; k > place; --k)
+                best[k] = best[k - 1];
+            best[place] = &entry;
+            if (kept < LEADERS_PER_BOX)
+                ++kept;
+        }
+        for (int32_t n = 0; n < shown; ++n)
+            head[n] = *best[n];
     }
     return shown;
 }
