@@ -70,7 +70,7 @@ void collect_lines(int32_t league_id, PLAYER* player, const PTRARRAY& list, SCOR
     }
 }
 
-// The batting and the pitching performances of the league's season, each best first
+// The best SHOWN batting and pitching performances of the league's season, each best first
 // (equal scores in the players' and their lines' order): one walk of the players for both.
 template <typename BATTING_SCORE, typename PITCHING_SCORE>
 void collect(int32_t league_id, BATTING_SCORE batting_score, PITCHING_SCORE pitching_score,
@@ -93,9 +93,26 @@ void collect(int32_t league_id, BATTING_SCORE batting_score, PITCHING_SCORE pitc
         collect_lines<BASIC_PITCHING_STATS>(league_id, player, player->game_pitching_lines, pitching_score,
                                             pitching);
     }
+    // Only the first SHOWN are read: they are put in place as a stable sort by score would
+    // order them (equal scores in the order collected), the rest left in any order.
     for (std::vector<PERFORMANCE>* performances : {batting, pitching})
-        std::stable_sort(performances->begin(), performances->end(),
-                         [](const PERFORMANCE& a, const PERFORMANCE& b) { return a.score > b.score; });
+    {
+        std::vector<size_t> order(performances->size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const size_t head = std::min(SHOWN, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(head), order.end(),
+                          [performances](size_t a, size_t b)
+                          {
+                              const int16_t x = (*performances)[a].score, y = (*performances)[b].score;
+                              return x != y ? x > y : a < b;
+                          });
+        std::vector<PERFORMANCE> best;
+        best.reserve(head);
+        for (size_t i = 0; i < head; ++i)
+            best.push_back((*performances)[order[i]]);
+        performances->swap(best);
+    }
 }
 
 void set_common(TEMPLATES_ENGINE* line, size_t rank, const PLAYER* player, const SCHEDULED_GAME* game,

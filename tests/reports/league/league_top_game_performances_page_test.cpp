@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/players/season_player_index.h"
 #include "model/world/league_leaders.h"
@@ -174,6 +178,46 @@ TEST_F(LeagueTopGamePerformancesPageTest, TwentyFiveLinesAndTheShading)
             std::string::npos)
             << batters;
     }
+}
+
+// More performances than the page shows, in few distinct scores: the 25 shown are the
+// first of the season's performances ordered by score, equal scores in the order of the
+// players and of their lines, as the list made whole and sorted stably has them.
+TEST_F(LeagueTopGamePerformancesPageTest, TheShownAreTheHeadOfTheStableOrderByScore)
+{
+    const SCHEDULED_GAME* first = add_game(0, 1);
+    const SCHEDULED_GAME* second = add_game(0, 2);
+    for (int32_t i = 0; i < 40; ++i)
+        give_game_batting(hitter(i % 2, (i / 2) % 13), i < 26 ? first : second, 4,
+                          static_cast<int16_t>(2 + (i * 7) % 3), static_cast<int16_t>(i % 2));
+    // The order expected: every counted line, the players in the database's order and
+    // each one's lines in his order, then sorted stably by score.
+    std::vector<std::pair<int16_t, int32_t>> expected; // score, player id
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(database->players.items[i]))
+            for (int32_t k = 0; k < player->game_batting_lines.count; ++k)
+            {
+                const auto* l = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.items[k]);
+                if (l->h >= 2)
+                    expected.emplace_back(get_top_batting_game_score(l->ab, l->h, l->r, l->hr, l->rbi, l->bb),
+                                          player->id);
+            }
+    ASSERT_GT(expected.size(), 25u);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    expected.resize(25);
+    const std::string batters = table_of(write_page(), false);
+    std::vector<std::pair<int16_t, int32_t>> shown;
+    static constexpr char LINK[] = "players/player_";
+    for (size_t at = batters.find(LINK); at != std::string::npos; at = batters.find(LINK, at + 1))
+    {
+        const int32_t id = std::atoi(batters.c_str() + at + sizeof LINK - 1);
+        // The score is the row's cell before its box score link.
+        const size_t box = batters.find("<td><a href=\"../box_scores/", at);
+        const size_t cell = batters.rfind("<td>", box - 1);
+        shown.emplace_back(static_cast<int16_t>(std::atoi(batters.c_str() + cell + 4)), id);
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(LeagueTopGamePerformancesPageTest, APlayedLeagueWithHostileNames)
