@@ -158,6 +158,12 @@ void list_eligible_free_agents(LEAGUE* league, PTRARRAY* all)
 }
 } // namespace league_free_agents_report_impl
 
+void list_league_eligible_free_agents(LEAGUE* league, PTRARRAY* all)
+{
+    if (league != nullptr && all != nullptr)
+        league_free_agents_report_impl::list_eligible_free_agents(league, all);
+}
+
 void get_league_upcoming_free_agents(LEAGUE* league, PTRARRAY* players, PTRARRAY* minor_league)
 {
     using namespace league_free_agents_report_impl;

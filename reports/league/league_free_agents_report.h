@@ -20,6 +20,11 @@ KWEL_STRING make_league_free_agents_report(int32_t league_id, int32_t scout_id, 
 // index). Nothing of a player is changed.
 void get_league_upcoming_free_agents(LEAGUE* league, PTRARRAY* players, PTRARRAY* minor_league);
 
+// The league's eligible free agents as LEAGUE::get_eligible_free_agents lists them, each
+// left with his best position; while the tables are held, from the list the league's
+// pages took (the run's player pages list the free agents of every league again).
+void list_league_eligible_free_agents(LEAGUE* league, PTRARRAY* all);
+
 // A report run writes the free agents' pages of every league, and the leagues of a world
 // mostly share their free agents: held, the rows of a table are made once for each list
 // of players, format and scout, and the other leagues' pages take them as made; each

@@ -712,7 +712,7 @@ void REPORT_RUN::player_group()
                     add_player(player);
             }
             PTRARRAY free_agents(100);
-            entry->league->get_eligible_free_agents(&free_agents);
+            list_league_eligible_free_agents(entry->league, &free_agents);
             for (int32_t i = 0; i < free_agents.count; ++i)
             {
                 auto* player = static_cast<PLAYER*>(free_agents.items[i]);
