@@ -1244,8 +1244,21 @@ REPORT_SITE_CHANGES REPORT_SITE_SNAPSHOT::compare(const DATABASE& database)
     // new game's club has no man with a line of it, every man of that club is made again.
     std::vector<int32_t> new_games = changes.games;
     std::sort(new_games.begin(), new_games.end());
-    const auto is_new_game = [&new_games](int32_t game_id)
-    { return std::binary_search(new_games.begin(), new_games.end(), game_id); };
+    // Every line of every man of a club that played is asked: a mark by game id answers
+    // without a search of the day's games for each.
+    std::vector<uint8_t> new_game_marks;
+    for (const int32_t game_id : new_games)
+        if (game_id > 0)
+        {
+            if (new_game_marks.size() <= static_cast<size_t>(game_id))
+                new_game_marks.resize(static_cast<size_t>(game_id) + 1, 0);
+            new_game_marks[static_cast<size_t>(game_id)] = 1;
+        }
+    const auto is_new_game = [&new_game_marks](int32_t game_id)
+    {
+        return game_id > 0 && static_cast<size_t>(game_id) < new_game_marks.size() &&
+               new_game_marks[static_cast<size_t>(game_id)] != 0;
+    };
     std::set<std::pair<int32_t, int32_t>> lined; // a new game and a club of a man with a line of it
     std::vector<const PLAYER*> sat;               // men of clubs that played, without such a line
     for (int32_t i = 0; i < database.players.count; ++i)
