@@ -856,6 +856,30 @@ void forget_kept_box_score_links()
     box_score_notes_impl::kept_links() = box_score_notes_impl::KEPT_LINKS{};
 }
 
+void ask_for_kept_box_score_links(const GAME* game)
+{
+    using box_score_notes_impl::KEPT_LINK;
+    // Only the table as it stands is read: a man past its end has no kept link yet, and
+    // one of another game's table is looked at again when it is used.
+    const std::vector<KEPT_LINK>& by_id = box_score_notes_impl::kept_links().by_id;
+    for (const TEAM* team : game->teams)
+    {
+        if (team == nullptr)
+            continue;
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+        {
+            const auto* player = static_cast<const PLAYER*>(team->player_list.items[i]);
+            if (player == nullptr || player->id <= 0 || static_cast<size_t>(player->id) >= by_id.size() ||
+                (player->game_batting_line == nullptr && player->game_pitching_line == nullptr &&
+                 player->game_fielding_line == nullptr))
+                continue;
+            const auto* kept = reinterpret_cast<const char*>(&by_id[static_cast<size_t>(player->id)]);
+            __builtin_prefetch(kept);
+            __builtin_prefetch(kept + 64);
+        }
+    }
+}
+
 BOX_SCORE_NOTES::BOX_SCORE_NOTES(std::string& output, TEMPLATES_ENGINE* title, TEMPLATES_ENGINE* text,
                                  TEMPLATES_ENGINE* player, TEMPLATES_ENGINE* caption)
     : output(output), title_template(title), text_template(text), player_template(player), caption_template(caption)

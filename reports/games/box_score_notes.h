@@ -73,6 +73,10 @@ std::string get_box_score_short_name(const PLAYER* player);
 void append_box_score_short_name(std::string& out, const PLAYER* player);
 // Forgets the notes links the box scores keep (a kept one is also checked on use).
 void forget_kept_box_score_links();
+// Asks ahead for the kept notes links of every man of the game's rosters who has a line
+// of the game: the notes come at the end of the page, and each man's kept link lies in a
+// table of the whole world's ids, out of the caches since his last game.
+void ask_for_kept_box_score_links(const GAME* game);
 
 // Appends the notes of side 0 (visitors) or 1 to output. The batting notes sort the
 // team's game roster by substitution letter, and leave it so.

@@ -934,6 +934,8 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             std::string sections[SECTIONS];
             sections[SCOREBOARD_TEXT] = make_scoreboard(game, date.c_str());
             sections[RECAP_TEXT] = make_recap(game);
+            // The notes' links are asked for while the tables are made.
+            ask_for_kept_box_score_links(game);
             for (int32_t side = 0; side < GAME_SIDES; ++side)
                 sections[BATTING + side] = make_batting_lines(game, side);
             for (int32_t side = 0; side < GAME_SIDES; ++side)

@@ -46,7 +46,9 @@ constexpr int32_t RECORDS_AHEAD = 3;
 // The active players of a game, both sides, whose season lines room is made for ahead.
 constexpr int32_t ACTIVE_PLAYERS_EXPECTED = 64;
 
-void ask_for_set_up_record(const PTRARRAY& players, int32_t at)
+// The askers are taken into the set-up: a call of a routine that only asks for memory
+// changes nothing, and the compiler would drop it.
+[[gnu::always_inline]] inline void ask_for_set_up_record(const PTRARRAY& players, int32_t at)
 {
     if (at >= players.count)
         return;
@@ -67,7 +69,7 @@ void ask_for_set_up_record(const PTRARRAY& players, int32_t at)
         __builtin_prefetch(place);
 }
 
-void ask_for_kept_season_lines(const PTRARRAY& players, int32_t at)
+[[gnu::always_inline]] inline void ask_for_kept_season_lines(const PTRARRAY& players, int32_t at)
 {
     if (at >= players.count)
         return;

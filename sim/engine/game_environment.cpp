@@ -232,7 +232,9 @@ void charge_game_expenses(TEAM& team, const LEAGUE& league)
             team.finances.staff_expenses +=
                 round_to_long(static_cast<double>(team.compute_staff_salaries()) / games);
     }
-    team.build_active_roster_player_list();
+    // Neither charge lists anything in player_list, which the set-up built moments ago:
+    // it is built again only if it no longer stands as its slots would build it.
+    team.build_active_roster_player_list_unless_built();
 }
 
 // What the home crowd buys besides its tickets.

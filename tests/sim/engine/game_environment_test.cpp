@@ -233,6 +233,52 @@ TEST_F(EnvironmentTest, TheGateIsSharedByKindOfGame)
     }
 }
 
+// A regular-season game's charge of each club's share of the payroll leaves each club's
+// player_list as the active list its slots build, whatever stood there before (the rest
+// of the game reads the list as the active roster).
+TEST_F(EnvironmentTest, ExpensesLeaveEachClubItsActiveList)
+{
+    struct CASE
+    {
+        const char* name;
+        void (*disturb)(TEAM& team);
+    };
+    const CASE cases[] = {
+        {"as built", [](TEAM&) {}},
+        {"emptied", [](TEAM& team) { team.player_list.clear(); }},
+        {"the last man first",
+         [](TEAM& team)
+         {
+             if (team.player_list.count > 1)
+                 std::swap(team.player_list.items[0], team.player_list.items[team.player_list.count - 1]);
+         }},
+        {"the organisation", [](TEAM& team) { team.build_organization_player_list(); }},
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        set_up_season();
+        std::vector<std::vector<void*>> built;
+        for (TEAM* team : teams)
+        {
+            team->build_active_roster_player_list();
+            ASSERT_GT(team->player_list.count, 1);
+            built.emplace_back(team->player_list.items, team->player_list.items + team->player_list.count);
+            c.disturb(*team);
+        }
+        script({{1, 3}, {1, 400}, {1, 50}});
+        game->compute_attendance();
+        for (size_t side = 0; side < built.size(); ++side)
+        {
+            const TEAM* team = teams[side];
+            EXPECT_EQ(std::vector<void*>(team->player_list.items, team->player_list.items + team->player_list.count),
+                      built[side])
+                << "side " << side;
+        }
+        reset_random_generator();
+    }
+}
+
 // No park, no seats or no schedule length: nothing divides by zero and no money moves.
 TEST_F(EnvironmentTest, MissingParkSeatsOrScheduleBookNothing)
 {
