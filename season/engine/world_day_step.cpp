@@ -366,8 +366,7 @@ bool WORLD::simulate_day(bool show_progress)
 void WORLD::play_todays_games(bool show_progress)
 {
     using namespace world_day_step_impl;
-    // Only the progress bar needs the day's count, and counting reads every game of the
-    // schedule once more.
+    // Only the progress bar needs the day's count.
     int32_t open_games = 0;
     if (show_progress)
         for (const int32_t i :
