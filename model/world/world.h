@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/world/schedule_date_index.h"
 #include "model/world/schedule_team_index.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device_client.h"
@@ -271,8 +272,16 @@ class WORLD final : public DATA_DEVICE_CLIENT
     int32_t add_scheduled_games(const std::vector<SCHEDULED_GAME*>& games);
     // Where each club's games sit in scheduled_games; not stored.
     SCHEDULE_TEAM_INDEX schedule_team_index;
-    // A game was put into a slot of scheduled_games, or an existing one got other teams.
-    void note_schedule_changed() { schedule_team_index.forget(); }
+    // Where each day's games sit in scheduled_games; not stored. Built on the first
+    // question of a const look-up as well.
+    mutable SCHEDULE_DATE_INDEX schedule_date_index;
+    // A game was put into a slot of scheduled_games, or an existing one got other teams
+    // or another date.
+    void note_schedule_changed()
+    {
+        schedule_team_index.forget();
+        schedule_date_index.forget();
+    }
     void get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_DATE& date) const;
     int16_t count_games_on_date(int32_t league_id, const CALENDAR_DATE& date) const;
     bool team_has_game_on_date(int32_t team_id, const CALENDAR_DATE& date) const;

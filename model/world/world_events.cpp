@@ -22,6 +22,12 @@ bool league_matches(int32_t wanted, int32_t have)
     return wanted == 0 || wanted == have;
 }
 
+// The positions of the games whose fields hold the day's date, in list order.
+SCHEDULE_DATE_INDEX::POSITIONS day_positions(const WORLD& world, const CALENDAR_DATE& when)
+{
+    return world.schedule_date_index.get_day(world.scheduled_games, when.get_year(), when.get_month(), when.get_day());
+}
+
 bool same_day(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
 {
     return a.get_day() == b.get_day() && a.get_month() == b.get_month() && a.get_year() == b.get_year();
@@ -339,7 +345,7 @@ void WORLD::get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_
     if (list == nullptr)
         return;
     list->clear();
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    for (const int32_t i : world_events_impl::day_positions(*this, when))
     {
         SCHEDULED_GAME* game = static_cast<SCHEDULED_GAME*>(scheduled_games.items[i]);
         if (game != nullptr && !game->deleted && world_events_impl::league_matches(league_id, game->league_id) &&
@@ -351,7 +357,7 @@ void WORLD::get_games_on_date(PTRARRAY* list, int32_t league_id, const CALENDAR_
 int16_t WORLD::count_games_on_date(int32_t league_id, const CALENDAR_DATE& when) const
 {
     int16_t count = 0;
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    for (const int32_t i : world_events_impl::day_positions(*this, when))
     {
         const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]);
         if (game != nullptr && !game->deleted && world_events_impl::league_matches(league_id, game->league_id) &&
@@ -363,7 +369,7 @@ int16_t WORLD::count_games_on_date(int32_t league_id, const CALENDAR_DATE& when)
 
 bool WORLD::team_has_game_on_date(int32_t team_id, const CALENDAR_DATE& when) const
 {
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    for (const int32_t i : world_events_impl::day_positions(*this, when))
     {
         const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]);
         if (game != nullptr && !game->deleted && world_events_impl::game_on_day(game, when) &&
@@ -379,7 +385,7 @@ int32_t WORLD::get_opponent_on_date(int32_t team_id, const CALENDAR_DATE& when, 
     // for itself rather than for the open game.
     if (home != nullptr)
         *home = 0;
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    for (const int32_t i : world_events_impl::day_positions(*this, when))
     {
         const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]);
         if (game == nullptr || game->deleted || !world_events_impl::game_on_day(game, when))
@@ -435,16 +441,26 @@ bool WORLD::is_regular_season_over(int32_t league_id) const
 {
     CALENDAR_DATE today;
     today.set_date(date.get_day(), date.get_month(), date.get_year());
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    const auto open_from_today = [&](int32_t i)
     {
         const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]);
         if (game == nullptr || game->deleted || game->played || game->game_type != 0 || game->league_id != league_id)
-            continue;
+            return false;
         CALENDAR_DATE day;
         day.set_date(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month), game->year);
-        if (!day.is_before(today))
+        return !day.is_before(today);
+    };
+    // A game whose fields make a calendar day is before today exactly when its day's key
+    // is: only the league's days from today on are read, and the games of no such day
+    // apart.
+    SCHEDULE_DATE_INDEX& index = schedule_date_index;
+    for (const int32_t i : index.get_undated(scheduled_games))
+        if (open_from_today(i))
             return false;
-    }
+    for (const int32_t i :
+         index.get_league_from(scheduled_games, league_id, today.get_year(), today.get_month(), today.get_day()))
+        if (open_from_today(i))
+            return false;
     return true;
 }
 

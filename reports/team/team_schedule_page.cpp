@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -92,14 +94,18 @@ struct RUN_KEPT
     std::unordered_map<int32_t, std::string> logos;
     std::unordered_map<int32_t, KWEL_STRING> times; // by the game's start time
     std::unordered_map<int32_t, std::string> off_days; // a day without a game, by its number
-    std::unordered_map<int32_t, MONTH_LINKS> links;    // by team
     std::unordered_map<int32_t, std::string> headers; // the league's wide header, by league
-    std::unordered_map<int32_t, bool> box_kept;       // by game
+    std::vector<int8_t> box_kept;                     // by game id: -1 not asked yet
     // A page left as it stands is only its print: what every page of a club repeats is
     // folded once per club, and each logo once, instead of hashed again page after page.
-    std::unordered_map<int32_t, uint64_t> logo_prints; // by team
-    std::unordered_map<int32_t, uint64_t> abbr_prints; // by team (0 for none)
-    std::unordered_map<int32_t, uint64_t> time_prints; // by the game's start time
+    // By team id + 1 (slot 0 for none), asked for every game of every page: a slot
+    // rather than a hash look-up.
+    std::vector<uint64_t> logo_prints;
+    std::vector<uint8_t> logo_printed;
+    std::vector<uint64_t> abbr_prints;
+    std::vector<uint8_t> abbr_printed;
+    // A season has a handful of start times.
+    std::vector<std::pair<int16_t, uint64_t>> time_prints;
     std::unordered_map<int32_t, uint64_t> head_prints; // by team
     // The teams folder (a folder is costly to make) and its path, asked once.
     bool folder_asked = false;
@@ -125,11 +131,12 @@ RUN_KEPT& current_kept()
         kept.logos.clear();
         kept.times.clear();
         kept.off_days.clear();
-        kept.links.clear();
         kept.headers.clear();
         kept.box_kept.clear();
         kept.logo_prints.clear();
+        kept.logo_printed.clear();
         kept.abbr_prints.clear();
+        kept.abbr_printed.clear();
         kept.time_prints.clear();
         kept.head_prints.clear();
         kept.folder_asked = false;
@@ -172,19 +179,58 @@ const std::string& logo_url(const TEAM* team, std::string* scratch)
     return kept.logos[team->team_id] = get_report_image_url(team->logo_file.c_str()).c_str();
 }
 
+// The slot of a club (0 for none) in the run's vectors by team, grown to hold it; -1 for
+// an id no slot stands for.
+int64_t team_slot(const TEAM* team, std::vector<uint64_t>& values, std::vector<uint8_t>& held)
+{
+    // No club of a game has so large an id; such a one is folded afresh each time.
+    constexpr int32_t MOST_SLOTS = 1 << 20;
+    if (team && (team->team_id < 0 || team->team_id >= MOST_SLOTS))
+        return -1;
+    const size_t slot = team ? static_cast<size_t>(team->team_id) + 1 : 0;
+    if (slot >= values.size())
+    {
+        values.resize(slot + 1, 0);
+        held.resize(slot + 1, 0);
+    }
+    return static_cast<int64_t>(slot);
+}
+
 // The print of the club's logo address in the open run (the blank picture's for none).
 uint64_t run_logo_print(const TEAM* team)
 {
     RUN_KEPT& kept = run_kept();
-    // No club has the least id: it stands for none.
-    const int32_t id = team ? team->team_id : INT32_MIN;
-    const auto found = kept.logo_prints.find(id);
-    if (found != kept.logo_prints.end())
-        return found->second;
+    const int64_t slot = team_slot(team, kept.logo_prints, kept.logo_printed);
+    if (slot >= 0 && kept.logo_printed[static_cast<size_t>(slot)])
+        return kept.logo_prints[static_cast<size_t>(slot)];
     PAGE_PRINT print;
     std::string scratch;
     print.add(logo_url(team, &scratch));
-    return kept.logo_prints[id] = print.finish_one();
+    const uint64_t value = print.finish_one();
+    if (slot >= 0)
+    {
+        kept.logo_prints[static_cast<size_t>(slot)] = value;
+        kept.logo_printed[static_cast<size_t>(slot)] = 1;
+    }
+    return value;
+}
+
+// The print of the club's abbreviation in the open run ("" for none).
+uint64_t run_abbr_print(const TEAM* team)
+{
+    RUN_KEPT& kept = run_kept();
+    const int64_t slot = team_slot(team, kept.abbr_prints, kept.abbr_printed);
+    if (slot >= 0 && kept.abbr_printed[static_cast<size_t>(slot)])
+        return kept.abbr_prints[static_cast<size_t>(slot)];
+    PAGE_PRINT print;
+    print.add(team ? team->abbr.c_str() : "");
+    const uint64_t value = print.finish_one();
+    if (slot >= 0)
+    {
+        kept.abbr_prints[static_cast<size_t>(slot)] = value;
+        kept.abbr_printed[static_cast<size_t>(slot)] = 1;
+    }
+    return value;
 }
 
 KWEL_STRING time_text(int16_t time)
@@ -196,18 +242,6 @@ KWEL_STRING time_text(int16_t time)
     if (found != kept.times.end())
         return found->second;
     return kept.times[time] = get_time_string(time, false);
-}
-
-// The print of a text of the open run, kept under its key.
-template <typename MAKE>
-uint64_t kept_print(std::unordered_map<int32_t, uint64_t>& kept, int32_t key, MAKE make)
-{
-    const auto found = kept.find(key);
-    if (found != kept.end())
-        return found->second;
-    PAGE_PRINT print;
-    print.add(make());
-    return kept[key] = print.finish_one();
 }
 
 // The start time's text of the open run.
@@ -224,10 +258,110 @@ const char* run_time_text(int16_t time)
 bool run_box_kept(int32_t game_id)
 {
     RUN_KEPT& kept = run_kept();
-    const auto found = kept.box_kept.find(game_id);
-    if (found != kept.box_kept.end())
-        return found->second;
-    return kept.box_kept[game_id] = is_box_score_kept(game_id);
+    // Game ids are slots of the world's list plus one; any other is asked each time.
+    constexpr int32_t MOST_GAME_IDS = 1 << 24;
+    if (game_id <= 0 || game_id >= MOST_GAME_IDS)
+        return is_box_score_kept(game_id);
+    const auto slot = static_cast<size_t>(game_id);
+    if (slot >= kept.box_kept.size())
+        kept.box_kept.resize(slot + 1, -1);
+    if (kept.box_kept[slot] < 0)
+        kept.box_kept[slot] = is_box_score_kept(game_id) ? 1 : 0;
+    return kept.box_kept[slot] == 1;
+}
+
+// The print of the start time's text in the open run.
+uint64_t run_time_print(int16_t time)
+{
+    RUN_KEPT& kept = run_kept();
+    for (const auto& [kept_time, value] : kept.time_prints)
+        if (kept_time == time)
+            return value;
+    PAGE_PRINT print;
+    print.add(run_time_text(time));
+    kept.time_prints.emplace_back(time, print.finish_one());
+    return kept.time_prints.back().second;
+}
+
+// Two independent folds of a page's inputs, written as plain numbers one after another.
+// A page whose numbers fold as at the last run shows what it showed then.
+void fold_words(const uint64_t* words, size_t count, uint64_t out[2])
+{
+    uint64_t a = 0x243F6A8885A308D3ull ^ count;
+    uint64_t b = 0x13198A2E03707344ull + count;
+    for (size_t i = 0; i < count; ++i)
+    {
+        a = (a ^ words[i]) * 0x9E3779B97F4A7C15ull;
+        a ^= a >> 29;
+        b = (b + words[i]) * 0xBF58476D1CE4E5B9ull;
+        b ^= b >> 31;
+    }
+    a *= 0x94D049BB133111EBull;
+    b *= 0xD6E8FEB86659FD93ull;
+    out[0] = a ^ (a >> 32);
+    out[1] = b ^ (b >> 32);
+}
+
+// Of every club of the open game, by team id + 1 (slot 0 for none), the prints its games
+// on another club's page fold: the abbreviation and the logo address. Made at the run's
+// first page that is left as it stands, so that each game's sides are read from a slot.
+struct SIDE_PRINTS
+{
+    int64_t serial = 0;
+    std::vector<const TEAM*> team; // the club a slot was made of
+    std::vector<uint64_t> abbr;
+    std::vector<uint64_t> logo;
+};
+
+const SIDE_PRINTS& run_side_prints()
+{
+    static SIDE_PRINTS sides;
+    RUN_KEPT& kept = run_kept();
+    if (sides.serial == kept.serial)
+        return sides;
+    sides.serial = kept.serial;
+    sides.team.assign(1, nullptr);
+    sides.abbr.assign(1, run_abbr_print(nullptr));
+    sides.logo.assign(1, run_logo_print(nullptr));
+    for (int32_t i = 0; db && i < db->teams.count; ++i)
+    {
+        const auto* team = static_cast<const TEAM*>(db->teams.items[i]);
+        if (!team || team->team_id <= 0 || team->team_id >= (1 << 20) || db->get_team(team->team_id) != team)
+            continue;
+        const auto slot = static_cast<size_t>(team->team_id) + 1;
+        if (slot >= sides.abbr.size())
+        {
+            sides.team.resize(slot + 1, nullptr);
+            sides.abbr.resize(slot + 1, 0);
+            sides.logo.resize(slot + 1, 0);
+        }
+        sides.team[slot] = team;
+        sides.abbr[slot] = run_abbr_print(team);
+        sides.logo[slot] = run_logo_print(team);
+    }
+    return sides;
+}
+
+// A page's print as the last run made it, with the fold of the inputs it was made from.
+// Kept across runs of the open game: the print is made from those inputs alone.
+struct PRINT_MEMO
+{
+    uint64_t inputs[2] = {};
+    uint64_t print[2] = {};
+    bool held = false;
+};
+
+std::unordered_map<int64_t, PRINT_MEMO>& print_memos()
+{
+    static std::unordered_map<int64_t, PRINT_MEMO> memos;
+    static uint64_t serial = 0;
+    const uint64_t now = db ? db->instance_serial : 0;
+    if (now != serial)
+    {
+        memos.clear();
+        serial = now;
+    }
+    return memos;
 }
 
 // The league's wide header: the same on every page of its clubs in a run. Outside one it
@@ -465,10 +599,13 @@ void make_month_links(int32_t team_id, MONTH_LINKS* out)
     }
 }
 
-// The club's month links: made once per club and run, each page taking its own month's
-// link in the current form. They are the link templates filled with the club's id and
-// the months' fixed names alone, so a page's print holds them by the templates' print
-// and the id: they are made only for a page that is written.
+uint64_t templates_print();
+
+// The club's month links, each page taking its own month's link in the current form.
+// They are the link templates filled with the club's id and the months' fixed names
+// alone, so a page's print holds them by the templates' print and the id: they are made
+// only for a page that is written, and kept from run to run while the templates' print
+// stands.
 const MONTH_LINKS& team_month_links(int32_t team_id)
 {
     RUN_KEPT& kept = run_kept();
@@ -479,12 +616,28 @@ const MONTH_LINKS& team_month_links(int32_t team_id)
         make_month_links(team_id, &scratch);
         return scratch;
     }
-    const auto found = kept.links.find(team_id);
-    if (found != kept.links.end())
-        return found->second;
-    MONTH_LINKS& links = kept.links[team_id];
-    make_month_links(team_id, &links);
-    return links;
+    struct KEPT_LINKS
+    {
+        uint64_t templates = 0;
+        MONTH_LINKS links;
+    };
+    static std::unordered_map<int32_t, KEPT_LINKS> links;
+    static uint64_t serial = 0;
+    const uint64_t now = db ? db->instance_serial : 0;
+    if (now != serial)
+    {
+        links.clear();
+        serial = now;
+    }
+    const uint64_t templates = templates_print();
+    const auto found = links.find(team_id);
+    if (found != links.end() && found->second.templates == templates)
+        return found->second.links;
+    KEPT_LINKS& made = links[team_id];
+    made.templates = templates;
+    made.links = MONTH_LINKS{};
+    make_month_links(team_id, &made.links);
+    return made.links;
 }
 
 constexpr const char* PAGE_TEMPLATES[] = {
@@ -597,36 +750,97 @@ KWEL_STRING make_team_schedule_page(int32_t team_id, int32_t month)
             print.add(get_report_version_line().c_str());
             head = kept.head_prints.emplace(team_id, print.finish_one()).first;
         }
-        static PAGE_PRINT print;
-        print.clear();
-        print.add(static_cast<int64_t>(head->second));
-        print.add(int64_t{month});
+        // The print folds strings of every game; most pages show what they showed at the
+        // last run, so what goes into the print is first written as plain numbers, and a
+        // page whose numbers fold as the last run's did takes the print that run made.
+        // A club's sides come from the run's slots; one without a slot (none such is in
+        // the game's list of clubs) from its print.
+        const SIDE_PRINTS& sides = run_side_prints();
+        const auto side_slot = [&sides](const TEAM* side)
+        {
+            if (!side)
+                return size_t{0};
+            const auto slot = static_cast<size_t>(side->team_id) + 1;
+            return side->team_id > 0 && slot < sides.team.size() && sides.team[slot] == side ? slot : SIZE_MAX;
+        };
+        static std::vector<uint64_t> words;
+        constexpr size_t MOST_WORDS_A_GAME = 12;
+        words.resize(2 + MOST_WORDS_A_GAME * shown.size());
+        uint64_t* w = words.data();
+        int16_t last_time = 0;
+        uint64_t last_time_print = 0;
+        bool time_known = false;
+        *w++ = head->second;
+        *w++ = static_cast<uint64_t>(month);
         for (const SCHEDULED_GAME* game : shown)
         {
             const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
-            print.add(int64_t{game->game_id});
-            print.add(int64_t{game->day});
-            print.add(int64_t{game->home_team});
-            print.add(int64_t{game->away_team});
-            print.add(int64_t{all_star} << 8 | int64_t{game->played != 0});
-            print.add(static_cast<int64_t>(
-                kept_print(kept.time_prints, game->time, [game] { return run_time_text(game->time); })));
-            if (game->played)
+            *w++ = static_cast<uint64_t>(game->game_id);
+            *w++ = static_cast<uint64_t>(game->day);
+            *w++ = static_cast<uint64_t>(static_cast<int64_t>(game->home_team));
+            *w++ = static_cast<uint64_t>(static_cast<int64_t>(game->away_team));
+            *w++ = uint64_t{all_star} << 8 | uint64_t{game->played != 0};
+            // The start time's text (most games of a page share their time).
+            if (game->time != last_time || !time_known)
             {
-                print.add(int64_t{game->runs0});
-                print.add(int64_t{game->runs1});
-                print.add(int64_t{run_box_kept(game->game_id)});
+                last_time = game->time;
+                last_time_print = run_time_print(game->time);
+                time_known = true;
             }
+            *w++ = last_time_print;
+            if (game->played)
+                *w++ = uint64_t{game->runs0} | uint64_t{game->runs1} << 8 | uint64_t{run_box_kept(game->game_id)} << 16;
             const TEAM* home = db->get_team(game->home_team);
             const TEAM* away = db->get_team(game->away_team);
-            for (const TEAM* side : {home, away})
-                print.add(
-                    static_cast<int64_t>(kept_print(kept.abbr_prints, side ? side->team_id : INT32_MIN,
-                                                    [side] { return side ? side->abbr.c_str() : ""; })));
+            const size_t home_slot = side_slot(home);
+            const size_t away_slot = side_slot(away);
+            *w++ = home_slot != SIZE_MAX ? sides.abbr[home_slot] : run_abbr_print(home);
+            *w++ = away_slot != SIZE_MAX ? sides.abbr[away_slot] : run_abbr_print(away);
             if (!all_star)
-                print.add(static_cast<int64_t>(run_logo_print(game->away_team == team_id ? home : away)));
+            {
+                const bool at_home = game->away_team != team_id;
+                const size_t slot = at_home ? away_slot : home_slot;
+                *w++ = slot != SIZE_MAX ? sides.logo[slot] : run_logo_print(at_home ? away : home);
+            }
         }
-        print.finish(page_print);
+        uint64_t inputs[2] = {};
+        fold_words(words.data(), static_cast<size_t>(w - words.data()), inputs);
+        PRINT_MEMO& memo = print_memos()[key];
+        if (!memo.held || memo.inputs[0] != inputs[0] || memo.inputs[1] != inputs[1])
+        {
+            static PAGE_PRINT print;
+            print.clear();
+            print.add(static_cast<int64_t>(head->second));
+            print.add(int64_t{month});
+            for (const SCHEDULED_GAME* game : shown)
+            {
+                const bool all_star = game->game_type == GAME_TYPE_ALL_STAR;
+                print.add(int64_t{game->game_id});
+                print.add(int64_t{game->day});
+                print.add(int64_t{game->home_team});
+                print.add(int64_t{game->away_team});
+                print.add(int64_t{all_star} << 8 | int64_t{game->played != 0});
+                print.add(static_cast<int64_t>(run_time_print(game->time)));
+                if (game->played)
+                {
+                    print.add(int64_t{game->runs0});
+                    print.add(int64_t{game->runs1});
+                    print.add(int64_t{run_box_kept(game->game_id)});
+                }
+                const TEAM* home = db->get_team(game->home_team);
+                const TEAM* away = db->get_team(game->away_team);
+                for (const TEAM* side : {home, away})
+                    print.add(static_cast<int64_t>(run_abbr_print(side)));
+                if (!all_star)
+                    print.add(static_cast<int64_t>(run_logo_print(game->away_team == team_id ? home : away)));
+            }
+            print.finish(memo.print);
+            memo.inputs[0] = inputs[0];
+            memo.inputs[1] = inputs[1];
+            memo.held = true;
+        }
+        page_print[0] = memo.print[0];
+        page_print[1] = memo.print[1];
         path = teams_path(folder, name);
         if (report_page_stands(key, page_print, path))
         {

@@ -196,7 +196,8 @@ bool check_human_rosters_before_games(const WORLD& world, GAME_PLAYED_BY played_
     if (db == nullptr || is_current_manager_away())
         return true;
     std::set<int32_t> playing;
-    for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+    for (const int32_t i : world.schedule_date_index.get_day(world.scheduled_games, world.date.get_year(),
+                                                             world.date.get_month(), world.date.get_day()))
         if (const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[i]);
             game != nullptr && counts_today(*game, world.date))
         {

@@ -89,7 +89,10 @@ bool SCHEDULE_GENERATOR2::generate_schedule()
             log_line(league, ", sub league " + std::to_string(s + 1) + " - No teams! Didn't generate a schedule");
             return true;
         }
-    if (schedule_sub_leagues())
+    const bool scheduled = schedule_sub_leagues();
+    // Balancing the series' homes gives games already in the list other teams.
+    db->world->note_schedule_changed();
+    if (scheduled)
     {
         log_line(league, " - SUCCESSFULLY generated a schedule");
         return true;

@@ -411,5 +411,7 @@ void SCHEDULE_IMPORTER::make_games(LEAGUE* league)
         game->month = static_cast<uint8_t>(when.get_month());
         game->year = when.get_year();
     }
+    // The games after the break moved in place.
+    world->note_schedule_changed();
     log_line(league, "Added 3 days all star break starting on " + date_text(break_start));
 }

@@ -27,20 +27,36 @@ constexpr uint8_t STATE_REGULAR_SEASON = 2, STATE_PLAYOFFS = 3;
 constexpr int32_t EVENT_REGULAR_SEASON_ENDS = 13, EVENT_PLAYOFFS_BEGIN = 15;
 constexpr int32_t MORALE_NEXT_ROUND = 9, MORALE_ELIMINATED = 10, MORALE_CHAMPION = 11;
 
-// The leagues that still have a regular-season game to play today or later: one look
-// over the schedule for all of them.
+// The leagues that still have a regular-season game to play today or later. Each league's
+// games are read from today on, by the schedule's index, up to its first open one; the
+// games whose fields make no calendar day are read apart, as a date of them would not
+// order as their numbers do.
 std::unordered_set<int32_t> leagues_with_open_games(const WORLD& world)
 {
     std::unordered_set<int32_t> open;
     const CALENDAR_DATE& now = world.date;
     const int32_t today = now.get_year() * 10000 + now.get_month() * 100 + now.get_day();
-    for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+    const auto open_from_today = [&](int32_t i)
     {
         const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[i]);
-        if (game == nullptr || game->deleted || game->played || game->game_type != 0)
+        return game != nullptr && !game->deleted && !game->played && game->game_type == 0 &&
+               game->year * 10000 + game->month * 100 + game->day >= today;
+    };
+    SCHEDULE_DATE_INDEX& index = world.schedule_date_index;
+    for (const int32_t i : index.get_undated(world.scheduled_games))
+        if (open_from_today(i))
+            open.insert(static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[i])->league_id);
+    for (const int32_t league_id : index.get_leagues(world.scheduled_games))
+    {
+        if (open.count(league_id) != 0)
             continue;
-        if (game->year * 10000 + game->month * 100 + game->day >= today)
-            open.insert(game->league_id);
+        for (const int32_t i : index.get_league_from(world.scheduled_games, league_id, now.get_year(),
+                                                     now.get_month(), now.get_day()))
+            if (open_from_today(i))
+            {
+                open.insert(league_id);
+                break;
+            }
     }
     return open;
 }

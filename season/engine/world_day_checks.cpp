@@ -303,7 +303,7 @@ bool WORLD::check_day_can_start()
     using namespace world_day_checks_impl;
     if (db == nullptr)
         return true;
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    for (const int32_t i : schedule_date_index.get_day(scheduled_games, date.get_year(), date.get_month(), date.get_day()))
     {
         const SCHEDULED_GAME* game = static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]);
         if (game != nullptr && !game->played && !game->deleted && game_today(*game, date))

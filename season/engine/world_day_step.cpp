@@ -366,11 +366,11 @@ bool WORLD::simulate_day(bool show_progress)
 void WORLD::play_todays_games(bool show_progress)
 {
     using namespace world_day_step_impl;
-    // Only the progress bar needs the day's count, and counting reads every game of the
-    // schedule once more.
+    // Only the progress bar needs the day's count.
     int32_t open_games = 0;
     if (show_progress)
-        for (int32_t i = 0; i < scheduled_games.count; ++i)
+        for (const int32_t i :
+             schedule_date_index.get_day(scheduled_games, date.get_year(), date.get_month(), date.get_day()))
             if (is_open_today(static_cast<const SCHEDULED_GAME*>(scheduled_games.items[i]), date))
                 ++open_games;
     const int32_t steps = open_games == 0 ? 0 : (open_games < 10 ? 1 : open_games / 10);
@@ -397,9 +397,22 @@ void WORLD::play_todays_games(bool show_progress)
         HELD_KEPT_FOLDER_LOOKS& operator=(const HELD_KEPT_FOLDER_LOOKS&) = delete;
     } held_kept_folder_looks;
     int32_t handled = 0;
-    // By index, counting again each time: a game played may add games to the list.
-    for (int32_t i = 0; i < scheduled_games.count; ++i)
+    // In list order, the day's games asked of the schedule's index again after each one:
+    // a game played may add games to the list, and one put after it on this day is
+    // played too.
+    for (int32_t next = 0;;)
     {
+        int32_t i = -1;
+        for (const int32_t at :
+             schedule_date_index.get_day(scheduled_games, date.get_year(), date.get_month(), date.get_day()))
+            if (at >= next)
+            {
+                i = at;
+                break;
+            }
+        if (i < 0)
+            break;
+        next = i + 1;
         SCHEDULED_GAME* game = static_cast<SCHEDULED_GAME*>(scheduled_games.items[i]);
         if (!is_open_today(game, date))
             continue;

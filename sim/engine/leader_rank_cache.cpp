@@ -810,7 +810,8 @@ bool LEADER_RANK_CACHE::may_be_read_today(const LEAGUE& league, bool told)
         read_month = today.get_month();
         read_year = today.get_year();
         read_league_ids.clear();
-        for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+        for (const int32_t i : world.schedule_date_index.get_day(world.scheduled_games, today.get_year(),
+                                                                 today.get_month(), today.get_day()))
         {
             const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.items[i]);
             if (game == nullptr || game->deleted || game->day != read_day || game->month != read_month ||

@@ -256,6 +256,7 @@ TEST_F(LeagueScoresPageTest, PreviewsAndProbableStarters)
 
     scheduled->day = 16;
     second->day = 16;
+    database->world->note_schedule_changed();
     const std::string later = page_of(2011, 6, 16, "league_1_scores_2011_06_16.html");
     EXPECT_NE(later.find("<td colspan=\"3\"></td>"), std::string::npos) << "no notes for a later day";
     EXPECT_EQ(later.find("AWY: "), std::string::npos);

@@ -438,3 +438,51 @@ TEST_F(TeamScheduleMarksTest, WhatThePageShowsChangingMakesItAgain)
     EXPECT_EQ(cell_of(stored(6), 10).find("box_scores"), std::string::npos);
 }
 } // namespace team_schedule_page_test
+
+namespace team_schedule_page_test
+{
+// What the month's games show: each change must make the page again, though nothing else
+// of the club, its opponent or the templates moved.
+TEST_F(TeamScheduleMarksTest, AChangeOfTheMonthsGamesMakesItAgain)
+{
+    SCHEDULED_GAME* won = add_game(opp(), own(), 10, 6, 2011, 1305);
+    play(won, 3, 5);
+    SCHEDULED_GAME* next = add_game(own(), opp(), 12, 6, 2011, 1835);
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a score is corrected", [&] { play(won, 3, 6); }},
+        {"a game is played", [&] { play(next, 7, 2); }},
+        {"a played game is cleared", [&] { next->clear_result(); }},
+        {"a game moves to another day", [&] { next->day = 14; }},
+        {"a start time changes", [&] { next->time = 1235; }},
+        {"the club is home instead of away",
+         [&]
+         {
+             next->home_team = own();
+             next->away_team = opp();
+         }},
+        {"a game's opponent is no club of the game", [&] { next->away_team = 999; }},
+        {"a game is dropped", [&] { next->deleted = 1; }},
+        {"a game is added", [&] { add_game(own(), opp(), 20, 6, 2011, 1905); }},
+        {"a second game of the day is added", [&] { add_game(opp(), own(), 20, 6, 2011, 1305); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        run(false);
+        const std::string before = stored(6);
+        run(true);
+        ASSERT_EQ(stored(6), before);
+        c.make();
+        run(true);
+        EXPECT_TRUE(shows_date(stored(6), get_world_date_text(2).c_str()));
+        EXPECT_TRUE(is_current(6));
+    }
+    EXPECT_NE(cell_of(stored(6), 10).find("WIN, 6-3"), std::string::npos);
+    EXPECT_EQ(cell_of(stored(6), 14).find("OPP"), std::string::npos);
+    EXPECT_NE(cell_of(stored(6), 20).find("(2)"), std::string::npos);
+}
+} // namespace team_schedule_page_test
