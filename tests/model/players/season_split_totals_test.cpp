@@ -81,7 +81,8 @@ class SeasonSplitTotals : public ::testing::Test
     PLAYER* unknown_hand = nullptr;
     PARK* grass = nullptr;
     std::mt19937 draw{7};
-    CALENDAR_DATE last_game;
+    std::vector<SCHEDULED_GAME*> season_games;
+    size_t next_game = 0;
 
     void SetUp() override { start_world(); }
     void TearDown() override
@@ -115,13 +116,24 @@ class SeasonSplitTotals : public ::testing::Test
         lookup.league_exists = [](int32_t id) { return id == LEAGUE_ID || id == LEAGUE_ID + 1; };
         lookup.get_team_league_id = [](int32_t id) { return id == 1 || id == 2 ? LEAGUE_ID : 0; };
         install_game_recording_lookup(lookup);
-        // Last July and August, then the season from 1 April to 20 June.
-        last_game.set_date(1, 7, YEAR - 1);
-        for (int32_t day = 0; day < 50; ++day)
+        // A game a day, last July and August, then the season from 1 April to 10 August;
+        // played to 20 June.
+        season_games.clear();
+        next_game = 0;
+        CALENDAR_DATE day;
+        day.set_date(2, 7, YEAR - 1);
+        for (int32_t n = 0; n < 50; ++n, day.add_days(1))
+            schedule_game(day);
+        day.set_date(1, 4, YEAR);
+        while (day.get_month() < 8 || day.get_day() <= 10)
+        {
+            schedule_game(day);
+            day.add_days(1);
+        }
+        do
             play_day();
-        last_game.set_date(31, 3, YEAR);
-        while (last_game.get_month() < 6 || last_game.get_day() < 20)
-            play_day();
+        while (db->world->date.get_year() < YEAR || db->world->date.get_month() < 6 ||
+               db->world->date.get_day() < 20);
         // A line of a game the schedule does not hold yet.
         add_line(db->world->scheduled_games.count + 3, LEAGUE_ID, 1);
     }
@@ -153,27 +165,51 @@ class SeasonSplitTotals : public ::testing::Test
         return player;
     }
     int32_t pick(int32_t n) { return static_cast<int32_t>(draw() % static_cast<uint32_t>(n)); }
-
-    // A game of the day after the last one, with the players' lines and plate
-    // appearances; today is its day.
-    SCHEDULED_GAME* play_day(bool over = true)
+    // The index of the hitter's first line from `from` on of a game of the season and the
+    // league (the thrower's line of the same game stands at the same index).
+    int32_t find_season_line(int32_t from) const
     {
-        last_game.add_days(1);
-        db->world->date = last_game;
+        for (int32_t i = from;; ++i)
+        {
+            const auto* line = static_cast<BASIC_BATTING_STATS*>(hitter->game_batting_lines.items[i]);
+            const SCHEDULED_GAME* game = db->get_scheduled_game(line->game_id);
+            if (game->game_type == 0 && game->league_id == LEAGUE_ID)
+                return i;
+        }
+    }
+
+    void schedule_game(const CALENDAR_DATE& day)
+    {
         auto* game = new SCHEDULED_GAME();
         game->game_id = db->world->scheduled_games.count + 1;
         game->league_id = pick(8) == 0 ? LEAGUE_ID + 1 : LEAGUE_ID;
         static constexpr int16_t types[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 4};
         game->game_type = types[pick(14)];
-        game->day = static_cast<uint8_t>(last_game.get_day());
-        game->month = static_cast<uint8_t>(last_game.get_month());
-        game->year = last_game.get_year();
+        game->day = static_cast<uint8_t>(day.get_day());
+        game->month = static_cast<uint8_t>(day.get_month());
+        game->year = day.get_year();
         game->home_team = 1 + pick(2);
         game->away_team = 3 - game->home_team;
         game->time = pick(3) == 0 ? 1305 : 1905;
-        game->played = over ? 1 : 0;
         db->world->scheduled_games.add(game);
-        add_line(game->game_id, game->league_id, 1 + pick(2));
+        season_games.push_back(game);
+    }
+
+    // The next game of the schedule (made one of the season and the league if
+    // `regular`), with the players' lines (unless `lines` is false) and plate
+    // appearances; today is its day.
+    SCHEDULED_GAME* play_day(bool over = true, bool regular = false, bool lines = true)
+    {
+        SCHEDULED_GAME* game = season_games[next_game++];
+        db->world->date.set_date(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month), game->year);
+        game->played = over ? 1 : 0;
+        if (regular)
+        {
+            game->league_id = LEAGUE_ID;
+            game->game_type = 0;
+        }
+        if (lines)
+            add_line(game->game_id, game->league_id, 1 + pick(2));
         const PLAYER* pitchers[] = {lefty, righty, unknown_hand};
         for (int32_t n = 1 + pick(4); n > 0; --n)
         {
@@ -206,7 +242,8 @@ class SeasonSplitTotals : public ::testing::Test
         line->team_id = team;
         line->league_id = league;
         line->level_id = 1;
-        line->year = last_game.get_year();
+        const SCHEDULED_GAME* game = db->get_scheduled_game(game_id);
+        line->year = game != nullptr ? game->year : YEAR;
         line->g = 1;
         line->gs = static_cast<uint8_t>(pick(2));
         line->ab = static_cast<int16_t>(pick(6));
@@ -297,10 +334,11 @@ TEST_F(SeasonSplitTotals, CarriedOnTotalsEqualTotalsFromNothing)
         {"a line and a plate appearance dropped, a day's game",
          [](SeasonSplitTotals& f)
          {
+             // Those of a game of the season, as many added as dropped.
+             const int32_t middle = f.find_season_line(f.hitter->game_batting_lines.count / 2);
              for (PLAYER* player : {f.hitter, f.thrower})
              {
                  PTRARRAY& lines = player == f.hitter ? player->game_batting_lines : player->game_pitching_lines;
-                 const int32_t middle = lines.count / 2;
                  if (player == f.hitter)
                      delete static_cast<BASIC_BATTING_STATS*>(lines.items[middle]);
                  else
@@ -308,9 +346,13 @@ TEST_F(SeasonSplitTotals, CarriedOnTotalsEqualTotalsFromNothing)
                  lines.remove_at(middle);
              }
              PTRARRAY& records = f.hitter->plate_appearance_records;
-             delete static_cast<SHORT_BATTING_STATS*>(records.items[10]);
-             records.remove_at(10);
-             f.play_day();
+             const int32_t before = records.count;
+             f.play_day(true, true);
+             for (int32_t n = records.count - before; n > 0; --n)
+             {
+                 delete static_cast<SHORT_BATTING_STATS*>(records.items[middle]);
+                 records.remove_at(middle);
+             }
          }},
         {"a line swapped for another",
          [](SeasonSplitTotals& f)
@@ -332,22 +374,36 @@ TEST_F(SeasonSplitTotals, CarriedOnTotalsEqualTotalsFromNothing)
         {"an old line changed, told to the clock",
          [](SeasonSplitTotals& f)
          {
+             const int32_t old = f.find_season_line(60);
              for (PLAYER* player : {f.hitter, f.thrower})
              {
                  if (player == f.hitter)
-                     static_cast<BASIC_BATTING_STATS*>(player->game_batting_lines.items[60])->ab += 5;
+                     static_cast<BASIC_BATTING_STATS*>(player->game_batting_lines.items[old])->ab += 5;
                  else
-                     static_cast<BASIC_PITCHING_STATS*>(player->game_pitching_lines.items[60])->ip += 5;
+                     static_cast<BASIC_PITCHING_STATS*>(player->game_pitching_lines.items[old])->ip += 5;
                  season_line_clock().note_change(player->id);
              }
          }},
         {"a park turned to turf", [](SeasonSplitTotals& f) { f.grass->turf = true; }},
         {"a pitcher's hand", [](SeasonSplitTotals& f) { f.lefty->throws = 1; }},
+        {"a plate appearance of a game under way, then over with more counts",
+         [](SeasonSplitTotals& f)
+         {
+             SCHEDULED_GAME* game = f.play_day(false, true, false);
+             f.total_pages();
+             auto* pa = static_cast<SHORT_BATTING_STATS*>(
+                 f.hitter->plate_appearance_records.items[f.hitter->plate_appearance_records.count - 1]);
+             pa->rbi = static_cast<uint8_t>(pa->rbi + 2);
+             pa->r = 1;
+             game->played = 1;
+         }},
         {"a line's game comes into the schedule",
          [](SeasonSplitTotals& f)
          {
-             for (int32_t n = 0; n < 3; ++n)
-                 f.play_day();
+             CALENDAR_DATE day;
+             day.set_date(1, 8, YEAR);
+             for (int32_t n = 0; n < 3; ++n, day.add_days(1))
+                 f.schedule_game(day);
          }},
         {"a new week",
          [](SeasonSplitTotals& f)
@@ -360,6 +416,17 @@ TEST_F(SeasonSplitTotals, CarriedOnTotalsEqualTotalsFromNothing)
          {
              for (int32_t n = 0; n < 12; ++n)
                  f.play_day();
+         }},
+        {"a new month within the week (last August's lines leave August)",
+         [](SeasonSplitTotals& f)
+         {
+             while (db->world->date.get_month() < 7 || db->world->date.get_day() < 31)
+                 f.play_day();
+             const int32_t week = db->world->date.get_week_of_year();
+             f.total_pages();
+             f.play_day();
+             EXPECT_EQ(db->world->date.get_month(), 8);
+             EXPECT_EQ(db->world->date.get_week_of_year(), week);
          }},
         {"the date back in a week of a line taken",
          [](SeasonSplitTotals& f) { db->world->date.set_date(12, 6, YEAR); }},
