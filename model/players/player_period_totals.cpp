@@ -893,11 +893,13 @@ int32_t get_month_group(const SCHEDULED_GAME& game)
 // The walk carries on from `state`, which it brings to the list's end: the lines it took
 // before are in totals already, as it left them. Adding a line to a total only adds (the
 // rates follow the counts, see below), so a later line goes in as it would in one walk
-// of the whole list, as long as the codes of the lines taken stand: no later line of an
-// earlier month than theirs (which would move a month's first line), nothing they were
-// sorted by changed (the caller's to see, lines_may_be_kept).
+// of the whole list, as long as the codes of the lines taken stand: nothing they were
+// sorted by changed (the caller's to see), no later line of an earlier month than theirs
+// (which would move a month's first line). Answers whether the next walk may carry on
+// so: false for a line of an earlier month than one taken before, or of a game under way
+// (its lines still change).
 template <typename LINE, typename TOTAL>
-void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS& slots, TOTAL* totals,
+bool total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS& slots, TOTAL* totals,
                        LINE_WALK_STATE& state)
 {
     struct ITEM
@@ -944,13 +946,17 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         items.push_back({line, game, i});
     }
     int32_t latest_group = state.latest_group;
+    bool carries_on = true;
     size_t kept = 0;
     for (const ITEM& item : items)
     {
         const LINE* line = item.line;
         const SCHEDULED_GAME* game = item.game;
         const int32_t i = item.index;
-        latest_group = std::max(latest_group, get_month_group(*game));
+        const int32_t group = get_month_group(*game);
+        if (game->played == 0 || group < state.latest_group)
+            carries_on = false;
+        latest_group = std::max(latest_group, group);
         if (months)
         {
             // The lines run in date order, so a month's lines follow one another.
@@ -1053,22 +1059,7 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
     state.latest_group = latest_group;
     state.week_bits = week_bits;
     merge_looked_up(state.parks, parks);
-}
-
-// Whether the lines after those taken may go into the kept totals: each of a game over
-// (a game under way still adds to its lines) and none of an earlier month than a line
-// taken.
-template <typename LINE> bool lines_may_be_kept(const PTRARRAY& lines, const LINE_WALK_STATE& state)
-{
-    for (int32_t i = state.mark.taken; i < lines.count; ++i)
-    {
-        const auto* line = static_cast<const LINE*>(lines.items[i]);
-        const SCHEDULED_GAME* game =
-            line != nullptr ? game_recording::get_scheduled_game(line->game_id) : nullptr;
-        if (game != nullptr && (game->played == 0 || get_month_group(*game) < state.latest_group))
-            return false;
-    }
-    return true;
+    return carries_on;
 }
 
 // The situation codes (31 to 63) of one plate appearance, as passes_situation gives
@@ -1112,6 +1103,9 @@ int32_t get_situation_codes(const SHORT_BATTING_STATS& pa, int32_t* codes)
     return count;
 }
 
+// How many of the pitchers last noted a walk looks at before noting one.
+constexpr ptrdiff_t RECENT_PITCHERS = 16;
+
 // What the walk of a batter's plate appearances leaves for the next walk to carry on
 // from: where it stands and the hand it found of each pitcher.
 struct RECORD_WALK_STATE
@@ -1122,10 +1116,11 @@ struct RECORD_WALK_STATE
 
 // Every code the plate appearances answer (the opposing hand, 2 and 3, and the
 // situations) in one walk: only regular-season games of the league count for them.
-// Like total_line_splits, it carries on from `state` and brings it to the list's end (a
+// Like total_line_splits, it carries on from `state`, brings it to the list's end (a
 // plate appearance's codes depend on it and its game alone, and on the pitcher's hand,
-// the caller's to see).
-void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, const SPLIT_SLOTS& slots,
+// the caller's to see) and answers whether the next walk may carry on so: false for a
+// plate appearance of a game under way.
+bool total_plate_appearance_splits(const PTRARRAY& records, int32_t league, const SPLIT_SLOTS& slots,
                                    BATTING_STATS* totals, RECORD_WALK_STATE& state)
 {
     const int32_t from = std::min(state.mark.taken, records.count);
@@ -1139,6 +1134,7 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
     int32_t last_pitcher_id = 0;
     int32_t hand_code = -1;
     bool pitcher_known = false;
+    bool carries_on = true;
     LOOKED_UP pitchers;
     // A plate appearance adds the same counts to each of its codes: they are summed once
     // into an empty block, and the block goes into each code's total (plain sums, as
@@ -1170,6 +1166,8 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
             const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
             last_game_counts =
                 game != nullptr && passes_league(*game, league, 0) && game_type_code(*game) == 0;
+            if (game != nullptr && game->played == 0)
+                carries_on = false;
             last_game_id = pa->game_id;
             game_known = true;
         }
@@ -1182,7 +1180,12 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
                 hand_code = get_hand_code(pa->pitcher_id);
                 last_pitcher_id = pa->pitcher_id;
                 pitcher_known = true;
-                pitchers.emplace_back(last_pitcher_id, hand_code);
+                // A batter meets the same arms game after game: the latest few are not
+                // noted again.
+                const auto recent = pitchers.size() > RECENT_PITCHERS ? pitchers.end() - RECENT_PITCHERS
+                                                                      : pitchers.begin();
+                if (std::find(recent, pitchers.end(), std::pair{last_pitcher_id, hand_code}) == pitchers.end())
+                    pitchers.emplace_back(last_pitcher_id, hand_code);
             }
             if (hand_code > 0 && slots.asked(hand_code))
                 add(hand_code, *pa);
@@ -1205,24 +1208,7 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
     state.mark.slots_hash = hash_slots(records, from, records.count, state.mark.slots_hash);
     state.mark.taken = records.count;
     merge_looked_up(state.pitchers, pitchers);
-}
-
-// Whether the plate appearances after those taken may go into the kept totals: each of a
-// game over.
-bool records_may_be_kept(const PTRARRAY& records, const RECORD_WALK_STATE& state)
-{
-    int32_t last_game_id = 0;
-    for (int32_t i = state.mark.taken; i < records.count; ++i)
-    {
-        const auto* pa = static_cast<const SHORT_BATTING_STATS*>(records.items[i]);
-        if (pa == nullptr || (i > state.mark.taken && pa->game_id == last_game_id))
-            continue;
-        last_game_id = pa->game_id;
-        const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
-        if (game != nullptr && game->played == 0)
-            return false;
-    }
-    return true;
+    return carries_on;
 }
 
 // Whether a code's total comes from the yearly records or a run of the lines from their
@@ -1356,8 +1342,8 @@ bool kept_splits_hold(const KEPT_SPLITS<TOTAL>& kept, const SPLITS_MADE& now, co
 
 // The walks' totals of the player's season into the first slot of each code they
 // answer: carried on from what was kept of him when it holds, from nothing otherwise.
-// What the walks come to is kept for the next time unless an item walked may still
-// change or comes before those taken; then the walks go into totals alone.
+// What the walks come to is kept for the next time, unless an item walked may still
+// change or comes before those taken: then the next time starts from nothing.
 template <typename LINE, typename TOTAL>
 void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER& player, const PTRARRAY& lines,
                          const PTRARRAY* records, int32_t league, const int32_t* codes, int32_t count,
@@ -1387,32 +1373,17 @@ void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER
         kept->totals[static_cast<size_t>(slots.first[THIS_WEEK_CODE])] = TOTAL{};
     }
     kept->made = now;
-    const auto copy_walked = [codes, count, &slots](const TOTAL* from, TOTAL* to)
-    {
-        for (int32_t k = 0; k < count; ++k)
-            if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] == k)
-                to[k] = from[k];
-    };
-    const bool keeps = lines_may_be_kept<LINE>(lines, kept->lines) &&
-                       (records == nullptr || records_may_be_kept(*records, kept->records));
-    if (keeps)
-    {
-        total_line_splits<LINE>(lines, league, slots, kept->totals.data(), kept->lines);
-        if constexpr (std::is_same_v<TOTAL, BATTING_STATS>)
-            if (records != nullptr)
-                total_plate_appearance_splits(*records, league, slots, kept->totals.data(), kept->records);
-        copy_walked(kept->totals.data(), totals);
-        return;
-    }
-    copy_walked(kept->totals.data(), totals);
-    LINE_WALK_STATE lines_walked = kept->lines;
-    total_line_splits<LINE>(lines, league, slots, totals, lines_walked);
+    bool carries_on = total_line_splits<LINE>(lines, league, slots, kept->totals.data(), kept->lines);
     if constexpr (std::is_same_v<TOTAL, BATTING_STATS>)
         if (records != nullptr)
-        {
-            RECORD_WALK_STATE records_walked = kept->records;
-            total_plate_appearance_splits(*records, league, slots, totals, records_walked);
-        }
+            carries_on = total_plate_appearance_splits(*records, league, slots, kept->totals.data(),
+                                                       kept->records) &&
+                         carries_on;
+    for (int32_t k = 0; k < count; ++k)
+        if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] == k)
+            totals[k] = kept->totals[static_cast<size_t>(k)];
+    if (!carries_on)
+        kept->totals.clear();
 }
 } // namespace player_period_totals_impl
 
