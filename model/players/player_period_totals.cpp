@@ -76,21 +76,19 @@ int32_t get_week_of_day(int32_t day, int32_t month, int16_t year)
     return date.get_week_of_year();
 }
 
-// The week of the game's day and month in the current date's year. A page's walks ask
-// it of the same few days over and over: the weeks of one year's days are worked out
-// once and kept, which holds for any world since a day's week depends on nothing else.
-int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
+// The weeks of a year's days by month (0 to 12) and day (0 to 31). A page's walks ask
+// them of the same few days over and over: they are worked out once a year and kept,
+// which holds for any world since a day's week depends on nothing else.
+using YEAR_WEEK_TABLE = int16_t[13][32];
+const YEAR_WEEK_TABLE& get_year_weeks(int16_t year)
 {
     struct YEAR_WEEKS
     {
         bool made = false;
         int16_t year = 0;
-        int16_t weeks[13][32];
+        YEAR_WEEK_TABLE weeks;
     };
     static thread_local YEAR_WEEKS kept;
-    const int16_t year = now.get_year();
-    if (game.month > 12 || game.day > 31)
-        return get_week_of_day(game.day, game.month, year);
     if (!kept.made || kept.year != year)
     {
         for (int32_t month = 0; month <= 12; ++month)
@@ -99,7 +97,16 @@ int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
         kept.year = year;
         kept.made = true;
     }
-    return kept.weeks[game.month][game.day];
+    return kept.weeks;
+}
+
+// The week of the game's day and month in the current date's year.
+int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
+{
+    const int16_t year = now.get_year();
+    if (game.month > 12 || game.day > 31)
+        return get_week_of_day(game.day, game.month, year);
+    return get_year_weeks(year)[game.month][game.day];
 }
 
 bool home_park_has_turf(const SCHEDULED_GAME& game, bool turf)
@@ -851,6 +858,8 @@ uint64_t get_week_bit(int32_t week)
 
 // The pairs of ids and codes a walk looked up, each once, sorted by id.
 using LOOKED_UP = std::vector<std::pair<int32_t, int32_t>>;
+// How many of the pairs last noted a walk looks at before noting one.
+constexpr ptrdiff_t RECENT_LOOK_UPS = 16;
 void merge_looked_up(LOOKED_UP& into, LOOKED_UP& more)
 {
     if (more.empty())
@@ -1009,6 +1018,7 @@ bool total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
     bool park_known = false;
     LOOKED_UP parks;
     uint64_t week_bits = state.week_bits;
+    const YEAR_WEEK_TABLE& weeks = get_year_weeks(now.get_year());
     for (const ITEM& item : items)
     {
         const SCHEDULED_GAME& game = *item.game;
@@ -1023,7 +1033,8 @@ bool total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         }
         add(0, line, rates_rise);
         add(1, line, rates_rise);
-        week_bits |= get_week_bit(week_of_game(game, now));
+        week_bits |= get_week_bit(game.month <= 12 && game.day <= 31 ? weeks[game.month][game.day]
+                                                                     : week_of_game(game, now));
         if (slots.asked(THIS_WEEK_CODE) && may_be_this_week(game, now, week) &&
             week_of_game(game, now) == week)
             add(THIS_WEEK_CODE, line, rates_rise);
@@ -1042,7 +1053,11 @@ bool total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
                 park_code = get_park_code(game.home_team);
                 park_team = game.home_team;
                 park_known = true;
-                parks.emplace_back(park_team, park_code);
+                // A club's park comes back every home stand: the latest few are not
+                // noted again.
+                const auto recent = parks.size() > RECENT_LOOK_UPS ? parks.end() - RECENT_LOOK_UPS : parks.begin();
+                if (std::find(recent, parks.end(), std::pair{park_team, park_code}) == parks.end())
+                    parks.emplace_back(park_team, park_code);
             }
             if (park_code > 0)
                 add(park_code, line, rates_rise);
@@ -1102,9 +1117,6 @@ int32_t get_situation_codes(const SHORT_BATTING_STATS& pa, int32_t* codes)
         codes[count++] = 63;
     return count;
 }
-
-// How many of the pitchers last noted a walk looks at before noting one.
-constexpr ptrdiff_t RECENT_PITCHERS = 16;
 
 // What the walk of a batter's plate appearances leaves for the next walk to carry on
 // from: where it stands and the hand it found of each pitcher.
@@ -1182,7 +1194,7 @@ bool total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
                 pitcher_known = true;
                 // A batter meets the same arms game after game: the latest few are not
                 // noted again.
-                const auto recent = pitchers.size() > RECENT_PITCHERS ? pitchers.end() - RECENT_PITCHERS
+                const auto recent = pitchers.size() > RECENT_LOOK_UPS ? pitchers.end() - RECENT_LOOK_UPS
                                                                       : pitchers.begin();
                 if (std::find(recent, pitchers.end(), std::pair{last_pitcher_id, hand_code}) == pitchers.end())
                     pitchers.emplace_back(last_pitcher_id, hand_code);
@@ -1219,14 +1231,23 @@ bool is_totalled_alone(int32_t code)
            code == TWO_YEARS_AGO_CODE || code == CAREER_CODE;
 }
 
-// The totals of the codes the walks answer start empty, and a code asked again copies
-// its first slot's total.
+// A code the walks answer asked again finds its first slot's total.
 template <typename TOTAL>
-void copy_repeated_codes(const int32_t* codes, int32_t count, const SPLIT_SLOTS& slots, TOTAL* totals)
+void find_repeated_codes(const int32_t* codes, int32_t count, const SPLIT_SLOTS& slots, const TOTAL** found)
 {
     for (int32_t k = 0; k < count; ++k)
         if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] != k)
-            totals[k] = totals[slots.first[codes[k]]];
+            found[k] = found[slots.first[codes[k]]];
+}
+
+// Each code's total where the walks or the totals made alone left it, copied into
+// totals.
+template <typename TOTAL>
+void copy_found_totals(int32_t count, const TOTAL* const* found, TOTAL* totals)
+{
+    for (int32_t k = 0; k < count; ++k)
+        if (found[k] != &totals[k])
+            totals[k] = *found[k];
 }
 
 // The totals of the splits that are not walked together (the walks fill the others):
@@ -1340,14 +1361,15 @@ bool kept_splits_hold(const KEPT_SPLITS<TOTAL>& kept, const SPLITS_MADE& now, co
            looked_up_holds(kept.lines.parks, get_park_code) && looked_up_holds(kept.records.pitchers, get_hand_code);
 }
 
-// The walks' totals of the player's season into the first slot of each code they
-// answer: carried on from what was kept of him when it holds, from nothing otherwise.
-// What the walks come to is kept for the next time, unless an item walked may still
-// change or comes before those taken: then the next time starts from nothing.
+// The walks' totals of the player's season for the first slot of each code they
+// answer, found in what is kept of him (or, when nothing can be kept, in totals):
+// carried on from what was kept when it holds, from nothing otherwise. What the walks
+// come to is kept for the next time, unless an item walked may still change or comes
+// before those taken: then the next time starts from nothing.
 template <typename LINE, typename TOTAL>
 void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER& player, const PTRARRAY& lines,
                          const PTRARRAY* records, int32_t league, const int32_t* codes, int32_t count,
-                         const SPLIT_SLOTS& slots, TOTAL* totals)
+                         const SPLIT_SLOTS& slots, TOTAL* totals, const TOTAL** found)
 {
     KEPT_SPLITS<TOTAL>* kept = nullptr;
     for (KEPT_SPLITS<TOTAL>& each : all_kept)
@@ -1381,14 +1403,22 @@ void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER
                          carries_on;
     for (int32_t k = 0; k < count; ++k)
         if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] == k)
-            totals[k] = kept->totals[static_cast<size_t>(k)];
+        {
+            if (carries_on)
+                found[k] = &kept->totals[static_cast<size_t>(k)];
+            else
+            {
+                totals[k] = kept->totals[static_cast<size_t>(k)];
+                found[k] = &totals[k];
+            }
+        }
     if (!carries_on)
         kept->totals.clear();
 }
 } // namespace player_period_totals_impl
 
-void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
-                                    BATTING_STATS* totals)
+void find_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                   BATTING_STATS* totals, const BATTING_STATS** found)
 {
     using namespace player_period_totals_impl;
     if (count <= 0)
@@ -1400,15 +1430,25 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
                                                 player.total_batting_stats_for_period(code, league, 0, 0, 0);
                                                 return player.batting_stats;
                                             });
+    for (int32_t k = 0; k < count; ++k)
+        found[k] = &totals[k];
     total_walked_splits<BASIC_BATTING_STATS>(kept_splits()[&player].batting, player, player.game_batting_lines,
                                              &player.plate_appearance_records, league, codes, count, slots,
-                                             totals);
-    copy_repeated_codes(codes, count, slots, totals);
-    player.batting_stats = totals[count - 1];
+                                             totals, found);
+    find_repeated_codes(codes, count, slots, found);
+    player.batting_stats = *found[count - 1];
 }
 
-void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
-                                     PITCHING_STATS* totals)
+void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                    BATTING_STATS* totals)
+{
+    std::vector<const BATTING_STATS*> found(static_cast<size_t>(std::max(count, 0)));
+    find_batting_stats_for_splits(player, league, codes, count, totals, found.data());
+    player_period_totals_impl::copy_found_totals(count, found.data(), totals);
+}
+
+void find_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                    PITCHING_STATS* totals, const PITCHING_STATS** found)
 {
     using namespace player_period_totals_impl;
     if (count <= 0)
@@ -1422,11 +1462,21 @@ void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32
                                                                                         0);
                                                  return player.pitching_stats;
                                              });
+    for (int32_t k = 0; k < count; ++k)
+        found[k] = &totals[k];
     total_walked_splits<BASIC_PITCHING_STATS>(kept_splits()[&player].pitching, player,
                                               player.game_pitching_lines, nullptr, league, codes, count, slots,
-                                              totals);
-    copy_repeated_codes(codes, count, slots, totals);
-    player.pitching_stats = totals[count - 1];
+                                              totals, found);
+    find_repeated_codes(codes, count, slots, found);
+    player.pitching_stats = *found[count - 1];
+}
+
+void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                     PITCHING_STATS* totals)
+{
+    std::vector<const PITCHING_STATS*> found(static_cast<size_t>(std::max(count, 0)));
+    find_pitching_stats_for_splits(player, league, codes, count, totals, found.data());
+    player_period_totals_impl::copy_found_totals(count, found.data(), totals);
 }
 
 void forget_season_split_totals(const PLAYER* player)

@@ -27,6 +27,13 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
                                     BATTING_STATS* totals);
 void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
                                      PITCHING_STATS* totals);
+// The same totals, found where they were made rather than copied: found (count entries)
+// points at each code's total, in totals or in what is kept of the player, and stands
+// until the next call for him.
+void find_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                   BATTING_STATS* totals, const BATTING_STATS** found);
+void find_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                    PITCHING_STATS* totals, const PITCHING_STATS** found);
 
 // Drops what was kept of the player (his destructor: another player may later live at
 // his address).
