@@ -1383,37 +1383,49 @@ void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER
         kept->codes.assign(codes, codes + count);
     }
     const SPLITS_MADE now = describe_now(player);
-    if (kept->totals.size() != static_cast<size_t>(count) || !kept_splits_hold(*kept, now, lines, records))
-    {
-        kept->lines = LINE_WALK_STATE{};
-        kept->records = RECORD_WALK_STATE{};
-        kept->totals.assign(static_cast<size_t>(count), TOTAL{});
-    }
-    else if (kept->made.week != now.week && slots.asked(THIS_WEEK_CODE))
+    const auto walked = [codes, &slots](int32_t k)
+    { return !is_totalled_alone(codes[k]) && slots.first[codes[k]] == k; };
+    const bool holds =
+        kept->totals.size() == static_cast<size_t>(count) && kept_splits_hold(*kept, now, lines, records);
+    if (holds && kept->made.week != now.week && slots.asked(THIS_WEEK_CODE))
     {
         // No line taken is of the new week: its total starts empty.
         kept->totals[static_cast<size_t>(slots.first[THIS_WEEK_CODE])] = TOTAL{};
     }
     kept->made = now;
-    bool carries_on = total_line_splits<LINE>(lines, league, slots, kept->totals.data(), kept->lines);
+    if (!holds)
+    {
+        kept->lines = LINE_WALK_STATE{};
+        kept->records = RECORD_WALK_STATE{};
+    }
+    // Carried on, the walks add into the kept totals; from nothing, into totals (where
+    // the page's walks went before: memory it keeps touching), kept in one copy after.
+    TOTAL* into = holds ? kept->totals.data() : totals;
+    if (!holds)
+        for (int32_t k = 0; k < count; ++k)
+            if (walked(k))
+                totals[k] = TOTAL{};
+    bool carries_on = total_line_splits<LINE>(lines, league, slots, into, kept->lines);
     if constexpr (std::is_same_v<TOTAL, BATTING_STATS>)
         if (records != nullptr)
-            carries_on = total_plate_appearance_splits(*records, league, slots, kept->totals.data(),
-                                                       kept->records) &&
-                         carries_on;
-    for (int32_t k = 0; k < count; ++k)
-        if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] == k)
-        {
-            if (carries_on)
-                found[k] = &kept->totals[static_cast<size_t>(k)];
-            else
-            {
-                totals[k] = kept->totals[static_cast<size_t>(k)];
-                found[k] = &totals[k];
-            }
-        }
+            carries_on = total_plate_appearance_splits(*records, league, slots, into, kept->records) && carries_on;
     if (!carries_on)
+    {
+        if (holds)
+            for (int32_t k = 0; k < count; ++k)
+                if (walked(k))
+                    totals[k] = kept->totals[static_cast<size_t>(k)];
         kept->totals.clear();
+        return;
+    }
+    if (!holds)
+    {
+        kept->totals.assign(totals, totals + count);
+        return;
+    }
+    for (int32_t k = 0; k < count; ++k)
+        if (walked(k))
+            found[k] = &kept->totals[static_cast<size_t>(k)];
 }
 } // namespace player_period_totals_impl
 
