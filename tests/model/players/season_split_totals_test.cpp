@@ -201,7 +201,8 @@ class SeasonSplitTotals : public ::testing::Test
     SCHEDULED_GAME* play_day(bool over = true, bool regular = false, bool lines = true)
     {
         SCHEDULED_GAME* game = season_games[next_game++];
-        db->world->date.set_date(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month), game->year);
+        db->world->date.set_date(static_cast<int8_t>(game->day), static_cast<int8_t>(game->month),
+                                 game->year);
         game->played = over ? 1 : 0;
         if (regular)
         {
@@ -285,8 +286,8 @@ class SeasonSplitTotals : public ::testing::Test
         for (int32_t code = 4; code <= 30; ++code)
             pitching.push_back(code);
         std::vector<BATTING_STATS> batting_totals(batting.size());
-        total_batting_stats_for_splits(*hitter, LEAGUE_ID, batting.data(), static_cast<int32_t>(batting.size()),
-                                       batting_totals.data());
+        total_batting_stats_for_splits(*hitter, LEAGUE_ID, batting.data(),
+                                       static_cast<int32_t>(batting.size()), batting_totals.data());
         std::vector<PITCHING_STATS> pitching_totals(pitching.size());
         total_pitching_stats_for_splits(*thrower, LEAGUE_ID, pitching.data(),
                                         static_cast<int32_t>(pitching.size()), pitching_totals.data());
@@ -338,7 +339,8 @@ TEST_F(SeasonSplitTotals, CarriedOnTotalsEqualTotalsFromNothing)
              const int32_t middle = f.find_season_line(f.hitter->game_batting_lines.count / 2);
              for (PLAYER* player : {f.hitter, f.thrower})
              {
-                 PTRARRAY& lines = player == f.hitter ? player->game_batting_lines : player->game_pitching_lines;
+                 PTRARRAY& lines =
+                     player == f.hitter ? player->game_batting_lines : player->game_pitching_lines;
                  if (player == f.hitter)
                      delete static_cast<BASIC_BATTING_STATS*>(lines.items[middle]);
                  else
