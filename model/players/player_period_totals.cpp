@@ -1055,7 +1055,8 @@ bool total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
                 park_known = true;
                 // A club's park comes back every home stand: the latest few are not
                 // noted again.
-                const auto recent = parks.size() > RECENT_LOOK_UPS ? parks.end() - RECENT_LOOK_UPS : parks.begin();
+                const auto recent =
+                    parks.size() > RECENT_LOOK_UPS ? parks.end() - RECENT_LOOK_UPS : parks.begin();
                 if (std::find(recent, parks.end(), std::pair{park_team, park_code}) == parks.end())
                     parks.emplace_back(park_team, park_code);
             }
@@ -1196,7 +1197,8 @@ bool total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
                 // noted again.
                 const auto recent = pitchers.size() > RECENT_LOOK_UPS ? pitchers.end() - RECENT_LOOK_UPS
                                                                       : pitchers.begin();
-                if (std::find(recent, pitchers.end(), std::pair{last_pitcher_id, hand_code}) == pitchers.end())
+                if (std::find(recent, pitchers.end(), std::pair{last_pitcher_id, hand_code}) ==
+                    pitchers.end())
                     pitchers.emplace_back(last_pitcher_id, hand_code);
             }
             if (hand_code > 0 && slots.asked(hand_code))
@@ -1357,8 +1359,10 @@ bool kept_splits_hold(const KEPT_SPLITS<TOTAL>& kept, const SPLITS_MADE& now, co
            made.lookup_serial == now.lookup_serial && made.schedule_slots == now.schedule_slots &&
            made.schedule_count == now.schedule_count && made.year == now.year && made.month == now.month &&
            (made.week == now.week || (kept.lines.week_bits & get_week_bit(now.week)) == 0) &&
-           slots_hold(kept.lines.mark, lines) && (records == nullptr || slots_hold(kept.records.mark, *records)) &&
-           looked_up_holds(kept.lines.parks, get_park_code) && looked_up_holds(kept.records.pitchers, get_hand_code);
+           slots_hold(kept.lines.mark, lines) &&
+           (records == nullptr || slots_hold(kept.records.mark, *records)) &&
+           looked_up_holds(kept.lines.parks, get_park_code) &&
+           looked_up_holds(kept.records.pitchers, get_hand_code);
 }
 
 // The walks' totals of the player's season for the first slot of each code they
@@ -1367,9 +1371,9 @@ bool kept_splits_hold(const KEPT_SPLITS<TOTAL>& kept, const SPLITS_MADE& now, co
 // come to is kept for the next time, unless an item walked may still change or comes
 // before those taken: then the next time starts from nothing.
 template <typename LINE, typename TOTAL>
-void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER& player, const PTRARRAY& lines,
-                         const PTRARRAY* records, int32_t league, const int32_t* codes, int32_t count,
-                         const SPLIT_SLOTS& slots, TOTAL* totals, const TOTAL** found)
+void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER& player,
+                         const PTRARRAY& lines, const PTRARRAY* records, int32_t league, const int32_t* codes,
+                         int32_t count, const SPLIT_SLOTS& slots, TOTAL* totals, const TOTAL** found)
 {
     KEPT_SPLITS<TOTAL>* kept = nullptr;
     for (KEPT_SPLITS<TOTAL>& each : all_kept)
@@ -1408,7 +1412,8 @@ void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER
     bool carries_on = total_line_splits<LINE>(lines, league, slots, into, kept->lines);
     if constexpr (std::is_same_v<TOTAL, BATTING_STATS>)
         if (records != nullptr)
-            carries_on = total_plate_appearance_splits(*records, league, slots, into, kept->records) && carries_on;
+            carries_on =
+                total_plate_appearance_splits(*records, league, slots, into, kept->records) && carries_on;
     if (!carries_on)
     {
         if (holds)
@@ -1444,9 +1449,9 @@ void find_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t
                                             });
     for (int32_t k = 0; k < count; ++k)
         found[k] = &totals[k];
-    total_walked_splits<BASIC_BATTING_STATS>(kept_splits()[&player].batting, player, player.game_batting_lines,
-                                             &player.plate_appearance_records, league, codes, count, slots,
-                                             totals, found);
+    total_walked_splits<BASIC_BATTING_STATS>(kept_splits()[&player].batting, player,
+                                             player.game_batting_lines, &player.plate_appearance_records,
+                                             league, codes, count, slots, totals, found);
     find_repeated_codes(codes, count, slots, found);
     player.batting_stats = *found[count - 1];
 }
@@ -1477,8 +1482,8 @@ void find_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_
     for (int32_t k = 0; k < count; ++k)
         found[k] = &totals[k];
     total_walked_splits<BASIC_PITCHING_STATS>(kept_splits()[&player].pitching, player,
-                                              player.game_pitching_lines, nullptr, league, codes, count, slots,
-                                              totals, found);
+                                              player.game_pitching_lines, nullptr, league, codes, count,
+                                              slots, totals, found);
     find_repeated_codes(codes, count, slots, found);
     player.pitching_stats = *found[count - 1];
 }
