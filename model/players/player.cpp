@@ -5,6 +5,7 @@
 #include "model/players/player_kept_lists.h"
 #include "model/players/player_roster_state_fields.h"
 #include "model/players/recent_run_memo.h"
+#include "model/players/season_split_totals.h"
 
 #include <cstdint>
 #include <span>
@@ -334,6 +335,7 @@ PLAYER::~PLAYER()
     game_plate_appearances.free_all();
     free_spare_game_records();
     forget_recent_run_memo(this);
+    forget_season_split_totals(this);
 }
 
 void PLAYER::free_game_pitches()

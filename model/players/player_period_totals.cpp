@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -17,6 +20,7 @@
 #include "model/players/batting_stats.h"
 #include "model/players/game_recording_lookup.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/players/season_split_totals.h"
 #include "model/players/short_batting_stats.h"
 #include "model/players/statistics_counts.h"
@@ -72,21 +76,19 @@ int32_t get_week_of_day(int32_t day, int32_t month, int16_t year)
     return date.get_week_of_year();
 }
 
-// The week of the game's day and month in the current date's year. A page's walks ask
-// it of the same few days over and over: the weeks of one year's days are worked out
-// once and kept, which holds for any world since a day's week depends on nothing else.
-int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
+// The weeks of a year's days by month (0 to 12) and day (0 to 31). A page's walks ask
+// them of the same few days over and over: they are worked out once a year and kept,
+// which holds for any world since a day's week depends on nothing else.
+using YEAR_WEEK_TABLE = int16_t[13][32];
+const YEAR_WEEK_TABLE& get_year_weeks(int16_t year)
 {
     struct YEAR_WEEKS
     {
         bool made = false;
         int16_t year = 0;
-        int16_t weeks[13][32];
+        YEAR_WEEK_TABLE weeks;
     };
     static thread_local YEAR_WEEKS kept;
-    const int16_t year = now.get_year();
-    if (game.month > 12 || game.day > 31)
-        return get_week_of_day(game.day, game.month, year);
     if (!kept.made || kept.year != year)
     {
         for (int32_t month = 0; month <= 12; ++month)
@@ -95,7 +97,16 @@ int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
         kept.year = year;
         kept.made = true;
     }
-    return kept.weeks[game.month][game.day];
+    return kept.weeks;
+}
+
+// The week of the game's day and month in the current date's year.
+int32_t week_of_game(const SCHEDULED_GAME& game, const CALENDAR_DATE& now)
+{
+    const int16_t year = now.get_year();
+    if (game.month > 12 || game.day > 31)
+        return get_week_of_day(game.day, game.month, year);
+    return get_year_weeks(year)[game.month][game.day];
 }
 
 bool home_park_has_turf(const SCHEDULED_GAME& game, bool turf)
@@ -808,6 +819,79 @@ template <> struct LINE_COUNTS<BASIC_BATTING_STATS, BATTING_STATS>
     BATTING_STATS counts; // total bases, singles and extra-base hits stay 0
 };
 
+// Where the walk of a player's list stands: its first `taken` items, at those slots (a
+// hash of their pointers in list order), are in the totals it kept.
+constexpr uint64_t SLOTS_HASH_BASIS = 0xcbf29ce484222325ull;
+struct WALK_MARK
+{
+    int32_t taken = 0;
+    uint64_t slots_hash = SLOTS_HASH_BASIS;
+};
+
+uint64_t hash_slots(const PTRARRAY& list, int32_t from, int32_t to, uint64_t hash)
+{
+    for (int32_t i = from; i < to; ++i)
+        hash = (hash ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(list.items[i]))) * 0x100000001b3ull;
+    return hash;
+}
+
+// A code stands for the home club's park: 28 turf, 27 grass, -1 for no park.
+int32_t get_park_code(int32_t home_team)
+{
+    const TEAM* home = db != nullptr ? db->get_team(home_team) : nullptr;
+    const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr;
+    return park == nullptr ? -1 : park->turf ? 28 : 27;
+}
+
+// The code of the pitcher's hand: 2 left, 3 right, -1 for neither.
+int32_t get_hand_code(int32_t pitcher_id)
+{
+    const int8_t throws = get_throws(pitcher_id);
+    return throws == 2 ? VERSUS_LEFT_CODE : throws == 1 ? VERSUS_RIGHT_CODE : -1;
+}
+
+// The week's bit in a set of weeks; weeks past 62 share the last bit.
+uint64_t get_week_bit(int32_t week)
+{
+    return uint64_t{1} << std::clamp(week, 0, 63);
+}
+
+// The pairs of ids and codes a walk looked up, each once, sorted by id.
+using LOOKED_UP = std::vector<std::pair<int32_t, int32_t>>;
+// How many of the pairs last noted a walk looks at before noting one.
+constexpr ptrdiff_t RECENT_LOOK_UPS = 16;
+void merge_looked_up(LOOKED_UP& into, LOOKED_UP& more)
+{
+    if (more.empty())
+        return;
+    into.insert(into.end(), more.begin(), more.end());
+    std::sort(into.begin(), into.end());
+    into.erase(std::unique(into.begin(), into.end()), into.end());
+}
+
+// What the walk of a player's game lines leaves for the next walk to carry on from:
+// whatever a later line's codes depend on among the lines taken.
+struct LINE_WALK_STATE
+{
+    WALK_MARK mark;
+    int32_t month_stop[13]; // as total_line_splits finds them over the lines taken
+    int32_t latest_group = -1; // the latest year and month of a taken line's game
+    uint64_t week_bits = 0;    // the weeks of the taken regular-season lines of the league
+    LOOKED_UP parks;           // each home club of those lines and its park's code
+
+    LINE_WALK_STATE()
+    {
+        for (int32_t& stop : month_stop)
+            stop = -1;
+    }
+};
+
+// A game's year and month as one comparable number.
+int32_t get_month_group(const SCHEDULED_GAME& game)
+{
+    return game.year * 256 + game.month;
+}
+
 // Every code a game line answers, sorted in one walk of the lines in list order, so each
 // total takes its lines in the order its own filter would (the value over replacement
 // is a floating-point sum). A code's total is the one total_game_lines or
@@ -815,8 +899,17 @@ template <> struct LINE_COUNTS<BASIC_BATTING_STATS, BATTING_STATS>
 // another type counts for its type's code alone; a month counts the lines after the
 // last line, of any league, of a game before that month's first day in the month's
 // latest year up to today (the walk from the end stops there).
+// The walk carries on from `state`, which it brings to the list's end: the lines it took
+// before are in totals already, as it left them. Adding a line to a total only adds (the
+// rates follow the counts, see below), so a later line goes in as it would in one walk
+// of the whole list, as long as the codes of the lines taken stand: nothing they were
+// sorted by changed (the caller's to see), no later line of an earlier month than theirs
+// (which would move a month's first line). Answers whether the next walk may carry on
+// so: false for a line of an earlier month than one taken before, or of a game under way
+// (its lines still change).
 template <typename LINE, typename TOTAL>
-void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS& slots, TOTAL* totals)
+bool total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS& slots, TOTAL* totals,
+                       LINE_WALK_STATE& state)
 {
     struct ITEM
     {
@@ -824,8 +917,9 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         const SCHEDULED_GAME* game;
         int32_t index;
     };
+    const int32_t from = std::min(state.mark.taken, lines.count);
     std::vector<ITEM> items;
-    items.reserve(static_cast<size_t>(lines.count));
+    items.reserve(static_cast<size_t>(lines.count - from));
     const CALENDAR_DATE now = today();
     const bool months = slots.any_asked(FIRST_MONTH_CODE, LAST_MONTH_CODE);
     // The index of each month's last line before it, and the month's year, by month 1
@@ -834,7 +928,7 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
     int32_t month_year[13];
     for (int32_t month = 1; month <= 12; ++month)
     {
-        month_stop[month] = -1;
+        month_stop[month] = state.month_stop[month];
         month_year[month] = month <= now.get_month() ? now.get_year() : now.get_year() - 1;
     }
     // The last line of each month of a year the lines hold, of any league.
@@ -847,7 +941,7 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
     std::vector<MONTH_LINES> months_seen;
     // The lines and their games lie apart in memory: first every line's game is found
     // and asked for, the lines asked for well ahead, then the games are read.
-    for (int32_t i = 0; i < lines.count; ++i)
+    for (int32_t i = from; i < lines.count; ++i)
     {
         if (i + PREFETCH_AHEAD < lines.count)
             prefetch_whole(static_cast<const LINE*>(lines.items[i + PREFETCH_AHEAD]));
@@ -860,12 +954,18 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         prefetch_whole(game);
         items.push_back({line, game, i});
     }
+    int32_t latest_group = state.latest_group;
+    bool carries_on = true;
     size_t kept = 0;
     for (const ITEM& item : items)
     {
         const LINE* line = item.line;
         const SCHEDULED_GAME* game = item.game;
         const int32_t i = item.index;
+        const int32_t group = get_month_group(*game);
+        if (game->played == 0 || group < state.latest_group)
+            carries_on = false;
+        latest_group = std::max(latest_group, group);
         if (months)
         {
             // The lines run in date order, so a month's lines follow one another.
@@ -916,6 +1016,9 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
     int32_t park_team = 0;
     int32_t park_code = -1;
     bool park_known = false;
+    LOOKED_UP parks;
+    uint64_t week_bits = state.week_bits;
+    const YEAR_WEEK_TABLE& weeks = get_year_weeks(now.get_year());
     for (const ITEM& item : items)
     {
         const SCHEDULED_GAME& game = *item.game;
@@ -930,6 +1033,8 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
         }
         add(0, line, rates_rise);
         add(1, line, rates_rise);
+        week_bits |= get_week_bit(game.month <= 12 && game.day <= 31 ? weeks[game.month][game.day]
+                                                                     : week_of_game(game, now));
         if (slots.asked(THIS_WEEK_CODE) && may_be_this_week(game, now, week) &&
             week_of_game(game, now) == week)
             add(THIS_WEEK_CODE, line, rates_rise);
@@ -945,11 +1050,15 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
             // changes.
             if (!park_known || game.home_team != park_team)
             {
-                const TEAM* home = db != nullptr ? db->get_team(game.home_team) : nullptr;
-                const PARK* park = home != nullptr ? db->get_park(home->park_id) : nullptr;
-                park_code = park == nullptr ? -1 : park->turf ? 28 : 27;
+                park_code = get_park_code(game.home_team);
                 park_team = game.home_team;
                 park_known = true;
+                // A club's park comes back every home stand: the latest few are not
+                // noted again.
+                const auto recent =
+                    parks.size() > RECENT_LOOK_UPS ? parks.end() - RECENT_LOOK_UPS : parks.begin();
+                if (std::find(recent, parks.end(), std::pair{park_team, park_code}) == parks.end())
+                    parks.emplace_back(park_team, park_code);
             }
             if (park_code > 0)
                 add(park_code, line, rates_rise);
@@ -959,6 +1068,14 @@ void total_line_splits(const PTRARRAY& lines, int32_t league, const SPLIT_SLOTS&
     for (int32_t code = 0; code < SORTED_CODES; ++code)
         if (derive_pending[code])
             totals[slots.first[code]].derive_after_adding();
+    state.mark.slots_hash = hash_slots(lines, from, lines.count, state.mark.slots_hash);
+    state.mark.taken = lines.count;
+    for (int32_t month = 1; month <= 12; ++month)
+        state.month_stop[month] = month_stop[month];
+    state.latest_group = latest_group;
+    state.week_bits = week_bits;
+    merge_looked_up(state.parks, parks);
+    return carries_on;
 }
 
 // The situation codes (31 to 63) of one plate appearance, as passes_situation gives
@@ -1002,15 +1119,26 @@ int32_t get_situation_codes(const SHORT_BATTING_STATS& pa, int32_t* codes)
     return count;
 }
 
+// What the walk of a batter's plate appearances leaves for the next walk to carry on
+// from: where it stands and the hand it found of each pitcher.
+struct RECORD_WALK_STATE
+{
+    WALK_MARK mark;
+    LOOKED_UP pitchers; // each pitcher of the plate appearances taken and his hand's code
+};
+
 // Every code the plate appearances answer (the opposing hand, 2 and 3, and the
 // situations) in one walk: only regular-season games of the league count for them.
-void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, const SPLIT_SLOTS& slots,
-                                   BATTING_STATS* totals)
+// Like total_line_splits, it carries on from `state`, brings it to the list's end (a
+// plate appearance's codes depend on it and its game alone, and on the pitcher's hand,
+// the caller's to see) and answers whether the next walk may carry on so: false for a
+// plate appearance of a game under way.
+bool total_plate_appearance_splits(const PTRARRAY& records, int32_t league, const SPLIT_SLOTS& slots,
+                                   BATTING_STATS* totals, RECORD_WALK_STATE& state)
 {
+    const int32_t from = std::min(state.mark.taken, records.count);
     const bool hands = slots.asked(VERSUS_LEFT_CODE) || slots.asked(VERSUS_RIGHT_CODE);
     const bool situations = slots.any_asked(LAST_GAME_CODE + 1, SORTED_CODES - 1);
-    if (!hands && !situations)
-        return;
     // A game's plate appearances follow one another, mostly against one pitcher: the
     // game's test and the pitcher's hand are asked again only when they change.
     int32_t last_game_id = 0;
@@ -1019,6 +1147,8 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
     int32_t last_pitcher_id = 0;
     int32_t hand_code = -1;
     bool pitcher_known = false;
+    bool carries_on = true;
+    LOOKED_UP pitchers;
     // A plate appearance adds the same counts to each of its codes: they are summed once
     // into an empty block, and the block goes into each code's total (plain sums, as
     // sum_plate_appearance makes them).
@@ -1036,7 +1166,7 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
         add_count_block(totals[slots.first[code]], counts);
         summed[code] = true;
     };
-    for (int32_t i = 0; i < records.count; ++i)
+    for (int32_t i = from; i < records.count && (hands || situations); ++i)
     {
         // The records lie apart in memory: each is asked for well before it is read.
         if (i + PREFETCH_AHEAD < records.count)
@@ -1049,6 +1179,8 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
             const SCHEDULED_GAME* game = game_recording::get_scheduled_game(pa->game_id);
             last_game_counts =
                 game != nullptr && passes_league(*game, league, 0) && game_type_code(*game) == 0;
+            if (game != nullptr && game->played == 0)
+                carries_on = false;
             last_game_id = pa->game_id;
             game_known = true;
         }
@@ -1058,10 +1190,16 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
         {
             if (!pitcher_known || pa->pitcher_id != last_pitcher_id)
             {
-                const int8_t throws = get_throws(pa->pitcher_id);
-                hand_code = throws == 2 ? VERSUS_LEFT_CODE : throws == 1 ? VERSUS_RIGHT_CODE : -1;
+                hand_code = get_hand_code(pa->pitcher_id);
                 last_pitcher_id = pa->pitcher_id;
                 pitcher_known = true;
+                // A batter meets the same arms game after game: the latest few are not
+                // noted again.
+                const auto recent = pitchers.size() > RECENT_LOOK_UPS ? pitchers.end() - RECENT_LOOK_UPS
+                                                                      : pitchers.begin();
+                if (std::find(recent, pitchers.end(), std::pair{last_pitcher_id, hand_code}) ==
+                    pitchers.end())
+                    pitchers.emplace_back(last_pitcher_id, hand_code);
             }
             if (hand_code > 0 && slots.asked(hand_code))
                 add(hand_code, *pa);
@@ -1075,11 +1213,16 @@ void total_plate_appearance_splits(const PTRARRAY& records, int32_t league, cons
                     add(codes[c], *pa);
         }
     }
-    // A total no plate appearance went into stays empty, as finishing it would leave it.
+    // A total no plate appearance went into stays as it was (empty, or finished by the
+    // walk that took the ones before), as finishing it would leave it.
     for (int32_t code = 0; code < SORTED_CODES; ++code)
         if (slots.asked(code) && summed[code] &&
             (code == VERSUS_LEFT_CODE || code == VERSUS_RIGHT_CODE || code > LAST_GAME_CODE))
             finish_plate_appearance_total(totals[slots.first[code]]);
+    state.mark.slots_hash = hash_slots(records, from, records.count, state.mark.slots_hash);
+    state.mark.taken = records.count;
+    merge_looked_up(state.pitchers, pitchers);
+    return carries_on;
 }
 
 // Whether a code's total comes from the yearly records or a run of the lines from their
@@ -1090,17 +1233,26 @@ bool is_totalled_alone(int32_t code)
            code == TWO_YEARS_AGO_CODE || code == CAREER_CODE;
 }
 
-// The totals of the codes the walks answer start empty, and a code asked again copies
-// its first slot's total.
+// A code the walks answer asked again finds its first slot's total.
 template <typename TOTAL>
-void copy_repeated_codes(const int32_t* codes, int32_t count, const SPLIT_SLOTS& slots, TOTAL* totals)
+void find_repeated_codes(const int32_t* codes, int32_t count, const SPLIT_SLOTS& slots, const TOTAL** found)
 {
     for (int32_t k = 0; k < count; ++k)
         if (!is_totalled_alone(codes[k]) && slots.first[codes[k]] != k)
-            totals[k] = totals[slots.first[codes[k]]];
+            found[k] = found[slots.first[codes[k]]];
 }
 
-// The totals of the splits that are not walked together: empty for those the walks fill,
+// Each code's total where the walks or the totals made alone left it, copied into
+// totals.
+template <typename TOTAL>
+void copy_found_totals(int32_t count, const TOTAL* const* found, TOTAL* totals)
+{
+    for (int32_t k = 0; k < count; ++k)
+        if (found[k] != &totals[k])
+            totals[k] = *found[k];
+}
+
+// The totals of the splits that are not walked together (the walks fill the others):
 // last week's from the game lines, any other from its period total.
 template <typename LINE, typename STATS, typename PERIOD_TOTAL>
 void total_alone_splits(const PTRARRAY& lines, int32_t league, const int32_t* codes, int32_t count,
@@ -1114,15 +1266,176 @@ void total_alone_splits(const PTRARRAY& lines, int32_t league, const int32_t* co
             totals[k] = period_total(code);
             continue;
         }
-        totals[k] = STATS{};
         if (code == LAST_WEEK_CODE)
+        {
+            totals[k] = STATS{};
             total_last_week_lines<LINE>(lines, league, 0, &totals[k]);
+        }
     }
+}
+
+// What a player's split totals are worked out under: the season line clock's reading
+// (none of his lines moved or changed since but by game recording's appends), the
+// look-ups the items were sorted by, and today's year and month (the months' latest
+// years) and week.
+struct SPLITS_MADE
+{
+    int32_t player_id = 0;
+    uint64_t made_at = 0;
+    uint64_t lookup_serial = 0;
+    const void* schedule_slots = nullptr;
+    int32_t schedule_count = 0;
+    int16_t year = 0;
+    int8_t month = 0;
+    int32_t week = 0;
+};
+
+SPLITS_MADE describe_now(const PLAYER& player)
+{
+    SPLITS_MADE now;
+    now.player_id = player.id;
+    now.made_at = season_line_clock().now();
+    now.lookup_serial = game_recording::get_installation_serial();
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    now.schedule_slots = world != nullptr ? static_cast<const void*>(world->scheduled_games.items) : nullptr;
+    now.schedule_count = world != nullptr ? world->scheduled_games.count : 0;
+    const CALENDAR_DATE date = today();
+    now.year = date.get_year();
+    now.month = date.get_month();
+    now.week = date.get_week_of_year();
+    return now;
+}
+
+// The walks' totals of one player's season for one league and one list of codes, with
+// what they were worked out under and where the walks stand, so that his next page
+// walks only the lines and plate appearances added since.
+template <typename TOTAL> struct KEPT_SPLITS
+{
+    int32_t league = 0;
+    std::vector<int32_t> codes;
+    SPLITS_MADE made;
+    LINE_WALK_STATE lines;
+    RECORD_WALK_STATE records;
+    std::vector<TOTAL> totals; // one per code; those the walks fill stand
+};
+
+struct PLAYER_KEPT_SPLITS
+{
+    std::vector<KEPT_SPLITS<BATTING_STATS>> batting;
+    std::vector<KEPT_SPLITS<PITCHING_STATS>> pitching;
+};
+
+// Beside the players, by address (main thread only); a player's go with him.
+std::unordered_map<const PLAYER*, PLAYER_KEPT_SPLITS>& kept_splits()
+{
+    static std::unordered_map<const PLAYER*, PLAYER_KEPT_SPLITS> kept;
+    return kept;
+}
+
+bool slots_hold(const WALK_MARK& mark, const PTRARRAY& list)
+{
+    return mark.taken <= list.count && hash_slots(list, 0, mark.taken, SLOTS_HASH_BASIS) == mark.slots_hash;
+}
+
+bool looked_up_holds(const LOOKED_UP& pairs, int32_t (*look_up)(int32_t))
+{
+    for (const auto& [id, code] : pairs)
+        if (look_up(id) != code)
+            return false;
+    return true;
+}
+
+// Whether the kept totals can be carried on now: made for the same player, lists that
+// still start with the items taken, nothing of his lines changed but by game recording,
+// the same schedule, months, parks and pitchers' hands. A new week is no matter while no
+// line taken is of it.
+template <typename TOTAL>
+bool kept_splits_hold(const KEPT_SPLITS<TOTAL>& kept, const SPLITS_MADE& now, const PTRARRAY& lines,
+                      const PTRARRAY* records)
+{
+    const SPLITS_MADE& made = kept.made;
+    return made.player_id == now.player_id &&
+           made.made_at >= season_line_clock().earlier_seasons_changed_at(now.player_id) &&
+           made.lookup_serial == now.lookup_serial && made.schedule_slots == now.schedule_slots &&
+           made.schedule_count == now.schedule_count && made.year == now.year && made.month == now.month &&
+           (made.week == now.week || (kept.lines.week_bits & get_week_bit(now.week)) == 0) &&
+           slots_hold(kept.lines.mark, lines) &&
+           (records == nullptr || slots_hold(kept.records.mark, *records)) &&
+           looked_up_holds(kept.lines.parks, get_park_code) &&
+           looked_up_holds(kept.records.pitchers, get_hand_code);
+}
+
+// The walks' totals of the player's season for the first slot of each code they
+// answer, found in what is kept of him (or, when nothing can be kept, in totals):
+// carried on from what was kept when it holds, from nothing otherwise. What the walks
+// come to is kept for the next time, unless an item walked may still change or comes
+// before those taken: then the next time starts from nothing.
+template <typename LINE, typename TOTAL>
+void total_walked_splits(std::vector<KEPT_SPLITS<TOTAL>>& all_kept, const PLAYER& player,
+                         const PTRARRAY& lines, const PTRARRAY* records, int32_t league, const int32_t* codes,
+                         int32_t count, const SPLIT_SLOTS& slots, TOTAL* totals, const TOTAL** found)
+{
+    KEPT_SPLITS<TOTAL>* kept = nullptr;
+    for (KEPT_SPLITS<TOTAL>& each : all_kept)
+        if (each.league == league && each.codes.size() == static_cast<size_t>(count) &&
+            std::equal(codes, codes + count, each.codes.begin()))
+            kept = &each;
+    if (kept == nullptr)
+    {
+        kept = &all_kept.emplace_back();
+        kept->league = league;
+        kept->codes.assign(codes, codes + count);
+    }
+    const SPLITS_MADE now = describe_now(player);
+    const auto walked = [codes, &slots](int32_t k)
+    { return !is_totalled_alone(codes[k]) && slots.first[codes[k]] == k; };
+    const bool holds =
+        kept->totals.size() == static_cast<size_t>(count) && kept_splits_hold(*kept, now, lines, records);
+    if (holds && kept->made.week != now.week && slots.asked(THIS_WEEK_CODE))
+    {
+        // No line taken is of the new week: its total starts empty.
+        kept->totals[static_cast<size_t>(slots.first[THIS_WEEK_CODE])] = TOTAL{};
+    }
+    kept->made = now;
+    if (!holds)
+    {
+        kept->lines = LINE_WALK_STATE{};
+        kept->records = RECORD_WALK_STATE{};
+    }
+    // Carried on, the walks add into the kept totals; from nothing, into totals (where
+    // the page's walks went before: memory it keeps touching), kept in one copy after.
+    TOTAL* into = holds ? kept->totals.data() : totals;
+    if (!holds)
+        for (int32_t k = 0; k < count; ++k)
+            if (walked(k))
+                totals[k] = TOTAL{};
+    bool carries_on = total_line_splits<LINE>(lines, league, slots, into, kept->lines);
+    if constexpr (std::is_same_v<TOTAL, BATTING_STATS>)
+        if (records != nullptr)
+            carries_on =
+                total_plate_appearance_splits(*records, league, slots, into, kept->records) && carries_on;
+    if (!carries_on)
+    {
+        if (holds)
+            for (int32_t k = 0; k < count; ++k)
+                if (walked(k))
+                    totals[k] = kept->totals[static_cast<size_t>(k)];
+        kept->totals.clear();
+        return;
+    }
+    if (!holds)
+    {
+        kept->totals.assign(totals, totals + count);
+        return;
+    }
+    for (int32_t k = 0; k < count; ++k)
+        if (walked(k))
+            found[k] = &kept->totals[static_cast<size_t>(k)];
 }
 } // namespace player_period_totals_impl
 
-void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
-                                    BATTING_STATS* totals)
+void find_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                   BATTING_STATS* totals, const BATTING_STATS** found)
 {
     using namespace player_period_totals_impl;
     if (count <= 0)
@@ -1134,14 +1447,25 @@ void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_
                                                 player.total_batting_stats_for_period(code, league, 0, 0, 0);
                                                 return player.batting_stats;
                                             });
-    total_line_splits<BASIC_BATTING_STATS>(player.game_batting_lines, league, slots, totals);
-    total_plate_appearance_splits(player.plate_appearance_records, league, slots, totals);
-    copy_repeated_codes(codes, count, slots, totals);
-    player.batting_stats = totals[count - 1];
+    for (int32_t k = 0; k < count; ++k)
+        found[k] = &totals[k];
+    total_walked_splits<BASIC_BATTING_STATS>(kept_splits()[&player].batting, player,
+                                             player.game_batting_lines, &player.plate_appearance_records,
+                                             league, codes, count, slots, totals, found);
+    find_repeated_codes(codes, count, slots, found);
+    player.batting_stats = *found[count - 1];
 }
 
-void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
-                                     PITCHING_STATS* totals)
+void total_batting_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                    BATTING_STATS* totals)
+{
+    std::vector<const BATTING_STATS*> found(static_cast<size_t>(std::max(count, 0)));
+    find_batting_stats_for_splits(player, league, codes, count, totals, found.data());
+    player_period_totals_impl::copy_found_totals(count, found.data(), totals);
+}
+
+void find_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                    PITCHING_STATS* totals, const PITCHING_STATS** found)
 {
     using namespace player_period_totals_impl;
     if (count <= 0)
@@ -1155,9 +1479,39 @@ void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32
                                                                                         0);
                                                  return player.pitching_stats;
                                              });
-    total_line_splits<BASIC_PITCHING_STATS>(player.game_pitching_lines, league, slots, totals);
-    copy_repeated_codes(codes, count, slots, totals);
-    player.pitching_stats = totals[count - 1];
+    for (int32_t k = 0; k < count; ++k)
+        found[k] = &totals[k];
+    total_walked_splits<BASIC_PITCHING_STATS>(kept_splits()[&player].pitching, player,
+                                              player.game_pitching_lines, nullptr, league, codes, count,
+                                              slots, totals, found);
+    find_repeated_codes(codes, count, slots, found);
+    player.pitching_stats = *found[count - 1];
+}
+
+void total_pitching_stats_for_splits(PLAYER& player, int32_t league, const int32_t* codes, int32_t count,
+                                     PITCHING_STATS* totals)
+{
+    std::vector<const PITCHING_STATS*> found(static_cast<size_t>(std::max(count, 0)));
+    find_pitching_stats_for_splits(player, league, codes, count, totals, found.data());
+    player_period_totals_impl::copy_found_totals(count, found.data(), totals);
+}
+
+void forget_season_split_totals(const PLAYER* player)
+{
+    player_period_totals_impl::kept_splits().erase(player);
+}
+
+void reset_season_split_totals()
+{
+    player_period_totals_impl::kept_splits().clear();
+}
+
+size_t count_kept_season_split_totals()
+{
+    size_t count = 0;
+    for (const auto& [player, kept] : player_period_totals_impl::kept_splits())
+        count += kept.batting.size() + kept.pitching.size();
+    return count;
 }
 
 void PLAYER::total_pitching_stats_for_period(int32_t code, int32_t league, int32_t level, int32_t team,

@@ -539,10 +539,11 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
     for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_BATTING_SPLIT; ++code)
         codes[2 + code - FIRST_PERIOD_SPLIT] = code;
     // Every entry is set anew for each page: kept from page to page rather than built
-    // empty (a few kilobytes) for each.
+    // empty (a few kilobytes) for each. The totals are read where they were made.
     static thread_local BATTING_STATS totals[SPLITS];
+    const BATTING_STATS* found[SPLITS] = {};
     if (line)
-        total_batting_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
+        find_batting_stats_for_splits(*player, league->league_id, codes, SPLITS, totals, found);
     append_cleared("player_report_batting_stats2_header.tpl", file);
     // The other templates fetched above leave the line's engine where it is.
     const BATTING_SPLIT_SLOTS slots = line ? BATTING_SPLIT_SLOTS(line) : BATTING_SPLIT_SLOTS{};
@@ -556,7 +557,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
         {
             row.set_name(codes[k]);
             row.set_no_games();
-            row.set_columns(totals[k]);
+            row.set_columns(*found[k]);
             row.set_class(shade);
             line->append_planned_to_file(file, row.fills, plan);
         }
@@ -567,7 +568,7 @@ void write_batting_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file,
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_BATTING_SPLIT; ++code)
         {
-            const BATTING_STATS& s = totals[2 + code - FIRST_PERIOD_SPLIT];
+            const BATTING_STATS& s = *found[2 + code - FIRST_PERIOD_SPLIT];
             if (s.g <= 0 && s.pa <= 0)
                 continue;
             row.set_name(code);
@@ -718,14 +719,15 @@ void write_pitching_season(PLAYER* player, const LEAGUE* league, DATA_FILE* file
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
             codes[code - FIRST_PERIOD_SPLIT] = code;
         static thread_local PITCHING_STATS totals[SPLITS];
-        total_pitching_stats_for_splits(*player, league->league_id, codes, SPLITS, totals);
+        const PITCHING_STATS* found[SPLITS] = {};
+        find_pitching_stats_for_splits(*player, league->league_id, codes, SPLITS, totals, found);
         PITCHING_SPLIT_ROW row{PITCHING_SPLIT_SLOTS(line)};
         uint8_t plan[TEMPLATE_MAX_PLACEHOLDERS];
         line->plan_fills(row.fills, PITCHING_SPLIT_ROW::FILLS, plan);
         shade = true;
         for (int32_t code = FIRST_PERIOD_SPLIT; code <= LAST_PITCHING_SPLIT; ++code)
         {
-            const PITCHING_STATS& split = totals[code - FIRST_PERIOD_SPLIT];
+            const PITCHING_STATS& split = *found[code - FIRST_PERIOD_SPLIT];
             if (split.g <= 0)
                 continue;
             row.set_row(code, split, shade);
