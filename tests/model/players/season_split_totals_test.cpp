@@ -23,46 +23,12 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "tests/model/fixtures/database_test_paths.h"
+#include "tests/model/players/total_words.h"
 
 namespace season_split_totals_test
 {
 constexpr int32_t LEAGUE_ID = 100;
 constexpr int16_t YEAR = 2012;
-
-// A total's keys, counts and rates, the rates bit for bit (the value over replacement is
-// a floating-point sum whose digits follow the order of adding).
-template <typename TOTAL> std::vector<int64_t> get_words(const TOTAL& total)
-{
-    std::vector<int64_t> words = {total.year,      total.team_id,  total.game_id,
-                                  total.league_id, total.level_id, total.split_id};
-    const int32_t* first_count = nullptr;
-    const int32_t* last_count = nullptr;
-    const double* first_rate = nullptr;
-    const double* last_rate = nullptr;
-    if constexpr (std::is_same_v<TOTAL, BATTING_STATS>)
-    {
-        first_count = &total.pa;
-        last_count = &total.pitches_seen;
-        first_rate = &total.avg;
-        last_rate = &total.vorp;
-    }
-    else
-    {
-        first_count = &total.ab;
-        last_count = &total.hld;
-        first_rate = &total.r9;
-        last_rate = &total.vorp;
-    }
-    for (const int32_t* count = first_count; count <= last_count; ++count)
-        words.push_back(*count);
-    for (const double* rate = first_rate; rate <= last_rate; ++rate)
-    {
-        int64_t bits = 0;
-        std::memcpy(&bits, rate, sizeof bits);
-        words.push_back(bits);
-    }
-    return words;
-}
 
 // The open game from last July on: a hitter's and a pitcher's lines and the hitter's
 // plate appearances, game after game as the games are played, against a left-hander, a
@@ -293,9 +259,9 @@ class SeasonSplitTotals : public ::testing::Test
                                         static_cast<int32_t>(pitching.size()), pitching_totals.data());
         std::vector<std::vector<int64_t>> words;
         for (const BATTING_STATS& total : batting_totals)
-            words.push_back(get_words(total));
+            words.push_back(get_total_words(total));
         for (const PITCHING_STATS& total : pitching_totals)
-            words.push_back(get_words(total));
+            words.push_back(get_total_words(total));
         return words;
     }
 };
