@@ -270,6 +270,33 @@ TEST_F(Pitches, SecondaryPitches)
     game->throw_pitch();
     EXPECT_EQ(game->current_pitch->pitch_type, 1);
 }
+
+// The same pitcher, his matchup value changed between pitches: the second choice the
+// value names follows it at once, not the choice kept for his side from the pitch before.
+// Changeup, curveball and slider make the breaking group alone, listed in that order and
+// picked by the value (mod 3, a negative value counted back from the end) when the coin
+// says so.
+TEST_F(Pitches, MatchupChoiceFollowsTheValueAsItChanges)
+{
+    pitcher->pitching_ratings_misc.changeup = 90;
+    pitcher->pitching_ratings_misc.curveball = 90;
+    pitcher->pitching_ratings_misc.slider = 90;
+    pitcher->hidden_value_2 = 0; // not 1 mod 4: the value picks
+    const struct
+    {
+        int32_t value;
+        int32_t kind;
+    } cases[] = {{0, 6}, {1, 3}, {2, 2}, {3, 6}, {1, 3}, {-1, 2}, {-3, 6}, {2, 2}};
+    for (const auto& c : cases)
+    {
+        pitcher->hidden_value_1 = c.value;
+        // The result (a ball), past the primary chance of 57, the coin for the value.
+        script({{1, 83581}, {58, 100}, {2, 2}});
+        game->pa_outcome = PA_OUT_IN_PLAY;
+        game->throw_pitch();
+        EXPECT_EQ(game->current_pitch->pitch_type, c.kind) << c.value;
+    }
+}
 } // namespace game_pitch_test
 
 namespace game_pitch_test
