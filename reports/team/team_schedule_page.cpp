@@ -196,41 +196,43 @@ int64_t team_slot(const TEAM* team, std::vector<uint64_t>& values, std::vector<u
     return static_cast<int64_t>(slot);
 }
 
+// A club's print kept for the open run in its slot of `prints`, made by `make` the first
+// time it is asked.
+template <typename MAKE>
+uint64_t run_kept_print(const TEAM* team, std::vector<uint64_t>& prints, std::vector<uint8_t>& printed, MAKE make)
+{
+    const int64_t slot = team_slot(team, prints, printed);
+    if (slot >= 0 && printed[static_cast<size_t>(slot)])
+        return prints[static_cast<size_t>(slot)];
+    PAGE_PRINT print;
+    make(print);
+    const uint64_t value = print.finish_one();
+    if (slot >= 0)
+    {
+        prints[static_cast<size_t>(slot)] = value;
+        printed[static_cast<size_t>(slot)] = 1;
+    }
+    return value;
+}
+
 // The print of the club's logo address in the open run (the blank picture's for none).
 uint64_t run_logo_print(const TEAM* team)
 {
     RUN_KEPT& kept = run_kept();
-    const int64_t slot = team_slot(team, kept.logo_prints, kept.logo_printed);
-    if (slot >= 0 && kept.logo_printed[static_cast<size_t>(slot)])
-        return kept.logo_prints[static_cast<size_t>(slot)];
-    PAGE_PRINT print;
-    std::string scratch;
-    print.add(logo_url(team, &scratch));
-    const uint64_t value = print.finish_one();
-    if (slot >= 0)
-    {
-        kept.logo_prints[static_cast<size_t>(slot)] = value;
-        kept.logo_printed[static_cast<size_t>(slot)] = 1;
-    }
-    return value;
+    return run_kept_print(team, kept.logo_prints, kept.logo_printed,
+                          [team](PAGE_PRINT& print)
+                          {
+                              std::string scratch;
+                              print.add(logo_url(team, &scratch));
+                          });
 }
 
 // The print of the club's abbreviation in the open run ("" for none).
 uint64_t run_abbr_print(const TEAM* team)
 {
     RUN_KEPT& kept = run_kept();
-    const int64_t slot = team_slot(team, kept.abbr_prints, kept.abbr_printed);
-    if (slot >= 0 && kept.abbr_printed[static_cast<size_t>(slot)])
-        return kept.abbr_prints[static_cast<size_t>(slot)];
-    PAGE_PRINT print;
-    print.add(team ? team->abbr.c_str() : "");
-    const uint64_t value = print.finish_one();
-    if (slot >= 0)
-    {
-        kept.abbr_prints[static_cast<size_t>(slot)] = value;
-        kept.abbr_printed[static_cast<size_t>(slot)] = 1;
-    }
-    return value;
+    return run_kept_print(team, kept.abbr_prints, kept.abbr_printed,
+                          [team](PAGE_PRINT& print) { print.add(team ? team->abbr.c_str() : ""); });
 }
 
 KWEL_STRING time_text(int16_t time)

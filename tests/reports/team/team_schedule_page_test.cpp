@@ -352,6 +352,29 @@ class TeamScheduleMarksTest : public TeamSchedulePageTest
     {
         return page.find("<td class=\"date\">" + date + "</td>") != std::string::npos;
     }
+    struct CHANGE
+    {
+        const char* change;
+        std::function<void()> make;
+    };
+    // Each change, made after an update that left June's page as it stood, must make the
+    // page again at the next update, as a page made outside any run shows it.
+    void expect_each_change_makes_june_again(const std::vector<CHANGE>& changes)
+    {
+        for (const CHANGE& c : changes)
+        {
+            SCOPED_TRACE(c.change);
+            run(false);
+            // Nothing changed: the update leaves the page.
+            const std::string before = stored(6);
+            run(true);
+            ASSERT_EQ(stored(6), before);
+            c.make();
+            run(true);
+            EXPECT_TRUE(shows_date(stored(6), get_world_date_text(2).c_str()));
+            EXPECT_TRUE(is_current(6));
+        }
+    }
 };
 
 TEST_F(TeamScheduleMarksTest, AnUpdateRemakesTheMonthWhoseGameWasPlayedAndLeavesTheOther)
@@ -386,11 +409,7 @@ TEST_F(TeamScheduleMarksTest, WhatThePageShowsChangingMakesItAgain)
         folder_path(OPEN_GAME_FOLDER_HTML_BOX_SCORES) + "/" + get_box_score_file_name(game->game_id).c_str();
     kwel_test::write_file(box, "box");
     const std::string away_template = paths.custom + "/templates/team_scheduler_page_day_table_away.tpl";
-    const struct
-    {
-        const char* change;
-        std::function<void()> make;
-    } cases[] = {
+    expect_each_change_makes_june_again({
         {"the box score is no longer kept", [&] { std::filesystem::remove(box); }},
         {"the opponent is renamed", [&] { teams[1]->abbr = "NEW"; }},
         // What a run folds once per club or logo comes from the world as the next run finds it.
@@ -415,20 +434,7 @@ TEST_F(TeamScheduleMarksTest, WhatThePageShowsChangingMakesItAgain)
         {"something else wrote the page",
          [&] { kwel_test::write_file(folder_path(OPEN_GAME_FOLDER_HTML_TEAMS) + "/" + name(6), "other"); }},
         {"the sites' snapshots were reset", [&] { reset_report_site_snapshots(); }},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.change);
-        run(false);
-        // Nothing changed: the update leaves the page.
-        const std::string before = stored(6);
-        run(true);
-        ASSERT_EQ(stored(6), before);
-        c.make();
-        run(true);
-        EXPECT_TRUE(shows_date(stored(6), get_world_date_text(2).c_str()));
-        EXPECT_TRUE(is_current(6));
-    }
+    });
     EXPECT_NE(stored(6).find("<!-- edited -->"), std::string::npos);
     EXPECT_NE(cell_of(stored(6), 12).find("NEW"), std::string::npos);
     EXPECT_NE(cell_of(stored(6), 12).find("../images/opp_logo.png"), std::string::npos);
@@ -448,11 +454,7 @@ TEST_F(TeamScheduleMarksTest, AChangeOfTheMonthsGamesMakesItAgain)
     SCHEDULED_GAME* won = add_game(opp(), own(), 10, 6, 2011, 1305);
     play(won, 3, 5);
     SCHEDULED_GAME* next = add_game(own(), opp(), 12, 6, 2011, 1835);
-    const struct
-    {
-        const char* change;
-        std::function<void()> make;
-    } cases[] = {
+    expect_each_change_makes_june_again({
         {"a score is corrected", [&] { play(won, 3, 6); }},
         {"a game is played", [&] { play(next, 7, 2); }},
         {"a played game is cleared", [&] { next->clear_result(); }},
@@ -468,19 +470,7 @@ TEST_F(TeamScheduleMarksTest, AChangeOfTheMonthsGamesMakesItAgain)
         {"a game is dropped", [&] { next->deleted = 1; }},
         {"a game is added", [&] { add_game(own(), opp(), 20, 6, 2011, 1905); }},
         {"a second game of the day is added", [&] { add_game(opp(), own(), 20, 6, 2011, 1305); }},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.change);
-        run(false);
-        const std::string before = stored(6);
-        run(true);
-        ASSERT_EQ(stored(6), before);
-        c.make();
-        run(true);
-        EXPECT_TRUE(shows_date(stored(6), get_world_date_text(2).c_str()));
-        EXPECT_TRUE(is_current(6));
-    }
+    });
     EXPECT_NE(cell_of(stored(6), 10).find("WIN, 6-3"), std::string::npos);
     EXPECT_EQ(cell_of(stored(6), 14).find("OPP"), std::string::npos);
     EXPECT_NE(cell_of(stored(6), 20).find("(2)"), std::string::npos);
