@@ -58,6 +58,7 @@ enum BASIC_TEMPLATE : int32_t
 };
 constexpr int8_t DATE_FORM_WEEKDAY_LONG = 8;
 constexpr int32_t TEAM_TEXT_RESERVE = 32768;
+constexpr int32_t GAME_NOTES_RESERVE = 4096;
 
 std::string escaped(const char* text)
 {
@@ -435,32 +436,59 @@ const DIGIT_CELLS& get_digit_cells(int32_t side, TEMPLATES_ENGINE* value)
 }
 
 // The line score: inning columns, the team cells (the leading template for a team
-// that won on runs) and runs, hits and errors, under the page's date.
+// that won on runs) and runs, hits and errors, under the page's date. The board's values
+// go straight into its text by the slots of its names, found once for the template's text
+// (as a table's rows go), not set by name into the engine's values and joined there and
+// copied again; a value left unset is an empty one, so a team without a logo shows none.
 std::string make_scoreboard(GAME* game, const char* date)
 {
     const SCHEDULED_GAME* scheduled = game->scheduled_game;
     TEMPLATES_ENGINE* board = TEMPLATES_ENGINE::load_template_from_cache(SCOREBOARD);
     if (!board || !scheduled)
         return std::string();
-    board->set_escaped_value("DATE", date);
-    // The board's names of each side as literals: the engine finds a literal's
-    // placeholder again by its address.
-    struct SIDE_NAMES
+    enum BOARD_VALUE : int32_t
     {
-        const char* logo_url;
-        const char* logo;
-        const char* name;
-        const char* columns;
-        const char* runs;
-        const char* hits;
-        const char* errors;
+        DATE_VALUE,
+        COLUMN_COUNT,
+        COLUMN_TITLES,
+        SIDE_VALUES, // each side's, from here: the visitors', then the home side's
+        LOGO_URL = 0,
+        LOGO,
+        NAME,
+        TEAM_ID,
+        COLUMNS,
+        RUNS,
+        HITS,
+        ERRORS,
+        PER_SIDE,
+        BOARD_VALUES = SIDE_VALUES + GAME_SIDES * PER_SIDE
     };
-    static const SIDE_NAMES side_names[GAME_SIDES] = {
-        {"LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "COLUMNS_VISITOR_TEAM",
-         "VISITOR_R", "VISITOR_H", "VISITOR_E"},
-        {"LOGO_URL_HOME_TEAM", "LOGO_HOME_TEAM", "NAME_HOME_TEAM", "COLUMNS_HOME_TEAM", "HOME_R", "HOME_H",
-         "HOME_E"},
-    };
+    static const char* const names[BOARD_VALUES] = {
+        "DATE",          "NUMBER_OF_COLUMNS",    "COLUMNS_TITLES",
+        "LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "TEAMIDVISITOR",
+        "COLUMNS_VISITOR_TEAM",  "VISITOR_R",         "VISITOR_H",         "VISITOR_E",
+        "LOGO_URL_HOME_TEAM",    "LOGO_HOME_TEAM",    "NAME_HOME_TEAM",    "TEAMIDHOME",
+        "COLUMNS_HOME_TEAM",     "HOME_R",            "HOME_H",            "HOME_E"};
+    const auto side_value = [](int32_t side, int32_t value) { return SIDE_VALUES + side * PER_SIDE + value; };
+    ROW_FILLS<BOARD_VALUES> fills(board, names);
+    // The fills point at the clubs' kept parts until the board is joined: the table of
+    // kept parts is made long enough for both clubs first, so that neither's look-up moves
+    // the other's.
+    for (const TEAM* team : game->teams)
+        find_club_part(team, CLUB_LOGO);
+
+    // The date escaped as the engine escapes a value: nearly every one holds nothing to.
+    std::string escaped_date(date, std::strcspn(date, "&<>\"'"));
+    for (const char* c = date + escaped_date.size(); *c != '\0'; ++c)
+        append_html_escaped_char(escaped_date, *c);
+    fills.set(DATE_VALUE, escaped_date);
+
+    // Texts the fills point at until the board is joined.
+    std::string logo_urls[GAME_SIDES];
+    std::string escaped_urls[GAME_SIDES];
+    std::string made_logos[GAME_SIDES];
+    std::string columns[GAME_SIDES];
+    TEMPLATES_ENGINE* picture = nullptr;
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const TEAM* team = game->teams[side];
@@ -468,11 +496,24 @@ std::string make_scoreboard(GAME* game, const char* date)
         // folder as a picture.
         if (team && team->logo_path.length() > 0)
         {
-            const std::string logo = std::string("../") + team->logo_path.c_str();
-            board->set_escaped_value(side_names[side].logo_url, logo.c_str());
-            if (TEMPLATES_ENGINE* picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT))
+            std::string& logo = logo_urls[side];
+            logo.assign("../").append(team->logo_path.c_str());
+            const size_t plain = std::strcspn(logo.c_str(), "&<>\"'");
+            if (plain == logo.size())
+                fills.set(side_value(side, LOGO_URL), logo);
+            else
             {
-                std::string made;
+                // The value escaped; the club's cell is made of the plain address.
+                std::string& escaped = escaped_urls[side];
+                escaped.assign(logo, 0, plain);
+                for (size_t i = plain; i < logo.size(); ++i)
+                    append_html_escaped_char(escaped, logo[i]);
+                fills.set(side_value(side, LOGO_URL), escaped);
+            }
+            if (picture == nullptr)
+                picture = get_template("scoreboard_team_logo.tpl", true, TEMPLATE_KIND_REPORT);
+            if (picture != nullptr)
+            {
                 const std::string& cell = get_club_part(
                     team, CLUB_LOGO, picture, logo,
                     [](TEMPLATES_ENGINE* engine, const std::string& url)
@@ -480,17 +521,16 @@ std::string make_scoreboard(GAME* game, const char* date)
                         engine->clear_values();
                         engine->set_escaped_value("LOGO_URL", url.c_str());
                     },
-                    &made);
-                board->set_value(side_names[side].logo, cell.c_str());
+                    &made_logos[side]);
+                // The value ends at its first NUL, as a value set by name does.
+                fills.set(side_value(side, LOGO), cell.c_str());
             }
         }
-        set_int(board, side == 0 ? "TEAMIDVISITOR" : "TEAMIDHOME", team ? team->team_id : 0);
+        fills.number(side_value(side, TEAM_ID), team ? team->team_id : 0);
     }
     const int32_t innings = scheduled->innings;
-    set_int(board, "NUMBER_OF_COLUMNS", innings + 4);
-
-    const std::string& titles = get_inning_titles(innings);
-    board->set_value("COLUMNS_TITLES", titles.data(), static_cast<int32_t>(titles.size()));
+    fills.number(COLUMN_COUNT, innings + 4);
+    fills.set(COLUMN_TITLES, get_inning_titles(innings));
 
     const int32_t runs[GAME_SIDES] = {scheduled->runs0, scheduled->runs1};
     const int32_t hits[GAME_SIDES] = {scheduled->hits0, scheduled->hits1};
@@ -499,6 +539,7 @@ std::string make_scoreboard(GAME* game, const char* date)
     // The home side's last inning shows "X" only once the game is over without it
     // batting there; in a game still going, a home side ahead has its bottom half to come.
     const bool finished = game->game_over != 0 || scheduled->played != 0;
+    std::string name_cells[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side)
     {
         const bool leading = runs[side] > runs[1 - side];
@@ -519,24 +560,23 @@ std::string make_scoreboard(GAME* game, const char* date)
             const CLUB_PART part = side == 0
                                        ? (leading ? CLUB_VISITOR_LEADING_NAME_CELL : CLUB_VISITOR_NAME_CELL)
                                        : (leading ? CLUB_HOME_LEADING_NAME_CELL : CLUB_HOME_NAME_CELL);
-            std::string made;
             const std::string& text = get_club_part(
                 team, part, cell, name,
                 [](TEMPLATES_ENGINE* engine, const std::string& value)
                 { engine->set_escaped_value("TEAM_NAME", value.c_str()); },
-                &made);
-            board->set_value(side_names[side].name, text.c_str());
+                &name_cells[side]);
+            fills.set(side_value(side, NAME), text.c_str());
         }
         // The side's cells in one room made for a long game's: grown cell by cell, the
         // text would move four times a side.
         constexpr size_t COLUMNS_ROOM = 1024;
-        std::string columns;
-        columns.reserve(COLUMNS_ROOM);
+        std::string& side_columns = columns[side];
+        side_columns.reserve(COLUMNS_ROOM);
         if (TEMPLATES_ENGINE* value = TEMPLATES_ENGINE::load_template_from_cache(
                 side == 0 ? COLUMN_VALUE_VISITOR : COLUMN_VALUE_HOME))
         {
-            static const char* const names[] = {"VALUE"};
-            ROW_FILLS<1> cell(value, names);
+            static const char* const value_names[] = {"VALUE"};
+            ROW_FILLS<1> cell(value, value_names);
             const DIGIT_CELLS& digits = get_digit_cells(side, value);
             for (int32_t inning = 1; inning <= innings; ++inning)
             {
@@ -549,20 +589,24 @@ std::string make_scoreboard(GAME* game, const char* date)
                     cell.set(0, "X", 1);
                 else if (inning_runs <= 9 && digits.serial != 0)
                 {
-                    digits.append(columns, inning_runs);
+                    digits.append(side_columns, inning_runs);
                     continue;
                 }
                 else
                     cell.number(0, inning_runs);
-                cell.append_to(columns);
+                cell.append_to(side_columns);
             }
         }
-        board->set_value(side_names[side].columns, columns.data(), static_cast<int32_t>(columns.size()));
-        set_int(board, side_names[side].runs, runs[side]);
-        set_int(board, side_names[side].hits, hits[side]);
-        set_int(board, side_names[side].errors, errors[side]);
+        fills.set(side_value(side, COLUMNS), side_columns);
+        fills.number(side_value(side, RUNS), runs[side]);
+        fills.number(side_value(side, HITS), hits[side]);
+        fills.number(side_value(side, ERRORS), errors[side]);
     }
-    return board->get_work_buffer();
+    constexpr size_t BOARD_ROOM = 4096;
+    std::string text;
+    text.reserve(BOARD_ROOM);
+    fills.append_to(text);
+    return text;
 }
 
 std::string make_recap(GAME* game)
@@ -946,8 +990,15 @@ void make_box_score_file(const char* file_name, const FOLDER& folder, GAME* game
             }
             for (int32_t side = 0; side < GAME_SIDES; ++side)
                 sections[PITCHING + side] = make_pitching_lines(game, side);
+            // The notes in rooms made for them, as the batting notes', not grown link by
+            // link.
             for (int32_t side = 0; side < GAME_SIDES; ++side)
-                append_pitching_notes(sections[PITCHING_NOTES + side], game, side);
+            {
+                std::string& notes = sections[PITCHING_NOTES + side];
+                notes.reserve(TEAM_TEXT_RESERVE);
+                append_pitching_notes(notes, game, side);
+            }
+            sections[GAME_NOTES].reserve(GAME_NOTES_RESERVE);
             append_game_notes(sections[GAME_NOTES], game);
             TEMPLATE_FILL fills[SECTIONS];
             const int32_t* slots = get_page_slots(page, section_names);

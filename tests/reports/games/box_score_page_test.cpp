@@ -211,6 +211,34 @@ TEST_F(BoxScorePageTest, LogosDatesAndEncoding)
     EXPECT_NE(page.find("Caf\xc3\xa9 Away at Home Home"), std::string::npos);
 }
 
+// The line score's values go into its text by slots kept for its template: a side
+// without a logo shows none, whatever the page before showed on that side, and the board
+// fills its template as it reads now, each value wherever the template names it, the
+// logo's address escaped.
+TEST_F(BoxScorePageTest, TheLineScoreShowsOnlyItsOwnPagesLogosAndFollowsItsTemplate)
+{
+    teams[0]->logo_path = "images/away.png";
+    teams[1]->logo_path = "images/home.png";
+    EXPECT_EQ(count_of(write_page(), "<img"), 2u);
+    teams[0]->logo_path = "";
+    const std::string home_only = write_page();
+    EXPECT_EQ(count_of(home_only, "<img"), 1u);
+    EXPECT_EQ(home_only.find("away.png"), std::string::npos) << "the visitors' logo of the page before";
+
+    teams[1]->logo_path = "images/h&h.png";
+    kwel_test::write_file(paths.custom + "/templates/scoreboard.tpl",
+                          "<p>[%VISITOR_R]-[%HOME_R] ([%VISITOR_R]) [%LOGO_URL_HOME_TEAM] [%TEAMIDHOME] "
+                          "[%LOGO_URL_VISITOR_TEAM]|[%LOGO_VISITOR_TEAM]|[%LOGO_HOME_TEAM]</p>");
+    request_template_check();
+    const std::string edited = write_page();
+    const std::string runs = std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1) + " (" +
+                             std::to_string(scheduled->runs0) + ")";
+    EXPECT_NE(edited.find("<p>" + runs + " ../images/h&amp;h.png " + std::to_string(teams[1]->team_id) +
+                          " ||<img src=\"../images/h&amp;h.png\""),
+              std::string::npos)
+        << edited;
+}
+
 TEST_F(BoxScorePageTest, RecapNamesBecomeLinksToTheirPages)
 {
     game->recap_text = "Hayes doubled.\nThe Away Away won.";
