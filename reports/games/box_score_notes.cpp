@@ -277,20 +277,27 @@ bool left_scoring_position_two_outs(const SHORT_BATTING_STATS* pa)
            (pa->result == PA_STRIKEOUT || pa->result == PA_GROUND_OUT || pa->result == PA_AIR_OUT);
 }
 
-// " n" when n is above the limit, else nothing.
-std::string count_above(int32_t n, int32_t limit)
-{
-    return n > limit ? blank_then(number(n)) : std::string();
-}
-
-// The same written at text (LONG_TEXT_SIZE + 1 bytes), its length answered: a count note
-// names some twenty men a game, each with this text after him.
+// " n" when n is above the limit, else nothing, written at text (LONG_TEXT_SIZE + 1
+// bytes), its length answered: a count note names some twenty men a game, each with this
+// text after him.
 size_t write_count_above(char* text, int32_t n, int32_t limit)
 {
     if (n <= limit)
         return 0;
     text[0] = ' ';
     return static_cast<size_t>(write_long_text(text + 1, n) - text);
+}
+
+// The lead (a blank or nothing), the decimal text of n and a line break as one text of
+// the notes.
+void add_number_then_break(BOX_SCORE_NOTES& notes, const char* lead, int32_t n)
+{
+    char text[LONG_TEXT_SIZE + 8];
+    const size_t lead_length = std::strlen(lead);
+    std::memcpy(text, lead, lead_length);
+    char* end = write_long_text(text + lead_length, n);
+    std::memcpy(end, "<br>", 4);
+    notes.add_text(text, static_cast<size_t>(end + 4 - text));
 }
 
 // " n " when above 1, else " ", then "(season)".
@@ -525,17 +532,27 @@ bool took_part(const PLAYER& player)
 // largest over them: a note whose largest is not above 0 names nobody, and its walk of
 // the men is spared. Most notes of most games name nobody (triples, sacrifices, steals,
 // errors); the others walk only the men who could be named.
+// The men are kept in one list lent from side to side and page to page (the notes of one
+// side are made at a time), which keeps its room: two sides a game each took a list of
+// their own from the heap and gave it back.
 struct ROSTER_COUNTS
 {
-    std::vector<COUNTED_MAN> men;
+    std::vector<COUNTED_MAN>& men;
     MAN_COUNTS most;
 
     bool names_anyone(COUNTED kind) const { return most.values[kind] > 0; }
 };
 
+std::vector<COUNTED_MAN>& lent_counted_men()
+{
+    static std::vector<COUNTED_MAN> men;
+    return men;
+}
+
 ROSTER_COUNTS count_roster(const ROSTER_BY_LETTERS& roster)
 {
-    ROSTER_COUNTS counts;
+    ROSTER_COUNTS counts{lent_counted_men(), MAN_COUNTS{}};
+    counts.men.clear();
     counts.men.reserve(static_cast<size_t>(roster.size()));
     for (int32_t i = 0; i < roster.size(); ++i)
     {
@@ -1115,7 +1132,7 @@ void append_batting_notes(std::string& output, GAME* game, int32_t side)
     for (const COUNT_NOTE& kind : batting_counts)
         append_count_note(notes, counted, kind);
     notes.add_caption(translate("Team LOB: "));
-    notes.add_text(number(game->left_on_base[side]) + "<br>");
+    add_number_then_break(notes, "", game->left_on_base[side]);
 
     SECTION_GATE running(notes, "BASERUNNING");
     struct RUNNING_NOTE
@@ -1202,7 +1219,7 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
         const BASIC_PITCHING_STATS& g = line_of(starter);
         notes.add_caption_words("Game Score:");
         notes.add_player(starter);
-        notes.add_text(blank_then(number(get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb))).append("<br>"));
+        add_number_then_break(notes, " ", get_pitching_game_score(g.ip, g.ipf, g.k, g.ha, g.r, g.er, g.bb));
     }
     // " 27", " 9-7", " 96-61": one count or two after each pitcher's name, written in
     // place (every pitcher of the game has all three).
@@ -1256,8 +1273,15 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
         {
             const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
             if (p && p->game.game_inherited_runners > 0)
-                note.add(p, blank_then(number(p->game.game_inherited_runners)) + "-" +
-                                number(p->game.game_inherited_runners_scored));
+            {
+                // " 2-1": the runners, then those of them who scored.
+                char text[2 * LONG_TEXT_SIZE + 2];
+                text[0] = ' ';
+                char* end = write_long_text(text + 1, p->game.game_inherited_runners);
+                *end++ = '-';
+                end = write_long_text(end, p->game.game_inherited_runners_scored);
+                note.add(p, text, static_cast<size_t>(end - text));
+            }
         }
         if (note.wrote())
             notes.add_text("<br>");
@@ -1281,7 +1305,10 @@ void append_pitching_notes(std::string& output, GAME* game, int32_t side)
             const PLAYER* p = static_cast<const PLAYER*>(pitchers.items[i]);
             const int32_t n = p ? line_of(p).*kind.count : 0;
             if (n > 0)
-                note.add(p, count_above(n, 1));
+            {
+                char text[LONG_TEXT_SIZE + 1];
+                note.add(p, text, write_count_above(text, n, 1));
+            }
         }
         if (note.wrote() && kind.line_break)
             notes.add_text("<br>");
@@ -1309,17 +1336,34 @@ void append_game_notes(std::string& output, GAME* game)
         notes.add_player(game->player_of_the_game);
         notes.add_text("<br>");
     }
+    // Each line's text is made in one string with its break, not joined to it in another.
     notes.add_caption(translate("Ballpark: "));
-    notes.add_text(get_html_escaped_string(KWEL_STRING(game->park ? game->park->name.c_str() : "")).c_str() +
-                   std::string("<br>"));
+    {
+        const char* park = game->park ? game->park->name.c_str() : "";
+        const size_t plain = std::strcspn(park, "&<>\"'");
+        std::string text;
+        text.reserve(plain + 16);
+        text.append(park, plain);
+        for (const char* c = park + plain; *c != '\0'; ++c)
+            append_html_escaped_char(text, *c);
+        text.append("<br>", 4);
+        notes.add_text(text);
+    }
     if (!game->park || game->park->type != PARK_TYPE_DOME)
     {
         notes.add_caption(translate("Weather: "));
-        notes.add_text(get_weather_text(game) + "<br>");
+        std::string weather = get_weather_text(game);
+        weather.append("<br>", 4);
+        notes.add_text(weather);
     }
     notes.add_caption(translate("Start Time: "));
     const int16_t time = game->scheduled_game ? game->scheduled_game->time : 0;
-    notes.add_text(std::string(get_time_string(time, false).c_str()) + "<br>");
+    {
+        const KWEL_STRING start = get_time_string(time, false);
+        std::string text(start.c_str());
+        text.append("<br>", 4);
+        notes.add_text(text);
+    }
     notes.add_caption(translate("Time: "));
     const int32_t minutes = game->get_game_clock();
     char clock[32];
@@ -1337,7 +1381,7 @@ void append_game_notes(std::string& output, GAME* game)
                       static_cast<int>(minutes % 60));
     notes.add_text(clock);
     notes.add_caption(translate("Attendance: "));
-    notes.add_text(number(game->attendance) + "<br>");
+    add_number_then_break(notes, "", game->attendance);
     if (game->special_notes.length() > 0)
     {
         // Markup the engine made, its names escaped there (an injured man's link).
