@@ -463,12 +463,25 @@ std::string make_scoreboard(GAME* game, const char* date)
         PER_SIDE,
         BOARD_VALUES = SIDE_VALUES + GAME_SIDES * PER_SIDE
     };
-    static const char* const names[BOARD_VALUES] = {
-        "DATE",          "NUMBER_OF_COLUMNS",    "COLUMNS_TITLES",
-        "LOGO_URL_VISITOR_TEAM", "LOGO_VISITOR_TEAM", "NAME_VISITOR_TEAM", "TEAMIDVISITOR",
-        "COLUMNS_VISITOR_TEAM",  "VISITOR_R",         "VISITOR_H",         "VISITOR_E",
-        "LOGO_URL_HOME_TEAM",    "LOGO_HOME_TEAM",    "NAME_HOME_TEAM",    "TEAMIDHOME",
-        "COLUMNS_HOME_TEAM",     "HOME_R",            "HOME_H",            "HOME_E"};
+    static const char* const names[BOARD_VALUES] = {"DATE",
+                                                    "NUMBER_OF_COLUMNS",
+                                                    "COLUMNS_TITLES",
+                                                    "LOGO_URL_VISITOR_TEAM",
+                                                    "LOGO_VISITOR_TEAM",
+                                                    "NAME_VISITOR_TEAM",
+                                                    "TEAMIDVISITOR",
+                                                    "COLUMNS_VISITOR_TEAM",
+                                                    "VISITOR_R",
+                                                    "VISITOR_H",
+                                                    "VISITOR_E",
+                                                    "LOGO_URL_HOME_TEAM",
+                                                    "LOGO_HOME_TEAM",
+                                                    "NAME_HOME_TEAM",
+                                                    "TEAMIDHOME",
+                                                    "COLUMNS_HOME_TEAM",
+                                                    "HOME_R",
+                                                    "HOME_H",
+                                                    "HOME_E"};
     const auto side_value = [](int32_t side, int32_t value) { return SIDE_VALUES + side * PER_SIDE + value; };
     ROW_FILLS<BOARD_VALUES> fills(board, names);
     // The fills point at the clubs' kept parts until the board is joined: the table of

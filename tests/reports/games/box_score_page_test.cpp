@@ -231,8 +231,8 @@ TEST_F(BoxScorePageTest, TheLineScoreShowsOnlyItsOwnPagesLogosAndFollowsItsTempl
                           "[%LOGO_URL_VISITOR_TEAM]|[%LOGO_VISITOR_TEAM]|[%LOGO_HOME_TEAM]</p>");
     request_template_check();
     const std::string edited = write_page();
-    const std::string runs = std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1) + " (" +
-                             std::to_string(scheduled->runs0) + ")";
+    const std::string runs = std::to_string(scheduled->runs0) + "-" + std::to_string(scheduled->runs1) +
+                             " (" + std::to_string(scheduled->runs0) + ")";
     EXPECT_NE(edited.find("<p>" + runs + " ../images/h&amp;h.png " + std::to_string(teams[1]->team_id) +
                           " ||<img src=\"../images/h&amp;h.png\""),
               std::string::npos)
