@@ -309,7 +309,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     [[gnu::noinline]] void classify_ball_in_play();
     [[gnu::noinline]] void classify_fielder_range();
     [[gnu::noinline]] void assign_cover_and_relay();
-    bool is_fielder_drawn_in(int32_t position) const;
+    [[gnu::noinline]] bool is_fielder_drawn_in(int32_t position) const;
     bool is_wind_blowing_in() const;
     bool is_wind_blowing_out() const;
     // The defence may turn the drawn outcome around; true when it changed anything.
@@ -836,7 +836,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The batter's at-bat and the pitcher's ground ball of a ground-ball play (a double
     // play adds the grounded-into and the turned double play), league totals in
     // regular-season games.
-    void record_ground_ball_lines(bool double_play);
+    [[gnu::noinline]] void record_ground_ball_lines(bool double_play);
     // ==== end of ground balls and double plays ====
 
     // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====
