@@ -14,9 +14,9 @@
 #include "model/world/league.h"
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
-#include "sim/engine/play_chance.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/game_picture_rules.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 

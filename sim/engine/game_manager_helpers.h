@@ -39,8 +39,8 @@ inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side
 // GAME::get_situation_strategy would find, without reading the line score again.
 // Out of line: the managers' weighings ask for it in several places of every pitch with
 // runners on, and one copy serves them all.
-[[gnu::noinline]] inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side, int32_t inning,
-                                                                     int32_t lead)
+[[gnu::noinline]] inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side,
+                                                                    int32_t inning, int32_t lead)
 {
     if (side >= 0 && side < GAME_SIDES)
     {

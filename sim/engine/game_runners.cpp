@@ -182,16 +182,16 @@ void TRY::tag_from_first()
     if (base_value == 0)
         return;
     if (!check_play_chance(100000, round_to_long(m * (base_value + 20 * speed() - 20 * arm) / 100.0),
-                      engine.GAME_TAGUP_FIRST_FREQUENCY))
+                           engine.GAME_TAGUP_FIRST_FREQUENCY))
         return;
     tries(1, 1);
     // The middle infielder on the throw's side covers second.
     const int32_t direction = game.ball_sector;
     const bool second_baseman = direction >= 4 || (direction == 3 && game.batter_bats_left);
     game.second_fielder = second_baseman ? SECOND_BASEMAN : SHORTSTOP;
-    const bool safe = check_play_chance(
-        100000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
-        engine.GAME_TAGUP_FIRST_SUCCESS);
+    const bool safe =
+        check_play_chance(100000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
+                          engine.GAME_TAGUP_FIRST_SUCCESS);
     finish_tag_throw(0, 0, safe);
 }
 
@@ -248,7 +248,8 @@ void TRY::first_to_third()
         v += 10000;
     else if (game.outs == 2)
         v += 5000;
-    if (!check_play_chance(100000, round_to_long(v * m / 100.0), engine.GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY))
+    if (!check_play_chance(100000, round_to_long(v * m / 100.0),
+                           engine.GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY))
         return;
     tries(2, 0);
     game.second_fielder = THIRD_BASEMAN;
@@ -342,7 +343,7 @@ void TRY::tag_from_third()
         return;
     game.home_plate_collision = depth == 2 && uniform(30) == 1 ? 1 : 0;
     if (check_play_chance(90000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
-                     engine.GAME_TAGUP_THIRD_SUCCESS))
+                          engine.GAME_TAGUP_THIRD_SUCCESS))
     {
         result(3, 0, 1, 1, 0);
         score_from_third();
@@ -451,7 +452,7 @@ void TRY::first_to_home()
     static constexpr int32_t holding_values[3] = {30000, 39000, 58000};
     const int32_t base_value = game.runner_going[0] ? going_values[outs] : holding_values[outs];
     if (!check_play_chance(100000, round_to_long(m * (base_value - 6000 - 30 * arm + 100 * score()) / 100.0),
-                      engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
+                           engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
         return;
     tries(3, 0);
     game.second_fielder = CATCHER;
