@@ -162,6 +162,11 @@ constexpr int32_t PITCH_CALLED_STRIKE = 2;
 constexpr int32_t PITCH_FOUL = 3;
 constexpr int32_t PITCH_IN_PLAY = 4;
 
+// The members marked noinline below are called from several plays of a plate
+// appearance (the strikeout, the walk, the hit, the ball in play and the foul that is
+// fielded like one). The code a plate appearance runs through is more than the
+// processor's instruction cache holds, and a copy in line in each play would be one more
+// to fetch: one shared copy stays in the cache from one plate appearance to the next.
 class GAME final : public DATA_DEVICE_CLIENT
 {
   public:
@@ -270,7 +275,7 @@ class GAME final : public DATA_DEVICE_CLIENT
         return scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GAME_TYPE_REGULAR_SEASON);
     }
     // The player of a side's lineup entry (null when empty or unknown).
-    PLAYER* get_lineup_player(int32_t side, int32_t spot) const;
+    [[gnu::noinline]] PLAYER* get_lineup_player(int32_t side, int32_t spot) const;
 
     // ==== ball in play, pitch location, matchup odds, situation queries ====
     // (field geometry, fielder choice and the defence, pitch location, matchup odds and
@@ -296,15 +301,15 @@ class GAME final : public DATA_DEVICE_CLIENT
     void choose_bunt_fielder_and_location();
     // Start and landing points of the current ball on the park picture; of code when
     // use_given_code is set, else of hit_location (a home run is carried past the fence).
-    void compute_landing_point(bool use_given_code, int32_t code);
+    [[gnu::noinline]] void compute_landing_point(bool use_given_code, int32_t code);
 
     // --- fielder choice and the defence (game_fielder_choice.cpp) ---
-    void choose_fielder();
+    [[gnu::noinline]] void choose_fielder();
     bool choose_shift_fielder();
-    void classify_ball_in_play();
-    void classify_fielder_range();
-    void assign_cover_and_relay();
-    bool is_fielder_drawn_in(int32_t position) const;
+    [[gnu::noinline]] void classify_ball_in_play();
+    [[gnu::noinline]] void classify_fielder_range();
+    [[gnu::noinline]] void assign_cover_and_relay();
+    [[gnu::noinline]] bool is_fielder_drawn_in(int32_t position) const;
     bool is_wind_blowing_in() const;
     bool is_wind_blowing_out() const;
     // The defence may turn the drawn outcome around; true when it changed anything.
@@ -337,12 +342,12 @@ class GAME final : public DATA_DEVICE_CLIENT
     // --- situation queries of the computer manager (game_situation.cpp) ---
     bool is_leading_by_at_most(int32_t side, int32_t n) const;
     bool is_save_situation(int32_t side, int32_t n) const;
-    bool is_closer_situation(int32_t side, bool home_flag) const;
+    [[gnu::noinline]] bool is_closer_situation(int32_t side, bool home_flag) const;
     bool is_pitcher_near_limit(const PLAYER* pitcher, int32_t n, int32_t inning) const;
     // The club's strategy row for the inning and the score: asked several times a pitch
     // by the managers while it changes only with the inning or a run, so the last row
     // found for each side is kept with the team, inning and lead it was found for.
-    SITUATION_STRATEGY* get_situation_strategy(int32_t side) const
+    [[gnu::noinline]] SITUATION_STRATEGY* get_situation_strategy(int32_t side) const
     {
         if (side < 0 || side >= GAME_SIDES)
             return nullptr;
@@ -522,7 +527,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // Ball type, location, direction and depth of the ball in play; code 0 draws the
     // location, any other code is taken as it is. skip_landing_point leaves the landing
     // point alone.
-    void choose_batted_ball(int32_t code, bool skip_landing_point);
+    [[gnu::noinline]] void choose_batted_ball(int32_t code, bool skip_landing_point);
     // The whole set-up of a ball in play: the batted ball, its fielder, speed, range
     // class, cover and relay. Nothing for outcomes that put no ball in play.
     void resolve_ball_in_play();
@@ -616,8 +621,8 @@ class GAME final : public DATA_DEVICE_CLIENT
     void end_half_inning();
     // Statistics of single events on the players' game lines (and season lines and the
     // league's totals in regular-season games).
-    void credit_putout(int32_t position);
-    void credit_assist(int32_t position);
+    [[gnu::noinline]] void credit_putout(int32_t position);
+    [[gnu::noinline]] void credit_assist(int32_t position);
     void credit_error(int32_t position);
     void add_pitching_event(uint8_t BASIC_PITCHING_STATS::*counter);
     // Roster check, starters and lineups; false when the game cannot be played.
@@ -653,7 +658,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // Moves the runner on base 0..2 on by bases 1..3, pushing the runners ahead of him;
     // one who crosses the plate joins pending_runs. silent suppresses his own event and
     // the walk-off cut.
-    void advance_runner(int32_t base, int32_t bases, bool silent = false);
+    [[gnu::noinline]] void advance_runner(int32_t base, int32_t bases, bool silent = false);
     // Every runner one base on, third first.
     void advance_all_runners();
     // The extra-base decision for the runner now on base 0..2 after a hit or a catch.
@@ -728,7 +733,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // fresh again), apart from the checks every pitch makes: kept out of line so that
     // the pitches of a started count return without it.
     [[gnu::noinline]] bool should_change_pitcher_at_fresh_count(int32_t side, PLAYER* pitcher);
-    bool is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_check);
+    [[gnu::noinline]] bool is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_check);
     bool should_pinch_hit(int32_t side);
     [[gnu::noinline]] bool should_pinch_hit_at_fresh_count(int32_t side, int32_t spot, PLAYER* batter);
     bool consider_pinch_runner(int32_t side);
@@ -764,14 +769,14 @@ class GAME final : public DATA_DEVICE_CLIENT
     // Fills work_short_batting with the situation before the play and the result class
     // (PA_OUTCOME) and files a copy in the batter's plate-appearance log, kept with his
     // records when the league's detail is above 1.
-    void make_plate_appearance_record(int32_t result);
+    [[gnu::noinline]] void make_plate_appearance_record(int32_t result);
     // Files work_batting, filled by the caller, into the batter's lines; above detail 2 also
     // the result against the current pitcher; in regular-season games into the league's
     // batting totals for his game position and overall.
-    void file_batter_line(int32_t result, bool sacrifice);
+    [[gnu::noinline]] void file_batter_line(int32_t result, bool sacrifice);
     // Files out_credit, filled by the caller, into the current pitcher's lines and, in
     // regular-season games, into the league's pitching totals.
-    void file_pitcher_line();
+    [[gnu::noinline]] void file_pitcher_line();
     // The statistics of a hit of class 6..9 for batter and pitcher, the half-inning's hits
     // and the line score's.
     void record_hit_statistics(int32_t result);
@@ -782,10 +787,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     // go with no other game alongside leaves the rates to settle_league_rates, at its end
     // (see league_rates_due.h).
     void add_league_batting(int32_t position, const BASIC_BATTING_STATS& line);
-    void add_league_pitching(const BASIC_PITCHING_STATS& line);
+    [[gnu::noinline]] void add_league_pitching(const BASIC_PITCHING_STATS& line);
     // A plate appearance's line into the batting totals of its position code (none when
     // position is 0) and the whole league's, as the two add_league_batting would.
-    void add_league_batting_lines(int32_t position, const BASIC_BATTING_STATS& line);
+    [[gnu::noinline]] void add_league_batting_lines(int32_t position, const BASIC_BATTING_STATS& line);
     // The third of an inning an out adds to the league's pitching totals. While their rates
     // may wait, the thirds are only counted, and go into the innings just before the next
     // line is added or at the game's end.
@@ -831,7 +836,7 @@ class GAME final : public DATA_DEVICE_CLIENT
     // The batter's at-bat and the pitcher's ground ball of a ground-ball play (a double
     // play adds the grounded-into and the turned double play), league totals in
     // regular-season games.
-    void record_ground_ball_lines(bool double_play);
+    [[gnu::noinline]] void record_ground_ball_lines(bool double_play);
     // ==== end of ground balls and double plays ====
 
     // ==== commentary lines and sound cues (game_commentary.cpp, game_sound_cues.cpp) ====

@@ -16,6 +16,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/game_picture_rules.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -159,7 +160,7 @@ namespace game_around_pitch_impl
     const ENGINE& engine = get_engine_factors();
     const int32_t chance = pickoff_chance(game, pitcher, runner, base);
 
-    if (check_chance(10 * pitcher->fielding_ratings.infield_error + 4000, 30, 100))
+    if (check_play_chance(10 * pitcher->fielding_ratings.infield_error + 4000, 30, 100))
     {
         game.add_pbp_event(GAME_EVENT_PICKOFF, base, 2);
         game.advance_all_runners();
@@ -169,7 +170,7 @@ namespace game_around_pitch_impl
         ++GAME::play_tallies.pickoff_errors[base];
         return true;
     }
-    if (check_chance(12000, chance, engine.GAME_PICKOFF_SUCCESS))
+    if (check_play_chance(12000, chance, engine.GAME_PICKOFF_SUCCESS))
     {
         game.add_pbp_event(GAME_EVENT_PICKOFF, base, 1);
         game.runner_on[base] = nullptr;
@@ -304,9 +305,9 @@ bool GAME::try_pre_pitch_play()
     if (get_random_number(200) >= runner->running_ratings.speed)
         return false;
     const int32_t f = (catcher->fielding_ratings.catcher_ability + 2 * catcher->fielding_ratings.catcher_arm) / 3;
-    if (!check_chance(250000, f * f / 10, 100))
+    if (!check_play_chance(250000, f * f / 10, 100))
         return false;
-    if (check_chance(1000, 200 - catcher->fielding_ratings.catcher_ability, 100))
+    if (check_play_chance(1000, 200 - catcher->fielding_ratings.catcher_ability, 100))
     {
         add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 2);
         advance_all_runners();
@@ -316,7 +317,7 @@ bool GAME::try_pre_pitch_play()
         ++play_tallies.catcher_throw_errors;
         return true;
     }
-    if (check_chance(500, 200 - runner->running_ratings.baserunning, 100))
+    if (check_play_chance(500, 200 - runner->running_ratings.baserunning, 100))
     {
         add_pbp_event(GAME_EVENT_CATCHER_PICKOFF, 0, 1);
         // Caught off the base by the catcher: a caught stealing on the runner's, the

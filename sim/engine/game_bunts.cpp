@@ -8,6 +8,7 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
@@ -108,11 +109,11 @@ bool BUNT::play()
     const int32_t f = 3000 - 2 * skill + (ball ? 1000 : 0) + (empty_bunt ? 500 : 0);
     const double modifier = game.league != nullptr ? game.league->league_totals_mod_sac_bunts : 1.0;
     const int32_t s = round_to_long(7000 * modifier);
-    if (check_chance(std::max(s, 2 * m), m, 100) || game.pitching_decision == PITCHING_PITCH_OUT)
+    if (check_play_chance(std::max(s, 2 * m), m, 100) || game.pitching_decision == PITCHING_PITCH_OUT)
         return miss();
-    if (check_chance(std::max(s, 2 * f), f, 100))
+    if (check_play_chance(std::max(s, 2 * f), f, 100))
         return foul();
-    if (check_chance(5000, 250 - skill, 100))
+    if (check_play_chance(5000, 250 - skill, 100))
         return pop_up();
     return ground_bunt();
 }
@@ -288,7 +289,7 @@ bool BUNT::squeeze()
         v = corner ? q + 100 : q + 400;
 
     game.second_fielder = CATCHER;
-    if (check_chance(1000, v, get_engine_factors().GAME_BUNTING_SUCCESS))
+    if (check_play_chance(1000, v, get_engine_factors().GAME_BUNTING_SUCCESS))
     {
         event(BUNT_IN_PLAY, BUNT_SQUEEZE, 2);
         game.advance_runner(2, 1);
@@ -315,7 +316,7 @@ bool BUNT::squeeze_to_first()
     if (playing_in(game.fielder) || game.fielder == PITCHER)
         value /= 2;
     game.second_fielder = cover;
-    if (check_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
+    if (check_play_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
     {
         event(BUNT_IN_PLAY, BUNT_SQUEEZE, 0);
         game.advance_runner(2, 1);
@@ -348,7 +349,7 @@ bool BUNT::for_a_hit()
     if (speed >= 100)
         value += (speed - 100) / 5;
     game.second_fielder = cover;
-    if (check_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
+    if (check_play_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
     {
         event(BUNT_IN_PLAY, BUNT_NO_SACRIFICE, 0);
         game.play_single(true);
@@ -375,7 +376,7 @@ bool BUNT::sacrifice()
     const double modifier = game.league != nullptr ? game.league->league_totals_mod_sac_bunts : 1.0;
     const int32_t factor =
         round_to_long((200 - get_engine_factors().GAME_BUNTING_SUCCESS) / std::max(modifier, 0.5));
-    if (check_chance(2000, s, factor))
+    if (check_play_chance(2000, s, factor))
         return force_lead_runner();
     return batter_out_at_first();
 }
@@ -389,7 +390,7 @@ bool BUNT::force_lead_runner()
     if (game.check_throwing_error(game.fielder, lead_base + 1, true))
         return after_error(true);
     game.second_fielder = cover;
-    if (check_chance(1000, 200 - rating_of(game.fielder), 100))
+    if (check_play_chance(1000, 200 - rating_of(game.fielder), 100))
     {
         // Too late: everybody is safe and the runners were moved up as planned.
         event(BUNT_IN_PLAY, kind, 0);
@@ -445,7 +446,7 @@ bool BUNT::batter_out_at_first()
     if (!unassisted && game.check_throwing_error(game.fielder, 0, true))
         return after_error(true);
     game.second_fielder = cover;
-    if (check_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
+    if (check_play_chance(1000, value, get_engine_factors().GAME_BUNT_FOR_HIT_SUCCESS))
     {
         event(BUNT_IN_PLAY, BUNT_SACRIFICE, 0);
         move_up(1);

@@ -5,6 +5,7 @@
 #include "model/world/league.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -113,7 +114,7 @@ ATTEMPT turn_home_to_first(GAME& game)
     const int32_t factor =
         round_to_long(get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY * get_double_play_modifier(game));
     game.second_fielder = POSITION_CATCHER;
-    if (check_chance(1200, chance, factor))
+    if (check_play_chance(1200, chance, factor))
     {
         game.third_fielder = POSITION_FIRST_BASE;
         if (f != POSITION_CATCHER)
@@ -221,7 +222,7 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
         if (game.check_catching_error(pivot, f, 1) || game.check_throwing_error(f, 1, true))
             return ATTEMPT::ERROR;
     }
-    if (check_chance(1200, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
+    if (check_play_chance(1200, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
         game.third_fielder = POSITION_FIRST_BASE;
         if (!alone)
@@ -269,7 +270,7 @@ ATTEMPT turn_first_to_second_and_back(GAME& game, bool hold)
         return ATTEMPT::ERROR;
     chance += get_turn_rating(game, POSITION_FIRST_BASE) / 2 + get_turn_rating(game, pivot) / 2 -
               2 * get_speed(game.current_batter);
-    if (check_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
+    if (check_play_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
         int32_t relay = POSITION_FIRST_BASE;
         if (direction <= 7 && difficulty >= 2)
@@ -310,7 +311,7 @@ ATTEMPT turn_first_then_second(GAME& game, bool hold)
     const int32_t chance = round_to_long(get_double_play_modifier(game) * 350) +
                            get_reach_bonus(game.range_class) - get_batter_side_penalty(game) -
                            2 * get_speed(game.runner_on[0]) + get_turn_rating(game, POSITION_FIRST_BASE);
-    if (check_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
+    if (check_play_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
         game.credit_putout(POSITION_FIRST_BASE);
         game.credit_assist(POSITION_FIRST_BASE);
@@ -337,7 +338,7 @@ ATTEMPT turn_third_to_first(GAME& game, bool hold)
                            get_reach_bonus(game.range_class) - get_batter_side_penalty(game) -
                            2 * get_speed(game.current_batter) + get_turn_rating(game, POSITION_THIRD_BASE) -
                            (game.infield_positioning == INFIELD_IN ? 100 : 0);
-    if (check_chance(1100, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
+    if (check_play_chance(1100, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
     {
         game.credit_putout(POSITION_THIRD_BASE);
         game.credit_assist(POSITION_THIRD_BASE);
@@ -416,7 +417,7 @@ void GAME::try_ground_ball_triple_play(int32_t)
         return;
     const int32_t chance =
         get_turn_rating(*this, POSITION_THIRD_BASE) + get_turn_rating(*this, POSITION_SECOND_BASE);
-    if (check_chance(1000, chance, get_engine_factors().GAME_TRIPLE_PLAY_FREQUENCY))
+    if (check_play_chance(1000, chance, get_engine_factors().GAME_TRIPLE_PLAY_FREQUENCY))
     {
         add_triple_play_text(POSITION_THIRD_BASE, POSITION_SECOND_BASE, POSITION_FIRST_BASE);
         credit_putout(POSITION_THIRD_BASE);

@@ -9,10 +9,16 @@
 #include "model/players/player.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "util/random_numbers.h"
+
+[[gnu::noinline]] bool check_play_chance(int32_t range, int32_t chance, int32_t factor_percent)
+{
+    return check_chance(range, chance, factor_percent);
+}
 
 namespace game_errors_impl
 {
@@ -253,15 +259,15 @@ bool GAME::check_fielding_error(int32_t position)
         if (ball_type == BALL_TYPE_POP_UP && runner_on[0] != nullptr && runner_on[1] != nullptr && outs < 2)
             return false;
         chance = infield_fielding_chance(*this, player, position);
-        if (!check_chance(7500, chance,
-                          error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+        if (!check_play_chance(7500, chance,
+                               error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
             return false;
     }
     else
     {
         chance = outfield_fielding_chance(*this, player, position);
-        if (!check_chance(19000, chance,
-                          error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+        if (!check_play_chance(19000, chance,
+                               error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
             return false;
     }
 
@@ -296,7 +302,8 @@ bool GAME::check_throwing_error(int32_t position, int32_t base, bool batter_runs
     if (player == nullptr)
         return false;
     const int32_t chance = throwing_chance(*this, player, position, base);
-    if (!check_chance(7300, chance, error_factor(*this, get_engine_factors().GAME_THROWING_ERROR_FREQUENCY)))
+    if (!check_play_chance(7300, chance,
+                           error_factor(*this, get_engine_factors().GAME_THROWING_ERROR_FREQUENCY)))
         return false;
 
     set_unearned_flags(*this);
@@ -337,7 +344,8 @@ bool GAME::check_catching_error(int32_t receiver, int32_t thrower, int32_t base)
     if (base == 1 && count_runners_on_base() < 2)
         return false;
     const int32_t chance = catching_chance(player, receiver);
-    if (!check_chance(17000, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+    if (!check_play_chance(17000, chance,
+                           error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
         return false;
 
     set_unearned_flags(*this);
@@ -363,7 +371,8 @@ bool GAME::check_outfield_error_on_hit(int32_t position)
     const int32_t chance = times(
         experience_curve(220 - player->fielding_ratings.outfield_error, experience_at(player, position), 10),
         1.2);
-    if (!check_chance(16000, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+    if (!check_play_chance(16000, chance,
+                           error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
         return false;
 
     // The single keeps its own statistics and earned-run flags; the error only adds the
@@ -397,7 +406,8 @@ bool GAME::check_outfield_throwing_error(int32_t position, int32_t base)
     if (position != POSITION_CENTER_FIELD)
         chance += 50;
     chance = std::max(times(chance, 1.2), 20);
-    if (!check_chance(4000, chance, error_factor(*this, get_engine_factors().GAME_THROWING_ERROR_FREQUENCY)))
+    if (!check_play_chance(4000, chance,
+                           error_factor(*this, get_engine_factors().GAME_THROWING_ERROR_FREQUENCY)))
         return false;
 
     error_on_play = 1;
@@ -428,7 +438,8 @@ bool GAME::try_foul_fly_error()
     if (player == nullptr)
         return false;
     const int32_t chance = foul_fly_chance(*this, player, spot.position);
-    if (!check_chance(5000, chance, error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
+    if (!check_play_chance(5000, chance,
+                           error_factor(*this, get_engine_factors().GAME_FIELDING_ERROR_FREQUENCY)))
         return false;
 
     error_on_play = 1;

@@ -276,7 +276,7 @@ namespace game_fielder_choice_impl
 {
 // A fielder's rating for the defence: his true rating at the position as the game took
 // it at its start, a first baseman's counted at 60 percent (his plays decide fewer hits).
-int32_t get_defense_rating(const GAME& game, int32_t position)
+[[gnu::noinline]] int32_t get_defense_rating(const GAME& game, int32_t position)
 {
     const PLAYER* player = game.get_fielding_player(position);
     if (player == nullptr || position < 1 || position > 9)

@@ -18,6 +18,7 @@
 #include "model/world/league.h"
 #include "model/world/world.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
 #include "util/tagged_text.h"
@@ -433,7 +434,7 @@ inline bool draws_pitching_injury(const KIND_ODDS& odds, double rate, KEPT_INJUR
     if (game_type == GAME_TYPE_EXHIBITION || game_type == GAME_TYPE_ALL_STAR)
         return false;
     const KIND_ODDS odds = odds_of(game, kind, player, game_type == GAME_TYPE_SPRING_TRAINING);
-    if (!check_chance(odds.range, odds.chance, round_to_long(game.injury_factor * 100.0)))
+    if (!check_play_chance(odds.range, odds.chance, round_to_long(game.injury_factor * 100.0)))
         return false;
     return injure(game, kind, player, odds, *texts, *world);
 }

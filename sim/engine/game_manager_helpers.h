@@ -37,7 +37,10 @@ inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side
 // The same row for a side whose inning and lead the caller has already read: the game's
 // last row for the side answers when it was found for this team, inning and lead, as
 // GAME::get_situation_strategy would find, without reading the line score again.
-inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side, int32_t inning, int32_t lead)
+// Out of line: the managers' weighings ask for it in several places of every pitch with
+// runners on, and one copy serves them all.
+[[gnu::noinline]] inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side,
+                                                                    int32_t inning, int32_t lead)
 {
     if (side >= 0 && side < GAME_SIDES)
     {

@@ -6,6 +6,7 @@
 #include "model/teams/team.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_picture_rules.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_details.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
@@ -46,7 +47,7 @@ int32_t try_third_strike_gets_away(GAME& game)
 
     const int32_t wildness =
         game.current_pitcher != nullptr ? game.current_pitcher->pitching_ratings_overall.wild_pitch : 0;
-    if (check_chance(4000, wildness, engine.GAME_WILD_PITCH_FREQUENCY))
+    if (check_play_chance(4000, wildness, engine.GAME_WILD_PITCH_FREQUENCY))
     {
         game.add_pbp_event(GAME_EVENT_STRIKEOUT, STRIKEOUT_WILD_PITCH);
         move_everybody_up(game);
@@ -56,7 +57,7 @@ int32_t try_third_strike_gets_away(GAME& game)
 
     PLAYER* catcher = game.get_fielding_player(POSITION_CATCHER_CODE);
     const int32_t ability = catcher != nullptr ? catcher->fielding_ratings.catcher_ability : 0;
-    if (check_chance(80000, 300 - ability, engine.GAME_PASSED_BALL_FREQUENCY))
+    if (check_play_chance(80000, 300 - ability, engine.GAME_PASSED_BALL_FREQUENCY))
     {
         game.add_pbp_event(GAME_EVENT_STRIKEOUT, STRIKEOUT_PASSED_BALL);
         // The catcher's mistake: a run from third does not count against the pitcher.

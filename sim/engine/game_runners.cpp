@@ -10,6 +10,7 @@
 #include "model/world/scheduled_game.h"
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -180,17 +181,17 @@ void TRY::tag_from_first()
         base_value = 7000;
     if (base_value == 0)
         return;
-    if (!check_chance(100000, round_to_long(m * (base_value + 20 * speed() - 20 * arm) / 100.0),
-                      engine.GAME_TAGUP_FIRST_FREQUENCY))
+    if (!check_play_chance(100000, round_to_long(m * (base_value + 20 * speed() - 20 * arm) / 100.0),
+                           engine.GAME_TAGUP_FIRST_FREQUENCY))
         return;
     tries(1, 1);
     // The middle infielder on the throw's side covers second.
     const int32_t direction = game.ball_sector;
     const bool second_baseman = direction >= 4 || (direction == 3 && game.batter_bats_left);
     game.second_fielder = second_baseman ? SECOND_BASEMAN : SHORTSTOP;
-    const bool safe = check_chance(
-        100000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
-        engine.GAME_TAGUP_FIRST_SUCCESS);
+    const bool safe =
+        check_play_chance(100000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
+                          engine.GAME_TAGUP_FIRST_SUCCESS);
     finish_tag_throw(0, 0, safe);
 }
 
@@ -216,7 +217,7 @@ void TRY::tag_from_second()
         move(1, 2);
         return;
     }
-    if (!check_chance(100000, round_to_long(v * m / 100.0), engine.GAME_TAGUP_SECOND_FREQUENCY))
+    if (!check_play_chance(100000, round_to_long(v * m / 100.0), engine.GAME_TAGUP_SECOND_FREQUENCY))
         return;
     tries(2, 1);
     if (game.check_outfield_throwing_error(game.fielder, 2))
@@ -224,7 +225,7 @@ void TRY::tag_from_second()
     game.second_fielder = THIRD_BASEMAN;
     const int32_t chance =
         round_to_long(k * 80000 / 100.0) + 100 * baserunning(runner) - 150 * arm;
-    finish_tag_throw(1, 1, check_chance(100000, safe_chance(chance), engine.GAME_TAGUP_SECOND_SUCCESS));
+    finish_tag_throw(1, 1, check_play_chance(100000, safe_chance(chance), engine.GAME_TAGUP_SECOND_SUCCESS));
 }
 
 // On a single, the runner from first (now on second) goes on to third.
@@ -247,7 +248,8 @@ void TRY::first_to_third()
         v += 10000;
     else if (game.outs == 2)
         v += 5000;
-    if (!check_chance(100000, round_to_long(v * m / 100.0), engine.GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY))
+    if (!check_play_chance(100000, round_to_long(v * m / 100.0),
+                           engine.GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY))
         return;
     tries(2, 0);
     game.second_fielder = THIRD_BASEMAN;
@@ -255,7 +257,7 @@ void TRY::first_to_third()
         return;
     const int32_t chance = round_to_long(k * (95500 - 2000 * game.outs) / 100.0) + 40 * baserunning(runner) -
                            40 * arm;
-    if (check_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_SECOND_SUCCESS))
+    if (check_play_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_SECOND_SUCCESS))
     {
         if (uniform(700) < running_score(game.runner_on[0]))
         {
@@ -333,15 +335,15 @@ void TRY::tag_from_third()
         return;
     }
     const int32_t go_factor = round_to_long(engine.GAME_TAGUP_THIRD_FREQUENCY * s);
-    if (!check_chance(90000, round_to_long(m * (t + 100 * speed() - 100 * arm) / 100.0), go_factor))
+    if (!check_play_chance(90000, round_to_long(m * (t + 100 * speed() - 100 * arm) / 100.0), go_factor))
         return;
     tries(3, 1);
     game.second_fielder = CATCHER;
     if (game.check_outfield_throwing_error(game.fielder, 3))
         return;
     game.home_plate_collision = depth == 2 && uniform(30) == 1 ? 1 : 0;
-    if (check_chance(90000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
-                     engine.GAME_TAGUP_THIRD_SUCCESS))
+    if (check_play_chance(90000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
+                          engine.GAME_TAGUP_THIRD_SUCCESS))
     {
         result(3, 0, 1, 1, 0);
         score_from_third();
@@ -380,7 +382,7 @@ void TRY::second_to_home()
     int32_t v = base_value + 100 * score() - 30 * arm - 10000;
     if (game.outfield_positioning == OUTFIELD_IN)
         v -= 30000;
-    if (!check_chance(100000, round_to_long(v * m / 100.0), engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
+    if (!check_play_chance(100000, round_to_long(v * m / 100.0), engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
         return;
     tries(3, 0);
     game.second_fielder = CATCHER;
@@ -388,7 +390,7 @@ void TRY::second_to_home()
         return;
     static constexpr int32_t safe_values[3] = {98000, 96000, 92500};
     const int32_t chance = round_to_long(k * safe_values[outs] / 100.0) + 20 * baserunning(runner) - 30 * arm;
-    if (check_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_THIRD_SUCCESS))
+    if (check_play_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_THIRD_SUCCESS))
     {
         score_from_third();
         PLAYER* trailing = game.runner_on[1];
@@ -449,8 +451,8 @@ void TRY::first_to_home()
     static constexpr int32_t going_values[3] = {41000, 50000, 69000};
     static constexpr int32_t holding_values[3] = {30000, 39000, 58000};
     const int32_t base_value = game.runner_going[0] ? going_values[outs] : holding_values[outs];
-    if (!check_chance(100000, round_to_long(m * (base_value - 6000 - 30 * arm + 100 * score()) / 100.0),
-                      engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
+    if (!check_play_chance(100000, round_to_long(m * (base_value - 6000 - 30 * arm + 100 * score()) / 100.0),
+                           engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
         return;
     tries(3, 0);
     game.second_fielder = CATCHER;
@@ -472,7 +474,7 @@ void TRY::first_to_home()
     const int32_t chance =
         round_to_long(k * safe_values[outs] / 100.0) + 20 * baserunning(runner) - throw_strength;
     PLAYER* batter_runner = game.runner_on[1];
-    if (check_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_THIRD_SUCCESS))
+    if (check_play_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_THIRD_SUCCESS))
     {
         score_from_third();
         if (uniform(2) != 1)
