@@ -104,6 +104,18 @@ class SEASON_LINE_CLOCK
     // everybody's might have): every change but the counts game recording adds and the
     // present seasons' lines it appends or drops.
     uint64_t earlier_seasons_changed_at(int32_t player_id) const;
+    // Asks ahead for what changed_at and earlier_seasons_changed_at read of the player (a
+    // walk over many players, whose ids lie far apart).
+    void prefetch_player(int32_t player_id) const
+    {
+        const auto at = static_cast<size_t>(player_id);
+        if (player_id < 0)
+            return;
+        if (at < by_id.size())
+            __builtin_prefetch(&by_id[at]);
+        if (at < earlier_by_id.size())
+            __builtin_prefetch(&earlier_by_id[at]);
+    }
 
   private:
     std::vector<uint64_t> by_id;

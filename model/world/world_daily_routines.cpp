@@ -5,7 +5,10 @@
 
 #include "model/database/database.h"
 #include "model/generation/player_development.h"
+#include "model/players/basic_batting_stats.h"
+#include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
+#include "model/players/season_player_index.h"
 #include "model/teams/team.h"
 #include "model/teams/team_gm_hooks.h"
 #include "model/teams/team_judged_values.h"
@@ -45,6 +48,15 @@ const PLAYER* player_ahead(const DATABASE& database, int32_t index)
     if (index >= database.active_players.count)
         return nullptr;
     return static_cast<const PLAYER*>(database.active_players.items[index]);
+}
+
+// Asks for every cache line the field lies on: a field that straddles two lines is read
+// from both.
+template <typename FIELD> void prefetch_field(const FIELD& field)
+{
+    const char* first = reinterpret_cast<const char*>(&field);
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + sizeof(FIELD) - 1);
 }
 
 const PTRARRAY& season_lines_of(const PLAYER& player)
@@ -93,6 +105,24 @@ void prefetch_far(const PLAYER* player)
     __builtin_prefetch(&player->contract_offers);
     __builtin_prefetch(&player->cached_main_position);
     __builtin_prefetch(&player->id);
+    // His lists' slots and counts, both on one line (their heads' first line holds only
+    // what no day reads): every hitter's kept season performance checks them, and the
+    // steps below find his latest lines through them.
+    __builtin_prefetch(&player->yearly_batting_records.items);
+    __builtin_prefetch(&player->yearly_pitching_records.items);
+}
+
+// The slots of his latest season lines, when something reads them today: their list's
+// count and slots came with the far step.
+void prefetch_latest_slots(const PLAYER& player, int32_t index, const LINE_READERS& readers)
+{
+    if (!readers.reads_lines(player, index))
+        return;
+    const PTRARRAY& lines = season_lines_of(player);
+    if (lines.items == nullptr || lines.count <= 0)
+        return;
+    __builtin_prefetch(&lines.items[lines.count - 1]);
+    __builtin_prefetch(&lines.items[std::max(lines.count - LATEST_LINES, 0)]);
 }
 
 void prefetch_mid(const PLAYER* player, int32_t index, const LINE_READERS& readers)
@@ -100,16 +130,23 @@ void prefetch_mid(const PLAYER* player, int32_t index, const LINE_READERS& reade
     if (player == nullptr)
         return;
     prefetch_uncoached_judgement(player);
-    // His position has come: the ratings his judgement reads, and the lists' heads.
+    // His position has come: the ratings his judgement reads, and his latest lines' slots. The
+    // judgement copies each of his ratings whole, also those that straddle two lines, and
+    // a short rating it may copy by a wider read that begins before it.
     if (player->position == POSITION_PITCHER)
     {
-        __builtin_prefetch(&player->pitching_ratings_overall);
-        if (readers.reads_lines(*player, index))
-            __builtin_prefetch(&player->yearly_pitching_records);
+        prefetch_field(player->pitching_ratings_overall);
+        prefetch_field(player->pitching_ratings_vsl);
+        prefetch_field(player->pitching_ratings_talent);
+        prefetch_field(player->pitching_ratings_misc);
+        prefetch_latest_slots(*player, index, readers);
         return;
     }
+    // What his season performance's checks read of the clock of his lines.
+    season_line_clock().prefetch_player(player->id);
     __builtin_prefetch(&player->batting_ratings_overall);
-    __builtin_prefetch(&player->batting_ratings_talent);
+    prefetch_field(player->batting_ratings_talent);
+    __builtin_prefetch(reinterpret_cast<const char*>(&player->batting_ratings_talent) - sizeof(uint64_t));
     __builtin_prefetch(&player->fielding_ratings);
     __builtin_prefetch(&player->best_position_memo);
     // The kept season performance's check reads the memo's two ends: its clock readings
@@ -121,17 +158,36 @@ void prefetch_mid(const PLAYER* player, int32_t index, const LINE_READERS& reade
     // The season before's kept parts: what they were noted under, then the first part.
     __builtin_prefetch(&player->season_performance_memo.season_before);
     __builtin_prefetch(&player->season_performance_memo.season_before.parts[0]);
-    __builtin_prefetch(&player->yearly_batting_records);
+    prefetch_latest_slots(*player, index, readers);
 }
 
 void prefetch_near(const PLAYER* player, int32_t index, const LINE_READERS& readers)
 {
-    if (player == nullptr || !readers.reads_lines(*player, index))
+    if (player == nullptr)
         return;
+    // The season before's kept parts beyond the first, each read to score them and to
+    // bound the walk of his present season: a man who played for two clubs or levels
+    // that season has them on lines of their own.
+    if (player->position != POSITION_PITCHER)
+    {
+        const SEASON_PERFORMANCE_PARTS& before = player->season_performance_memo.season_before;
+        for (int32_t i = 1; i < before.count && i < SEASON_PERFORMANCE_PARTS::MOST; ++i)
+            prefetch_field(before.parts[i]);
+    }
+    if (!readers.reads_lines(*player, index))
+        return;
+    // Each line whole: what his day reads of a line (its keys, then its counts) lies on
+    // two cache lines for most lines.
     const PTRARRAY& lines = season_lines_of(*player);
+    const size_t line_size =
+        player->position == POSITION_PITCHER ? sizeof(BASIC_PITCHING_STATS) : sizeof(BASIC_BATTING_STATS);
     if (lines.items != nullptr)
         for (int32_t i = lines.count - 1; i >= 0 && i >= lines.count - LATEST_LINES; --i)
-            __builtin_prefetch(lines.items[i]);
+            if (const char* line = static_cast<const char*>(lines.items[i]); line != nullptr)
+            {
+                __builtin_prefetch(line);
+                __builtin_prefetch(line + line_size - 1);
+            }
 }
 } // namespace world_daily_routines_impl
 
