@@ -43,6 +43,25 @@ inline bool is_working(const COACH* coach)
 {
     return coach != nullptr && !coach->is_deleted() && coach->retired == 0;
 }
+
+// How far ahead of the coach visited the daily walk asks for a coach's record, and for
+// the newest of his seasons (a manager's, read again on each day of his games). The
+// coaches' day reads nearly all of each record, and the coaches hired over the years lie
+// all over a heap that keeps the world's history, where those of a new world lay
+// together: each record waited for memory in turn.
+constexpr size_t RECORD_AHEAD = 4;
+constexpr size_t SEASON_AHEAD = 2;
+
+inline void ask_ahead(const std::vector<COACH*>& working, size_t k)
+{
+    if (k + RECORD_AHEAD < working.size())
+        if (const COACH* far = working[k + RECORD_AHEAD])
+            for (size_t offset = 0; offset < sizeof(COACH); offset += 64)
+                __builtin_prefetch(reinterpret_cast<const char*>(far) + offset);
+    if (k + SEASON_AHEAD < working.size())
+        if (const COACH* nearer = working[k + SEASON_AHEAD]; nearer != nullptr && nearer->history.count > 0)
+            __builtin_prefetch(nearer->history.items[nearer->history.count - 1]);
+}
 } // namespace working_coach_list_impl
 
 // Calls visit(COACH&) for each coach of the game not retired and not deleted, in slot
@@ -85,6 +104,7 @@ template <typename VISIT> void for_each_working_coach_as_they_change(const DATAB
         if (k >= kept.working.size())
             return;
         next = kept.working_slots[k] + 1;
+        ask_ahead(kept.working, k);
         if (COACH* coach = kept.working[k]; is_working(coach))
             visit(*coach);
     }

@@ -136,10 +136,20 @@ COACH::TRACK_SEASON COACH::read_track_season(const TEAM_HISTORY* season)
     read.made_playoffs = season->made_playoffs;
     read.fired = season->fired;
     read.position_in_division = season->position_in_division;
-    const TEAM* club = db != nullptr && season->team_id != 0 ? db->get_team(season->team_id) : nullptr;
-    read.has_club = club != nullptr;
-    if (club != nullptr)
-        read.level_factor = coach_impl::get_level_factor(club->level);
+    if (season->team_id == 0 || db == nullptr)
+        return read;
+    // The coaches' day answers from the levels it read of every club.
+    bool has_club = false;
+    int32_t level = 0;
+    if (!TRACK_RECORD_DAY::get_club_level(season->team_id, &has_club, &level))
+    {
+        const TEAM* club = db->get_team(season->team_id);
+        has_club = club != nullptr;
+        level = club != nullptr ? club->level : 0;
+    }
+    read.has_club = has_club;
+    if (has_club)
+        read.level_factor = coach_impl::get_level_factor(level);
     return read;
 }
 

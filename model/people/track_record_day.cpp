@@ -57,3 +57,17 @@ uint32_t TRACK_RECORD_DAY::get_levels_generation()
     const track_record_day_impl::KEPT_LEVELS& now = track_record_day_impl::kept();
     return now.open ? now.generation : 0;
 }
+
+bool TRACK_RECORD_DAY::get_club_level(int32_t team_id, bool* has_club, int32_t* level)
+{
+    using namespace track_record_day_impl;
+    const KEPT_LEVELS& now = kept();
+    // The database's slots by id, as DATABASE::get_team reads them.
+    if (!now.open || db == nullptr || now.database_serial != db->instance_serial || team_id <= 0 ||
+        static_cast<size_t>(team_id) > now.levels.size())
+        return false;
+    const int32_t read = now.levels[static_cast<size_t>(team_id) - 1];
+    *has_club = read != NO_CLUB;
+    *level = read != NO_CLUB ? read : 0;
+    return true;
+}

@@ -20,4 +20,11 @@ class TRACK_RECORD_DAY
     // The generation of the clubs' levels a kept track record must carry to hold; 0
     // when none is alive (nothing kept holds).
     static uint32_t get_levels_generation();
+    // While one is alive, the club with the id as it read the clubs: true with *has_club
+    // and *level (0 without a club) when its levels answer for the id, false when none is
+    // alive or the id lies beyond the clubs it read (ask the database then). A manager's
+    // current season is read again on each day of his games, and the clubs' records lie
+    // apart in memory, among records of a world that grows every year: the kept levels
+    // are one small table.
+    static bool get_club_level(int32_t team_id, bool* has_club, int32_t* level);
 };

@@ -660,6 +660,87 @@ POPULARITY_PASS_SCOPE::~POPULARITY_PASS_SCOPE()
         player_popularity_impl::pass_answers() = {};
 }
 
+namespace player_popularity_impl
+{
+// How far ahead of the man updated the pass asks for a man's record, for the lists it
+// points to, and for the newest lines of those lists. A man's update is bound by the
+// memory it reads: some ten cache lines of his record, scattered over its three and a
+// half kilobytes, his lists' slots and their newest lines, all of them apart from the
+// last man's, more so each year as the active men come from every part of a heap that
+// keeps the world's history. Asked in three steps, each reads what the step before
+// brought in.
+constexpr int32_t RECORD_AHEAD = 12;
+constexpr int32_t LISTS_AHEAD = 6;
+constexpr int32_t LINES_AHEAD = 3;
+
+const PLAYER* player_at(const PTRARRAY& players, int32_t at)
+{
+    return at < players.count ? static_cast<const PLAYER*>(players.items[at]) : nullptr;
+}
+
+void ask_for_record(const PLAYER& player)
+{
+    __builtin_prefetch(&player.personality_leader);
+    __builtin_prefetch(&player.team_id);
+    __builtin_prefetch(&player.yearly_batting_records);
+    __builtin_prefetch(&player.yearly_pitching_records);
+    __builtin_prefetch(&player.values.overall_value);
+    __builtin_prefetch(&player.hidden_value_1);
+    __builtin_prefetch(&player.yearly_fielding_records);
+    __builtin_prefetch(&player.mlb_service_days);
+    __builtin_prefetch(&player.draft_round);
+    __builtin_prefetch(&player.popularity_locked);
+    __builtin_prefetch(&player.awards);
+}
+
+// The slots a list's walks read first: its newest and its oldest.
+void ask_for_slots(const PTRARRAY& list)
+{
+    if (list.count <= 0 || list.items == nullptr)
+        return;
+    __builtin_prefetch(&list.items[list.count - 1]);
+    __builtin_prefetch(&list.items[0]);
+}
+
+void ask_for_lists(const PLAYER& player)
+{
+    ask_for_slots(player.position == POP_POSITION_PITCHER ? player.yearly_pitching_records
+                                                         : player.yearly_batting_records);
+    ask_for_slots(player.yearly_fielding_records);
+    ask_for_slots(player.awards);
+}
+
+// The newest two lines of a list, whose slots the step before asked for.
+void ask_for_newest_lines(const PTRARRAY& list)
+{
+    if (list.count <= 0 || list.items == nullptr)
+        return;
+    __builtin_prefetch(list.items[list.count - 1]);
+    if (list.count > 1)
+        __builtin_prefetch(list.items[list.count - 2]);
+}
+
+void ask_for_lines(const PLAYER& player)
+{
+    ask_for_newest_lines(player.position == POP_POSITION_PITCHER ? player.yearly_pitching_records
+                                                                : player.yearly_batting_records);
+    ask_for_newest_lines(player.yearly_fielding_records);
+}
+} // namespace player_popularity_impl
+
+void POPULARITY_PASS_SCOPE::ask_ahead(const PTRARRAY& players, int32_t at)
+{
+    using namespace player_popularity_impl;
+    if (at < 0)
+        return;
+    if (const PLAYER* far = player_at(players, at + RECORD_AHEAD))
+        ask_for_record(*far);
+    if (const PLAYER* nearer = player_at(players, at + LISTS_AHEAD))
+        ask_for_lists(*nearer);
+    if (const PLAYER* next = player_at(players, at + LINES_AHEAD))
+        ask_for_lines(*next);
+}
+
 POPULARITY_AWARD_COUNTS get_popularity_award_counts()
 {
     return player_popularity_impl::award_keeping().counts;

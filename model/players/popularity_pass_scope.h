@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class LEAGUE;
+class PTRARRAY;
 
 class POPULARITY_PASS_SCOPE
 {
@@ -20,6 +21,9 @@ class POPULARITY_PASS_SCOPE
 
     // The open scope's answers; false outside one.
     static bool get(const LEAGUE** primary_league, int32_t* first_open_year);
+    // Before the pass updates players[at] (a list of PLAYER*): asks the memory for what
+    // the updates of the men a few places on will read. Reads nothing it could change.
+    static void ask_ahead(const PTRARRAY& players, int32_t at);
 
   private:
     bool opened = false;

@@ -170,6 +170,38 @@ CANDIDATE make_candidate(KEPT_CLUB_READS& club, PLAYER* player, size_t hint)
     return c;
 }
 
+// After a chart's list is read: the club's kept ratings laid out as the list lies, each
+// listed man's at his place in it and no others, so that the next build of a list as it
+// was (the club's other charts, the next days) finds every man where it looks first.
+// Left to grow, the kept ratings piled up behind the men who passed through the club
+// since (more each season, up to a few hundred), every man after the first who left was
+// looked for in the map and found somewhere among them: two or three reads of memory
+// apart instead of one beside the last.
+void lay_out_as_listed(KEPT_CLUB_READS& club, const std::vector<CANDIDATE>& list)
+{
+    std::vector<KEPT_RATINGS>& kept = club.players;
+    bool laid_out = kept.size() == list.size();
+    for (size_t i = 0; laid_out && i < list.size(); ++i)
+        laid_out = kept[i].player == list[i].player;
+    if (laid_out)
+        return;
+    std::vector<KEPT_RATINGS> listed;
+    listed.reserve(list.size());
+    for (const CANDIDATE& c : list)
+    {
+        const auto found = club.at.find(c.player);
+        // Every listed man was given his entry as the list was read, unless the entries
+        // were let go on the way (a list longer than they may grow): left as they are.
+        if (found == club.at.end())
+            return;
+        listed.push_back(kept[found->second]);
+    }
+    kept = std::move(listed);
+    club.at.clear();
+    for (size_t i = 0; i < kept.size(); ++i)
+        club.at.emplace(kept[i].player, i);
+}
+
 const CANDIDATE* find_candidate(const CHART_BUILD& b, const PLAYER* player)
 {
     for (const CANDIDATE& c : b.list)
@@ -683,6 +715,7 @@ void TEAM::build_depth_chart(int32_t chart, bool rebuild_list, bool from_lineup)
         prepare_candidate(this, league, p);
         b.list.push_back(make_candidate(*b.kept, p, b.list.size()));
     }
+    lay_out_as_listed(*b.kept, b.list);
     sort_by_chart_value(b, b.affiliate || (league != nullptr && league->feeder_league_id != 0));
 
     if (from_lineup)

@@ -73,6 +73,7 @@ void LEAGUE::update_all_player_popularity() const
     const POPULARITY_PASS_SCOPE pass;
     for (int32_t i = 0; i < db->active_players.count; ++i)
     {
+        POPULARITY_PASS_SCOPE::ask_ahead(db->active_players, i);
         PLAYER* player = static_cast<PLAYER*>(db->active_players.items[i]);
         if (player != nullptr && player->retired == 0 && !player->is_deleted())
             player->update_popularity();

@@ -108,4 +108,63 @@ TEST_F(TrackRecordDayTest, AKeptTrackRecordFollowsHisSeasonsAndTheClubsLevels)
         EXPECT_EQ(coach.get_track_record(), worked_out) << c.what;
     }
 }
+// A coaches' day reads each season's club level from the levels it kept of every club:
+// each season must take its own club's level (the clubs' ids are their slots, from 1),
+// and a club the day did not read (one added since it began) is asked of the database,
+// so that every track record comes out as worked out from the clubs themselves.
+TEST_F(TrackRecordDayTest, ADayReadsEachSeasonsClubLevelAsTheClubHasIt)
+{
+    auto* minor = new TEAM("Syracuse");
+    minor->level = 6;
+    db->add_team(minor, false);
+    auto* other = new TEAM("Buffalo");
+    other->level = 1;
+    db->add_team(other, false);
+    const int32_t minor_id = minor->team_id;
+    ASSERT_EQ(minor_id, 3);
+    struct CASE
+    {
+        const char* what;
+        int32_t club_id; // 0: a club added once the day began, at level 6
+    } cases[] = {
+        {"a club at level 1 between clubs", 2},
+        {"a club at level 6 before the last", minor_id},
+        {"the last club read", other->team_id},
+        {"a club added after the day began", 0},
+        {"an id no club holds", 99},
+    };
+    for (const CASE& c : cases)
+    {
+        COACH coach;
+        for (int32_t year = 2000; year < 2007; ++year)
+        {
+            TEAM_HISTORY* season = add_history_season(&coach.history, c.club_id, year, nullptr);
+            season->record.pct = 0.75;
+            season->position_in_division = 3;
+        }
+        int32_t within_day = 0;
+        int32_t added_id = 0;
+        {
+            const TRACK_RECORD_DAY day;
+            if (c.club_id == 0)
+            {
+                auto* added = new TEAM("Rochester");
+                added->level = 6;
+                db->add_team(added, false);
+                added_id = added->team_id;
+                for (int32_t i = 0; i < coach.history.count; ++i)
+                    static_cast<TEAM_HISTORY*>(coach.history.items[i])->team_id = added_id;
+            }
+            within_day = coach.get_track_record();
+        }
+        EXPECT_EQ(within_day, coach.get_track_record()) << c.what;
+        if (added_id != 0)
+        {
+            // A lower club's seasons count for less: the case shows the club was read.
+            for (int32_t i = 0; i < coach.history.count; ++i)
+                static_cast<TEAM_HISTORY*>(coach.history.items[i])->team_id = 2;
+            EXPECT_NE(within_day, coach.get_track_record()) << c.what;
+        }
+    }
+}
 } // namespace track_record_day_test

@@ -484,6 +484,108 @@ TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
     EXPECT_GT(moved, 10);
 }
 
+TEST_F(LineupTest, ChartsOfAClubWhoseMenComeAndGoReadAsAfresh)
+{
+    // What a club's charts read of its men is kept by where each stood in the list read
+    // last. Men leave the active roster and come back (their fielding changed while they
+    // were away, or not), others take their slots, the list's order moves: two equal
+    // clubs go through the same 60 rounds of such moves, one keeping what its builds
+    // read, the other dropping everything before each chart. Their charts stay equal,
+    // player for player, and the moves do move them.
+    std::mt19937 generator(911);
+    auto skill = [&generator] { return static_cast<uint8_t>(40 + generator() % 161); };
+    constexpr int32_t MEN = 20;
+    struct SHAPE
+    {
+        int32_t position;
+        int16_t value;
+        uint8_t skill;
+        int32_t spot;
+        uint8_t years;
+    };
+    std::vector<SHAPE> shapes;
+    for (int32_t k = 0; k < MEN; ++k)
+        shapes.push_back({2 + k % 8, static_cast<int16_t>(300 + generator() % 500), skill(),
+                          2 + static_cast<int32_t>(generator() % 8), static_cast<uint8_t>(generator() % 201)});
+    struct MOVE
+    {
+        int32_t kind; // 0 a man leaves his slot, 1 an absent man comes back into an empty
+                      // slot, 2 two slots swap, 3 a man's fielding rating changes
+        size_t man;
+        size_t slot;
+        size_t other_slot;
+        size_t at;
+        uint8_t to;
+    };
+    std::vector<std::vector<MOVE>> rounds(60);
+    for (std::vector<MOVE>& moves : rounds)
+        for (int32_t n = 1 + static_cast<int32_t>(generator() % 4); n > 0; --n)
+            moves.push_back({static_cast<int32_t>(generator() % 4), generator() % MEN, generator() % TEAM_ROSTER_SIZE,
+                             generator() % TEAM_ROSTER_SIZE, generator() % sizeof(FIELDING_RATINGS), skill()});
+
+    auto make_club = [&]
+    {
+        fresh_club();
+        std::vector<PLAYER*> men;
+        for (const SHAPE& shape : shapes)
+        {
+            PLAYER* p = fielder(shape.position, {{shape.spot, shape.years}}, shape.value, shape.skill);
+            men.push_back(p);
+        }
+        return std::make_pair(club, men);
+    };
+    const auto [kept_club, kept_men] = make_club();
+    const auto [fresh, fresh_men] = make_club();
+
+    auto play = [&](TEAM* team, const std::vector<PLAYER*>& men, bool afresh)
+    {
+        std::vector<std::vector<int32_t>> seen;
+        for (const std::vector<MOVE>& moves : rounds)
+        {
+            for (const MOVE& m : moves)
+            {
+                int32_t* slots = team->active_roster;
+                PLAYER* p = men[m.man];
+                const bool listed = std::find(slots, slots + TEAM_ROSTER_SIZE, p->id) != slots + TEAM_ROSTER_SIZE;
+                if (m.kind == 0 && listed)
+                    *std::find(slots, slots + TEAM_ROSTER_SIZE, p->id) = 0;
+                else if (m.kind == 1 && !listed && slots[m.slot] == 0)
+                    slots[m.slot] = p->id;
+                else if (m.kind == 2)
+                    std::swap(slots[m.slot], slots[m.other_slot]);
+                else if (m.kind == 3)
+                    reinterpret_cast<uint8_t*>(&p->fielding_ratings)[m.at] = m.to;
+            }
+            std::vector<int32_t> places;
+            for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+            {
+                if (afresh)
+                    forget_kept_depth_chart_reads();
+                team->build_depth_chart(chart, chart == 0, false);
+                for (const TEAM_DEPTH_CHART_ENTRY& entry : team->depth_charts[chart])
+                    for (int32_t id : {entry.starter, entry.utility1.player_id, entry.utility2.player_id,
+                                       entry.defensive_sub.player_id})
+                    {
+                        const auto at =
+                            std::find_if(men.begin(), men.end(), [id](const PLAYER* p) { return p->id == id; });
+                        places.push_back(at == men.end() ? -1 : static_cast<int32_t>(at - men.begin()));
+                    }
+            }
+            seen.push_back(places);
+        }
+        return seen;
+    };
+    const auto kept_rounds = play(kept_club, kept_men, false);
+    const auto fresh_rounds = play(fresh, fresh_men, true);
+    int32_t moved = 0;
+    for (size_t round = 0; round < rounds.size(); ++round)
+    {
+        EXPECT_EQ(kept_rounds[round], fresh_rounds[round]) << "round " << round;
+        moved += round > 0 && fresh_rounds[round] != fresh_rounds[round - 1] ? 1 : 0;
+    }
+    EXPECT_GT(moved, 15);
+}
+
 TEST_F(LineupTest, ChartsFromTheLineupAndAllLineupsTogether)
 {
     std::vector<PLAYER*> r = regulars();
