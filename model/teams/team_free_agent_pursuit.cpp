@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -436,6 +437,13 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
     std::vector<PLAYER*> own_pool;
     std::optional<SIMULATED_ROSTER_TRIAL> by_own;
     std::vector<std::pair<PLAYER*, bool>> left_out;
+    // The list's places from tail_from on, not yet walked: none of their free agents can
+    // make the selection over the club's own players, and their keys are at most
+    // tail_bound. Walked (consider_later each) only once the players left out are needed
+    // one by one.
+    int32_t tail_from = -1;
+    team_signing_need::KEY_BOUND tail_bound{};
+    std::function<void(PLAYER*)> consider_later;
     for (int32_t evaluation = 0;; ++evaluation)
     {
         // The season window.
@@ -684,7 +692,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         // them. Only when one would be taken is the selection made over them all.
         own_pool = pool;
         by_own.emplace(own_pool, selection);
-        auto enter = [&](PLAYER* player, bool untested_one)
+        auto enter = [&, in_season](PLAYER* player, bool untested_one)
         {
             if (in_season && player->injury_left > 29)
             {
@@ -702,19 +710,17 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 untested->add(player);
             pooled.add(player);
         };
-        int32_t listed_before = 0;
-        for (PLAYER* player : LISTED_FREE_AGENTS(governing->free_agents))
+        auto consider = [&, enter](PLAYER* player, bool near_top)
         {
-            const bool near_top = listed_before++ < size;
             if (!player->free_agent || player->injury_left > 30 || pooled.holds(player))
-                continue;
+                return;
             if (untested && !near_top && judged_as_own(*player))
             {
                 enter(player, true);
-                continue;
+                return;
             }
             if (!meets_candidate_terms(player, terms))
-                continue;
+                return;
             player->team_values = player->values;
             if (affiliate &&
                 player->values.talent_value < round_to_long(1.2 * position_level(governing, player)))
@@ -725,6 +731,43 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
                 player->team_values.pitching_value = -1;
             }
             enter(player, false);
+        };
+        // Below the first places every free agent an organisation pools is judged by his
+        // own values (untested or given them), and the selection over its own players is
+        // ordered by them: once the highest keys of the list's rest are below every
+        // pass's last take, none of the rest can be taken, and all the walk would do with
+        // them is leave them out. Most days nobody is taken and the rest is never needed.
+        const std::vector<team_signing_need::KEY_BOUND>* bounds =
+            untested && !selection.by_talent ? team_signing_need::own_value_key_bounds(*governing) : nullptr;
+        const PTRARRAY& candidates = governing->free_agents;
+        constexpr int32_t AHEAD = LISTED_FREE_AGENTS::AHEAD;
+        int32_t listed_before = 0;
+        for (int32_t at = 0; at < candidates.count; ++at)
+        {
+            if (at + AHEAD < candidates.count)
+                if (const PLAYER* ahead = static_cast<const PLAYER*>(candidates.items[at + AHEAD]))
+                {
+                    __builtin_prefetch(&ahead->free_agent);
+                    __builtin_prefetch(&ahead->id);
+                    __builtin_prefetch(&ahead->injury_left);
+                    __builtin_prefetch(&ahead->best_position_work);
+                }
+            PLAYER* player = static_cast<PLAYER*>(candidates.items[at]);
+            if (player == nullptr)
+                continue;
+            if (bounds != nullptr && listed_before >= size)
+            {
+                const team_signing_need::KEY_BOUND& rest = (*bounds)[static_cast<size_t>(at)];
+                const int64_t highest[3] = {rest[0], rest[1], rest[2]};
+                if (by_own->takes_none_at_or_below(highest))
+                {
+                    tail_from = at;
+                    tail_bound = rest;
+                    consider_later = [consider](PLAYER* later) { consider(later, false); };
+                    break;
+                }
+            }
+            consider(player, listed_before++ < size);
         }
         break;
     }
@@ -739,12 +782,31 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         if (!all_in)
         {
             if (!beside_made)
+            {
                 for (const auto& entry : left_out)
                     beside.add(entry.first, selection);
+                // The rest of the list not walked: its bound stands for its players.
+                if (tail_from >= 0)
+                {
+                    beside.any = true;
+                    for (size_t order = 0; order < 3; ++order)
+                        beside.highest[order] = std::max(beside.highest[order], tail_bound[order]);
+                }
+            }
             beside_made = true;
             if (std::optional<std::vector<PLAYER*>> within = select_simulated_roster_beside(pool, selection, beside))
                 return std::move(*within);
             all_in = true;
+            // Now the players left out are needed one by one: the rest of the list is
+            // walked as it would have been (nothing it reads changed since).
+            if (tail_from >= 0)
+            {
+                const PTRARRAY& candidates = governing->free_agents;
+                for (int32_t at = tail_from; at < candidates.count; ++at)
+                    if (PLAYER* player = static_cast<PLAYER*>(candidates.items[at]))
+                        consider_later(player);
+                tail_from = -1;
+            }
             for (const auto& [player, untested_one] : left_out)
             {
                 pool.push_back(player);

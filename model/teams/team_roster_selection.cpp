@@ -820,3 +820,8 @@ std::optional<bool> SIMULATED_ROSTER_TRIAL::would_take(const PLAYER* extra) cons
 {
     return record_->selection.would_take(extra);
 }
+
+bool SIMULATED_ROSTER_TRIAL::takes_none_at_or_below(const int64_t (&highest)[3]) const
+{
+    return record_->selection.stopped_above(highest);
+}

@@ -79,6 +79,10 @@ class SIMULATED_ROSTER_TRIAL
     // Whether select_simulated_roster of the pool with `extra` besides (not one of the
     // pool) would take him; none when the question needs the full run.
     std::optional<bool> would_take(const PLAYER* extra) const;
+    // True when would_take answers no for every player, not a keeper, whose keys by the
+    // three orders (value, then id) are at most `highest`: every pass of the pool's own
+    // selection had its places full before them.
+    bool takes_none_at_or_below(const int64_t (&highest)[3]) const;
 
   private:
     struct RECORD;

@@ -282,6 +282,43 @@ const std::vector<const PLAYER*>* listed_players(const LEAGUE& league)
     return &pass->listed_;
 }
 
+// The list's players keep their places until it is refilled or loses one; a free agent's
+// own values stay as they are while the pass runs, and one who was signed since is passed
+// over by every walk that reads the bounds, unless he comes back (counted).
+const std::vector<KEY_BOUND>* own_value_key_bounds(const LEAGUE& league)
+{
+    SIGNING_PASS* pass = open_pass;
+    if (pass == nullptr || &pass->league_ != &league)
+        return nullptr;
+    const PTRARRAY& list = league.free_agents;
+    if (pass->bounds_made_ && pass->bounds_list_fills_ == league.free_agent_list_fills &&
+        pass->bounds_list_count_ == list.count && pass->bounds_returns_ == PERSON::free_agency_returns)
+        return &pass->bounds_;
+    std::vector<KEY_BOUND>& bounds = pass->bounds_;
+    bounds.assign(static_cast<size_t>(list.count) + 1, KEY_BOUND{INT64_MIN, INT64_MIN, INT64_MIN});
+    constexpr int32_t AHEAD = 8;
+    for (int32_t i = list.count - 1; i >= 0; --i)
+    {
+        if (i - AHEAD >= 0)
+            if (const PLAYER* ahead = static_cast<const PLAYER*>(list.items[i - AHEAD]))
+                __builtin_prefetch(&ahead->values);
+        KEY_BOUND bound = bounds[static_cast<size_t>(i) + 1];
+        if (const PLAYER* player = static_cast<const PLAYER*>(list.items[i]))
+        {
+            bound[0] = std::max(bound[0], team_gm_lists::best_first_key(player->values.overall_value, player->id));
+            bound[1] = std::max(bound[1], team_gm_lists::best_first_key(player->values.pitching_value, player->id));
+            bound[2] =
+                std::max(bound[2], team_gm_lists::best_first_key(player->values.offensive_value, player->id));
+        }
+        bounds[static_cast<size_t>(i)] = bound;
+    }
+    pass->bounds_made_ = true;
+    pass->bounds_list_fills_ = league.free_agent_list_fills;
+    pass->bounds_list_count_ = list.count;
+    pass->bounds_returns_ = PERSON::free_agency_returns;
+    return &pass->bounds_;
+}
+
 namespace
 {
 // Whether the walk of PLAYER::has_stats_record_with_team_in_year meets a record of the

@@ -1,6 +1,7 @@
 #pragma once
 // Whether a club's roster needs a signing in the daily signing pass, and the cheap
 // answer for an affiliate that holds whatever its players' judgements are.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -65,6 +66,18 @@ const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
 // list is refilled or loses a player. Null when no pass of this league is open.
 const std::vector<const PLAYER*>* listed_players(const LEAGUE& league);
 
+// The highest keys, by each order of a roster selection over present values (overall,
+// pitching and offensive value, then id, as team_gm_lists::best_first_key makes them).
+using KEY_BOUND = std::array<int64_t, 3>;
+
+// While a daily signing pass of the league is open: for each place of its free_agents
+// list, the highest keys by the players' own values of the players at that place and
+// after it (one more entry for the list's end, below every key), made at the first call.
+// A free agent's own values stay put while the pass runs (see prospect_places), so the
+// bounds are kept until the list is refilled or loses a player or someone returns to
+// free agency. Null when no pass of this league is open.
+const std::vector<KEY_BOUND>* own_value_key_bounds(const LEAGUE& league);
+
 // While a daily signing pass is open: true when the player surely holds no yearly record
 // of the year, so none with any club, as PLAYER::has_stats_record_with_team_in_year
 // walks them (from the newest back to the first of an earlier year). Worked out once a
@@ -89,6 +102,7 @@ class SIGNING_PASS
     friend const std::vector<int32_t>* offer_holder_places(const LEAGUE& league);
     friend const std::vector<const PLAYER*>* listed_players(const LEAGUE& league);
     friend bool surely_no_record_of_year(PLAYER& player, int32_t year);
+    friend const std::vector<KEY_BOUND>* own_value_key_bounds(const LEAGUE& league);
 
     LEAGUE& league_;
     SIGNING_PASS* outer_ = nullptr;
@@ -112,6 +126,12 @@ class SIGNING_PASS
     uint64_t listed_list_fills_ = 0;
     int32_t listed_list_count_ = 0;
     std::vector<const PLAYER*> listed_;
+    // The key bounds by list place, made for the list as it was at the fill.
+    bool bounds_made_ = false;
+    uint64_t bounds_list_fills_ = 0;
+    int32_t bounds_list_count_ = 0;
+    uint64_t bounds_returns_ = 0;
+    std::vector<KEY_BOUND> bounds_;
     // By player id: 0 not yet worked out, 1 no record of records_year_ (the first year
     // asked), 2 one. Only a game played or a load gives a player a record, and no game is
     // played while the clubs sign; a player added since (who may take a deleted one's id)

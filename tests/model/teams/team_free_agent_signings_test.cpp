@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -812,6 +813,115 @@ TEST_F(FreeAgentSigningsTest, KeptOfferHolderPlacesHoldEveryCourtedPlaceThroughA
     for (const int32_t count : events)
         EXPECT_GT(count, 3);
     EXPECT_EQ(offer_holder_places(*major), nullptr); // the pass is over: nothing is kept
+}
+
+// In a signing pass an organisation's walk of a long list stops where none of the rest
+// can make the selection over its own players; it signs and offers what the walk of the
+// whole list (no pass open) does: with a man worth taking at the top (the men left out
+// then weighed by their bound) or far down the list, with one the terms turn away, with
+// none. A man of the rest still holding another pass's judged values shows that the walk
+// stopped short.
+TEST_F(FreeAgentSigningsTest, AWalkCutShortInAPassSignsWhatTheWholeWalkSigns)
+{
+    struct CASE
+    {
+        const char* name;
+        bool star;
+        bool financials; // and no money: minor league terms only
+        bool star_signs;
+        bool deep_pitcher; // one far down the list whom the bullpen takes
+    } const cases[] = {
+        {"a man to take", true, false, true, false},
+        {"a man the terms turn away", true, true, false, false},
+        {"nobody to take", false, false, false, false},
+        {"a man to take far down the list", false, false, false, true},
+    };
+    constexpr int32_t DEEP = 36; // a pitcher's place (every ninth man is one)
+    constexpr int32_t AGENTS = 60;
+    constexpr int32_t MARKED = AGENTS - 1; // the last of the list
+    struct OUTCOME
+    {
+        std::vector<std::pair<int32_t, int32_t>> clubs_and_offers;
+        bool result = false;
+        int16_t marked_judgement = 0;
+    };
+    // An organisation with men for every pass of its selection: half of them pitchers
+    // who can start, the others at every field position.
+    for (const TEAM* team : {top, high_a, low_a})
+        for (int32_t id : team->roster)
+            if (PLAYER* player = id > 0 ? database->get_player(id) : nullptr)
+            {
+                const bool pitcher = id % 2 == 0;
+                player->position = static_cast<uint8_t>(pitcher ? 1 : 2 + id / 2 % 8);
+                player->role = pitcher ? 11 : 0;
+                player->pitching_ratings_misc.endurance = pitcher ? 200 : 0;
+            }
+    auto play = [&](const CASE& c, bool in_pass)
+    {
+        seed_random_generator(20100616);
+        LEAGUE* major = league(1);
+        major->rules_financials = c.financials;
+        std::vector<PLAYER*> agents;
+        for (int32_t i = 0; i < AGENTS; ++i)
+        {
+            PLAYER* agent = add_free_agent(1 + i % 9);
+            // Below every man of the club (their judged values are none), the list's order
+            // apart: none of them is taken.
+            const int16_t value = static_cast<int16_t>(-10 - i);
+            agent->values.overall_value = value;
+            agent->values.pitching_value = static_cast<int16_t>(-10 - get_random_number(50));
+            agent->values.offensive_value = static_cast<int16_t>(-10 - get_random_number(50));
+            agent->team_values = agent->values;
+            agents.push_back(agent);
+        }
+        if (c.star)
+        {
+            agents.front()->values.overall_value = 400;
+            agents.front()->values.pitching_value = 400;
+            agents.front()->values.offensive_value = 400;
+            agents.front()->team_values = agents.front()->values;
+        }
+        if (c.deep_pitcher)
+        {
+            agents[DEEP]->values.pitching_value = 400;
+            agents[DEEP]->pitching_ratings_misc.endurance = 200;
+            agents[DEEP]->team_values = agents[DEEP]->values;
+        }
+        agents[MARKED]->team_values.overall_value = -1; // another pass's figure
+        major->get_eligible_free_agents(nullptr);
+        EXPECT_EQ(major->free_agents.count, AGENTS);
+        OUTCOME outcome;
+        {
+            std::optional<team_signing_need::SIGNING_PASS> pass;
+            if (in_pass)
+                pass.emplace(*major);
+            outcome.result = top->sign_needed_free_agents();
+        }
+        for (const PLAYER* agent : agents)
+            outcome.clubs_and_offers.emplace_back(agent->team_id, agent->contract_offers.count);
+        outcome.marked_judgement = agents[MARKED]->team_values.overall_value;
+        // The next walk's club has its own players and the next list's men only.
+        for (PLAYER* agent : agents)
+        {
+            if (agent->team_id == top->team_id)
+                top->remove_player_from_organization(agent, true, false);
+            agent->clear_contract_offers();
+            agent->free_agent = 0;
+        }
+        return outcome;
+    };
+    for (const CASE& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const OUTCOME whole = play(c, false);
+        const OUTCOME cut = play(c, true);
+        EXPECT_EQ(cut.result, whole.result);
+        EXPECT_EQ(cut.clubs_and_offers, whole.clubs_and_offers);
+        EXPECT_EQ(whole.clubs_and_offers.front().first == top->team_id, c.star_signs);
+        EXPECT_EQ(whole.clubs_and_offers[DEEP].first == top->team_id, c.deep_pitcher);
+        EXPECT_EQ(whole.marked_judgement, -10 - MARKED);
+        EXPECT_EQ(cut.marked_judgement, -1);
+    }
 }
 
 // Taking the rotation marks off a list leaves what a walk of the whole list leaves: every

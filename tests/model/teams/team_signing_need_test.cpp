@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/players/basic_pitching_stats.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_gm_lists.h"
 #include "model/teams/team_signing_need.h"
 #include "tests/model/teams/gm_world.h"
 #include "tests/model/teams/organization_fixture.h"
@@ -547,6 +549,79 @@ TEST_F(SigningNeedTest, ListedPlayersKeptInAPassAreTheListsThroughRandomChanges)
         const std::vector<const PLAYER*>* kept = team_signing_need::listed_players(*top);
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(*kept, sorted_list());
+    }
+    for (int32_t kind = 0; kind < 4; ++kind)
+        EXPECT_GT(events[kind], 20) << kind;
+}
+
+// The key bounds a pass keeps for the list's places, through the list's refills, lost
+// places, signings (whose men are then worked out again as a club's players) and
+// returns to free agency: at every place no free agent from there on has a key above
+// them.
+TEST_F(SigningNeedTest, KeyBoundsKeptInAPassHoldEveryFreeAgentAfterThePlace)
+{
+    for (int32_t i = 0; i < db->world->leagues.count; ++i)
+        static_cast<LEAGUE*>(db->world->leagues.items[i])->league_state = 2;
+    TEAM* organisation = first_organisation();
+    ASSERT_NE(organisation, nullptr);
+    LEAGUE* top = database->get_league(organisation->league_id);
+    top->get_eligible_free_agents(nullptr);
+    EXPECT_EQ(team_signing_need::own_value_key_bounds(*top), nullptr);
+    const team_signing_need::SIGNING_PASS pass(*top);
+    auto keys_of = [](const PLAYER* player)
+    {
+        return team_signing_need::KEY_BOUND{team_gm_lists::best_first_key(player->values.overall_value, player->id),
+                                            team_gm_lists::best_first_key(player->values.pitching_value, player->id),
+                                            team_gm_lists::best_first_key(player->values.offensive_value, player->id)};
+    };
+    const std::vector<int32_t> own_roster(std::begin(organisation->roster), std::end(organisation->roster));
+    int32_t events[4] = {};
+    for (int32_t step = 0; step < 200; ++step)
+    {
+        SCOPED_TRACE(step);
+        const int32_t kind = draw(4);
+        if (kind == 0)
+            top->get_eligible_free_agents(nullptr);
+        else if (kind == 1 && top->free_agents.count > 0)
+            top->free_agents.remove_at(draw(top->free_agents.count));
+        else if (kind == 2 && top->free_agents.count > 0)
+        {
+            PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
+            if (player->free_agent && organisation->sign_free_agent(player, nullptr, 0, false, false, false))
+            {
+                // A club's player is valued again: here well above anyone on the list.
+                player->values.overall_value = static_cast<int16_t>(900 + draw(50));
+                player->values.pitching_value = static_cast<int16_t>(900 + draw(50));
+                player->values.offensive_value = static_cast<int16_t>(900 + draw(50));
+            }
+        }
+        else if (kind == 3)
+        {
+            // One of the club's own men, or one signed off the list, goes back.
+            PLAYER* player = nullptr;
+            if (draw(2) == 0 && top->free_agents.count > 0)
+                player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
+            else if (const int32_t id = own_roster[static_cast<size_t>(draw(static_cast<int32_t>(own_roster.size())))];
+                     id > 0)
+                player = database->get_player(id);
+            if (player != nullptr && !player->free_agent)
+                player->release_to_free_agency();
+        }
+        ++events[kind];
+        const std::vector<team_signing_need::KEY_BOUND>* bounds = team_signing_need::own_value_key_bounds(*top);
+        ASSERT_NE(bounds, nullptr);
+        ASSERT_EQ(bounds->size(), static_cast<size_t>(top->free_agents.count) + 1);
+        team_signing_need::KEY_BOUND highest{INT64_MIN, INT64_MIN, INT64_MIN};
+        EXPECT_EQ(bounds->back(), highest);
+        for (int32_t at = top->free_agents.count - 1; at >= 0; --at)
+        {
+            const PLAYER* player = static_cast<const PLAYER*>(top->free_agents.items[at]);
+            if (player != nullptr && player->free_agent)
+                for (size_t order = 0; order < 3; ++order)
+                    highest[order] = std::max(highest[order], keys_of(player)[order]);
+            for (size_t order = 0; order < 3; ++order)
+                EXPECT_GE((*bounds)[static_cast<size_t>(at)][order], highest[order]) << at << " " << order;
+        }
     }
     for (int32_t kind = 0; kind < 4; ++kind)
         EXPECT_GT(events[kind], 20) << kind;
