@@ -368,6 +368,43 @@ TEST_F(LineupTest, TheDefenceSearchOfAChartEqualsBruteForce)
     EXPECT_GT(compared, 80);
 }
 
+// The club's four charts built (everything kept of its reads dropped before each when
+// afresh), each man of them named by his place in men (-1 for none).
+std::vector<int32_t> build_charts_by_places(TEAM* team, const std::vector<PLAYER*>& men, bool afresh)
+{
+    std::vector<int32_t> places;
+    for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
+    {
+        if (afresh)
+            forget_kept_depth_chart_reads();
+        team->build_depth_chart(chart, chart == 0, false);
+        for (const TEAM_DEPTH_CHART_ENTRY& entry : team->depth_charts[chart])
+            for (int32_t id : {entry.starter, entry.utility1.player_id, entry.utility2.player_id,
+                               entry.defensive_sub.player_id})
+            {
+                const auto at =
+                    std::find_if(men.begin(), men.end(), [id](const PLAYER* p) { return p->id == id; });
+                places.push_back(at == men.end() ? -1 : static_cast<int32_t>(at - men.begin()));
+            }
+    }
+    return places;
+}
+
+// The club keeping its reads built the charts the one reading afresh built, round by
+// round, and the rounds' changes moved the charts more than least_moved times.
+void expect_kept_charts_as_fresh(const std::vector<std::vector<int32_t>>& kept,
+                                 const std::vector<std::vector<int32_t>>& fresh, int32_t least_moved)
+{
+    ASSERT_EQ(kept.size(), fresh.size());
+    int32_t moved = 0;
+    for (size_t round = 0; round < kept.size(); ++round)
+    {
+        EXPECT_EQ(kept[round], fresh[round]) << "round " << round;
+        moved += round > 0 && fresh[round] != fresh[round - 1] ? 1 : 0;
+    }
+    EXPECT_GT(moved, least_moved);
+}
+
 TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
 {
     // A club's charts read each player's position ratings once, from one day to the
@@ -453,35 +490,11 @@ TEST_F(LineupTest, ChartsReadAPlayersFieldingAfreshOnceItChanges)
             }
             if (!afresh)
                 other->build_depth_chart(0, true, false);
-            std::vector<int32_t> places;
-            for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
-            {
-                if (afresh)
-                    forget_kept_depth_chart_reads();
-                team->build_depth_chart(chart, chart == 0, false);
-                for (const TEAM_DEPTH_CHART_ENTRY& entry : team->depth_charts[chart])
-                    for (int32_t id : {entry.starter, entry.utility1.player_id, entry.utility2.player_id,
-                                       entry.defensive_sub.player_id})
-                    {
-                        const auto at = std::find_if(players.begin(), players.end(),
-                                                     [id](const PLAYER* p) { return p->id == id; });
-                        places.push_back(at == players.end() ? -1
-                                                             : static_cast<int32_t>(at - players.begin()));
-                    }
-            }
-            seen.push_back(places);
+            seen.push_back(build_charts_by_places(team, players, afresh));
         }
         return seen;
     };
-    const auto kept_rounds = play(kept_club, kept_players, false);
-    const auto fresh_rounds = play(fresh, fresh_players, true);
-    int32_t moved = 0;
-    for (size_t round = 0; round < rounds.size(); ++round)
-    {
-        EXPECT_EQ(kept_rounds[round], fresh_rounds[round]) << "round " << round;
-        moved += round > 0 && fresh_rounds[round] != fresh_rounds[round - 1] ? 1 : 0;
-    }
-    EXPECT_GT(moved, 10);
+    expect_kept_charts_as_fresh(play(kept_club, kept_players, false), play(fresh, fresh_players, true), 10);
 }
 
 TEST_F(LineupTest, ChartsOfAClubWhoseMenComeAndGoReadAsAfresh)
@@ -556,34 +569,11 @@ TEST_F(LineupTest, ChartsOfAClubWhoseMenComeAndGoReadAsAfresh)
                 else if (m.kind == 3)
                     reinterpret_cast<uint8_t*>(&p->fielding_ratings)[m.at] = m.to;
             }
-            std::vector<int32_t> places;
-            for (int32_t chart = 0; chart < TEAM_CHART_COUNT; ++chart)
-            {
-                if (afresh)
-                    forget_kept_depth_chart_reads();
-                team->build_depth_chart(chart, chart == 0, false);
-                for (const TEAM_DEPTH_CHART_ENTRY& entry : team->depth_charts[chart])
-                    for (int32_t id : {entry.starter, entry.utility1.player_id, entry.utility2.player_id,
-                                       entry.defensive_sub.player_id})
-                    {
-                        const auto at =
-                            std::find_if(men.begin(), men.end(), [id](const PLAYER* p) { return p->id == id; });
-                        places.push_back(at == men.end() ? -1 : static_cast<int32_t>(at - men.begin()));
-                    }
-            }
-            seen.push_back(places);
+            seen.push_back(build_charts_by_places(team, men, afresh));
         }
         return seen;
     };
-    const auto kept_rounds = play(kept_club, kept_men, false);
-    const auto fresh_rounds = play(fresh, fresh_men, true);
-    int32_t moved = 0;
-    for (size_t round = 0; round < rounds.size(); ++round)
-    {
-        EXPECT_EQ(kept_rounds[round], fresh_rounds[round]) << "round " << round;
-        moved += round > 0 && fresh_rounds[round] != fresh_rounds[round - 1] ? 1 : 0;
-    }
-    EXPECT_GT(moved, 15);
+    expect_kept_charts_as_fresh(play(kept_club, kept_men, false), play(fresh, fresh_men, true), 15);
 }
 
 TEST_F(LineupTest, ChartsFromTheLineupAndAllLineupsTogether)

@@ -49,6 +49,45 @@ class SigningNeedTest : public organization_fixture::OrganizationTest
 
     static int32_t draw(int32_t n) { return get_random_number(n) - 1; } // 0 .. n-1
 
+    // One of the four changes a pass's kept list of the league's free agents goes
+    // through, drawn, its kind answered: the list refilled (0), a place lost (1), a listed
+    // man signed by the organisation (2), one of its own men gone back to free agency (3).
+    // With signed_men_move, a man signed is valued again as a club's man, well above
+    // anyone on the list, and one signed off the list may be the man who goes back.
+    int32_t change_the_list_at_random(LEAGUE* top, TEAM* organisation, const std::vector<int32_t>& own_roster,
+                                      bool signed_men_move)
+    {
+        const int32_t kind = draw(4);
+        if (kind == 0)
+            top->get_eligible_free_agents(nullptr);
+        else if (kind == 1 && top->free_agents.count > 0)
+            top->free_agents.remove_at(draw(top->free_agents.count));
+        else if (kind == 2 && top->free_agents.count > 0)
+        {
+            PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
+            if (player->free_agent &&
+                organisation->sign_free_agent(player, nullptr, 0, false, false, false) && signed_men_move)
+            {
+                player->values.overall_value = static_cast<int16_t>(900 + draw(50));
+                player->values.pitching_value = static_cast<int16_t>(900 + draw(50));
+                player->values.offensive_value = static_cast<int16_t>(900 + draw(50));
+            }
+        }
+        else if (kind == 3)
+        {
+            PLAYER* player = nullptr;
+            if (signed_men_move && draw(2) == 0 && top->free_agents.count > 0)
+                player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
+            else if (const int32_t id =
+                         own_roster[static_cast<size_t>(draw(static_cast<int32_t>(own_roster.size())))];
+                     id > 0)
+                player = database->get_player(id);
+            if (player != nullptr && !player->free_agent)
+                player->release_to_free_agency();
+        }
+        return kind;
+    }
+
     // The world is made in spring training, when the clubs carry up to forty players in
     // camp and their lowest affiliates hold a handful; the daily pass works over the
     // rosters of the season, which the cuts of opening day make.
@@ -527,25 +566,7 @@ TEST_F(SigningNeedTest, ListedPlayersKeptInAPassAreTheListsThroughRandomChanges)
     for (int32_t step = 0; step < 200; ++step)
     {
         SCOPED_TRACE(step);
-        const int32_t kind = draw(4);
-        if (kind == 0)
-            top->get_eligible_free_agents(nullptr);
-        else if (kind == 1 && top->free_agents.count > 0)
-            top->free_agents.remove_at(draw(top->free_agents.count));
-        else if (kind == 2 && top->free_agents.count > 0)
-        {
-            PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
-            if (player->free_agent)
-                organisation->sign_free_agent(player, nullptr, 0, false, false, false);
-        }
-        else if (kind == 3)
-        {
-            const int32_t id = own_roster[static_cast<size_t>(draw(static_cast<int32_t>(own_roster.size())))];
-            if (PLAYER* player = id > 0 ? database->get_player(id) : nullptr;
-                player != nullptr && !player->free_agent)
-                player->release_to_free_agency();
-        }
-        ++events[kind];
+        ++events[change_the_list_at_random(top, organisation, own_roster, false)];
         const std::vector<const PLAYER*>* kept = team_signing_need::listed_players(*top);
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(*kept, sorted_list());
@@ -579,35 +600,7 @@ TEST_F(SigningNeedTest, KeyBoundsKeptInAPassHoldEveryFreeAgentAfterThePlace)
     for (int32_t step = 0; step < 200; ++step)
     {
         SCOPED_TRACE(step);
-        const int32_t kind = draw(4);
-        if (kind == 0)
-            top->get_eligible_free_agents(nullptr);
-        else if (kind == 1 && top->free_agents.count > 0)
-            top->free_agents.remove_at(draw(top->free_agents.count));
-        else if (kind == 2 && top->free_agents.count > 0)
-        {
-            PLAYER* player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
-            if (player->free_agent && organisation->sign_free_agent(player, nullptr, 0, false, false, false))
-            {
-                // A club's player is valued again: here well above anyone on the list.
-                player->values.overall_value = static_cast<int16_t>(900 + draw(50));
-                player->values.pitching_value = static_cast<int16_t>(900 + draw(50));
-                player->values.offensive_value = static_cast<int16_t>(900 + draw(50));
-            }
-        }
-        else if (kind == 3)
-        {
-            // One of the club's own men, or one signed off the list, goes back.
-            PLAYER* player = nullptr;
-            if (draw(2) == 0 && top->free_agents.count > 0)
-                player = static_cast<PLAYER*>(top->free_agents.items[draw(top->free_agents.count)]);
-            else if (const int32_t id = own_roster[static_cast<size_t>(draw(static_cast<int32_t>(own_roster.size())))];
-                     id > 0)
-                player = database->get_player(id);
-            if (player != nullptr && !player->free_agent)
-                player->release_to_free_agency();
-        }
-        ++events[kind];
+        ++events[change_the_list_at_random(top, organisation, own_roster, true)];
         const std::vector<team_signing_need::KEY_BOUND>* bounds = team_signing_need::own_value_key_bounds(*top);
         ASSERT_NE(bounds, nullptr);
         ASSERT_EQ(bounds->size(), static_cast<size_t>(top->free_agents.count) + 1);
