@@ -353,17 +353,24 @@ struct PRINT_MEMO
     bool held = false;
 };
 
+// A keeper of the open game's prints, emptied when another game is open than at its
+// last use (a club id or game key of one game means nothing in the next).
+template <typename KEPT> KEPT& kept_for_open_game(KEPT& kept, uint64_t& serial)
+{
+    const uint64_t now = db ? db->instance_serial : 0;
+    if (now != serial)
+    {
+        kept.clear();
+        serial = now;
+    }
+    return kept;
+}
+
 std::unordered_map<int64_t, PRINT_MEMO>& print_memos()
 {
     static std::unordered_map<int64_t, PRINT_MEMO> memos;
     static uint64_t serial = 0;
-    const uint64_t now = db ? db->instance_serial : 0;
-    if (now != serial)
-    {
-        memos.clear();
-        serial = now;
-    }
-    return memos;
+    return kept_for_open_game(memos, serial);
 }
 
 // The league's wide header: the same on every page of its clubs in a run. Outside one it
@@ -623,14 +630,9 @@ const MONTH_LINKS& team_month_links(int32_t team_id)
         uint64_t templates = 0;
         MONTH_LINKS links;
     };
-    static std::unordered_map<int32_t, KEPT_LINKS> links;
+    static std::unordered_map<int32_t, KEPT_LINKS> kept_links;
     static uint64_t serial = 0;
-    const uint64_t now = db ? db->instance_serial : 0;
-    if (now != serial)
-    {
-        links.clear();
-        serial = now;
-    }
+    std::unordered_map<int32_t, KEPT_LINKS>& links = kept_for_open_game(kept_links, serial);
     const uint64_t templates = templates_print();
     const auto found = links.find(team_id);
     if (found != links.end() && found->second.templates == templates)
