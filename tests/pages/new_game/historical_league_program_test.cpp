@@ -48,6 +48,17 @@ class HistoricalLeagueProgram : public NewGameProgramTest
     HistoricalLeagueProgram() : NewGameProgramTest("historicalhome", "historical_league_program", "1998") {}
 };
 
+// The imports that end on the page (a season listed, a folder refused) are a suite of
+// their own, run beside the one that plays the imported season.
+class HistoricalLeagueImportProgram : public NewGameProgramTest
+{
+  protected:
+    HistoricalLeagueImportProgram()
+        : NewGameProgramTest("historicalimporthome", "historical_league_import_program", "1998")
+    {
+    }
+};
+
 constexpr int LEFT_PANEL_X = (WIDTH / 3 + 60) / 2;
 constexpr int HISTORICAL_BUTTON_Y = 417;
 // The options dialog, 640 x 480 and centred.
@@ -191,7 +202,7 @@ TEST_F(HistoricalLeagueProgram, TheSampleSeasonBecomesTheGamesMajorLeague)
 // closes straight onto the page, which lists the league at once, with no box of borrowed
 // figures to close first (a box would hold the list back until it is closed; the note
 // naming which year served a season without figures is checked where it is made).
-TEST_F(HistoricalLeagueProgram, ASeasonWithShippedFiguresIsListedWithoutANote)
+TEST_F(HistoricalLeagueImportProgram, ASeasonWithShippedFiguresIsListedWithoutANote)
 {
     ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
@@ -223,7 +234,7 @@ TEST_F(HistoricalLeagueProgram, ASeasonWithShippedFiguresIsListedWithoutANote)
     waitpid(pid, nullptr, 0);
 }
 
-TEST_F(HistoricalLeagueProgram, AFolderWithoutClubsShowsTheFailure)
+TEST_F(HistoricalLeagueImportProgram, AFolderWithoutClubsShowsTheFailure)
 {
     ASSERT_TRUE(start_program("vorn"));
     ASSERT_TRUE(open_new_game_page(peer, window)) << kwel_test::read_file(log);
