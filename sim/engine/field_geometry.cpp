@@ -6,6 +6,7 @@
 #include "model/world/park.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/engine/landing_boxes.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 int32_t get_location_zone_fielder(int32_t code)
@@ -28,7 +29,7 @@ int32_t get_location_depth_class(int32_t code)
         return 0;
     const int32_t depth = hit_location_info[code].depth_class;
     if (depth == DEPTH_CLASS_DEEP_OR_FENCE)
-        return get_random_number(4) == 1 ? 3 : 4;
+        return draw_play_number(4) == 1 ? 3 : 4;
     return depth;
 }
 
@@ -106,7 +107,7 @@ BUNT_PLACEMENT draw_bunt_placement()
     constexpr BUNT_ROW second_base = {4, 3, {HL_4MS, HL_4S, HL_34S}};
     constexpr BUNT_ROW shortstop = {6, 3, {HL_56S, HL_6MS, HL_6S}};
     constexpr BUNT_ROW third_base = {5, 3, {HL_56S, HL_5L, HL_5S}};
-    const int32_t r = get_random_number(1936);
+    const int32_t r = draw_play_number(1936);
     const BUNT_ROW* row = &third_base;
     if (r < 1037)
         row = &pitcher;
@@ -120,7 +121,7 @@ BUNT_PLACEMENT draw_bunt_placement()
         row = &shortstop;
     BUNT_PLACEMENT placement;
     placement.fielder = row->fielder;
-    placement.code = row->codes[get_random_number(row->count) - 1];
+    placement.code = row->codes[draw_play_number(row->count) - 1];
     return placement;
 }
 
@@ -186,8 +187,8 @@ bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BAL
         y_from = fence_y(park, 5);
         break;
     }
-    int32_t landing_x = x_from + get_random_number(x_to - x_from);
-    int32_t landing_y = y_from + get_random_number(y_extent);
+    int32_t landing_x = x_from + draw_play_number(x_to - x_from);
+    int32_t landing_y = y_from + draw_play_number(y_extent);
 
     // Carried past the fence: 2 pixels for a ball that just cleared it, a pixel more for
     // every 4 feet beyond, along the line from home plate.

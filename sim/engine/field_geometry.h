@@ -6,6 +6,7 @@
 // (game_field_geometry.cpp) read and write their fields through these.
 #include <cstdint>
 
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 class PARK;
@@ -128,8 +129,8 @@ inline void land_in_box(const PARK_LANDING_BOXES::BOUNDS& bounds, int16_t home_p
 {
     flight->home_plate_x = flight->start_x = home_plate_x;
     flight->home_plate_y = flight->start_y = home_plate_y;
-    flight->landing_x = static_cast<int16_t>(bounds.x_from + get_random_number(bounds.x_to - bounds.x_from));
-    flight->landing_y = static_cast<int16_t>(bounds.y_from + get_random_number(bounds.y_to - bounds.y_from));
+    flight->landing_x = static_cast<int16_t>(bounds.x_from + draw_play_number(bounds.x_to - bounds.x_from));
+    flight->landing_y = static_cast<int16_t>(bounds.y_from + draw_play_number(bounds.y_to - bounds.y_from));
     lift_start(flight);
 }
 // Fills every box for the park.

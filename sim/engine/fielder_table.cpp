@@ -1,4 +1,5 @@
 #include "sim/engine/fielder_table.h"
+#include "sim/engine/play_chance.h"
 
 #include "util/random_numbers.h"
 
@@ -44,7 +45,7 @@ int32_t draw_fielder(const FIELDER_ROW* row)
         return row->positions[0];
     // A row shares a ball among a few fielders: the first bound at least the draw is
     // found by walking them, as the table's search finds it.
-    const int32_t r = get_random_number(row->bounds[count - 1]);
+    const int32_t r = draw_play_number(row->bounds[count - 1]);
     int32_t i = 0;
     while (i < count - 1 && row->bounds[i] < r)
         ++i;

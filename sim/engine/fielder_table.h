@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/play_chance.h"
 
 enum FIELDER_SITUATION : int8_t
 {

@@ -18,6 +18,7 @@
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_text_hooks.h"
 #include "sim/engine/leader_rank_cache.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -296,9 +297,9 @@ GAME::GAME(SCHEDULED_GAME* scheduled, GAME_OPTIONS* game_options)
     if (park != nullptr && !auto_play)
         park->load_picture(scheduled_game != nullptr && scheduled_game->time > 1899);
 
-    temperature = get_random_number(3) + 73;
+    temperature = draw_play_number(3) + 73;
     compute_temperature();
-    attendance = 30000 + get_random_number(10000);
+    attendance = 30000 + draw_play_number(10000);
 
     const LEAGUE* parent_league = league != nullptr && league->parent_league_id != 0 && db != nullptr
                                       ? db->get_league(league->parent_league_id)

@@ -5,6 +5,7 @@
 #include "sim/engine/game.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_air_balls_impl
@@ -39,7 +40,7 @@ int32_t fielding_rating(const GAME& game, int32_t position)
 // draw over his baserunning comes in at the limit or lower.
 bool has_strayed(const PLAYER* runner, int32_t limit)
 {
-    return get_random_number(baserunning(runner) + 200) <= limit;
+    return draw_play_number(baserunning(runner) + 200) <= limit;
 }
 
 // The throw behind the runner who left base (0..2), to the fielder in second_fielder:
@@ -62,7 +63,7 @@ bool settle_throw(GAME& game, int32_t base, bool doubled_off, bool going, int32_
         game.runner_going[base] = 0;
         return true;
     }
-    if (going || (back_odds > 0 && get_random_number(back_odds) == 1))
+    if (going || (back_odds > 0 && draw_play_number(back_odds) == 1))
     {
         game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, thrown_back < 0 ? thrown : thrown_back, base + 1, 1);
         return true;
@@ -78,7 +79,7 @@ bool try_infield_double_play(GAME& game, int32_t rating, int32_t factor)
         game.second_fielder = THIRD_BASEMAN;
         const bool going = game.runner_going[2] != 0;
         const int32_t chance = going ? 3000 : 2 * rating + (f == THIRD_BASEMAN ? 200 : 0) - baserunning(runner);
-        if (settle_throw(game, 2, check_chance(3000, chance, factor), going, 30, -1))
+        if (settle_throw(game, 2, check_play_chance(3000, chance, factor), going, 30, -1))
             return true;
     }
     if (PLAYER* runner = game.runner_on[1]; runner != nullptr)
@@ -95,7 +96,7 @@ bool try_infield_double_play(GAME& game, int32_t rating, int32_t factor)
             game.second_fielder = SECOND_BASEMAN;
         else
             game.second_fielder = SHORTSTOP;
-        if (settle_throw(game, 1, check_chance(2000, chance, factor), going, 30, -1))
+        if (settle_throw(game, 1, check_play_chance(2000, chance, factor), going, 30, -1))
             return true;
     }
     if (PLAYER* runner = game.runner_on[0]; runner != nullptr)
@@ -112,7 +113,7 @@ bool try_infield_double_play(GAME& game, int32_t rating, int32_t factor)
             reach -= 100;
         const int32_t chance = going ? 1000 : reach - baserunning(runner);
         game.second_fielder = FIRST_BASEMAN;
-        return settle_throw(game, 0, check_chance(1000, chance, factor), going, 30, -1);
+        return settle_throw(game, 0, check_play_chance(1000, chance, factor), going, 30, -1);
     }
     return false;
 }
@@ -123,7 +124,7 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
     const int32_t carry = (game.ball_type == BALL_TYPE_LINE_DRIVE ? 200 : 0) + (game.ball_depth == 1 ? 100 : 0);
     // A shallow catch: now and then the outfielder runs the runner down himself.
     const auto completes_himself = [&](bool going, int32_t position, int32_t odds) {
-        return going && f == position && game.ball_depth == 1 && get_random_number(odds) == 1;
+        return going && f == position && game.ball_depth == 1 && draw_play_number(odds) == 1;
     };
     int32_t range = 1000;
     if (PLAYER* runner = game.runner_on[2]; runner != nullptr)
@@ -135,7 +136,7 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
                                    2 * baserunning(runner);
             game.second_fielder = THIRD_BASEMAN;
             range = going ? 1000 : 10000;
-            const bool out = check_chance(range, chance, factor);
+            const bool out = check_play_chance(range, chance, factor);
             if (out && completes_himself(going, LEFT_FIELDER, 500))
                 game.second_fielder = LEFT_FIELDER;
             if (settle_throw(game, 2, out, going, 0, 1))
@@ -152,7 +153,7 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
                 range = 3000;
             game.second_fielder =
                 game.ball_sector >= 3 || game.infield_positioning == INFIELD_SHIFT_RIGHT ? SHORTSTOP : SECOND_BASEMAN;
-            const bool out = check_chance(range, chance, factor);
+            const bool out = check_play_chance(range, chance, factor);
             if (out && completes_himself(going, CENTER_FIELDER, 300))
                 game.second_fielder = CENTER_FIELDER;
             if (settle_throw(game, 1, out, going, 100, -1))
@@ -167,7 +168,7 @@ bool try_outfield_double_play(GAME& game, int32_t rating, int32_t factor)
         const int32_t chance = rating + (going ? 300 : 0) + carry - (game.ball_sector >= 4 ? 300 : 0) -
                                2 * baserunning(runner);
         game.second_fielder = FIRST_BASEMAN;
-        const bool out = check_chance(going ? range : 10000, chance, factor);
+        const bool out = check_play_chance(going ? range : 10000, chance, factor);
         if (out && completes_himself(going, RIGHT_FIELDER, 500))
             game.second_fielder = RIGHT_FIELDER;
         return settle_throw(game, 0, out, going, 100, -1);
@@ -245,10 +246,10 @@ bool GAME::try_air_triple_play()
     const bool infielder = fielder >= 1 && fielder <= SHORTSTOP;
     const int32_t v = fielding_rating(*this, fielder) + (first_going ? 600 : 100) + (second_going ? 500 : 0) +
                       (ball_depth == 1 ? 100 : 0) + (infielder ? 1000 : 0);
-    if (!check_chance(first_going ? 2000 : 10000, v, get_engine_factors().GAME_TRIPLE_PLAY_FREQUENCY))
+    if (!check_play_chance(first_going ? 2000 : 10000, v, get_engine_factors().GAME_TRIPLE_PLAY_FREQUENCY))
         return false;
 
-    const bool unassisted = first_going && second_going && infielder && get_random_number(10) == 1;
+    const bool unassisted = first_going && second_going && infielder && draw_play_number(10) == 1;
     second_fielder = unassisted ? fielder : SECOND_BASEMAN;
     third_fielder = unassisted ? fielder : FIRST_BASEMAN;
     add_pbp_event(GAME_EVENT_TRIPLE_PLAY, unassisted ? 3 : 2);

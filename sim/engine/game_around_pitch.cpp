@@ -50,7 +50,8 @@ inline bool check_kept_chance(int32_t range, int32_t chance, int32_t threshold)
 {
     if (chance < 1)
         return false;
-    return threshold >= random_numbers_impl::draw_one_to(range);
+    // Every range here is a positive constant: the plays' shared draw draws the same.
+    return threshold >= draw_play_number(range);
 }
 
 // The figures of the balk's, the wild pitch's and the passed ball's chance checks, kept
@@ -206,7 +207,7 @@ bool GAME::try_pre_pitch_play()
     // Nearly every pitch has neither a balk nor a throw: the plays themselves are out of
     // line, so the look before the pitch keeps few registers.
     const int32_t balk = pitcher->pitching_ratings_overall.balk;
-    const int32_t coin = get_random_bool() ? 1 : 0;
+    const int32_t coin = draw_play_coin() ? 1 : 0;
     const int32_t engine_factor = get_engine_factors().GAME_BALK_FREQUENCY;
     const double modifier = league_modifier(league, &LEAGUE::league_totals_mod_balks);
     KEPT_ODDS& odds = get_side_odds(kept_balk_odds, fielding_side);
@@ -236,9 +237,9 @@ bool GAME::try_pre_pitch_play()
 
     const int32_t rating = current_pitcher->pitching_ratings_overall.wild_pitch;
     int32_t w = rating;
-    if (w <= 4 && get_random_bool())
+    if (w <= 4 && draw_play_coin())
         ++w;
-    if (w <= 2 && get_random_bool())
+    if (w <= 2 && draw_play_coin())
         w += 2;
     const double wp_modifier = league_modifier(league, &LEAGUE::league_totals_mod_wild_pitches);
     KEPT_ODDS& wp_odds = get_side_odds(kept_wild_pitch_odds, fielding_side);
@@ -262,7 +263,7 @@ bool GAME::try_pre_pitch_play()
     }
 
     // A passed ball after a ball, a swinging strike, and now and then a called strike.
-    if (result != PITCH_CALLED_STRIKE || get_random_number(20) == 1)
+    if (result != PITCH_CALLED_STRIKE || draw_play_number(20) == 1)
     {
         PLAYER* catcher = get_fielding_player(POSITION_CATCHER_CODE);
         const double pb_modifier = league_modifier(league, &LEAGUE::league_totals_mod_passed_balls);
@@ -272,7 +273,7 @@ bool GAME::try_pre_pitch_play()
             work_out_passed_ball_odds(pb_odds, ability, engine.GAME_PASSED_BALL_FREQUENCY, pb_modifier);
         const int32_t rare = pb_odds.figures[1];
         if (check_kept_chance(95000, 300 - ability, pb_odds.figures[0]) ||
-            (rare >= 1 && get_random_number(rare) == 1))
+            (rare >= 1 && draw_play_number(rare) == 1))
         {
             if (pbp_on)
             {
@@ -302,7 +303,7 @@ bool GAME::try_pre_pitch_play()
     PLAYER* catcher = get_fielding_player(POSITION_CATCHER_CODE);
     if (runner == nullptr || runner_going[0] || runner_on[1] != nullptr || catcher == nullptr)
         return false;
-    if (get_random_number(200) >= runner->running_ratings.speed)
+    if (draw_play_number(200) >= runner->running_ratings.speed)
         return false;
     const int32_t f = (catcher->fielding_ratings.catcher_ability + 2 * catcher->fielding_ratings.catcher_arm) / 3;
     if (!check_play_chance(250000, f * f / 10, 100))

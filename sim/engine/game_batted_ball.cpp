@@ -9,6 +9,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_tables.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_batted_ball_impl
@@ -40,7 +41,7 @@ void GAME::choose_batted_ball(int32_t code, bool skip_landing_point)
             const double modifier = league != nullptr ? league->league_totals_mod_groundballs : 1.0;
             const int32_t g =
                 round_to_long(get_engine_factors().GAME_GROUNDBALL_FLYBALL_FACTOR * ground_fly * modifier / 100.0);
-            if (g >= get_random_number(n))
+            if (g >= draw_play_number(n))
             {
                 pa_outcome = PA_GROUND_OUT;
                 ball_type = BALL_TYPE_GROUND_BALL;
@@ -67,7 +68,7 @@ void GAME::choose_batted_ball(int32_t code, bool skip_landing_point)
             current_batter != nullptr ? current_batter->batting_ratings_misc.hitter_type : 0;
         if (hitter_type == HITTER_TYPE_SPRAY || hitter_type == HITTER_TYPE_PULL)
         {
-            if (get_random_number(100) <= HITTER_TYPE_TURN_CHANCE)
+            if (draw_play_number(100) <= HITTER_TYPE_TURN_CHANCE)
             {
                 if (hitter_type == HITTER_TYPE_SPRAY)
                     turn_location_to_opposite_field();
@@ -84,7 +85,7 @@ void GAME::choose_batted_ball(int32_t code, bool skip_landing_point)
         const HIT_LOCATION_INFO& info = hit_location_info[hit_location];
         ball_sector = info.sector < 0 ? 3 : info.sector;
         ball_depth = info.depth_class != DEPTH_CLASS_DEEP_OR_FENCE ? info.depth_class
-                                                                   : get_random_number(4) == 1 ? 3 : 4;
+                                                                   : draw_play_number(4) == 1 ? 3 : 4;
         // A pop-up that carries to the deep outfield is a fly ball.
         if (ball_depth > 2 && ball_type == BALL_TYPE_POP_UP)
             ball_type = BALL_TYPE_FLY_BALL;

@@ -93,7 +93,7 @@ bool BUNT::play()
 {
     const bool ball = game.current_pitch->result == PITCH_BALL;
     // The batter pulls the bat back on a ball, unless the runner is already on his way.
-    if (code != BATTING_SQUEEZE && ball && get_random_number(400) < batter->batting_ratings_overall.strikeouts + 100)
+    if (code != BATTING_SQUEEZE && ball && draw_play_number(400) < batter->batting_ratings_overall.strikeouts + 100)
     {
         event(BUNT_TAKEN);
         if (game.balls < 3)
@@ -148,7 +148,7 @@ bool BUNT::foul()
     game.current_pitch->result = PITCH_FOUL;
     game.ball_is_foul = 1;
     game.ball_type = BALL_TYPE_GROUND_BALL;
-    game.hit_location = get_random_bool() ? HL_25F : HL_23F;
+    game.hit_location = draw_play_coin() ? HL_25F : HL_23F;
     game.compute_landing_point(false, 0);
     const bool strike_three = game.outs < 3 && game.strikes == 2;
     if (strike_three)
@@ -190,7 +190,7 @@ bool BUNT::pop_up()
     // A squeeze in the air leaves the runner from third hung out.
     if (code == BATTING_SQUEEZE && game.outs < 2 && game.runner_on[2] != nullptr)
     {
-        const bool by_pitcher = get_random_bool();
+        const bool by_pitcher = draw_play_coin();
         game.fielder = by_pitcher ? PITCHER : CATCHER;
         game.hit_location = by_pitcher ? HL_15 : HL_25;
         event(BUNT_IN_PLAY, BUNT_POPPED_UP, 1);
@@ -204,19 +204,19 @@ bool BUNT::pop_up()
     }
     else
     {
-        if (get_random_number(10) == 1 && playing_in(THIRD_BASEMAN))
+        if (draw_play_number(10) == 1 && playing_in(THIRD_BASEMAN))
         {
             game.fielder = THIRD_BASEMAN;
             game.hit_location = HL_5S;
         }
-        else if (get_random_number(10) == 1 && playing_in(FIRST_BASEMAN))
+        else if (draw_play_number(10) == 1 && playing_in(FIRST_BASEMAN))
         {
             game.fielder = FIRST_BASEMAN;
             game.hit_location = HL_3S;
         }
         else
         {
-            const bool by_pitcher = get_random_bool();
+            const bool by_pitcher = draw_play_coin();
             game.fielder = by_pitcher ? PITCHER : CATCHER;
             game.hit_location = by_pitcher ? HL_15 : HL_25;
         }
@@ -253,7 +253,7 @@ int32_t BUNT::choose_cover() const
         return FIRST_BASEMAN;
     if (game.fielder == FIRST_BASEMAN)
         return SECOND_BASEMAN;
-    if (playing_in(FIRST_BASEMAN) || get_random_number(3) == 1)
+    if (playing_in(FIRST_BASEMAN) || draw_play_number(3) == 1)
         return SECOND_BASEMAN;
     return FIRST_BASEMAN;
 }
@@ -281,7 +281,7 @@ bool BUNT::squeeze()
         v = q;
     else if (!in)
     {
-        if (get_random_bool())
+        if (draw_play_coin())
             return squeeze_to_first();
         v = corner ? q + 300 : q + 600;
     }
@@ -401,7 +401,7 @@ bool BUNT::force_lead_runner()
         return finish(PA_GROUND_OUT);
     }
     const bool double_play = start_outs < 2 && (!started_on(1) || game.runner_on[0] != nullptr) &&
-                             game.fielder <= CATCHER && speed < 100 && get_random_number(200) <= 100 - speed;
+                             game.fielder <= CATCHER && speed < 100 && draw_play_number(200) <= 100 - speed;
     if (double_play)
     {
         event(BUNT_IN_PLAY, kind, 2);
@@ -440,7 +440,7 @@ bool BUNT::batter_out_at_first()
     const int32_t cover =
         game.fielder == FIRST_BASEMAN && game.hit_location == HL_3L ? FIRST_BASEMAN : choose_cover();
     // A slow batter is out unless the defence falls asleep.
-    if (speed < 50 && get_random_number(20) != 1)
+    if (speed < 50 && draw_play_number(20) != 1)
         value = 0;
     const bool unassisted = cover == game.fielder;
     if (!unassisted && game.check_throwing_error(game.fielder, 0, true))

@@ -136,7 +136,7 @@ ATTEMPT turn_home_to_first(GAME& game)
         }
         return ATTEMPT::TURNED;
     }
-    const int32_t held = get_random_number(3) == 1 ? 1 : 0;
+    const int32_t held = draw_play_number(3) == 1 ? 1 : 0;
     game.third_fielder = f == POSITION_FIRST_BASE ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
     if (f != POSITION_CATCHER)
         game.credit_assist(f);
@@ -161,22 +161,22 @@ int32_t choose_pivot(const GAME& game)
     case POSITION_CATCHER:
         if (shift_right)
             return POSITION_THIRD_BASE;
-        return get_random_number(4) == 1 || game.infield_positioning == SHIFT_LEFT ? POSITION_SECOND_BASE
+        return draw_play_number(4) == 1 || game.infield_positioning == SHIFT_LEFT ? POSITION_SECOND_BASE
                                                                                    : POSITION_SHORTSTOP;
     case POSITION_SHORTSTOP:
-        if (direction == 5 && difficulty <= 3 && get_random_number(12) < 4)
+        if (direction == 5 && difficulty <= 3 && draw_play_number(12) < 4)
             return POSITION_SHORTSTOP;
         if (direction >= 6 && shift_right)
             return POSITION_THIRD_BASE;
-        if (direction == 4 && game.ball_speed == SPEED_HARD && get_random_number(13) <= 2)
+        if (direction == 4 && game.ball_speed == SPEED_HARD && draw_play_number(13) <= 2)
             return POSITION_SHORTSTOP;
         return POSITION_SECOND_BASE;
     case POSITION_SECOND_BASE:
         if (direction >= 7 && shift_right)
             return POSITION_THIRD_BASE;
-        if (!shift_right && ((direction == 5 && difficulty <= 3 && get_random_bool()) ||
+        if (!shift_right && ((direction == 5 && difficulty <= 3 && draw_play_coin()) ||
                              (direction == 6 && difficulty <= 1 && game.ball_speed == SPEED_HARD &&
-                              get_random_number(3) == 1)))
+                              draw_play_number(3) == 1)))
             return POSITION_SECOND_BASE;
         return POSITION_SHORTSTOP;
     case POSITION_THIRD_BASE:
@@ -239,7 +239,7 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
         return ATTEMPT::TURNED;
     }
     PLAYER* runner = game.runner_on[0];
-    const int32_t held = get_random_number(500) < get_speed(game.current_batter) + get_speed(runner) ? 1 : 0;
+    const int32_t held = draw_play_number(500) < get_speed(game.current_batter) + get_speed(runner) ? 1 : 0;
     if (!alone)
         game.credit_assist(f);
     game.credit_putout(pivot);
@@ -274,9 +274,9 @@ ATTEMPT turn_first_to_second_and_back(GAME& game, bool hold)
     {
         int32_t relay = POSITION_FIRST_BASE;
         if (direction <= 7 && difficulty >= 2)
-            relay = get_random_bool() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
+            relay = draw_play_coin() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
         else
-            relay = get_random_number(10) > 3 ? POSITION_FIRST_BASE : POSITION_PITCHER;
+            relay = draw_play_number(10) > 3 ? POSITION_FIRST_BASE : POSITION_PITCHER;
         game.third_fielder = relay;
         game.credit_assist(POSITION_FIRST_BASE);
         game.credit_putout(pivot);
@@ -287,12 +287,12 @@ ATTEMPT turn_first_to_second_and_back(GAME& game, bool hold)
         finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
     }
-    const int32_t held = get_random_number(3) != 1 ? 1 : 0;
+    const int32_t held = draw_play_number(3) != 1 ? 1 : 0;
     // Nobody gets the ball at first, but the commentary names who was covering.
     int32_t relay = POSITION_FIRST_BASE;
     if (direction <= 7)
-        relay = difficulty >= 2 && get_random_bool() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
-    else if (difficulty >= 3 && get_random_bool() && get_random_bool())
+        relay = difficulty >= 2 && draw_play_coin() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
+    else if (difficulty >= 3 && draw_play_coin() && draw_play_coin())
         relay = POSITION_PITCHER;
     game.third_fielder = relay;
     game.credit_assist(POSITION_FIRST_BASE);
@@ -321,7 +321,7 @@ ATTEMPT turn_first_then_second(GAME& game, bool hold)
         finish_turned_play(game, 0, 1, hold);
         return ATTEMPT::TURNED;
     }
-    const int32_t held = get_random_number(5) == 1 ? 1 : 0;
+    const int32_t held = draw_play_number(5) == 1 ? 1 : 0;
     game.credit_putout(POSITION_FIRST_BASE);
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 21, 1, 2, 1, held);
     move_up_behind_the_play(game, 1, hold);
@@ -348,7 +348,7 @@ ATTEMPT turn_third_to_first(GAME& game, bool hold)
         finish_turned_play(game, 1, 0, hold);
         return ATTEMPT::TURNED;
     }
-    const int32_t held = get_random_number(4) == 1 ? 1 : 0;
+    const int32_t held = draw_play_number(4) == 1 ? 1 : 0;
     game.credit_putout(POSITION_THIRD_BASE);
     game.add_pbp_event(GAME_EVENT_DOUBLE_PLAY, 22, 3, 1, 1, held);
     game.runner_on[1] = nullptr;
@@ -446,7 +446,7 @@ void GAME::try_ground_ball_triple_play(int32_t)
         record_out();
         record_double_play(POSITION_THIRD_BASE, POSITION_SECOND_BASE);
         count_ground_double_play(POSITION_THIRD_BASE, POSITION_SECOND_BASE);
-        const int32_t variant = get_random_bool() ? 0 : 1;
+        const int32_t variant = draw_play_coin() ? 0 : 1;
         add_pbp_event(GAME_EVENT_TRIPLE_PLAY, 23, 1, variant, 0, 0);
         runner_on[1] = nullptr;
         runner_on[0] = current_batter;

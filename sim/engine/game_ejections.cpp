@@ -8,6 +8,7 @@
 #include "model/world/world.h"
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
 #include "util/tagged_text.h"
@@ -52,17 +53,17 @@ void add_suspension_history_line(const PLAYER* player, const char* reason)
 
 int32_t GAME::draw_arguing_suspension_games()
 {
-    const bool long_one = get_random_number(4) == 1;
-    return long_one ? get_random_number(3) + 4 : get_random_number(3) + 1;
+    const bool long_one = draw_play_number(4) == 1;
+    return long_one ? draw_play_number(3) + 4 : draw_play_number(3) + 1;
 }
 
 int32_t GAME::draw_brawl_suspension_games()
 {
-    if (get_random_bool())
-        return get_random_number(4) + 1;
-    if (get_random_number(10) == 1)
-        return get_random_number(8) + 7;
-    return get_random_number(6) + 4;
+    if (draw_play_coin())
+        return draw_play_number(4) + 1;
+    if (draw_play_number(10) == 1)
+        return draw_play_number(8) + 7;
+    return draw_play_number(6) + 4;
 }
 
 bool GAME::is_brawl_starting()
@@ -73,9 +74,9 @@ bool GAME::is_brawl_starting()
     const int32_t previous = recent[RECENT_OUTCOMES - 1];
     bool may_clear = false;
     if (previous == PA_HOME_RUN)
-        may_clear = get_random_number(3) == 1;
+        may_clear = draw_play_number(3) == 1;
     else if (previous == PA_HIT_BY_PITCH && recent[RECENT_OUTCOMES - 2] == PA_HIT_BY_PITCH)
-        may_clear = get_random_bool();
+        may_clear = draw_play_coin();
     if (!may_clear || current_batter == nullptr || current_pitcher == nullptr)
         return false;
     // Both sides must be able to send somebody in for their man.

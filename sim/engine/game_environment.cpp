@@ -15,6 +15,7 @@
 #include "platform/kwel_string.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
+#include "sim/engine/play_chance.h"
 #include "util/number_texts.h"
 #include "util/random_numbers.h"
 
@@ -136,22 +137,22 @@ double adjust_regular_season_fill(double fill, const LEAGUE& league, const TEAM&
     if (left < 1 && gb < 1.0)
         fill = 100.0;
     else if (left <= 9 && gb <= 3.0)
-        fill += 8 + get_random_number(5);
+        fill += 8 + draw_play_number(5);
     else if (left < 30 && gb == 0.0)
-        fill += 8 + get_random_number(3);
+        fill += 8 + draw_play_number(3);
     else if (left < 30 && left <= 14 && gb <= 5.0)
-        fill += 5 + get_random_number(3);
+        fill += 5 + draw_play_number(3);
     else if (left < 30 && gb > 0.0 &&
              home.record.pct > league.get_wild_card_cutoff_pct(get_sub_league_index(league, home)))
-        fill += 5 + get_random_number(3);
+        fill += 5 + draw_play_number(3);
     else if (left < 60 && gb <= 5.0)
         fill += 5.0 - gb;
     else if (gb <= 3.0)
-        fill += 2 + get_random_number(2);
+        fill += 2 + draw_play_number(2);
     else if (gb <= 5.0)
     {
         if (left < gb)
-            fill -= 15 + get_random_number(5);
+            fill -= 15 + draw_play_number(5);
     }
     else
         fill -= 1.5 * (gb - 5.0);
@@ -199,9 +200,9 @@ double compute_fill(const GAME& game, const LEAGUE& league, const TEAM& home, in
         break;
     }
 
-    fill += get_random_number(3);
+    fill += draw_play_number(3);
     if (game.weather == 4)
-        fill -= 10 + get_random_number(10);
+        fill -= 10 + draw_play_number(10);
 
     // Dear seats keep some people away, less so when the park is nearly full anyway.
     if (league.rules_average_ticket_price > 0.0)
@@ -280,23 +281,23 @@ void GAME::compute_temperature()
         base = (park->temperature[(m + 11) % 12] + park->temperature[m]) / 2;
     else if (day >= 25)
         base = (park->temperature[m] + park->temperature[(m + 1) % 12]) / 2;
-    temperature = base - 6 + get_random_number(11);
-    if ((month <= 5 || month == 12) && get_random_number(3) == 1)
-        temperature -= get_random_number(5);
+    temperature = base - 6 + draw_play_number(11);
+    if ((month <= 5 || month == 12) && draw_play_number(3) == 1)
+        temperature -= draw_play_number(5);
     if (scheduled_game != nullptr && scheduled_game->time > 1899)
-        temperature -= 5 + get_random_number(3);
+        temperature -= 5 + draw_play_number(3);
 
     if (park->wind > 0)
     {
-        wind_speed = park->wind - 2 + get_random_number(3);
-        if (get_random_number(4) == 1)
-            wind_speed += get_random_number(10);
-        if (get_random_number(3) == 1)
+        wind_speed = park->wind - 2 + draw_play_number(3);
+        if (draw_play_number(4) == 1)
+            wind_speed += draw_play_number(10);
+        if (draw_play_number(3) == 1)
             wind_direction = park->wind_direction;
-        else if (!get_random_bool())
-            wind_direction = get_random_number(8) - 1;
+        else if (!draw_play_coin())
+            wind_direction = draw_play_number(8) - 1;
         else
-            wind_direction = park->wind_direction - 2 + get_random_number(3);
+            wind_direction = park->wind_direction - 2 + draw_play_number(3);
         if (wind_direction < 0)
             wind_direction = 7;
         else if (wind_direction > 7)
@@ -304,12 +305,12 @@ void GAME::compute_temperature()
     }
 
     const int32_t rain_chance = park->rain[m];
-    const int32_t r = get_random_number(100);
+    const int32_t r = draw_play_number(100);
     if (r <= round_to_long(1.5 * rain_chance))
         weather = 4;
     else if (r <= 4 * rain_chance)
         weather = 3;
-    else if (get_random_bool())
+    else if (draw_play_coin())
         weather = 2;
     else
     {
@@ -344,8 +345,8 @@ void GAME::compute_attendance()
 
     const int32_t capacity = park->capacity;
     const double fill = compute_fill(*this, *league, *home, capacity);
-    attendance = std::max(round_to_long(capacity * fill / 100.0) + get_random_number(capacity / 100) -
-                              get_random_number(50),
+    attendance = std::max(round_to_long(capacity * fill / 100.0) + draw_play_number(capacity / 100) -
+                              draw_play_number(50),
                           10);
     if (scheduled_game != nullptr)
         scheduled_game->attendance = attendance;
@@ -388,7 +389,7 @@ bool GAME::handle_weather_delay()
     using namespace game_environment_impl;
     if (weather == 3)
     {
-        if (get_random_number(500) != 1 || (park != nullptr && park->type == PARK_TYPE_RETRACTABLE_ROOF))
+        if (draw_play_number(500) != 1 || (park != nullptr && park->type == PARK_TYPE_RETRACTABLE_ROOF))
             return false;
         weather = 4;
     }
@@ -399,7 +400,7 @@ bool GAME::handle_weather_delay()
     bool told = false;
     if (raining)
     {
-        if (get_random_number(25) == 1)
+        if (draw_play_number(25) == 1)
         {
             raining = 0;
             add_pbp_line(snow ? "The snow has stopped..." : "The rain has stopped...");
@@ -408,7 +409,7 @@ bool GAME::handle_weather_delay()
     }
     else
     {
-        if (get_random_number(100) != 1 || (delay_minutes > 0 && get_random_number(20) != 1))
+        if (draw_play_number(100) != 1 || (delay_minutes > 0 && draw_play_number(20) != 1))
             return false;
         raining = 1;
         wet_field = 1;
@@ -416,16 +417,16 @@ bool GAME::handle_weather_delay()
         told = true;
     }
 
-    if (get_random_number(50) != 1)
+    if (draw_play_number(50) != 1)
         return told;
     add_pbp_line(snow ? "It's snowing heavily now..." : "The rain has become pretty heavy...");
     add_pbp_line(snow ? "and the umpires are calling a snow delay..."
                       : "and the umpires are calling a rain delay...");
-    int32_t delay = get_random_number(55) + 15;
-    if (get_random_number(10) == 1)
-        delay += get_random_number(20);
-    if (get_random_number(10) == 1)
-        delay += get_random_number(50);
+    int32_t delay = draw_play_number(55) + 15;
+    if (draw_play_number(10) == 1)
+        delay += draw_play_number(20);
+    if (draw_play_number(10) == 1)
+        delay += draw_play_number(50);
     for (int32_t i = 0; i < delay; ++i)
     {
         ++delay_minutes;

@@ -20,6 +20,10 @@
     return check_chance(range, chance, factor_percent);
 }
 
+[[gnu::noinline]] int32_t draw_play_number(int32_t n) { return get_random_number(n); }
+
+[[gnu::noinline]] bool draw_play_coin() { return get_random_bool(); }
+
 namespace game_errors_impl
 {
 // Hit-location codes and depths of the spots where a foul fly comes down.
@@ -277,9 +281,9 @@ bool GAME::check_fielding_error(int32_t position)
         if (ball_type != BALL_TYPE_POP_UP)
         {
             if (ball_type == BALL_TYPE_LINE_DRIVE)
-                two_bases = get_random_bool();
+                two_bases = draw_play_coin();
             if (!two_bases && ball_depth >= 3)
-                two_bases = get_random_number(3) != 1;
+                two_bases = draw_play_number(3) != 1;
         }
         if (outs == 2)
             two_bases = true;
@@ -308,7 +312,7 @@ bool GAME::check_throwing_error(int32_t position, int32_t base, bool batter_runs
 
     set_unearned_flags(*this);
     PLAYER* thrown_at = runner_thrown_at(*this, base, batter_runs);
-    const int32_t r = get_random_number(3);
+    const int32_t r = draw_play_number(3);
     int32_t bases = 2;
     if (position == POSITION_CATCHER)
     {
@@ -424,13 +428,13 @@ bool GAME::check_outfield_throwing_error(int32_t position, int32_t base)
 bool GAME::try_foul_fly_error()
 {
     using namespace game_errors_impl;
-    if (get_random_number(1000) > 20)
+    if (draw_play_number(1000) > 20)
         return false;
     FOUL_FLY_SPOT spot{};
-    if (get_random_number(3) == 1)
-        spot = get_random_bool() ? LEFT_FIELD_FOUL : RIGHT_FIELD_FOUL;
+    if (draw_play_number(3) == 1)
+        spot = draw_play_coin() ? LEFT_FIELD_FOUL : RIGHT_FIELD_FOUL;
     else
-        spot = INFIELD_FOULS[get_random_number(3) - 1];
+        spot = INFIELD_FOULS[draw_play_number(3) - 1];
     hit_location = spot.location;
     ball_depth = spot.depth;
 

@@ -5,6 +5,7 @@
 #include "sim/engine/field_geometry.h"
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 void GAME::turn_location_to_pull_side()
@@ -52,7 +53,7 @@ bool GAME::decide_infield_hit()
 {
     const int32_t speed = current_batter != nullptr ? current_batter->running_ratings.speed : 0;
     const int32_t chance = get_infield_hit_chance(speed, batter_bats_left != 0);
-    ball_stays_infield = get_random_number(2000) < chance ? 1 : 0;
+    ball_stays_infield = draw_play_number(2000) < chance ? 1 : 0;
     // Around the plate and the mound nobody gets to the ball before the batter is safe.
     if (hit_location >= HL_13 && hit_location <= HL_2RF)
         ball_stays_infield = 1;
@@ -112,8 +113,8 @@ void GAME::compute_landing_point(bool use_given_code, int32_t code)
         home_plate_y = park->ball_location_y[HL_HP];
         ball_start_x = static_cast<int16_t>(home_plate_x - 6);
         ball_start_y = static_cast<int16_t>(home_plate_y - 6);
-        landing_x = static_cast<int16_t>(box->x_from + get_random_number(box->x_to - box->x_from));
-        landing_y = static_cast<int16_t>(box->y_from + get_random_number(box->y_to - box->y_from));
+        landing_x = static_cast<int16_t>(box->x_from + draw_play_number(box->x_to - box->x_from));
+        landing_y = static_cast<int16_t>(box->y_from + draw_play_number(box->y_to - box->y_from));
         return;
     }
     game_field_geometry_impl::place_ball_otherwise(*this, home_run, c);

@@ -12,6 +12,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_vocabulary.h"
 #include "sim/engine/matchup_odds.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_fielder_choice_impl
@@ -136,7 +137,7 @@ void GAME::classify_ball_in_play()
         ball_speed = ball_depth > 2 ? 1 : 0;
         break;
     case BALL_TYPE_LINE_DRIVE:
-        ball_speed = get_random_number(3) == 1 && ball_depth <= 2 ? 1 : 2;
+        ball_speed = draw_play_number(3) == 1 && ball_depth <= 2 ? 1 : 2;
         break;
     case BALL_TYPE_GROUND_BALL:
     {
@@ -145,13 +146,13 @@ void GAME::classify_ball_in_play()
         else if (infield_depth == 4)
             ball_speed = 2;
         else if (infield_depth == 3)
-            ball_speed = get_random_bool() ? 2 : 1;
+            ball_speed = draw_play_coin() ? 2 : 1;
         else if (pa_outcome == PA_SINGLE)
-            ball_speed = range_class > 2 && get_random_number(3) == 1 ? 1 : 2;
+            ball_speed = range_class > 2 && draw_play_number(3) == 1 ? 1 : 2;
         else if (pa_outcome == PA_DOUBLE || pa_outcome == PA_TRIPLE)
             ball_speed = 2;
         else
-            ball_speed = get_random_number(3) == 1 ? 2 : 1;
+            ball_speed = draw_play_number(3) == 1 ? 2 : 1;
         break;
     }
     default:
@@ -204,13 +205,13 @@ void GAME::assign_cover_and_relay()
             retrieving_outfielder = 7;
             break;
         case 2:
-            retrieving_outfielder = get_random_number(3) == 1 ? 7 : 8;
+            retrieving_outfielder = draw_play_number(3) == 1 ? 7 : 8;
             break;
         case 3:
             retrieving_outfielder = 8;
             break;
         case 4:
-            retrieving_outfielder = get_random_number(3) == 1 ? 9 : 8;
+            retrieving_outfielder = draw_play_number(3) == 1 ? 9 : 8;
             break;
         default:
             retrieving_outfielder = 9;
@@ -218,7 +219,7 @@ void GAME::assign_cover_and_relay()
         }
     }
     backup_fielder = -1;
-    if (ball_type == BALL_TYPE_FLY_BALL && range_class > 1 && get_random_number(3) == 1)
+    if (ball_type == BALL_TYPE_FLY_BALL && range_class > 1 && draw_play_number(3) == 1)
     {
         if (ball_sector == 2 && (fielder == 7 || fielder == 8))
             backup_fielder = fielder == 7 ? 8 : 7;
@@ -372,7 +373,7 @@ bool GAME::apply_defense()
         {
             const int32_t power = current_batter != nullptr ? current_batter->batting_ratings_overall.power : 0;
             const int32_t limit = power > 130 ? 80 : 210 - power;
-            if (get_random_number(limit) < wind_speed - 2 && is_wind_blowing_out() && ball_depth > 2)
+            if (draw_play_number(limit) < wind_speed - 2 && is_wind_blowing_out() && ball_depth > 2)
             {
                 pa_outcome = PA_HOME_RUN;
                 wind_play = 1;
@@ -388,7 +389,7 @@ bool GAME::apply_defense()
         if (range >= 5)
             range = 4;
         const bool sure_hands = rating >= 100 && range < 3;
-        if (!sure_hands && get_random_number(scale) < get_out_to_hit_threshold(range, rating))
+        if (!sure_hands && draw_play_number(scale) < get_out_to_hit_threshold(range, rating))
         {
             const bool ground = ball_type == BALL_TYPE_GROUND_BALL;
             const bool down_a_line = hit_location == HL_3D || hit_location == HL_3DF || hit_location == HL_5D ||
@@ -396,10 +397,10 @@ bool GAME::apply_defense()
             pa_outcome = PA_SINGLE;
             if ((ground && down_a_line) || (!ground && ball_depth >= 3))
             {
-                if (speed > 100 && get_random_number(ground ? 3000 : 2000) == 1)
+                if (speed > 100 && draw_play_number(ground ? 3000 : 2000) == 1)
                     pa_outcome = PA_HOME_RUN;
                 else
-                    pa_outcome = get_random_number(1500) < speed ? PA_TRIPLE : PA_DOUBLE;
+                    pa_outcome = draw_play_number(1500) < speed ? PA_TRIPLE : PA_DOUBLE;
             }
             if (database != nullptr)
                 database->defense_outs_to_hits[range]++;
@@ -416,7 +417,7 @@ bool GAME::apply_defense()
         if (ball_type != BALL_TYPE_GROUND_BALL && is_outfielder(fielder) &&
             ((outfield_positioning == OUTFIELD_DEEP && ball_depth > 2) ||
              (outfield_positioning == OUTFIELD_IN && ball_depth < 2)) &&
-            (ball_type == BALL_TYPE_POP_UP || get_random_bool()))
+            (ball_type == BALL_TYPE_POP_UP || draw_play_coin()))
         {
             pa_outcome = PA_AIR_OUT;
             range_class = 3;
@@ -429,7 +430,7 @@ bool GAME::apply_defense()
                 infield_depth < 2)
                 range = range < 2 ? 0 : range - 2;
             const bool out_of_reach = range > 4 || (rating < 100 && range > 2);
-            if (!out_of_reach && get_random_number(scale12) < get_hit_to_out_threshold(range, rating))
+            if (!out_of_reach && draw_play_number(scale12) < get_hit_to_out_threshold(range, rating))
             {
                 pa_outcome = ball_type == BALL_TYPE_GROUND_BALL ? PA_GROUND_OUT : PA_AIR_OUT;
                 taken = true;
@@ -446,9 +447,9 @@ bool GAME::apply_defense()
     {
         const bool low_wall = park != nullptr && ball_sector >= 0 && ball_sector <= 6 &&
                               park->wall_heights[ball_sector] <= 8;
-        if (get_random_number(scale) < (rating - 50) / 20 && low_wall)
+        if (draw_play_number(scale) < (rating - 50) / 20 && low_wall)
             pa_outcome = PA_AIR_OUT; // robbed at the wall
-        else if (wind_speed >= 4 && is_wind_blowing_in() && get_random_number(50) < wind_speed - 2)
+        else if (wind_speed >= 4 && is_wind_blowing_in() && draw_play_number(50) < wind_speed - 2)
         {
             pa_outcome = PA_AIR_OUT;
             range_class = 2;

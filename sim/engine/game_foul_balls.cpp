@@ -4,6 +4,7 @@
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/playbyplay/game_pbp.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_foul_balls_impl
@@ -106,7 +107,7 @@ void set_up_ball_in_play(GAME& game)
 void GAME::place_foul_for_viewer()
 {
     using namespace game_foul_balls_impl;
-    if (get_random_number(100) <= 79)
+    if (draw_play_number(100) <= 79)
     {
         ball_type = BALL_TYPE_GROUND_BALL;
         hit_location = HL_2F;
@@ -117,18 +118,18 @@ void GAME::place_foul_for_viewer()
     const int32_t column = current_pitch != nullptr ? current_pitch->column : 3;
     const bool left_side = column <= (batter_bats_left ? 3 : 2);
     int32_t location = 0;
-    if (get_random_number(100) >= 60)
+    if (draw_play_number(100) >= 60)
     {
         ball_type = BALL_TYPE_GROUND_BALL;
-        location = ground_fouls[get_random_number(10) - 1];
+        location = ground_fouls[draw_play_number(10) - 1];
     }
     else
     {
-        if (get_random_bool())
+        if (draw_play_coin())
             ball_type = BALL_TYPE_POP_UP;
         else
-            ball_type = get_random_bool() ? BALL_TYPE_FLY_BALL : BALL_TYPE_LINE_DRIVE;
-        const int32_t k = get_random_number(3) - 1;
+            ball_type = draw_play_coin() ? BALL_TYPE_FLY_BALL : BALL_TYPE_LINE_DRIVE;
+        const int32_t k = draw_play_number(3) - 1;
         location = left_side ? left_air_fouls[k] : right_air_fouls[k];
     }
     choose_batted_ball(location, false);

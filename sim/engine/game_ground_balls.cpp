@@ -1,6 +1,7 @@
 // Ground balls: outs at first, force plays, fielder's choices and two-out forces.
 #include "model/players/player.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -37,7 +38,7 @@ bool is_late_tie_at_home(const GAME& game)
 // The rare ball that hits the pitcher and rolls to a fielder behind him.
 int32_t draw_ground_out_kind(const GAME& game)
 {
-    return get_random_number(1000) == 1 && game.fielder > POSITION_FIRST_BASE ? 4 : 1;
+    return draw_play_number(1000) == 1 && game.fielder > POSITION_FIRST_BASE ? 4 : 1;
 }
 
 // With two outs and first base taken: the force at second, by the fielder and the ball.
@@ -56,15 +57,15 @@ void play_two_out_ground_ball(GAME& game)
     case POSITION_SECOND_BASE:
         if (deep_middle && game.range_class <= 3)
             return game.play_two_out_force(11);
-        if (deep_middle && get_random_number(3) != 1)
+        if (deep_middle && draw_play_number(3) != 1)
             return game.play_two_out_force(15);
         break;
     case POSITION_SHORTSTOP:
         if (deep_middle && game.range_class <= 3)
             return game.play_two_out_force(13);
-        if (game.range_class <= 3 && get_random_number(3) == 1)
+        if (game.range_class <= 3 && draw_play_number(3) == 1)
             return game.play_two_out_force(14);
-        if (game.range_class == 4 && direction == UP_THE_MIDDLE && get_random_number(3) != 1)
+        if (game.range_class == 4 && direction == UP_THE_MIDDLE && draw_play_number(3) != 1)
             return game.play_two_out_force(14);
         break;
     default:
@@ -84,7 +85,7 @@ bool decide_throw_home(const GAME& game, bool loaded)
     if (!game.is_fielder_drawn_in(game.fielder) && game.fielder != POSITION_PITCHER)
         return late_tie;
     // Drawn in on a bases-loaded smash right at him, late in a close game.
-    return loaded && game.ball_speed == SPEED_HARD && game.range_class == 0 && get_random_bool() &&
+    return loaded && game.ball_speed == SPEED_HARD && game.range_class == 0 && draw_play_coin() &&
            game.is_score_within(3) && game.get_inning() >= 8;
 }
 
@@ -99,12 +100,12 @@ bool decide_double_play_try(const GAME& game)
     {
         if (game.infield_depth < 2)
             return false;
-        if (difficulty == 4 && get_random_number(400) > get_fielding_rating(game, game.fielder))
+        if (difficulty == 4 && draw_play_number(400) > get_fielding_rating(game, game.fielder))
             return false;
     }
     if (game.fielder == POSITION_SECOND_BASE && game.infield_lane >= 7)
         return difficulty < 3;
-    return difficulty < 3 || get_random_number(300) <= get_fielding_rating(game, game.fielder);
+    return difficulty < 3 || draw_play_number(300) <= get_fielding_rating(game, game.fielder);
 }
 
 // Which double play the fielder turns (the triple play first when it is there).
@@ -116,7 +117,7 @@ void play_double_play_by_fielder(GAME& game, bool hold)
     {
         const PLAYER* third = game.get_fielding_player(POSITION_THIRD_BASE);
         const int32_t turn = third != nullptr ? third->fielding_ratings.turn_doubleplay : 0;
-        if (game.outs == 0 && get_random_number(500) < turn)
+        if (game.outs == 0 && draw_play_number(500) < turn)
             return game.try_ground_ball_triple_play(23);
         return game.play_double_play(22, hold);
     }
@@ -217,7 +218,7 @@ void GAME::play_groundball()
     {
         if (second && !third && infield_lane == 3 && get_running_score(runner_on[1]) > 100 &&
             fielder != POSITION_THIRD_BASE && fielder != POSITION_PITCHER && infield_depth >= 2 &&
-            get_random_number(200) == 1)
+            draw_play_number(200) == 1)
         {
             play_throw_to_third();
             return;
@@ -254,7 +255,7 @@ void GAME::play_groundout(int32_t kind)
     {
         const bool toward_first =
             (infield_lane == 8 || infield_lane == 9) && infield_depth <= 2 && range_class <= 3;
-        const bool unassisted = toward_first && !(infield_depth == 2 && get_random_number(8) == 1);
+        const bool unassisted = toward_first && !(infield_depth == 2 && draw_play_number(8) == 1);
         if (unassisted)
         {
             if (check_fielding_error(POSITION_FIRST_BASE))
@@ -326,7 +327,7 @@ void GAME::play_force_at_home()
         a = 2 * s + 500 - r - (ball_speed == 1 ? 50 : ball_speed == SPEED_HARD ? 300 : 0) + (going ? 400 : 0);
 
     const int32_t tag = loaded ? 0 : 1;
-    if (get_random_number(1000) < a)
+    if (draw_play_number(1000) < a)
     {
         add_pbp_event(GAME_EVENT_GROUND_PLAY, 6, 4, 1, tag, 0);
         pending_runs.add(runner_on[2]);
@@ -354,7 +355,7 @@ void GAME::play_throw_to_third()
         return;
     PLAYER* runner = runner_on[1];
     const int32_t a = 2 * get_running_score(runner) + 200 - get_fielding_rating(*this, fielder);
-    if (get_random_number(1000) < a)
+    if (draw_play_number(1000) < a)
     {
         add_pbp_event(GAME_EVENT_GROUND_PLAY, 6, 3, 1, 1, 0);
         runner_on[2] = runner;

@@ -8,6 +8,7 @@
 #include "sim/engine/game_decisions.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_hits_impl
@@ -38,7 +39,7 @@ void move_runner(GAME& game, int32_t base, int32_t bases, bool silent = false)
 void hand_line_drive_to_outfielder(GAME& game)
 {
     if (game.ball_type == BALL_TYPE_LINE_DRIVE && game.fielder >= 1 && game.fielder <= SHORTSTOP &&
-        get_random_bool() && game.retrieving_outfielder > 0)
+        draw_play_coin() && game.retrieving_outfielder > 0)
         game.fielder = game.retrieving_outfielder;
 }
 
@@ -69,7 +70,7 @@ void check_runner_injury(GAME& game, int32_t base)
 // baserunning.
 bool is_thrown_out_stretching(const GAME& game)
 {
-    return get_random_number(5000) < 220 - baserunning(game.current_batter);
+    return draw_play_number(5000) < 220 - baserunning(game.current_batter);
 }
 
 // The fence distance of the park in the ball's direction.
@@ -92,24 +93,24 @@ int32_t home_run_distance(const GAME& game)
 {
     const int32_t fence = fence_distance(game);
     if (game.wind_play)
-        return fence + get_random_number(10) + 5;
+        return fence + draw_play_number(10) + 5;
     const int32_t power = game.current_batter != nullptr ? game.current_batter->batting_ratings_overall.power : 0;
     const bool pull_side = game.batter_bats_left ? game.ball_sector >= 3 : game.ball_sector <= 3;
-    if (pull_side && power > 80 && get_random_number(400) < power - 100)
+    if (pull_side && power > 80 && draw_play_number(400) < power - 100)
     {
-        int32_t distance = 415 + get_random_number(40);
-        if (get_random_number(5) == 1)
-            distance += get_random_number(20);
-        if (power > 150 && get_random_number(3) == 1)
-            distance += get_random_number(30);
-        if (power > 190 && get_random_number(3) == 1)
-            distance += get_random_number(80);
+        int32_t distance = 415 + draw_play_number(40);
+        if (draw_play_number(5) == 1)
+            distance += draw_play_number(20);
+        if (power > 150 && draw_play_number(3) == 1)
+            distance += draw_play_number(30);
+        if (power > 190 && draw_play_number(3) == 1)
+            distance += draw_play_number(80);
         if (distance < fence)
-            distance = fence + get_random_number(20) + 40;
+            distance = fence + draw_play_number(20) + 40;
         return distance;
     }
-    const int32_t distance = fence + get_random_number(30) + 3;
-    return distance > 450 ? fence + get_random_number(10) : distance;
+    const int32_t distance = fence + draw_play_number(30) + 3;
+    return distance > 450 ? fence + draw_play_number(10) : distance;
 }
 } // namespace game_hits_impl
 
@@ -154,7 +155,7 @@ void GAME::play_single(bool awarded)
         }
         else if (runner_on[0] != nullptr && runner_on[1] == nullptr && runner_on[2] == nullptr &&
                  ball_type == BALL_TYPE_GROUND_BALL && ball_speed == 2 && infield_lane == 7 &&
-                 get_random_number(100) == 1)
+                 draw_play_number(100) == 1)
         {
             // The ball hits the runner: he is out, nobody gets the putout, the batter is on.
             add_pbp_event(GAME_EVENT_SINGLE, SINGLE_RUNNER_HIT_BY_BALL);
@@ -207,7 +208,7 @@ void GAME::play_double()
     bool thrown_out = false;
     const int32_t height = wall_height(*this);
     if (ball_type == BALL_TYPE_FLY_BALL && ball_depth >= 3 && height <= 9 &&
-        get_random_number(5 * height + 20) <= 2)
+        draw_play_number(5 * height + 20) <= 2)
     {
         add_pbp_event(GAME_EVENT_DOUBLE, DOUBLE_GROUND_RULE);
         move_runner(*this, 2, 1);
@@ -284,7 +285,7 @@ void GAME::play_home_run()
     make_plate_appearance_record(PA_HOME_RUN);
     ball_distance = 0;
     const int32_t speed = current_batter != nullptr ? current_batter->running_ratings.speed : 0;
-    if (speed > 100 && get_random_number(20000) < speed)
+    if (speed > 100 && draw_play_number(20000) < speed)
     {
         ball_distance = -15;
         add_pbp_event(GAME_EVENT_HOME_RUN, 1);

@@ -94,17 +94,17 @@ struct DRAWN_DURATION
 DRAWN_DURATION draw_duration(const DURATION_TABLE& table)
 {
     DRAWN_DURATION drawn;
-    const int32_t r = get_random_number(table.range);
+    const int32_t r = draw_play_number(table.range);
     if (r < table.shortest_below)
-        drawn.days = table.shortest_base + get_random_number(table.shortest_span);
-    else if (r < table.weeks_below || get_random_number(10) < 5)
-        drawn.days = 2 + get_random_number(13);
+        drawn.days = table.shortest_base + draw_play_number(table.shortest_span);
+    else if (r < table.weeks_below || draw_play_number(10) < 5)
+        drawn.days = 2 + draw_play_number(13);
     else if (r < table.weeks_below_month)
-        drawn.days = 15 + get_random_number(15);
+        drawn.days = 15 + draw_play_number(15);
     else if (r < table.month_below)
-        drawn.days = 30 + get_random_number(30);
+        drawn.days = 30 + draw_play_number(30);
     else if (r < table.two_months_below)
-        drawn.days = 60 + get_random_number(30);
+        drawn.days = 60 + draw_play_number(30);
     else
     {
         drawn.days = 1;
@@ -339,7 +339,7 @@ inline bool draws_pitching_injury(const KIND_ODDS& odds, double rate, KEPT_INJUR
     std::memcpy(&rate_bits, &rate, sizeof rate_bits);
     if (kept.chance != odds.chance || kept.rate_bits != rate_bits) [[unlikely]]
         keep_injury_threshold(kept, odds.chance, rate, rate_bits);
-    const int32_t d = odds.range > 0 ? random_numbers_impl::draw_one_to_in_place(odds.range) : 0;
+    const int32_t d = draw_play_number(odds.range);
     return kept.threshold >= d;
 }
 
@@ -379,18 +379,18 @@ inline bool draws_pitching_injury(const KIND_ODDS& odds, double rate, KEPT_INJUR
     else
     {
         if (drawn.season_ending)
-            d = get_random_number(3) == 1 ? 300 + get_random_number(100) : 200 + get_random_number(50);
+            d = draw_play_number(3) == 1 ? 300 + draw_play_number(100) : 200 + draw_play_number(50);
         else if (injury->day_to_day_effect >= 1 && d <= 14)
         {
-            if (d < 8 || !get_random_bool())
+            if (d < 8 || !draw_play_coin())
             {
                 player->injury_dtd_injury = 1;
                 player->dtd_injury_effect =
-                    static_cast<int16_t>(injury->day_to_day_effect + get_random_number(5));
+                    static_cast<int16_t>(injury->day_to_day_effect + draw_play_number(5));
             }
         }
-        else if (d > 84 && get_random_bool())
-            d = 90 + get_random_number(60);
+        else if (d > 84 && draw_play_coin())
+            d = 90 + draw_play_number(60);
         player->injury_left = static_cast<int16_t>(d);
         player->rust = static_cast<int16_t>(step_value(rust_by_days, d, 40));
     }
@@ -399,11 +399,11 @@ inline bool draws_pitching_injury(const KIND_ODDS& odds, double rate, KEPT_INJUR
 
     const bool development = !world.player_development_disabled;
     const int32_t v = decline_chance(game, kind, player, d);
-    if (d > 6 && get_random_number(1000) <= v && development &&
-        get_random_number(100) < world.talent_change_randomness)
-        player_development_hooks().apply_sudden_decline(player, d >= 31 && get_random_number(450) < d);
+    if (d > 6 && draw_play_number(1000) <= v && development &&
+        draw_play_number(100) < world.talent_change_randomness)
+        player_development_hooks().apply_sudden_decline(player, d >= 31 && draw_play_number(450) < d);
     if (injury->body_area == LEG &&
-        (get_random_number(v / 3) < d || (drawn.season_ending && get_random_bool())) && development)
+        (draw_play_number(v / 3) < d || (drawn.season_ending && draw_play_coin())) && development)
     {
         const int32_t steps = drawn.season_ending ? 5 : player->injury_dtd_injury ? 1 : 3;
         for (int32_t step = 0; step < steps; ++step)

@@ -13,6 +13,7 @@
 #include "platform/app_hooks.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_lineups_impl
@@ -181,7 +182,7 @@ void GAME::choose_rotation_starter(int32_t side)
         {
             PLAYER* spot = find_player(staff.spot_starters[k]);
             if (spot != nullptr && is_available(spot, true) &&
-                get_random_number(100) <= staff.spot_start_pct[k])
+                draw_play_number(100) <= staff.spot_start_pct[k])
                 set_chosen_starter(team, spot);
         }
     }
@@ -568,7 +569,7 @@ bool GAME::is_utility_start_due(int32_t side, PLAYER* player, int32_t position, 
         return false;
 
     if (league_game_logs == 0)
-        return get_random_number(100) <= round_to_long(100.0 / n);
+        return draw_play_number(100) <= round_to_long(100.0 / n);
 
     const SCHEDULED_GAME* last_start = nullptr;
     bool passed_over = false;

@@ -9,6 +9,7 @@
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/game_manager_helpers.h"
 #include "sim/engine/game_manager_quick_answers.h"
+#include "sim/engine/play_chance.h"
 #include "sim/engine/steal_speed_bonus.h"
 #include "util/random_numbers.h"
 
@@ -164,7 +165,7 @@ int32_t try_steal_second(const BATTING_SITUATION& s)
         return g->strikes == 2 ? BATTING_SEND_FORCED : BATTING_STEAL_SECOND;
     if (g->strikes == 2)
         return BATTING_RUN_AND_HIT;
-    if (s.good_contact() && get_random_number(10) == 1)
+    if (s.good_contact() && draw_play_number(10) == 1)
         return BATTING_RUN_AND_HIT;
     return BATTING_STEAL_SECOND;
 }
@@ -204,7 +205,7 @@ int32_t try_steal_third(const BATTING_SITUATION& s)
         return 0;
     if (const PLAYER* first = s.runner[0]; first != nullptr)
         if (first->running_ratings.stealing > 120 ||
-            get_random_number(250) < first->running_ratings.stealing + 50)
+            draw_play_number(250) < first->running_ratings.stealing + 50)
             return BATTING_DOUBLE_STEAL;
     return BATTING_STEAL_THIRD;
 }
@@ -217,14 +218,14 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     if (g->outs < 1 || g->strikes >= 2 || s.count_is(3, 0) || pitcher == nullptr || pitcher->throws != 2 ||
         s.margin() <= 1)
         return 0;
-    if (g->outs == 2 && get_random_number(3) != 1)
+    if (g->outs == 2 && draw_play_number(3) != 1)
         return 0;
     const int32_t v = get_stealing_value(s, runner);
     const int32_t speed = runner->running_ratings.speed;
     if (runner->strategy_stealing <= -5 || v <= -5 || speed + runner->running_ratings.stealing <= 300 ||
         s.batter->batting_ratings_overall.contact >= s.league->avg_rating_contact)
         return 0;
-    return get_random_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? BATTING_STEAL_HOME : 0;
+    return draw_play_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? BATTING_STEAL_HOME : 0;
 }
 
 [[gnu::always_inline]] inline int32_t try_steal(const BATTING_SITUATION& s)
@@ -249,16 +250,16 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     {
         const PLAYER* runner = s.runner[0];
         const int32_t stealing = runner->running_ratings.stealing;
-        if (runner->running_ratings.speed + stealing > 150 && get_random_number(700) < 2 * stealing &&
-            !(s.inning >= 8 && s.margin() <= 1 && trailing) && (batter_speed < 75 || get_random_number(3) == 1))
+        if (runner->running_ratings.speed + stealing > 150 && draw_play_number(700) < 2 * stealing &&
+            !(s.inning >= 8 && s.margin() <= 1 && trailing) && (batter_speed < 75 || draw_play_number(3) == 1))
             return BATTING_SEND_FORCED;
         return 0;
     }
     const PLAYER* runner = s.runner[1];
     const int32_t stealing = runner->running_ratings.stealing;
-    if (runner->running_ratings.speed + stealing > 200 && get_random_number(700) < stealing &&
+    if (runner->running_ratings.speed + stealing > 200 && draw_play_number(700) < stealing &&
         !(s.inning >= 7 && s.margin() <= 2 && trailing) &&
-        (batter_speed < 75 || (get_random_number(3) == 1 && batter_speed < 110)))
+        (batter_speed < 75 || (draw_play_number(3) == 1 && batter_speed < 110)))
         return BATTING_SEND_FORCED;
     return 0;
 }
@@ -373,7 +374,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
     const int32_t positioning = g->infield_positioning;
     const bool infield_drawn_in = positioning == 2 || positioning == 3 || positioning == 4;
     const bool for_a_hit =
-        s.runners == 0 || (s.batter->batting_ratings_misc.bunt_for_hit > 150 && get_random_number(10) == 1);
+        s.runners == 0 || (s.batter->batting_ratings_misc.bunt_for_hit > 150 && draw_play_number(10) == 1);
     if (for_a_hit && !infield_drawn_in)
         return try_bunt_for_hit(s);
     return rules_out_sacrifice(s) ? 0 : try_sacrifice(s);

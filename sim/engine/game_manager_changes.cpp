@@ -10,6 +10,7 @@
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_manager_helpers.h"
 #include "sim/engine/game_manager_quick_answers.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_changes_impl
@@ -345,7 +346,7 @@ bool GAME::should_change_pitcher_at_fresh_count(int32_t side, PLAYER* p)
     const int32_t relievers = league != nullptr ? league->strategy_relievers : 0;
     if (relievers != -2 && is_closer_situation(side, false))
         return true;
-    if (relievers < 0 && get_random_bool())
+    if (relievers < 0 && draw_play_coin())
         return false;
     if (type != GAME_TYPE_SPRING_TRAINING && get_inning() == 8 && is_save_situation(side, 3) &&
         (runners > 0 || margin <= 1))
@@ -369,7 +370,7 @@ bool GAME::is_pitcher_hit_hard(int32_t side, PLAYER* pitcher, bool pinch_hit_che
     // nobody in this half-inning.
     static const int32_t none[10] = {};
     const int32_t* recent = side == fielding_side ? recent_outcomes[1 - side] : none;
-    if (tosses_two_out_coin(this, side) && get_random_bool())
+    if (tosses_two_out_coin(this, side) && draw_play_coin())
         return false;
     if (pitcher->strategy_pitch_count > 0 && get_pitches(pitcher) >= pitcher->strategy_pitch_count &&
         !(runners == 0 && outs == 2))
@@ -493,9 +494,9 @@ bool GAME::should_pinch_hit_at_fresh_count(int32_t side, int32_t spot, PLAYER* b
         }
     }
     // Resting the regulars in a rout.
-    if (margin > 6 && inning >= 7 && get_random_number(12) == 1)
+    if (margin > 6 && inning >= 7 && draw_play_number(12) == 1)
         return true;
-    return margin > 9 && inning >= 6 && get_random_number(8) == 1;
+    return margin > 9 && inning >= 6 && draw_play_number(8) == 1;
 }
 
 bool GAME::consider_pinch_runner(int32_t side)
@@ -517,7 +518,7 @@ bool GAME::consider_pinch_runner(int32_t side)
     if ((spot == 2 || spot == 3) && inning < 8)
         return false;
     const bool late_and_close = runners == 1 && inning >= 8 && (deficit == 0 || deficit == 1);
-    if (!late_and_close && get_random_number(25) > e + 5)
+    if (!late_and_close && draw_play_number(25) > e + 5)
         return false;
 
     const int32_t entry = find_entry_of(this, side, runner);

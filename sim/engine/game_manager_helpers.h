@@ -8,6 +8,7 @@
 #include "model/players/player.h"
 #include "model/teams/team.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_helpers
@@ -54,17 +55,18 @@ inline const SITUATION_STRATEGY& get_strategy_row(const GAME* game, int32_t side
 // check_chance(range, chance, 100) as the chains ask it: a factor of 100 scales the
 // chance by exactly one (the product and the quotient are whole and exact in a double),
 // so the same draw is compared with the chance itself, without the scaling's arithmetic.
-// The range is a positive constant at every call; the draw is the shared draw's own body,
-// forced inline as check_chance has it.
+// The range is a positive constant at every call, so the plays' shared draw out of line
+// draws exactly what the generator's step in line would.
 [[gnu::always_inline]] inline bool check_chance_at_par(int32_t range, int32_t chance)
 {
-    return chance >= 1 && random_numbers_impl::draw_one_to_in_place(range) <= chance;
+    return chance >= 1 && draw_play_number(range) <= chance;
 }
 
 // The same for a factor read from the engine's settings, at par unless it was changed.
 [[gnu::always_inline]] inline bool check_scaled_chance(int32_t range, int32_t chance, int32_t factor_percent)
 {
-    return factor_percent == 100 ? check_chance_at_par(range, chance) : check_chance(range, chance, factor_percent);
+    return factor_percent == 100 ? check_chance_at_par(range, chance)
+                                 : check_play_chance(range, chance, factor_percent);
 }
 
 // How much a count invites the runner to go, by balls 0..3 and strikes 0..1 (two

@@ -8,6 +8,7 @@
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/game_manager_helpers.h"
 #include "sim/engine/game_manager_quick_answers.h"
+#include "sim/engine/play_chance.h"
 #include "util/engine.h"
 #include "util/random_numbers.h"
 
@@ -189,7 +190,7 @@ int32_t GAME::weigh_pitching_plays()
         int32_t x = first->strategy_stealing / 2;
         if (!first->strategy_override_team)
             x += get_strategy_row(this, batting_side).stealing;
-        if (get_random_number(1000) < get_whole_part(first->running_ratings.speed * (x * 0.15 + 1.0)))
+        if (draw_play_number(1000) < get_whole_part(first->running_ratings.speed * (x * 0.15 + 1.0)))
         {
             code = PITCHING_PITCH_OUT;
             pitched_out = true;
@@ -225,7 +226,7 @@ int32_t GAME::weigh_pitching_plays()
 
     const PLAYER* third = runner_on[2];
     if (third != nullptr && outs >= 1 && third->running_ratings.speed > 150 && !(balls == 3 && strikes == 0) &&
-        get_random_number(2000) <= 3)
+        draw_play_number(2000) <= 3)
         code = PITCHING_THROW_TO_THIRD;
     return code;
 }

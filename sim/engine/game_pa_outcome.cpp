@@ -15,6 +15,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
 #include "sim/engine/matchup_odds.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_pa_outcome_impl
@@ -567,7 +568,7 @@ int32_t GAME::draw_pa_outcome()
     using namespace game_pa_outcome_impl;
     if (pitching_decision == PITCHING_HIT_BATTER)
         return PA_HIT_BY_PITCH;
-    if (get_random_number(60000) < 10)
+    if (draw_play_number(60000) < 10)
         return PA_CATCHERS_INTERFERENCE;
 
     PLAYER* batter = current_batter;
@@ -701,7 +702,7 @@ int32_t GAME::draw_pa_outcome()
     // only once the draw has passed the ones before it.
     const int32_t walk =
         compute_log5_odds(ratio(b.walks, b.plate_appearances), pitcher_line.walks, shares.walks_for_log5);
-    int32_t r = get_random_number(ODDS_SCALE);
+    int32_t r = draw_play_number(ODDS_SCALE);
     if (r <= walk)
         return PA_WALK;
     const int32_t hbp = compute_log5_odds(ratio(b.hit_by_pitch, b.plate_appearances),
@@ -712,7 +713,7 @@ int32_t GAME::draw_pa_outcome()
     // Strikeout and home run share the next.
     const int32_t k = compute_log5_odds(ratio(b.strikeouts, b.at_bats), ratio(p.strikeouts, p.at_bats),
                                         shares.strikeouts_for_log5);
-    r = get_random_number(ODDS_SCALE);
+    r = draw_play_number(ODDS_SCALE);
     if (r <= k)
         return PA_STRIKEOUT;
     const int32_t hr =
@@ -739,7 +740,7 @@ int32_t GAME::draw_pa_outcome()
     const double mod_h = league != nullptr ? league->league_totals_mod_h : 1.0;
     const int32_t in_play =
         compute_log5_odds(b.babip * mod_h, pitcher_babip * babip_scale, shares.babip_for_log5);
-    if (in_play < get_random_number(ODDS_SCALE))
+    if (in_play < draw_play_number(ODDS_SCALE))
         return PA_OUT_IN_PLAY;
 
     // The kind of hit depends on the batter and the league's modifiers only: with the
@@ -754,7 +755,7 @@ int32_t GAME::draw_pa_outcome()
     const double triples_share = shares.triples_in_park;
     const int32_t d =
         compute_log5_odds(mod_d * ratio(b.doubles, batter_in_park), doubles_share, shares.doubles_for_log5);
-    r = get_random_number(ODDS_SCALE);
+    r = draw_play_number(ODDS_SCALE);
     int32_t outcome = PA_SINGLE;
     if (r <= d)
         outcome = PA_DOUBLE;

@@ -17,6 +17,7 @@
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "sim/engine/pitch_kinds.h"
 #include "sim/engine/pitch_result_tables.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_pitch_impl
@@ -248,18 +249,18 @@ inline int32_t get_late_pitch_count(KEPT_PITCH_MIX& kept, int32_t limit)
         int32_t u = avoid_k - stuff + 150 + 2 * contact - (result == PITCH_BALL ? 200 : 0);
         if (game.pitching_decision == PITCHING_PITCH_OUT)
             u = 0;
-        if (get_random_number(600) < u)
+        if (draw_play_number(600) < u)
         {
             if (game.pa_outcome < PA_OUT_IN_PLAY || game.pa_outcome > PA_HOME_RUN)
             {
-                game.pa_outcome = check_chance(2500, u, get_engine_factors().GAME_HIT_RUN_SUCCESS) ? PA_SINGLE
+                game.pa_outcome = check_play_chance(2500, u, get_engine_factors().GAME_HIT_RUN_SUCCESS) ? PA_SINGLE
                                                                                                 : PA_OUT_IN_PLAY;
                 game.resolve_ball_in_play();
             }
             result = PITCH_IN_PLAY;
         }
         else if (game.pitching_decision == PITCHING_PITCH_OUT ||
-                 (get_random_number(contact + avoid_k) < 51 && get_random_number(5) != 1))
+                 (draw_play_number(contact + avoid_k) < 51 && draw_play_number(5) != 1))
         {
             result = PITCH_SWINGING_STRIKE;
             if (game.strikes == 2)
@@ -281,7 +282,7 @@ inline int32_t get_late_pitch_count(KEPT_PITCH_MIX& kept, int32_t limit)
         if (result == PITCH_SWINGING_STRIKE || result == PITCH_CALLED_STRIKE)
             result = PITCH_CALLED_STRIKE;
         else if ((result == PITCH_FOUL || result == PITCH_IN_PLAY) && !hits_batter)
-            result = get_random_number(1000) <= 2 * control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
+            result = draw_play_number(1000) <= 2 * control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
         if (result == PITCH_CALLED_STRIKE && game.strikes == 2)
             game.pa_outcome = PA_STRIKEOUT;
         if (result == PITCH_BALL && game.balls == 3)
@@ -318,7 +319,7 @@ inline int32_t get_late_pitch_count(KEPT_PITCH_MIX& kept, int32_t limit)
     }
     else
     {
-        const int32_t r = get_random_number(100);
+        const int32_t r = draw_play_number(100);
         const int32_t c = 200 - control;
         int32_t location_class = 3;
         if (result == PITCH_BALL)
@@ -338,7 +339,7 @@ inline int32_t get_late_pitch_count(KEPT_PITCH_MIX& kept, int32_t limit)
             if (hitters_count)
                 location_class = r > 59 ? 4 : 3;
             else
-                location_class = r > 79 && (game.strikes != 2 || get_random_number(20) == 1) ? 4 : 3;
+                location_class = r > 79 && (game.strikes != 2 || draw_play_number(20) == 1) ? 4 : 3;
         }
         else if (result == PITCH_FOUL || game.pa_outcome <= PA_TRIPLE)
             location_class = r < 2 ? 0 : r < 6 ? 1 : r <= 14 ? 2 : (r >= 90 - c / 7 ? 4 : 3);

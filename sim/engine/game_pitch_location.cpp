@@ -5,6 +5,7 @@
 #include "model/world/scheduled_game.h"
 #include "sim/engine/game.h"
 #include "sim/engine/hit_location_vocabulary.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_pitch_location_impl
@@ -23,7 +24,7 @@ int32_t draw_inside(const ZONE_RANGE* ranges, int32_t count, int32_t index)
 {
     if (index < 0 || index >= count)
         return -1;
-    return ranges[index].start - 1 + get_random_number(ranges[index].end - ranges[index].start + 1);
+    return ranges[index].start - 1 + draw_play_number(ranges[index].end - ranges[index].start + 1);
 }
 
 // The column on the other side of the plate's middle.
@@ -53,34 +54,34 @@ bool PITCH::set_location()
     x = draw_inside(column_ranges, 7, column);
     y = draw_inside(row_ranges, 8, row);
     // A few pitches land on the edge of a cell; each rule has its own draw.
-    if (get_random_number(30) == 1 && column == 2)
+    if (draw_play_number(30) == 1 && column == 2)
     {
-        x = -16 - get_random_number(3);
+        x = -16 - draw_play_number(3);
         return true;
     }
-    if (get_random_number(30) == 1 && column == 4)
+    if (draw_play_number(30) == 1 && column == 4)
     {
-        x = 40 + get_random_number(3);
+        x = 40 + draw_play_number(3);
         return true;
     }
-    if (get_random_number(150) == 1 && column == 1)
+    if (draw_play_number(150) == 1 && column == 1)
     {
-        x = -16 + get_random_number(3);
+        x = -16 + draw_play_number(3);
         return true;
     }
-    if (get_random_number(150) == 1 && column == 5)
+    if (draw_play_number(150) == 1 && column == 5)
     {
-        x = 40 - get_random_number(3);
+        x = 40 - draw_play_number(3);
         return true;
     }
-    if (get_random_number(20) == 1 && row == 3)
+    if (draw_play_number(20) == 1 && row == 3)
     {
-        y = 32 + get_random_number(3);
+        y = 32 + draw_play_number(3);
         return true;
     }
-    if (get_random_number(150) == 1 && row == 2)
+    if (draw_play_number(150) == 1 && row == 2)
     {
-        y = 70 - get_random_number(3);
+        y = 70 - draw_play_number(3);
         return true;
     }
     return false;
@@ -113,68 +114,68 @@ void GAME::choose_pitch_location(int32_t location_class)
     int32_t row = 4;
     if (location_class == 0)
     {
-        const int32_t r1 = get_random_number(100);
-        const int32_t r2 = get_random_number(100);
+        const int32_t r1 = draw_play_number(100);
+        const int32_t r2 = draw_play_number(100);
         if (pitch_result == PITCH_SWINGING_STRIKE)
         {
-            column = get_random_number(3) + 1;
+            column = draw_play_number(3) + 1;
             row = r2 < 40 ? 0 : 7; // a chased pitch in the dirt or up high
         }
         else if (pitch_result == PITCH_IN_PLAY && pa_outcome == PA_HIT_BY_PITCH)
         {
             column = left ? 0 : 6;
-            row = get_random_number(3) + 1;
+            row = draw_play_number(3) + 1;
         }
         else if (r1 < 50)
         {
-            column = get_random_number(3) + 1;
+            column = draw_play_number(3) + 1;
             row = r2 > 39 ? (aim > r2 ? 1 : 7) : 0;
         }
         else if (r1 < 80)
         {
-            row = get_random_number(5) + 1;
+            row = draw_play_number(5) + 1;
             column = r2 < 50 ? 0 : 6;
         }
         else
         {
             row = r2 > 39 ? (r2 > 79 ? 7 : 1) : 0;
-            column = get_random_number(100) < 50 ? 0 : 6;
+            column = draw_play_number(100) < 50 ? 0 : 6;
         }
     }
     else if (location_class == 1 || location_class == 2)
     {
-        const int32_t r1 = get_random_number(location_class == 2 ? 70 : 100);
-        const int32_t r2 = get_random_number(100);
+        const int32_t r1 = draw_play_number(location_class == 2 ? 70 : 100);
+        const int32_t r2 = draw_play_number(100);
         if (r1 < 40)
         {
-            column = get_random_number(3) + 1;
+            column = draw_play_number(3) + 1;
             row = aim > r2 ? 2 : 6;
         }
         else if (r1 < 70)
         {
-            row = get_random_number(3) + 2;
+            row = draw_play_number(3) + 2;
             column = r2 < 50 ? 1 : 5;
         }
         else
         {
             row = aim > r2 ? 2 : 6;
-            column = get_random_number(100) < 50 ? 1 : 5;
+            column = draw_play_number(100) < 50 ? 1 : 5;
         }
     }
     else if (location_class == 3 || location_class == 4)
     {
         const bool middle_class = location_class == 4;
-        const int32_t r1 = get_random_number(middle_class ? 70 : 100);
-        const int32_t r2 = get_random_number(100);
+        const int32_t r1 = draw_play_number(middle_class ? 70 : 100);
+        const int32_t r2 = draw_play_number(100);
         if (r1 < 40)
         {
             const bool extra_bases = pa_outcome >= PA_DOUBLE && pa_outcome <= PA_HOME_RUN;
-            if (extra_bases && get_random_number(3) == 1)
+            if (extra_bases && draw_play_number(3) == 1)
                 row = 5;
             else
                 row = aim > r2 ? 3 : 5;
             column = 3;
-            if (get_random_number(20) == 1 || (middle_class && get_random_number(7) == 1))
+            if (draw_play_number(20) == 1 || (middle_class && draw_play_number(7) == 1))
             {
                 row = 4;
                 column = 3;
@@ -189,7 +190,7 @@ void GAME::choose_pitch_location(int32_t location_class)
         {
             column = choose_side_column(left, r2);
             row = 4;
-            if (get_random_number(20) == 1 || (middle_class && get_random_number(7) == 1))
+            if (draw_play_number(20) == 1 || (middle_class && draw_play_number(7) == 1))
                 column = 3;
         }
     }
@@ -199,7 +200,7 @@ void GAME::choose_pitch_location(int32_t location_class)
         // The ball went where the pitch let the batter hit it.
         const bool hit = pa_outcome >= PA_SINGLE && pa_outcome <= PA_HOME_RUN;
         const bool out = pa_outcome >= PA_OUT_IN_PLAY && pa_outcome <= PA_AIR_OUT;
-        if (hit || (out && get_random_bool()))
+        if (hit || (out && draw_play_coin()))
         {
             const bool to_left = ball_sector >= 0 && ball_sector <= 2;
             const bool to_right = ball_sector >= 4 && ball_sector <= 6;
@@ -207,20 +208,20 @@ void GAME::choose_pitch_location(int32_t location_class)
             {
                 if (to_right && column >= 4)
                 {
-                    if (get_random_number(7) != 1)
+                    if (draw_play_number(7) != 1)
                         column = column == 4 ? 2 : swap_column(column);
                 }
-                else if (to_left && (column == 0 || (column == 1 && get_random_number(3) == 1)))
+                else if (to_left && (column == 0 || (column == 1 && draw_play_number(3) == 1)))
                     column = swap_column(column);
             }
             else
             {
                 if (to_left && column <= 2)
                 {
-                    if (get_random_number(7) != 1)
+                    if (draw_play_number(7) != 1)
                         column = swap_column(column);
                 }
-                else if (to_right && (column == 6 || (column == 5 && get_random_number(3) == 1)))
+                else if (to_right && (column == 6 || (column == 5 && draw_play_number(3) == 1)))
                     column = swap_column(column);
             }
         }
@@ -229,7 +230,7 @@ void GAME::choose_pitch_location(int32_t location_class)
         {
             if (row == 7)
                 row = 1;
-            else if (get_random_number(20) != 1)
+            else if (draw_play_number(20) != 1)
                 row = 2;
         }
     }

@@ -8,6 +8,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_manager_helpers.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_pitching_changes_impl
@@ -241,7 +242,7 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
                 });
             if (!candidates.empty())
                 return candidates[static_cast<size_t>(
-                    get_random_number(static_cast<int32_t>(candidates.size())) - 1)];
+                    draw_play_number(static_cast<int32_t>(candidates.size())) - 1)];
         }
         add_available(candidates, staff.mop_up, 2);
         if (candidates.empty())
@@ -258,7 +259,7 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
         if (candidates.empty())
             active_pitchers([&](const PLAYER* p)
                             { return is_available(p, false) && role_of(p) != TEAM_ROLE_ROTATION; });
-        if (candidates.empty() && get_random_bool())
+        if (candidates.empty() && draw_play_coin())
         {
             int32_t turn = staff.next_starter + 1;
             if (turn > staff.rotation_size)
@@ -286,7 +287,7 @@ PLAYER* GAME::choose_reliever_by_role(int32_t side, int32_t need)
     };
     game_manager_helpers::sort_best_first(candidates, better);
     if (std::abs(lead) > 3)
-        return candidates[static_cast<size_t>(get_random_number(static_cast<int32_t>(candidates.size())) -
+        return candidates[static_cast<size_t>(draw_play_number(static_cast<int32_t>(candidates.size())) -
                                               1)];
     return candidates[0];
 }

@@ -80,8 +80,8 @@ int32_t try_third_strike_gets_away(GAME& game)
     // all-star game's location is its play's own: a pitch there in the dirt is one.
     const int32_t row = game.current_pitch->row;
     const bool in_the_dirt =
-        (is_picture_part_of_play(game) && (row == 0 || row == 1)) || get_random_number(25) == 1;
-    if (in_the_dirt && get_random_number(4) == 1 && game.count_runners_on_base() == 0)
+        (is_picture_part_of_play(game) && (row == 0 || row == 1)) || draw_play_number(25) == 1;
+    if (in_the_dirt && draw_play_number(4) == 1 && game.count_runners_on_base() == 0)
     {
         if (game.is_commentary_wanted() && game.current_pitch->row > 1)
         {
@@ -113,9 +113,9 @@ int32_t choose_strikeout_kind(GAME& game)
         return STRIKEOUT_PLAIN;
     if (game.runner_going[0] || game.runner_going[1] || game.runner_going[2])
         return STRIKEOUT_PLAIN;
-    if (get_random_number(400) > 2)
+    if (draw_play_number(400) > 2)
         return STRIKEOUT_PLAIN;
-    return get_random_number(8) == 1 ? STRIKEOUT_EJECTED_SUSPENDED : STRIKEOUT_EJECTED;
+    return draw_play_number(8) == 1 ? STRIKEOUT_EJECTED_SUSPENDED : STRIKEOUT_EJECTED;
 }
 
 // The batter's and the pitcher's lines of the plate appearance, both filled by the

@@ -57,7 +57,7 @@ int32_t safe_chance(int32_t value)
 // Uniform 1..n, guarded against a range that the ratings pushed below 1.
 int32_t uniform(int32_t n)
 {
-    return get_random_number(std::max(n, 1));
+    return draw_play_number(std::max(n, 1));
 }
 
 // The state of one extra-base try: the runner, the fielder with the ball and his arm,
@@ -268,7 +268,7 @@ void TRY::first_to_third()
             game.advance_runner(0, 1);
             return;
         }
-        if (get_random_bool() && uniform(200) < speed())
+        if (draw_play_coin() && uniform(200) < speed())
             result(2, 0, 0, 0, 0);
         else
         {

@@ -10,6 +10,7 @@
 #include "model/teams/team.h"
 #include "model/world/league.h"
 #include "sim/engine/game.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_situation_impl
@@ -92,11 +93,11 @@ bool GAME::is_closer_situation(int32_t side, bool home_flag) const
     case 2:
         return inning >= 9 - h && (is_save_situation(side, 3) || (side == 0 && get_lead(side) == 0));
     case 1:
-        return inning >= 9 - h &&
-               (is_save_situation(side, 2) || (is_save_situation(side, 3) && outs == 0 && get_random_bool() && no_runner));
+        return inning >= 9 - h && (is_save_situation(side, 2) ||
+                                   (is_save_situation(side, 3) && outs == 0 && draw_play_coin() && no_runner));
     case 0:
         return inning >= 9 - h && (is_save_situation(side, 1) ||
-                                   (is_save_situation(side, 3) && outs == 0 && get_random_number(3) == 1 && no_runner));
+                                   (is_save_situation(side, 3) && outs == 0 && draw_play_number(3) == 1 && no_runner));
     case -1:
     {
         if (inning >= 10 - h && is_save_situation(side, 2))

@@ -9,6 +9,7 @@
 #include "model/world/league.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_decisions.h"
+#include "sim/engine/play_chance.h"
 #include "sim/playbyplay/game_event_dispatch.h"
 #include "util/random_numbers.h"
 
@@ -124,7 +125,7 @@ void steal_home(GAME& game)
     int32_t value = speed >= 150 ? speed + stealing : stealing / 5;
     if (is_left_handed(game.current_pitcher))
         value *= 2;
-    if (check_chance(1000, value - hold_of(game.current_pitcher), success_factor(game)))
+    if (check_play_chance(1000, value - hold_of(game.current_pitcher), success_factor(game)))
     {
         game.add_pbp_event(GAME_EVENT_STEAL, STEAL_OF_HOME, 0, 0, 0, 0);
         game.record_steal_attempt(runner, false);
@@ -191,10 +192,10 @@ void steal_third(GAME& game, bool strikeout)
     }
     game.second_fielder = THIRD_BASEMAN;
     value = finish_value(game, value);
-    const bool safe = check_chance(1000, value, success_factor(game));
+    const bool safe = check_play_chance(1000, value, success_factor(game));
     if (safe)
     {
-        const bool easy = speed + stealing > 300 && get_random_number(6) == 1 &&
+        const bool easy = speed + stealing > 300 && draw_play_number(6) == 1 &&
                           game.pitching_decision != PITCHING_PITCH_OUT;
         stealer_safe(game, STEAL_OF_THIRD, 1, easy, strikeout, nullptr);
     }
@@ -244,9 +245,9 @@ void steal_second(GAME& game, bool strikeout)
     game.second_fielder = cover;
     value = finish_value(game, value);
     PLAYER* lead = game.runner_going[1] ? game.runner_on[1] : nullptr;
-    if (check_chance(1000, value, success_factor(game)))
+    if (check_play_chance(1000, value, success_factor(game)))
     {
-        const bool easy = speed + stealing > 300 && get_random_number(4) == 1 &&
+        const bool easy = speed + stealing > 300 && draw_play_number(4) == 1 &&
                           game.pitching_decision != PITCHING_PITCH_OUT;
         stealer_safe(game, STEAL_OF_SECOND, 0, easy, strikeout, lead);
     }
@@ -315,7 +316,7 @@ bool GAME::try_stolen_bases(bool strikeout)
         if (batting_decision == BATTING_STEAL_SECOND && is_left_handed(current_pitcher))
             range += 50;
         const int32_t jump = round_to_long(runner->running_ratings.speed * 1.1 - hold_of(current_pitcher) / 2);
-        const bool goes = jump + 29 >= get_random_number(range) && get_random_number(5) != 1;
+        const bool goes = jump + 29 >= draw_play_number(range) && draw_play_number(5) != 1;
         if (!goes)
         {
             clear_running_flags(*this);
@@ -344,7 +345,7 @@ bool GAME::try_stolen_bases(bool strikeout)
         else if (trail.speed >= lead.speed / 2)
             throw_to_third = true;
         else
-            throw_to_third = !get_random_bool();
+            throw_to_third = !draw_play_coin();
     }
     else if (second_going)
         throw_to_third = true;

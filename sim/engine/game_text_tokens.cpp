@@ -15,6 +15,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_text_categories.h"
 #include "sim/engine/game_text_hooks.h"
+#include "sim/engine/play_chance.h"
 #include "text/text_category.h"
 #include "text/text_engine.h"
 #include "util/baseball_code_texts.h"
@@ -26,7 +27,7 @@ namespace game_text_tokens_impl
 // One of two phrasings: the first when the coin says so.
 const char* either(const char* first, const char* second)
 {
-    return get_random_bool() ? first : second;
+    return draw_play_coin() ? first : second;
 }
 
 // A translated word; null leaves the result as it is (nothing).
@@ -298,8 +299,8 @@ int32_t get_pitch_description_category(const PITCH& pitch)
 // A pitch right over the plate at the belt.
 const char* get_middle_phrase()
 {
-    const int32_t n = get_random_number(3);
-    if (get_random_bool() || n == 1)
+    const int32_t n = draw_play_number(3);
+    if (draw_play_coin() || n == 1)
         return "down the middle";
     return n == 2 ? "right over the plate" : "right down the middle";
 }
@@ -444,7 +445,7 @@ const char* get_ball_direction(const GAME& game)
 const char* get_flyball_phrase(const GAME& game)
 {
     const auto in_the_gap = [&game]() {
-        return game.ball_depth > 2 && get_random_bool() && game.pa_outcome != PA_HOME_RUN;
+        return game.ball_depth > 2 && draw_play_coin() && game.pa_outcome != PA_HOME_RUN;
     };
     switch (game.ball_sector)
     {
@@ -494,18 +495,18 @@ const char* get_groundball_phrase(const GAME& game)
     case 1: return either("down the third base line", "toward the bag at third");
     case 2: return either("toward third", "to the left side");
     case 3:
-        if (get_random_bool() || game.ball_speed == 0)
+        if (draw_play_coin() || game.ball_speed == 0)
             return "to the left side";
         return either("toward the hole on the left side", "between third and short");
-    case 4: return get_random_number(3) == 1 ? "toward short" : "to the left side";
+    case 4: return draw_play_number(3) == 1 ? "toward short" : "to the left side";
     case 5:
     {
-        const int32_t n = get_random_number(3);
+        const int32_t n = draw_play_number(3);
         return n == 1 ? "up the middle" : (n == 2 ? "straight up the middle" : "back up the middle");
     }
-    case 6: return get_random_number(3) == 1 ? "toward second" : "to the right side";
+    case 6: return draw_play_number(3) == 1 ? "toward second" : "to the right side";
     case 7:
-        if (get_random_bool() || game.ball_speed == 0)
+        if (draw_play_coin() || game.ball_speed == 0)
             return "to the right side";
         return either("toward the hole on the right side", "between first and second");
     case 8: return either("toward first", "to the right side");

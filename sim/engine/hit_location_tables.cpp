@@ -1,4 +1,5 @@
 #include "sim/engine/hit_location_tables.h"
+#include "sim/engine/play_chance.h"
 
 #include "util/random_numbers.h"
 
@@ -15,7 +16,7 @@ int32_t draw_hit_location(const HIT_LOCATION_TABLE* table)
 {
     if (table == nullptr || table->count <= 0)
         return -1;
-    return table->codes[pick_hit_location_index(*table, get_random_number(table->bounds[table->count - 1]))];
+    return table->codes[pick_hit_location_index(*table, draw_play_number(table->bounds[table->count - 1]))];
 }
 
 int32_t draw_ball_type(int32_t outcome)
@@ -26,7 +27,7 @@ int32_t draw_ball_type(int32_t outcome)
     if (row.count <= 0)
         return BALL_TYPE_NONE;
     // A row of a few types: the first bound at least the draw is found by walking them.
-    const int32_t r = get_random_number(HIT_TABLE_RANGE);
+    const int32_t r = draw_play_number(HIT_TABLE_RANGE);
     int32_t i = 0;
     while (i < row.count - 1 && row.bounds[i] < r)
         ++i;

@@ -7,3 +7,10 @@
 
 // Defined with the error checks (game_errors.cpp), its most frequent callers.
 bool check_play_chance(int32_t range, int32_t chance, int32_t factor_percent);
+
+// get_random_number and get_random_bool as the plays draw them, for the same reason: the
+// very same draws (0 for n below 1, without a draw), each from one copy out of line
+// instead of a copy of the generator's step in line at every one of some hundred and
+// fifty places. Only the pitch's own draw of its result stays in line.
+int32_t draw_play_number(int32_t n);
+bool draw_play_coin();
