@@ -195,7 +195,7 @@ bool place_home_run(const PARK& park, int32_t sector, int32_t ball_distance, BAL
     const int32_t a = (ball_distance - park.distances[sector]) / 4 + 2;
     const double height = static_cast<double>(a) + flight->home_plate_y - landing_y;
     const double d = height == 0.0 ? 0.0 : static_cast<double>(a) * (flight->home_plate_x - landing_x) / height;
-    landing_x += round_to_long(d);
+    landing_x += round_play_value(d);
     landing_y -= a;
     flight->landing_x = static_cast<int16_t>(landing_x);
     flight->landing_y = static_cast<int16_t>(landing_y);

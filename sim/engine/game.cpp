@@ -158,9 +158,9 @@ void prepare_player(GAME& game, PLAYER& player, PLAYER_SET_UP& set_up)
     const PLAYER_FATIGUE fatigue = player.position == POSITION_PITCHER
                                        ? player.get_fatigue_in(set_up.club_fatigue.of(player), false)
                                        : player.get_fatigue(false);
-    int32_t limit = round_to_long(set_up.relief_endurance * fatigue.current);
+    int32_t limit = round_play_value(set_up.relief_endurance * fatigue.current);
     if (set_up.heat_factor != 1.0)
-        limit = round_to_long(set_up.heat_factor * limit);
+        limit = round_play_value(set_up.heat_factor * limit);
     player.game.game_pitch_limit = static_cast<int16_t>(std::clamp(limit, 0, 32767));
     player.game.game_tired = fatigue.tired ? 1 : 0;
     player.game.game_readiness = fatigue.percent;

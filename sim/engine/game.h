@@ -314,9 +314,10 @@ class GAME final : public DATA_DEVICE_CLIENT
     bool is_wind_blowing_out() const;
     // The defence may turn the drawn outcome around; true when it changed anything.
     bool apply_defense();
-    // The fielding side's player at position 1..10; null when nobody is there.
-    // Inline: the engine asks for a fielder many times a pitch.
-    PLAYER* get_fielding_player(int32_t position) const
+    // The fielding side's player at position 1..10; null when nobody is there. One copy
+    // out of line: some thirty plays ask for a fielder, and a copy in line in each is more
+    // code for a plate appearance to fetch than the call it saves.
+    [[gnu::noinline]] PLAYER* get_fielding_player(int32_t position) const
     {
         if (position < 1 || position >= GAME_POSITION_CODES || fielding_side < 0 || fielding_side >= GAME_SIDES)
             return nullptr;

@@ -30,7 +30,7 @@ constexpr int32_t POSITION_SHORTSTOP_CODE = 6;
 // An engine factor times a league modifier, as the odds tests take it.
 int32_t scaled_factor(int32_t factor, double modifier)
 {
-    return round_to_long(factor * modifier);
+    return round_play_value(factor * modifier);
 }
 
 double league_modifier(const LEAGUE* league, double LEAGUE::*modifier)
@@ -42,7 +42,7 @@ double league_modifier(const LEAGUE* league, double LEAGUE::*modifier)
 // works it out.
 int32_t get_chance_threshold(int32_t chance, int32_t factor_percent)
 {
-    return round_to_long(static_cast<double>(chance) * factor_percent / 100.0);
+    return round_play_value(static_cast<double>(chance) * factor_percent / 100.0);
 }
 
 // check_chance with its figure worked out beforehand: no draw below a chance of one.
@@ -113,7 +113,7 @@ inline KEPT_ODDS& get_side_odds(KEPT_ODDS (&kept)[GAME_SIDES], int32_t side)
                                                  double modifier)
 {
     kept.figures[0] = get_chance_threshold(300 - ability, scaled_factor(engine_factor, modifier));
-    kept.figures[1] = modifier > 0.0 ? round_to_long(3000 / modifier) : 0;
+    kept.figures[1] = modifier > 0.0 ? round_play_value(3000 / modifier) : 0;
     kept.rating = ability;
     kept.engine_factor = engine_factor;
     kept.modifier = modifier;
@@ -131,7 +131,7 @@ int32_t pickoff_chance(const GAME& game, const PLAYER* pitcher, const PLAYER* ru
                            : speed > 100 ? 3.5
                            : speed > 80  ? 1.5
                                          : 1.0;
-    c = round_to_long(c / divisor);
+    c = round_play_value(c / divisor);
     if (base == 0 && game.runner_on[1] != nullptr)
         c = 5;
     else if (base == 1)

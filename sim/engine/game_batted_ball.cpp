@@ -40,7 +40,7 @@ void GAME::choose_batted_ball(int32_t code, bool skip_landing_point)
                 current_pitcher != nullptr ? current_pitcher->pitching_ratings_misc.ground_fly : 0;
             const double modifier = league != nullptr ? league->league_totals_mod_groundballs : 1.0;
             const int32_t g =
-                round_to_long(get_engine_factors().GAME_GROUNDBALL_FLYBALL_FACTOR * ground_fly * modifier / 100.0);
+                round_play_value(get_engine_factors().GAME_GROUNDBALL_FLYBALL_FACTOR * ground_fly * modifier / 100.0);
             if (g >= draw_play_number(n))
             {
                 pa_outcome = PA_GROUND_OUT;

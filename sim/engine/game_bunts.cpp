@@ -108,7 +108,7 @@ bool BUNT::play()
     const int32_t m = 800 - 2 * skill + (ball ? 500 : 0) + (empty_bunt ? 1000 : 0);
     const int32_t f = 3000 - 2 * skill + (ball ? 1000 : 0) + (empty_bunt ? 500 : 0);
     const double modifier = game.league != nullptr ? game.league->league_totals_mod_sac_bunts : 1.0;
-    const int32_t s = round_to_long(7000 * modifier);
+    const int32_t s = round_play_value(7000 * modifier);
     if (check_play_chance(std::max(s, 2 * m), m, 100) || game.pitching_decision == PITCHING_PITCH_OUT)
         return miss();
     if (check_play_chance(std::max(s, 2 * f), f, 100))
@@ -312,7 +312,7 @@ bool BUNT::squeeze()
 bool BUNT::squeeze_to_first()
 {
     const int32_t cover = choose_cover();
-    int32_t value = round_to_long((2 * bunt_for_hit + 150) * (game.batter_bats_left ? 1.2 : 0.8));
+    int32_t value = round_play_value((2 * bunt_for_hit + 150) * (game.batter_bats_left ? 1.2 : 0.8));
     if (playing_in(game.fielder) || game.fielder == PITCHER)
         value /= 2;
     game.second_fielder = cover;
@@ -341,11 +341,11 @@ bool BUNT::for_a_hit()
     const int32_t cover = choose_cover();
     if (game.check_fielding_error(game.fielder))
         return after_error(false);
-    int32_t value = round_to_long((bunt_for_hit - 30) * 2.2) + 170;
+    int32_t value = round_play_value((bunt_for_hit - 30) * 2.2) + 170;
     if (value < 0)
         value = 5;
     if (fielder_is_close())
-        value = round_to_long(value * 0.7);
+        value = round_play_value(value * 0.7);
     if (speed >= 100)
         value += (speed - 100) / 5;
     game.second_fielder = cover;
@@ -375,7 +375,7 @@ bool BUNT::sacrifice()
         s = 0;
     const double modifier = game.league != nullptr ? game.league->league_totals_mod_sac_bunts : 1.0;
     const int32_t factor =
-        round_to_long((200 - get_engine_factors().GAME_BUNTING_SUCCESS) / std::max(modifier, 0.5));
+        round_play_value((200 - get_engine_factors().GAME_BUNTING_SUCCESS) / std::max(modifier, 0.5));
     if (check_play_chance(2000, s, factor))
         return force_lead_runner();
     return batter_out_at_first();

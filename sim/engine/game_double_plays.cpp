@@ -112,7 +112,7 @@ ATTEMPT turn_home_to_first(GAME& game)
     if (game.runner_going[2])
         chance = 0;
     const int32_t factor =
-        round_to_long(get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY * get_double_play_modifier(game));
+        round_play_value(get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY * get_double_play_modifier(game));
     game.second_fielder = POSITION_CATCHER;
     if (check_play_chance(1200, chance, factor))
     {
@@ -194,7 +194,7 @@ ATTEMPT turn_second_to_first(GAME& game, bool hold)
 {
     const int32_t f = game.fielder;
     const int32_t difficulty = game.range_class;
-    int32_t chance = round_to_long(get_double_play_modifier(game) * 500) +
+    int32_t chance = round_play_value(get_double_play_modifier(game) * 500) +
                      (game.ball_speed == SPEED_HARD ? 150 : 0) + 300 - 150 * difficulty;
     if (f == POSITION_CATCHER)
         chance -= 300;
@@ -261,7 +261,7 @@ ATTEMPT turn_first_to_second_and_back(GAME& game, bool hold)
 {
     const int32_t difficulty = game.range_class;
     const int32_t direction = game.infield_lane;
-    int32_t chance = round_to_long(get_double_play_modifier(game) * 450) +
+    int32_t chance = round_play_value(get_double_play_modifier(game) * 450) +
                      (game.ball_speed == SPEED_HARD ? 150 : 0) + get_reach_bonus(difficulty) -
                      get_batter_side_penalty(game);
     const int32_t pivot = get_second_base_cover(game);
@@ -308,7 +308,7 @@ ATTEMPT turn_first_then_second(GAME& game, bool hold)
 {
     const int32_t pivot = get_second_base_cover(game);
     game.second_fielder = pivot;
-    const int32_t chance = round_to_long(get_double_play_modifier(game) * 350) +
+    const int32_t chance = round_play_value(get_double_play_modifier(game) * 350) +
                            get_reach_bonus(game.range_class) - get_batter_side_penalty(game) -
                            2 * get_speed(game.runner_on[0]) + get_turn_rating(game, POSITION_FIRST_BASE);
     if (check_play_chance(1000, chance, get_engine_factors().GAME_DOUBLE_PLAY_FREQUENCY))
@@ -334,7 +334,7 @@ ATTEMPT turn_third_to_first(GAME& game, bool hold)
 {
     game.second_fielder = POSITION_FIRST_BASE;
     game.third_fielder = POSITION_FIRST_BASE;
-    const int32_t chance = round_to_long(get_double_play_modifier(game) * 650) +
+    const int32_t chance = round_play_value(get_double_play_modifier(game) * 650) +
                            get_reach_bonus(game.range_class) - get_batter_side_penalty(game) -
                            2 * get_speed(game.current_batter) + get_turn_rating(game, POSITION_THIRD_BASE) -
                            (game.infield_positioning == INFIELD_IN ? 100 : 0);

@@ -226,12 +226,12 @@ void charge_game_expenses(TEAM& team, const LEAGUE& league)
     if (team.record.g < games)
     {
         team.finances.player_expenses +=
-            round_to_long(static_cast<double>(team.compute_game_payroll()) / games);
+            round_play_value(static_cast<double>(team.compute_game_payroll()) / games);
         // Staff are paid only where the world keeps coaches or scouts on the books.
         const WORLD* world = db != nullptr ? db->world : nullptr;
         if (world != nullptr && (world->complete_coaching_system || world->complete_scouting_system))
             team.finances.staff_expenses +=
-                round_to_long(static_cast<double>(team.compute_staff_salaries()) / games);
+                round_play_value(static_cast<double>(team.compute_staff_salaries()) / games);
     }
     // Neither charge lists anything in player_list, which the set-up built moments ago:
     // it is built again only if it no longer stands as its slots would build it.
@@ -249,7 +249,7 @@ int32_t compute_merchandising(const TEAM& home, const LEAGUE& league, int32_t at
     const int32_t games = league.rules_schedule_games_per_team;
     if (games > 0)
         money *= 162.0 / games;
-    return round_to_long(money);
+    return round_play_value(money);
 }
 
 bool is_snow(const GAME& game)
@@ -306,7 +306,7 @@ void GAME::compute_temperature()
 
     const int32_t rain_chance = park->rain[m];
     const int32_t r = draw_play_number(100);
-    if (r <= round_to_long(1.5 * rain_chance))
+    if (r <= round_play_value(1.5 * rain_chance))
         weather = 4;
     else if (r <= 4 * rain_chance)
         weather = 3;
@@ -345,7 +345,7 @@ void GAME::compute_attendance()
 
     const int32_t capacity = park->capacity;
     const double fill = compute_fill(*this, *league, *home, capacity);
-    attendance = std::max(round_to_long(capacity * fill / 100.0) + draw_play_number(capacity / 100) -
+    attendance = std::max(round_play_value(capacity * fill / 100.0) + draw_play_number(capacity / 100) -
                               draw_play_number(50),
                           10);
     if (scheduled_game != nullptr)
@@ -363,12 +363,12 @@ void GAME::compute_attendance()
         return;
     const double gate = attendance * home->finances.ticket_price;
     const int32_t share = league->rules_visitor_gate_share;
-    int32_t home_gate = round_to_long(gate);
+    int32_t home_gate = round_play_value(gate);
     int32_t visitors_gate = 0;
     if (share != 0)
     {
-        visitors_gate = round_to_long(share * gate / 100.0);
-        home_gate = round_to_long((100 - share) * gate / 100.0);
+        visitors_gate = round_play_value(share * gate / 100.0);
+        home_gate = round_play_value((100 - share) * gate / 100.0);
     }
     int32_t TEAM_FINANCES::*account =
         type == GAME_TYPE_PLAYOFF ? &TEAM_FINANCES::playoff_revenue : &TEAM_FINANCES::gate_revenue;
@@ -454,7 +454,7 @@ bool GAME::handle_weather_delay()
             if (PLAYER* pitcher = team->game_position_player[POSITION_PITCHER]; pitcher != nullptr)
             {
                 int16_t& limit = pitcher->game.game_pitch_limit;
-                limit = static_cast<int16_t>(limit - round_to_long(limit * wait / 100.0));
+                limit = static_cast<int16_t>(limit - round_play_value(limit * wait / 100.0));
             }
     raining = 0;
     return true;
@@ -511,5 +511,5 @@ int32_t GAME::get_game_clock() const
         for (int32_t i = 0; i < used.count; ++i)
             if (const PLAYER* pitcher = static_cast<const PLAYER*>(used.items[i]); pitcher != nullptr)
                 minutes += 2.0 + 0.5 * pitcher->game.game_pitches_thrown;
-    return round_to_long(minutes);
+    return round_play_value(minutes);
 }

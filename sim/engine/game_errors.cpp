@@ -24,6 +24,8 @@
 
 [[gnu::noinline]] bool draw_play_coin() { return get_random_bool(); }
 
+[[gnu::noinline]] int32_t round_play_value(double v) { return round_to_long(v); }
+
 namespace game_errors_impl
 {
 // Hit-location codes and depths of the spots where a foul fly comes down.
@@ -42,7 +44,7 @@ constexpr FOUL_FLY_SPOT INFIELD_FOULS[3] = {
 int32_t error_factor(const GAME& game, int32_t engine_factor)
 {
     const double modifier = game.league != nullptr ? game.league->league_totals_mod_errors : 1.0;
-    return round_to_long(engine_factor * modifier);
+    return round_play_value(engine_factor * modifier);
 }
 
 // The experience curve: how a fielder's error number d grows with little experience x
@@ -65,7 +67,7 @@ int32_t experience_at(const PLAYER* player, int32_t position)
 
 int32_t times(int32_t chance, double factor)
 {
-    return round_to_long(chance * factor);
+    return round_play_value(chance * factor);
 }
 
 // The fielder at a position the checks may look at; null ends the check without error.

@@ -283,7 +283,7 @@ namespace game_fielder_choice_impl
     if (player == nullptr || position < 1 || position > 9)
         return 0;
     const int32_t rating = player->game.game_fielding_rating[position - 1];
-    return position == 3 ? round_to_long(0.6 * rating) : rating;
+    return position == 3 ? round_play_value(0.6 * rating) : rating;
 }
 
 // The threshold out of S below which an out in play becomes a hit, by range class.
@@ -299,9 +299,9 @@ int32_t get_out_to_hit_threshold(int32_t range, int32_t rating)
     case 2:
         return room / 2;
     case 3:
-        return round_to_long(1.25 * room);
+        return round_play_value(1.25 * room);
     default:
-        return round_to_long(2.5 * room);
+        return round_play_value(2.5 * room);
     }
 }
 
@@ -411,7 +411,7 @@ bool GAME::apply_defense()
         const bool infielder_beaten = beaten_infielder >= 1 && beaten_infielder <= 6;
         if (infielder_beaten)
             rating = get_defense_rating(*this, beaten_infielder);
-        const int32_t scale12 = round_to_long(1.2 * scale);
+        const int32_t scale12 = round_play_value(1.2 * scale);
         int32_t taken_by = infielder_beaten ? beaten_infielder : fielder;
         bool taken = false;
         if (ball_type != BALL_TYPE_GROUND_BALL && is_outfielder(fielder) &&

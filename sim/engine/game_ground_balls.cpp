@@ -19,7 +19,7 @@ int32_t get_running_score(const PLAYER* runner)
     if (runner == nullptr)
         return 0;
     const RUNNING_RATINGS& r = runner->running_ratings;
-    return round_to_long((r.baserunning + 2.0 * r.speed) / 3.0);
+    return round_play_value((r.baserunning + 2.0 * r.speed) / 3.0);
 }
 
 // The defence of the fielding side's player at the position, 0 when nobody is there.

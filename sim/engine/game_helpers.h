@@ -19,8 +19,8 @@ namespace game_helpers
 // The player with that id in the open game's database; null for 0 or an unknown id.
 // The managers ask for the batter due up before every pitch: an active player is taken
 // from his slot here, and only a retired one (whose records may still wait on disk) goes
-// through the database's look-up.
-inline PLAYER* find_player(int32_t id)
+// through the database's look-up. One copy out of line for the twenty places that ask.
+[[gnu::noinline]] inline PLAYER* find_player(int32_t id)
 {
     if (id <= 0 || db == nullptr)
         return nullptr;

@@ -116,7 +116,7 @@ DRAWN_DURATION draw_duration(const DURATION_TABLE& table)
 
 int32_t times(int32_t chance, double factor)
 {
-    return round_to_long(chance * factor);
+    return round_play_value(chance * factor);
 }
 
 // Very sturdy players get a fixed small chance, sturdy ones a quarter of it.
@@ -201,7 +201,7 @@ int32_t running_chance(const PLAYER* player, bool spring, bool stealing)
     c += step_value(running_age_bonus, player->age, 300);
     c = std::min(c, 10000);
     if (stealing)
-        c = round_to_long(c / (player->running_ratings.speed / 5.0 + 1.0));
+        c = round_play_value(c / (player->running_ratings.speed / 5.0 + 1.0));
     return apply_proneness(c, player);
 }
 
@@ -272,7 +272,7 @@ int32_t decline_chance(const GAME& game, int32_t kind, const PLAYER* player, int
         v = 3 * days + 100 + 20 * (30 - age);
     else
         v = 100 + 2 * days + (age < 30 ? 15 : 25) * (30 - age);
-    v = game.injury_factor > 0.0 ? round_to_long(v / game.injury_factor) : 700;
+    v = game.injury_factor > 0.0 ? round_play_value(v / game.injury_factor) : 700;
     v = std::clamp(v, 10, 700);
     if (age >= 30)
         v = std::min(v, 50);
@@ -323,8 +323,8 @@ thread_local KEPT_INJURY_THRESHOLD kept_injury_thresholds[2];
 [[gnu::noinline]] void keep_injury_threshold(KEPT_INJURY_THRESHOLD& kept, int32_t chance, double rate,
                                              uint64_t rate_bits)
 {
-    const int32_t factor = round_to_long(rate * 100.0);
-    kept.threshold = round_to_long(static_cast<double>(chance) * factor / 100.0);
+    const int32_t factor = round_play_value(rate * 100.0);
+    kept.threshold = round_play_value(static_cast<double>(chance) * factor / 100.0);
     kept.chance = chance;
     kept.rate_bits = rate_bits;
 }
@@ -434,7 +434,7 @@ inline bool draws_pitching_injury(const KIND_ODDS& odds, double rate, KEPT_INJUR
     if (game_type == GAME_TYPE_EXHIBITION || game_type == GAME_TYPE_ALL_STAR)
         return false;
     const KIND_ODDS odds = odds_of(game, kind, player, game_type == GAME_TYPE_SPRING_TRAINING);
-    if (!check_play_chance(odds.range, odds.chance, round_to_long(game.injury_factor * 100.0)))
+    if (!check_play_chance(odds.range, odds.chance, round_play_value(game.injury_factor * 100.0)))
         return false;
     return injure(game, kind, player, odds, *texts, *world);
 }

@@ -219,7 +219,7 @@ void GAME::choose_starting_pitcher(int32_t side)
         set_chosen_starter(team, starter);
     }
     const double endurance = league != nullptr ? league->league_totals_mod_sp_endurance : 1.0;
-    const int32_t limit = round_to_long(starter->get_fatigue(true).current * endurance);
+    const int32_t limit = round_play_value(starter->get_fatigue(true).current * endurance);
     starter->game.game_pitch_limit = static_cast<int16_t>(std::clamp(limit, 0, 32767));
 }
 
@@ -569,7 +569,7 @@ bool GAME::is_utility_start_due(int32_t side, PLAYER* player, int32_t position, 
         return false;
 
     if (league_game_logs == 0)
-        return draw_play_number(100) <= round_to_long(100.0 / n);
+        return draw_play_number(100) <= round_play_value(100.0 / n);
 
     const SCHEDULED_GAME* last_start = nullptr;
     bool passed_over = false;

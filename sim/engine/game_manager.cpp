@@ -122,7 +122,7 @@ int32_t get_stealing_value(const BATTING_SITUATION& s, const PLAYER* runner)
     if (!batter->strategy_override_team)
         base += s.row().hit_run * 1000 / divisor;
     const int32_t sum = s.league->strategy_hit_and_run * 2500 / divisor + batter->strategy_hit_run * 1000 / divisor + base;
-    const int32_t value = round_to_long(sum / 200.0 * (200 - batter->running_ratings.speed));
+    const int32_t value = round_play_value(sum / 200.0 * (200 - batter->running_ratings.speed));
     return value >= 1 && check_chance_at_par(20000, value) ? BATTING_HIT_AND_RUN : 0;
 }
 
@@ -158,7 +158,7 @@ int32_t try_steal_second(const BATTING_SITUATION& s)
     const RUNNING_COUNT_FACTORS factors = get_running_count_factors(g->balls, g->strikes, g->outs);
     m *= factors.count;
     m *= factors.outs;
-    const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
+    const int32_t chance = round_play_value(m * s.league->league_totals_mod_sb_attempts * w);
     if (!check_chance_at_par(3500, chance))
         return 0;
     if (s.on(2))
@@ -200,7 +200,7 @@ int32_t try_steal_third(const BATTING_SITUATION& s)
     if (g->outs == 1)
         m *= 2.0;
     m *= get_running_count_factor(g->balls, g->strikes);
-    const int32_t chance = round_to_long(m * s.league->league_totals_mod_sb_attempts * w);
+    const int32_t chance = round_play_value(m * s.league->league_totals_mod_sb_attempts * w);
     if (!check_chance_at_par(1800, chance))
         return 0;
     if (const PLAYER* first = s.runner[0]; first != nullptr)
@@ -225,7 +225,7 @@ int32_t try_steal_home(const BATTING_SITUATION& s)
     if (runner->strategy_stealing <= -5 || v <= -5 || speed + runner->running_ratings.stealing <= 300 ||
         s.batter->batting_ratings_overall.contact >= s.league->avg_rating_contact)
         return 0;
-    return draw_play_number(100) < round_to_long((v * 0.15 + 1.0) * speed / 10.0) ? BATTING_STEAL_HOME : 0;
+    return draw_play_number(100) < round_play_value((v * 0.15 + 1.0) * speed / 10.0) ? BATTING_STEAL_HOME : 0;
 }
 
 [[gnu::always_inline]] inline int32_t try_steal(const BATTING_SITUATION& s)
@@ -273,11 +273,11 @@ int32_t try_bunt_for_hit(const BATTING_SITUATION& s)
     if (!can_bunt_for_a_hit(*batter, *s.league))
         return 0;
     const int32_t k = get_strategy_value(batter, batter->strategy_bunt_for_hit, s.row().bunt_hit);
-    int32_t value = round_to_long(base * (k * 0.2 + 1.0) * (s.league->strategy_bunting * 0.2 + 1.0));
+    int32_t value = round_play_value(base * (k * 0.2 + 1.0) * (s.league->strategy_bunting * 0.2 + 1.0));
     if (g->outs == 1)
-        value = round_to_long(value * 0.5);
+        value = round_play_value(value * 0.5);
     else if (g->outs == 2)
-        value = round_to_long(value * 0.25);
+        value = round_play_value(value * 0.25);
     if (k < -4 || (s.inning >= 7 && rating < 150 && s.margin() <= 2))
         value = 0;
     return check_chance_at_par(3000, value) ? BATTING_BUNT : 0;
@@ -334,7 +334,7 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
         b /= 3;
     else if (s.spot == 4)
         b /= 2;
-    b = round_to_long(b * 1.15);
+    b = round_play_value(b * 1.15);
     if (b < 10 && batter->strategy_sac_bunt > 0)
         b = 10;
     if (!batter_is_pitcher && s.deficit > 1 && s.runners == 1 && rating < 125)
@@ -354,14 +354,14 @@ int32_t try_sacrifice(const BATTING_SITUATION& s)
         p = g->outs == 0 ? b / 10 : 0;
 
     const double modifier = s.league->league_totals_mod_sac_bunts;
-    int32_t value = round_to_long(p * n * modifier);
+    int32_t value = round_play_value(p * n * modifier);
     if (g->outs == 1)
-        value = round_to_long(value * 0.5);
+        value = round_play_value(value * 0.5);
     if (!s.heart_of_order() && s.league->historical_league && value < 10)
         value = 10;
     if (batter_is_pitcher && k >= -2 &&
-        batter->batting_ratings_overall.contact < round_to_long(0.8 * s.league->avg_rating_contact))
-        value = round_to_long(modifier * 500.0);
+        batter->batting_ratings_overall.contact < round_play_value(0.8 * s.league->avg_rating_contact))
+        value = round_play_value(modifier * 500.0);
     return check_chance_at_par(500, value) ? BATTING_BUNT : 0;
 }
 

@@ -542,7 +542,7 @@ bool GAME::consider_pinch_runner(int32_t side)
         if (best == nullptr || value_of(p) > value_of(best) || (value_of(p) == value_of(best) && p->id > best->id))
             best = p;
     }
-    if (best == nullptr || round_to_long(value_of(runner) * (1.2 + 0.1 * (5 - e))) >= value_of(best))
+    if (best == nullptr || round_play_value(value_of(runner) * (1.2 + 0.1 * (5 - e))) >= value_of(best))
         return false;
     insert_player_lineup(this, side, best, entry, GAME_POSITION_PINCH_RUNNER);
     return true;

@@ -13,6 +13,7 @@
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_manager_helpers.h"
 #include "sim/engine/game_manager_quick_answers.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_manager_defense_impl
@@ -337,7 +338,7 @@ void GAME::choose_positioning_in_play()
             row = &get_strategy_row(this, fielding_side);
         return row->*item;
     };
-    const auto from_inning = [inning](int32_t base, int32_t t) { return inning >= base - round_to_long(t / 1.5); };
+    const auto from_inning = [inning](int32_t base, int32_t t) { return inning >= base - round_play_value(t / 1.5); };
 
     if (batter != nullptr && outs <= 1)
     {
@@ -358,7 +359,7 @@ void GAME::choose_positioning_in_play()
         if (empty && heart_of_order && batter->batting_ratings_misc.hitter_type == 2 && is_score_within(2))
         {
             const int32_t y = tendency(&TEAM_STRATEGY::shift_if);
-            if (round_to_long(batter->batting_ratings_overall.power / (y * 0.05 + 1.75)) > avg_power &&
+            if (round_play_value(batter->batting_ratings_overall.power / (y * 0.05 + 1.75)) > avg_power &&
                 from_inning(6, y))
                 infield = batter_bats_left ? 8 : 7;
         }

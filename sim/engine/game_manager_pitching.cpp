@@ -19,7 +19,7 @@ using namespace game_manager_helpers;
 // The earliest inning a tendency t (-5..5) acts from.
 int32_t get_first_inning(int32_t base, int32_t t)
 {
-    return base - round_to_long(t / 1.5);
+    return base - round_play_value(t / 1.5);
 }
 
 // Speed's share of the pickoff weight, by the runner's speed rating (a byte): a table in
@@ -94,7 +94,7 @@ FIELDING_SITUATION read_fielding_situation(const GAME* g)
     v *= factors.count;
     v *= factors.outs;
     const int32_t t = 2 * runner->running_ratings.stealing + 150;
-    const int32_t c = round_to_long(v * (to_first ? 0.95 : 0.06) * t);
+    const int32_t c = round_play_value(v * (to_first ? 0.95 : 0.06) * t);
     return c > 1000 ? 1000 : c;
 }
 

@@ -37,7 +37,7 @@ constexpr REFERENCE_TOTALS built_in_totals = {165000, 183600, 42000, 8400, 900, 
 // above 0.
 double unmodify(int32_t count, double modifier)
 {
-    return modifier > 0.0 ? round_to_long(count / modifier) : count;
+    return modifier > 0.0 ? round_play_value(count / modifier) : count;
 }
 
 double ratio(double part, double whole)

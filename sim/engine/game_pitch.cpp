@@ -160,7 +160,7 @@ PITCH_MIX make_pitch_mix(const PLAYER& pitcher)
     PITCH_MIX mix;
     mix.list = pitch_kinds::get_pitch_list(misc);
     mix.knuckleball_first = misc.knuckleball != 0 && positive_mod(matchup, 3) != 1;
-    mix.velocity_share = round_to_long(misc.velocity * 1.2);
+    mix.velocity_share = round_play_value(misc.velocity * 1.2);
     if (misc.velocity <= 20)
     {
         mix.speed_base = velocity_bands[misc.velocity].base;
@@ -231,7 +231,7 @@ inline int32_t get_late_pitch_count(KEPT_PITCH_MIX& kept, int32_t limit)
     if (kept.late_from_limit != limit) [[unlikely]]
     {
         kept.late_from_limit = limit;
-        kept.late = round_to_long(limit * 0.85);
+        kept.late = round_play_value(limit * 0.85);
     }
     return kept.late;
 }

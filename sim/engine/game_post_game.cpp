@@ -19,6 +19,7 @@
 #include "model/world/world.h"
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_post_game_impl
@@ -39,7 +40,7 @@ uint8_t& series_counted_flag(SCHEDULED_GAME& scheduled)
 
 void add_fatigue(PLAYER& player, double points)
 {
-    const int32_t total = player.fatigue_points + round_to_long(points);
+    const int32_t total = player.fatigue_points + round_play_value(points);
     player.fatigue_points = static_cast<uint16_t>(std::clamp(total, 0, 65535));
 }
 

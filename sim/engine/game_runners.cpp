@@ -41,7 +41,7 @@ int32_t running_score(const PLAYER* player)
 {
     if (player == nullptr)
         return 0;
-    return round_to_long((player->running_ratings.baserunning + 2.0 * player->running_ratings.speed) / 3.0);
+    return round_play_value((player->running_ratings.baserunning + 2.0 * player->running_ratings.speed) / 3.0);
 }
 
 int32_t baserunning(const PLAYER* player)
@@ -181,7 +181,7 @@ void TRY::tag_from_first()
         base_value = 7000;
     if (base_value == 0)
         return;
-    if (!check_play_chance(100000, round_to_long(m * (base_value + 20 * speed() - 20 * arm) / 100.0),
+    if (!check_play_chance(100000, round_play_value(m * (base_value + 20 * speed() - 20 * arm) / 100.0),
                            engine.GAME_TAGUP_FIRST_FREQUENCY))
         return;
     tries(1, 1);
@@ -190,7 +190,7 @@ void TRY::tag_from_first()
     const bool second_baseman = direction >= 4 || (direction == 3 && game.batter_bats_left);
     game.second_fielder = second_baseman ? SECOND_BASEMAN : SHORTSTOP;
     const bool safe =
-        check_play_chance(100000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
+        check_play_chance(100000, safe_chance(round_play_value(k * 90000 / 100.0) + 50 * score() - 100 * arm),
                           engine.GAME_TAGUP_FIRST_SUCCESS);
     finish_tag_throw(0, 0, safe);
 }
@@ -217,14 +217,14 @@ void TRY::tag_from_second()
         move(1, 2);
         return;
     }
-    if (!check_play_chance(100000, round_to_long(v * m / 100.0), engine.GAME_TAGUP_SECOND_FREQUENCY))
+    if (!check_play_chance(100000, round_play_value(v * m / 100.0), engine.GAME_TAGUP_SECOND_FREQUENCY))
         return;
     tries(2, 1);
     if (game.check_outfield_throwing_error(game.fielder, 2))
         return;
     game.second_fielder = THIRD_BASEMAN;
     const int32_t chance =
-        round_to_long(k * 80000 / 100.0) + 100 * baserunning(runner) - 150 * arm;
+        round_play_value(k * 80000 / 100.0) + 100 * baserunning(runner) - 150 * arm;
     finish_tag_throw(1, 1, check_play_chance(100000, safe_chance(chance), engine.GAME_TAGUP_SECOND_SUCCESS));
 }
 
@@ -236,26 +236,26 @@ void TRY::first_to_third()
     const int32_t direction = game.ball_sector;
     double base_value = direction <= 1 ? 7000 : direction <= 3 ? 25000 : direction == 4 ? 55000 : 85000;
     if (game.ball_type == 0 || game.ball_speed == 0)
-        base_value = round_to_long(base_value * 1.25);
+        base_value = round_play_value(base_value * 1.25);
     else if (game.ball_speed == 2)
-        base_value = round_to_long(base_value * 0.7);
+        base_value = round_play_value(base_value * 0.7);
     if (game.ball_depth > 2)
         base_value += 2500 * game.ball_depth - 5000;
-    int32_t v = round_to_long((score() / 2 + 66) / 100.0 * base_value) - 40 * arm;
+    int32_t v = round_play_value((score() / 2 + 66) / 100.0 * base_value) - 40 * arm;
     if (game.outfield_positioning == OUTFIELD_IN)
         v -= 8000;
     if (game.runner_going[0])
         v += 10000;
     else if (game.outs == 2)
         v += 5000;
-    if (!check_play_chance(100000, round_to_long(v * m / 100.0),
+    if (!check_play_chance(100000, round_play_value(v * m / 100.0),
                            engine.GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY))
         return;
     tries(2, 0);
     game.second_fielder = THIRD_BASEMAN;
     if (game.check_outfield_throwing_error(game.fielder, 2))
         return;
-    const int32_t chance = round_to_long(k * (95500 - 2000 * game.outs) / 100.0) + 40 * baserunning(runner) -
+    const int32_t chance = round_play_value(k * (95500 - 2000 * game.outs) / 100.0) + 40 * baserunning(runner) -
                            40 * arm;
     if (check_play_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_SECOND_SUCCESS))
     {
@@ -305,12 +305,12 @@ void TRY::tag_from_third()
     {
         if (depth == 3)
         {
-            no_throw = uniform(150) <= round_to_long(2.0 * speed() * f / 100.0 * s);
+            no_throw = uniform(150) <= round_play_value(2.0 * speed() * f / 100.0 * s);
             t = game.range_class < 3 ? 90000 : 75000;
         }
         else if (depth == 2)
         {
-            no_throw = uniform(400) <= round_to_long((round_to_long(1.5 * speed()) - arm) * f / 100.0 * s);
+            no_throw = uniform(400) <= round_play_value((round_play_value(1.5 * speed()) - arm) * f / 100.0 * s);
             t = 75000;
         }
         else if (depth == 1)
@@ -334,15 +334,15 @@ void TRY::tag_from_third()
         game.sacrifice_fly = 1;
         return;
     }
-    const int32_t go_factor = round_to_long(engine.GAME_TAGUP_THIRD_FREQUENCY * s);
-    if (!check_play_chance(90000, round_to_long(m * (t + 100 * speed() - 100 * arm) / 100.0), go_factor))
+    const int32_t go_factor = round_play_value(engine.GAME_TAGUP_THIRD_FREQUENCY * s);
+    if (!check_play_chance(90000, round_play_value(m * (t + 100 * speed() - 100 * arm) / 100.0), go_factor))
         return;
     tries(3, 1);
     game.second_fielder = CATCHER;
     if (game.check_outfield_throwing_error(game.fielder, 3))
         return;
     game.home_plate_collision = depth == 2 && uniform(30) == 1 ? 1 : 0;
-    if (check_play_chance(90000, safe_chance(round_to_long(k * 90000 / 100.0) + 50 * score() - 100 * arm),
+    if (check_play_chance(90000, safe_chance(round_play_value(k * 90000 / 100.0) + 50 * score() - 100 * arm),
                           engine.GAME_TAGUP_THIRD_SUCCESS))
     {
         result(3, 0, 1, 1, 0);
@@ -376,20 +376,20 @@ void TRY::second_to_home()
     static constexpr int32_t holding_values[3] = {43000, 60000, 83000};
     int32_t base_value = game.runner_going[1] ? going_values[outs] : holding_values[outs];
     if (game.ball_type == 0 || game.ball_speed == 0 || game.ball_depth > 2)
-        base_value = round_to_long(base_value * 1.2);
+        base_value = round_play_value(base_value * 1.2);
     else if (game.ball_speed == 2)
-        base_value = round_to_long(base_value * 0.75);
+        base_value = round_play_value(base_value * 0.75);
     int32_t v = base_value + 100 * score() - 30 * arm - 10000;
     if (game.outfield_positioning == OUTFIELD_IN)
         v -= 30000;
-    if (!check_play_chance(100000, round_to_long(v * m / 100.0), engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
+    if (!check_play_chance(100000, round_play_value(v * m / 100.0), engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
         return;
     tries(3, 0);
     game.second_fielder = CATCHER;
     if (uniform(4) == 1 && game.check_outfield_throwing_error(game.fielder, 3))
         return;
     static constexpr int32_t safe_values[3] = {98000, 96000, 92500};
-    const int32_t chance = round_to_long(k * safe_values[outs] / 100.0) + 20 * baserunning(runner) - 30 * arm;
+    const int32_t chance = round_play_value(k * safe_values[outs] / 100.0) + 20 * baserunning(runner) - 30 * arm;
     if (check_play_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_THIRD_SUCCESS))
     {
         score_from_third();
@@ -451,7 +451,7 @@ void TRY::first_to_home()
     static constexpr int32_t going_values[3] = {41000, 50000, 69000};
     static constexpr int32_t holding_values[3] = {30000, 39000, 58000};
     const int32_t base_value = game.runner_going[0] ? going_values[outs] : holding_values[outs];
-    if (!check_play_chance(100000, round_to_long(m * (base_value - 6000 - 30 * arm + 100 * score()) / 100.0),
+    if (!check_play_chance(100000, round_play_value(m * (base_value - 6000 - 30 * arm + 100 * score()) / 100.0),
                            engine.GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY))
         return;
     tries(3, 0);
@@ -472,7 +472,7 @@ void TRY::first_to_home()
     static constexpr int32_t safe_values[3] = {97000, 94000, 92000};
     const int32_t throw_strength = relay != 0 ? 20 * (arm + relay_arm) : 30 * arm;
     const int32_t chance =
-        round_to_long(k * safe_values[outs] / 100.0) + 20 * baserunning(runner) - throw_strength;
+        round_play_value(k * safe_values[outs] / 100.0) + 20 * baserunning(runner) - throw_strength;
     PLAYER* batter_runner = game.runner_on[1];
     if (check_play_chance(100000, safe_chance(chance), engine.GAME_EXTRA_BASE_FROM_THIRD_SUCCESS))
     {

@@ -185,8 +185,8 @@ bool GAME::is_batter_better_than_next(int32_t t) const
         return false;
     const double f = 1.15 - 0.025 * t;
     if (current_pitcher->throws == 2)
-        return round_to_long(f * on_deck->values.offensive_value_vsl) < current_batter->values.offensive_value_vsl;
-    return round_to_long(f * on_deck->values.offensive_value_vsr) < current_batter->values.offensive_value_vsr;
+        return round_play_value(f * on_deck->values.offensive_value_vsl) < current_batter->values.offensive_value_vsl;
+    return round_play_value(f * on_deck->values.offensive_value_vsr) < current_batter->values.offensive_value_vsr;
 }
 
 GAME::SUBSTITUTE_POOL& GAME::get_substitute_pool(int32_t side) const

@@ -38,7 +38,7 @@ constexpr int32_t SINKER = 7;
 
 int32_t times(int32_t value, double factor)
 {
-    return round_to_long(value * factor);
+    return round_play_value(value * factor);
 }
 
 bool is_left_handed(const PLAYER* pitcher)
@@ -79,7 +79,7 @@ int32_t finish_value(const GAME& game, int32_t value)
 int32_t success_factor(const GAME& game)
 {
     const double modifier = game.league != nullptr ? game.league->league_totals_mod_sb_success : 1.0;
-    return round_to_long(get_engine_factors().GAME_STEALING_SUCCESS * modifier);
+    return round_play_value(get_engine_factors().GAME_STEALING_SUCCESS * modifier);
 }
 
 int32_t catcher_arm(const GAME& game)
@@ -315,7 +315,7 @@ bool GAME::try_stolen_bases(bool strikeout)
         int32_t range = pitching_decision == PITCHING_HOLD_RUNNERS ? 320 : 220;
         if (batting_decision == BATTING_STEAL_SECOND && is_left_handed(current_pitcher))
             range += 50;
-        const int32_t jump = round_to_long(runner->running_ratings.speed * 1.1 - hold_of(current_pitcher) / 2);
+        const int32_t jump = round_play_value(runner->running_ratings.speed * 1.1 - hold_of(current_pitcher) / 2);
         const bool goes = jump + 29 >= draw_play_number(range) && draw_play_number(5) != 1;
         if (!goes)
         {

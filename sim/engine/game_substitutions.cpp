@@ -9,6 +9,7 @@
 #include "sim/engine/game.h"
 #include "sim/engine/game_helpers.h"
 #include "sim/engine/game_manager_helpers.h"
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 namespace game_substitutions_impl
@@ -253,7 +254,7 @@ PLAYER* GAME::choose_pinch_hitter(int32_t side)
     };
     const PLAYER* batter = get_lineup_player(side, lineup_spot[side]);
     const int32_t batter_value = batter != nullptr ? value_against(batter) : 0;
-    const int32_t threshold = round_to_long(batter_value * (edge + 100) / 100.0);
+    const int32_t threshold = round_play_value(batter_value * (edge + 100) / 100.0);
     // Best first, equals in roster order: an insertion sort of the bench's handful of
     // players, which (unlike the library's stable sort) asks for no buffer.
     const auto value_of = [h](const PLAYER* p)
@@ -268,7 +269,7 @@ PLAYER* GAME::choose_pinch_hitter(int32_t side)
     }
     const bool best_allowed = inning >= 9 || (std::abs(get_lead(side)) <= 3 && count_runners_on_base() > 0);
     const size_t first = candidates.size() > 1 && !best_allowed ? 1 : 0;
-    const int32_t needed = round_to_long(threshold * 1.05);
+    const int32_t needed = round_play_value(threshold * 1.05);
     for (size_t i = first; i < candidates.size(); ++i)
         if (value_against(candidates[i]) > needed)
             return candidates[i];
@@ -298,7 +299,7 @@ void GAME::make_defensive_replacements(int32_t side)
             continue;
         const int32_t at = entry.position - 1;
         if (sub->game.game_fielding_rating[at] >
-            round_to_long(1.1 * fielder_now->game.game_fielding_rating[at]))
+            round_play_value(1.1 * fielder_now->game.game_fielding_rating[at]))
             insert_player_lineup(this, side, sub, j, entry.position);
     }
 }

@@ -1,4 +1,5 @@
 #include "sim/engine/matchup_odds.h"
+#include "sim/engine/play_chance.h"
 
 #include "util/random_numbers.h"
 
@@ -6,7 +7,7 @@ namespace matchup_odds_impl
 {
 int32_t factor_to_scale(int32_t factor, int32_t base)
 {
-    const int32_t scale = round_to_long((100.0 - factor) / 100.0 * base + base);
+    const int32_t scale = round_play_value((100.0 - factor) / 100.0 * base + base);
     return scale < 1 ? 1 : scale;
 }
 } // namespace matchup_odds_impl

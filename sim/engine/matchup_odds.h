@@ -10,6 +10,7 @@
 // cost in the instruction cache.
 #include <cstdint>
 
+#include "sim/engine/play_chance.h"
 #include "util/random_numbers.h"
 
 // The odds scale most of the simulation draws on.
@@ -166,12 +167,12 @@ inline int32_t bound_scaled_rating(int32_t rating, int32_t scaled)
 } // namespace matchup_odds_impl
 inline int32_t scale_condition_rating(int32_t rating, double factor)
 {
-    return matchup_odds_impl::bound_scaled_rating(rating, round_to_long(rating * factor));
+    return matchup_odds_impl::bound_scaled_rating(rating, round_play_value(rating * factor));
 }
 inline int32_t scale_condition_rating(int32_t rating, float factor)
 {
     const float product = static_cast<float>(rating) * factor;
-    return matchup_odds_impl::bound_scaled_rating(rating, round_to_long(static_cast<double>(product)));
+    return matchup_odds_impl::bound_scaled_rating(rating, round_play_value(static_cast<double>(product)));
 }
 
 // The pitcher's fatigue grade 0..6 from his pitch limit and the pitches he has thrown.

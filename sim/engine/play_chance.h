@@ -14,3 +14,9 @@ bool check_play_chance(int32_t range, int32_t chance, int32_t factor_percent);
 // fifty places. Only the pitch's own draw of its result stays in line.
 int32_t draw_play_number(int32_t n);
 bool draw_play_coin();
+
+// round_to_long as the plays round their figures (a chance scaled by a factor, a rating by
+// a condition), for the same reason: the very same rounding from one copy out of line,
+// where in line it is some hundred bytes of comparisons at each of a hundred places. The
+// pitch's own speed is rounded in line.
+int32_t round_play_value(double v);
