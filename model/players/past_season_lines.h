@@ -83,13 +83,6 @@ template <typename ENTRY> class KEPT_BY_PLAYER_ID
     std::vector<ENTRY> entries;
 };
 
-// A kept sum with what it was made from: one man's entry of a keeper.
-template <typename SUMS> struct PAST_LINES_ENTRY
-{
-    PAST_LINES_MARK mark;
-    SUMS sums{};
-};
-
 // One walk's sums of the earlier seasons' lines, by player id.
 template <typename SUMS> class PAST_LINES_KEEPER
 {
@@ -110,15 +103,6 @@ template <typename SUMS> class PAST_LINES_KEEPER
         kept.hold_to(get_past_lines_order_generations());
         ENTRY unkept;
         ENTRY& entry = player_id >= 0 ? kept.at(player_id) : unkept;
-        return get_in<LINE>(entry.kept, player, list, key, before_year, add);
-    }
-    // The same with the entry kept by the asker (beside the man, or in the order its walk
-    // takes the men), who forgets it whenever get_past_lines_order_generations() moved
-    // since it was made.
-    template <typename LINE, typename ADD>
-    static PART get_in(PAST_LINES_ENTRY<SUMS>& entry, const PLAYER& player, const PTRARRAY& list, int32_t key,
-                       int32_t before_year, ADD add)
-    {
         if (!past_lines_mark_holds(entry.mark, player, list, key, before_year))
         {
             entry.sums = SUMS{};
@@ -145,7 +129,8 @@ template <typename SUMS> class PAST_LINES_KEEPER
         sizeof(PAST_LINES_MARK) + sizeof(SUMS) <= 64 ? 64 : alignof(PAST_LINES_MARK);
     struct alignas(ENTRY_ALIGNMENT) ENTRY
     {
-        PAST_LINES_ENTRY<SUMS> kept;
+        PAST_LINES_MARK mark;
+        SUMS sums{};
     };
     KEPT_BY_PLAYER_ID<ENTRY> kept;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "model/players/basic_batting_stats.h"
@@ -75,6 +74,33 @@ struct NO_SUMS
 {
 };
 
+// Where his yearly fielding lines of seasons a game may still write into begin: the
+// lines before are of seasons before every league's present one (kept from one week to
+// the next while they stay where they were), 0 when year is earlier than that. before_year
+// is the first open season.
+int32_t fielding_lines_before(const PLAYER& player, int32_t year, int32_t before_year)
+{
+    static PAST_LINES_KEEPER<NO_SUMS> keeper;
+    if (before_year <= 0 || before_year > year)
+        return 0;
+    return keeper
+        .get<BASIC_FIELDING_STATS>(player, player.id, player.yearly_fielding_records, 0, before_year,
+                                            [](NO_SUMS&, const BASIC_FIELDING_STATS&) {})
+        .lines;
+}
+
+// The fielding position 2..9 he played most in the year (the lower number wins a
+// tie); without any, his stored position with the designated hitter read as 1B. A
+// veteran's fielding lines of earlier seasons are not read to find the year's.
+int32_t get_hitter_code(const PLAYER& player, int32_t year, int32_t first_open_year)
+{
+    const int32_t best = contract_support::get_most_fielded_position(
+        player, year, fielding_lines_before(player, year, first_open_year));
+    if (best != 0)
+        return best;
+    return player.position == POP_POSITION_DH ? 3 : player.position;
+}
+
 bool is_major_league_level(int32_t level)
 {
     return level == 1 || level == 7;
@@ -123,7 +149,7 @@ bool is_pass_open();
 // record changes moves for every line that comes, goes or takes counts: while it has not
 // moved for him since, and his list, club and first open season are the ones counted, so
 // are the counts. A pitcher's entry keeps his use of the first open season beside them,
-// once asked, for his class. One cache line of the passes' table (PASS_TABLE).
+// once asked, for his class. One cache line a man, by id.
 struct alignas(64) KEPT_CAREER
 {
     const PLAYER* player = nullptr;
@@ -148,275 +174,40 @@ struct alignas(64) KEPT_CAREER
 };
 static_assert(sizeof(KEPT_CAREER) == 64);
 
-// A man's award bonuses kept from one weekly pass to the next. His list only grows with
-// his career, by the season's, month's and week's awards, and each award is a record of its
-// own: walking a veteran's every week read more of them each year the world aged, though
-// what they add up to changes only when he wins one, moves club, his loyalty moves, the
-// leagues change or his records are read or renumbered. Men with fewer awards than
-// KEEP_FROM are walked: their walk reads no more than the kept entry would. One cache
-// line a man: the entry is read for every man with awards enough each week.
-struct alignas(64) KEPT_AWARD_BONUSES
-{
-    const PLAYER* player = nullptr;
-    void* const* items = nullptr;
-    const void* last = nullptr;
-    uint64_t made_at = 0; // the clock of his records' layout when walked
-    int32_t count = 0;
-    int32_t team_id = 0;
-    uint32_t leagues_generation = 0;
-    uint8_t loyalty = 0;
-    double national = 0.0;
-    double local = 0.0;
-};
-
-// One cache line of what a pass keeps of a man.
-template <typename PART> struct alignas(64) PASS_LINE
-{
-    PART part;
-};
-
-// What a weekly pass keeps of one man for the next: where his fielding lines of the open
-// seasons begin, his career counts, the sums of his earlier seasons' lines they are made
-// from, and his award bonuses. Each part lies in a table of its own, so that a man whose
-// update asks for one part reads only its line.
-struct PASS_ENTRY
-{
-    PAST_LINES_ENTRY<NO_SUMS>* fielding = nullptr;
-    KEPT_CAREER* career = nullptr;
-    PAST_LINES_ENTRY<CAREER_COUNTS>* career_lines = nullptr;
-    KEPT_AWARD_BONUSES* awards = nullptr;
-};
-
-// The passes' entries, laid in the order in which a pass walks the active list (by id).
-// Kept in tables by id, each part a pass read of a man lay in a table as long as every
-// id the world ever had, the retired men's lines between the active men's: by a tenth
-// year the week's reads of them lay twice as far apart as in the first. Here each table
-// holds the men of the passes alone, and a pass reads its entries as it walks, each
-// after the last: the men who left since are passed over and a man out of the list's
-// order is looked up. A new man's entry comes last, after those in id order when his id
-// is the highest so far, else among those out of order (a man given a deleted man's slot,
-// every week); those are laid in order again, and the entries of men the passes no longer
-// take dropped, when either are many: each laying copies every table.
-class PASS_TABLE
-{
-  public:
-    static constexpr size_t NONE = SIZE_MAX;
-
-    // A pass opens: every entry is forgotten when the game or the record lists' order
-    // generation moved since the last (the pass itself never moves either).
-    void open()
-    {
-        const PAST_LINES_GENERATIONS now = get_past_lines_order_generations();
-        if (!(now == generations))
-        {
-            clear();
-            generations = now;
-        }
-        pass = pass == UINT32_MAX ? 1 : pass + 1;
-        if (pass == 1)
-            for (KEY& key : keys)
-                key.pass = 0;
-        cursor = 0;
-        taken = 0;
-    }
-    // The man's entry of this pass (player_id at least 0), made empty when new: its parts
-    // stay where they are until the next man's is asked for.
-    PASS_ENTRY take(int32_t player_id)
-    {
-        ++taken;
-        while (cursor < in_order && keys[cursor].player_id < player_id)
-            ++cursor;
-        size_t at = cursor;
-        if (at < in_order && keys[at].player_id == player_id)
-            ++cursor;
-        else
-            at = find(player_id);
-        if (at == NONE || keys[at].pass == pass)
-            at = add(player_id);
-        keys[at].pass = pass;
-        return PASS_ENTRY{&fielding[at].part, &careers[at].part, &career_lines[at].part, &awards[at].part};
-    }
-    // The pass closes: the entries are laid in id order again, without those the pass did
-    // not take, when either are many.
-    void close()
-    {
-        const size_t out_of_order = keys.size() - in_order;
-        const size_t left = keys.size() - taken;
-        if (out_of_order <= keys.size() / 4 && left <= keys.size() / 4)
-            return;
-        std::vector<size_t> kept;
-        kept.reserve(taken);
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (keys[i].pass == pass)
-                kept.push_back(i);
-        std::sort(kept.begin(), kept.end(),
-                  [this](size_t a, size_t b) { return keys[a].player_id < keys[b].player_id; });
-        gather(keys, kept);
-        gather(fielding, kept);
-        gather(careers, kept);
-        gather(career_lines, kept);
-        gather(awards, kept);
-        in_order = keys.size();
-        out_of_order_at.clear();
-    }
-
-  private:
-    struct KEY
-    {
-        int32_t player_id = 0;
-        uint32_t pass = 0; // the pass that last took the entry
-    };
-
-    void clear()
-    {
-        keys.clear();
-        fielding.clear();
-        careers.clear();
-        career_lines.clear();
-        awards.clear();
-        out_of_order_at.clear();
-        in_order = 0;
-    }
-    // The id's entry among those in id order or those after them, else NONE.
-    size_t find(int32_t player_id) const
-    {
-        const auto begin = keys.begin();
-        const auto end = begin + static_cast<std::ptrdiff_t>(in_order);
-        const auto found =
-            std::lower_bound(begin, end, player_id, [](const KEY& key, int32_t id) { return key.player_id < id; });
-        if (found != end && found->player_id == player_id)
-            return static_cast<size_t>(found - begin);
-        const auto out = out_of_order_at.find(player_id);
-        return out != out_of_order_at.end() ? out->second : NONE;
-    }
-    size_t add(int32_t player_id)
-    {
-        const bool highest = in_order == keys.size() && (keys.empty() || keys.back().player_id < player_id);
-        keys.push_back(KEY{player_id, 0});
-        fielding.emplace_back();
-        careers.emplace_back();
-        career_lines.emplace_back();
-        awards.emplace_back();
-        if (highest)
-            in_order = keys.size();
-        else
-            out_of_order_at[player_id] = keys.size() - 1; // a man taken twice keeps the later
-        return keys.size() - 1;
-    }
-    // Room is left for the men to come, whose entries would otherwise move every table
-    // at the first of them.
-    template <typename T> static void gather(std::vector<T>& table, const std::vector<size_t>& kept)
-    {
-        std::vector<T> gathered;
-        gathered.reserve(kept.size() + kept.size() / 8 + 64);
-        for (const size_t i : kept)
-            gathered.push_back(table[i]);
-        table = std::move(gathered);
-    }
-
-    PAST_LINES_GENERATIONS generations;
-    std::vector<KEY> keys;
-    std::vector<PASS_LINE<PAST_LINES_ENTRY<NO_SUMS>>> fielding;
-    std::vector<PASS_LINE<KEPT_CAREER>> careers;
-    std::vector<PASS_LINE<PAST_LINES_ENTRY<CAREER_COUNTS>>> career_lines;
-    std::vector<PASS_LINE<KEPT_AWARD_BONUSES>> awards;
-    std::unordered_map<int32_t, size_t> out_of_order_at; // the entries after in_order, by id
-    size_t cursor = 0;   // where the walk's next entry is looked for
-    size_t in_order = 0; // the leading entries, in id order
-    size_t taken = 0;
-    uint32_t pass = 0;
-};
-
-PASS_TABLE& pass_table()
-{
-    static PASS_TABLE table;
-    return table;
-}
-
-// One man's place in the pass running: his entry, taken on the first question of his
-// update that keeps anything (a man the update asks nothing of takes none).
-class PASS_PLACE
-{
-  public:
-    explicit PASS_PLACE(const PLAYER& player) : player(player) {}
-    // Null outside a pass.
-    PASS_ENTRY* get()
-    {
-        if (!asked)
-        {
-            asked = true;
-            if (is_pass_open() && player.id >= 0)
-            {
-                entry = pass_table().take(player.id);
-                held = true;
-            }
-        }
-        return held ? &entry : nullptr;
-    }
-
-  private:
-    const PLAYER& player;
-    bool asked = false;
-    bool held = false;
-    PASS_ENTRY entry;
-};
-
-// Where his yearly fielding lines of seasons a game may still write into begin: the
-// lines before are of seasons before every league's present one (kept from one week to
-// the next while they stay where they were), 0 when year is earlier than that. before_year
-// is the first open season, place his place in the pass running (null outside one).
-int32_t fielding_lines_before(const PLAYER& player, int32_t year, int32_t before_year, PASS_PLACE* place)
-{
-    static PAST_LINES_KEEPER<NO_SUMS> keeper;
-    if (before_year <= 0 || before_year > year)
-        return 0;
-    const auto add = [](NO_SUMS&, const BASIC_FIELDING_STATS&) {};
-    if (PASS_ENTRY* entry = place != nullptr ? place->get() : nullptr)
-        return PAST_LINES_KEEPER<NO_SUMS>::get_in<BASIC_FIELDING_STATS>(
-                   *entry->fielding, player, player.yearly_fielding_records, 0, before_year, add)
-            .lines;
-    return keeper.get<BASIC_FIELDING_STATS>(player, player.id, player.yearly_fielding_records, 0, before_year, add)
-        .lines;
-}
-
-// The fielding position 2..9 he played most in the year (the lower number wins a
-// tie); without any, his stored position with the designated hitter read as 1B. A
-// veteran's fielding lines of earlier seasons are not read to find the year's.
-int32_t get_hitter_code(const PLAYER& player, int32_t year, int32_t first_open_year, PASS_PLACE* place)
-{
-    const int32_t best = contract_support::get_most_fielded_position(
-        player, year, fielding_lines_before(player, year, first_open_year, place));
-    if (best != 0)
-        return best;
-    return player.position == POP_POSITION_DH ? 3 : player.position;
-}
-
 struct CAREER_KEEPING
 {
     POPULARITY_CAREER_COUNTS counts;
+    KEPT_BY_PLAYER_ID<KEPT_CAREER> batting;
+    KEPT_BY_PLAYER_ID<KEPT_CAREER> pitching;
 };
 
 CAREER_KEEPING kept_careers;
 
+// A pass opens: a kept entry holds only in the game and under the record lists' order
+// generation it was made in, which the pass itself never moves. Another man's lists let
+// go (every retired man's at a save) leave it standing: his own are a change of his on
+// the clock the entry is checked against.
+void note_career_pass()
+{
+    const PAST_LINES_GENERATIONS now = get_past_lines_order_generations();
+    kept_careers.batting.hold_to(now);
+    kept_careers.pitching.hold_to(now);
+}
+
 template <typename LINE>
-CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines,
-                                 PAST_LINES_ENTRY<CAREER_COUNTS>* kept_lines);
+CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines);
 
 // His career counts, kept from the last pass when they hold; *kept his entry while a pass
-// runs (null outside one, or when the year is beyond the entry's reach). A kept entry
-// holds only in the game and under the record lists' order generation it was made in
-// (the pass table's rule). Another man's lists let go (every retired man's at a save)
-// leave it standing: his own are a change of his on the clock the entry is checked
-// against.
+// runs (null outside one, or when the year is beyond the entry's reach).
 template <typename LINE>
 CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines,
-                           PASS_PLACE& place, KEPT_CAREER** kept)
+                           KEPT_CAREER** kept)
 {
     *kept = nullptr;
-    PASS_ENTRY* pass_entry = before_year < INT16_MIN || before_year > INT16_MAX ? nullptr : place.get();
-    if (pass_entry == nullptr)
-        return count_career_lines<LINE>(player, list, before_year, past_lines, nullptr);
-    KEPT_CAREER& entry = *pass_entry->career;
+    if (!is_pass_open() || player.id < 0 || before_year < INT16_MIN || before_year > INT16_MAX)
+        return count_career_lines<LINE>(player, list, before_year, past_lines);
+    KEPT_CAREER& entry =
+        (std::is_same_v<LINE, BASIC_PITCHING_STATS> ? kept_careers.pitching : kept_careers.batting).at(player.id);
     *kept = &entry;
     const SEASON_LINE_CLOCK& clock = season_line_clock();
     if (entry.player == &player && entry.items == list.items && entry.count == list.count &&
@@ -428,8 +219,7 @@ CAREER_COUNTS count_career(const PLAYER& player, const PTRARRAY& list, int32_t b
         return entry.counts();
     }
     ++kept_careers.counts.counted;
-    const CAREER_COUNTS counts =
-        count_career_lines<LINE>(player, list, before_year, past_lines, pass_entry->career_lines);
+    const CAREER_COUNTS counts = count_career_lines<LINE>(player, list, before_year, past_lines);
     entry = KEPT_CAREER{};
     entry.player = &player;
     entry.items = list.items;
@@ -466,12 +256,10 @@ contract_support::PITCHING_USE first_open_season_use(const PLAYER& player, int32
 }
 
 template <typename LINE>
-CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines,
-                                 PAST_LINES_ENTRY<CAREER_COUNTS>* kept_lines)
+CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int32_t before_year, int32_t* past_lines)
 {
-    // The lines of seasons no game writes into any more are kept counted (in his entry of
-    // the pass while one runs); this season's are read. The club is the kept counts' key:
-    // a player who moved is counted again.
+    // The lines of seasons no game writes into any more are kept counted; this season's
+    // are read. The club is the kept counts' key: a player who moved is counted again.
     static PAST_LINES_KEEPER<CAREER_COUNTS> keeper;
     const int32_t team_id = player.team_id;
     const auto add = [team_id](CAREER_COUNTS& counts, const LINE& line) { add_career_line(counts, line, team_id); };
@@ -479,10 +267,7 @@ CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int
     int32_t from = 0;
     if (before_year > 0)
     {
-        const auto part =
-            kept_lines != nullptr
-                ? PAST_LINES_KEEPER<CAREER_COUNTS>::get_in<LINE>(*kept_lines, player, list, team_id, before_year, add)
-                : keeper.template get<LINE>(player, player.id, list, team_id, before_year, add);
+        const auto part = keeper.template get<LINE>(player, player.id, list, team_id, before_year, add);
         counts = part.sums;
         from = part.lines;
     }
@@ -494,12 +279,12 @@ CAREER_COUNTS count_career_lines(const PLAYER& player, const PTRARRAY& list, int
 }
 
 CAREER_COUNTS count_career(const PLAYER& player, bool as_pitcher, int32_t before_year, int32_t* past_lines,
-                           PASS_PLACE& place, KEPT_CAREER** kept)
+                           KEPT_CAREER** kept)
 {
     return as_pitcher ? count_career<BASIC_PITCHING_STATS>(player, player.yearly_pitching_records, before_year,
-                                                           past_lines, place, kept)
+                                                           past_lines, kept)
                       : count_career<BASIC_BATTING_STATS>(player, player.yearly_batting_records, before_year,
-                                                          past_lines, place, kept);
+                                                          past_lines, kept);
 }
 
 // A pitcher's overall use of the season before before_year (above 0, the first open
@@ -532,13 +317,13 @@ contract_support::PITCHING_USE pitching_use_of_season_before(const PLAYER& playe
 class CAREER_QUESTIONS
 {
   public:
-    CAREER_QUESTIONS(const PLAYER& player, PASS_PLACE& place) : player(player), place(place) {}
+    explicit CAREER_QUESTIONS(const PLAYER& player) : player(player) {}
     const CAREER_COUNTS& get()
     {
         if (!counted)
         {
             as_pitcher = player.position == POP_POSITION_PITCHER;
-            counts = count_career(player, as_pitcher, open_year(), &past_lines, place, &kept);
+            counts = count_career(player, as_pitcher, open_year(), &past_lines, &kept);
             counted = true;
         }
         return counts;
@@ -580,11 +365,8 @@ class CAREER_QUESTIONS
         return contract_support::get_pitcher_class(player, league, first_line, &before);
     }
 
-    PASS_PLACE& pass_place() { return place; }
-
   private:
     const PLAYER& player;
-    PASS_PLACE& place;
     bool counted = false;
     bool year_known = false;
     bool as_pitcher = false;
@@ -674,12 +456,34 @@ int32_t first_open_season_year()
     return year;
 }
 
+// A man's award bonuses kept from one weekly pass to the next. His list only grows with
+// his career, by the season's, month's and week's awards, and each award is a record of its
+// own: walking a veteran's every week read more of them each year the world aged, though
+// what they add up to changes only when he wins one, moves club, his loyalty moves, the
+// leagues change or his records are read or renumbered. Men with fewer awards than
+// KEEP_FROM are walked: their walk reads no more than the kept entry would. One cache
+// line a man: the entry is read for every man with awards enough each week.
+struct alignas(64) KEPT_AWARD_BONUSES
+{
+    const PLAYER* player = nullptr;
+    void* const* items = nullptr;
+    const void* last = nullptr;
+    uint64_t made_at = 0; // the clock of his records' layout when walked
+    int32_t count = 0;
+    int32_t team_id = 0;
+    uint32_t leagues_generation = 0;
+    uint8_t loyalty = 0;
+    double national = 0.0;
+    double local = 0.0;
+};
+
 struct AWARD_KEEPING
 {
     static constexpr int32_t KEEP_FROM = 2;
     std::vector<uint64_t> league_inputs;
     uint32_t leagues_generation = 0;
     POPULARITY_AWARD_COUNTS counts;
+    KEPT_BY_PLAYER_ID<KEPT_AWARD_BONUSES> kept;
 };
 
 AWARD_KEEPING kept_awards;
@@ -690,13 +494,14 @@ AWARD_KEEPING& award_keeping()
 }
 
 // A pass opens: a kept entry holds only in the game and under the record lists' order
-// generation it was made in (the pass table's rule; his own lists let go are a change of
-// his layout on the clock, as for the career counts). An award counts in the
+// generation it was made in, which the pass itself never moves (his own lists let go are
+// a change of his layout on the clock, as for the career counts). An award counts in the
 // nation by its league's level, found by id among the world's leagues; when any of them
 // came, went or changed level since the last pass, no kept national bonus holds.
 void note_award_pass()
 {
     AWARD_KEEPING& keeping = award_keeping();
+    keeping.kept.hold_to(get_past_lines_order_generations());
     std::vector<uint64_t> inputs;
     const WORLD* world = db != nullptr ? db->world : nullptr;
     inputs.push_back(reinterpret_cast<uintptr_t>(world));
@@ -716,12 +521,11 @@ void note_award_pass()
 }
 
 // His kept entry while a pass runs and he has enough awards to keep, else null.
-KEPT_AWARD_BONUSES* kept_award_entry(const PLAYER& player, PASS_PLACE& place)
+KEPT_AWARD_BONUSES* kept_award_entry(const PLAYER& player)
 {
-    if (player.awards.count < AWARD_KEEPING::KEEP_FROM)
+    if (!is_pass_open() || player.awards.count < AWARD_KEEPING::KEEP_FROM || player.id < 0)
         return nullptr;
-    PASS_ENTRY* entry = place.get();
-    return entry != nullptr ? entry->awards : nullptr;
+    return &award_keeping().kept.at(player.id);
 }
 
 bool kept_award_bonuses_hold(const KEPT_AWARD_BONUSES& entry, const PLAYER& player)
@@ -740,7 +544,7 @@ bool kept_award_bonuses_hold(const KEPT_AWARD_BONUSES& entry, const PLAYER& play
 class AWARD_BONUSES
 {
   public:
-    AWARD_BONUSES(const PLAYER& player, PASS_PLACE& place) : player(player), place(place) {}
+    explicit AWARD_BONUSES(const PLAYER& player) : player(player) {}
     double national()
     {
         add_up();
@@ -758,7 +562,7 @@ class AWARD_BONUSES
         if (added)
             return;
         added = true;
-        KEPT_AWARD_BONUSES* entry = kept_award_entry(player, place);
+        KEPT_AWARD_BONUSES* entry = kept_award_entry(player);
         if (entry != nullptr && kept_award_bonuses_hold(*entry, player))
         {
             ++award_keeping().counts.reused;
@@ -831,7 +635,6 @@ class AWARD_BONUSES
     }
 
     const PLAYER& player;
-    PASS_PLACE& place;
     bool added = false;
     double national_bonus = 0.0;
     double local_bonus = 0.0;
@@ -847,16 +650,14 @@ POPULARITY_PASS_SCOPE::POPULARITY_PASS_SCOPE()
     answers.primary_league = db != nullptr ? db->get_primary_league() : nullptr;
     answers.first_open_year = get_first_open_season_year();
     player_popularity_impl::note_award_pass();
-    player_popularity_impl::pass_table().open();
+    player_popularity_impl::note_career_pass();
     answers.open = true;
 }
 
 POPULARITY_PASS_SCOPE::~POPULARITY_PASS_SCOPE()
 {
-    if (!opened)
-        return;
-    player_popularity_impl::pass_table().close();
-    player_popularity_impl::pass_answers() = {};
+    if (opened)
+        player_popularity_impl::pass_answers() = {};
 }
 
 namespace player_popularity_impl
@@ -1223,8 +1024,7 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career, AWARD_BONUSES& aw
     // Only a player known in the majors is graded against his class (both walks over his
     // records read and change nothing).
     const int32_t code = as_pitcher ? career.pitcher_class(*league)
-                                    : get_hitter_code(player, league->season_year, career.open_year(),
-                                                      &career.pass_place());
+                                    : get_hitter_code(player, league->season_year, career.open_year());
     const PLAYER_GRADE grade = value_to_league_grade(player.values.overall_value, code, league->league_id);
     double p = grade.whole - 1 + grade.fraction / 20.0;
     if (code == POP_CODE_STARTER && player.hidden_value_1 % 4 != 3)
@@ -1246,9 +1046,8 @@ void update_national(PLAYER& player, CAREER_QUESTIONS& career, AWARD_BONUSES& aw
 
 void PLAYER::update_national_popularity()
 {
-    player_popularity_impl::PASS_PLACE place(*this);
-    player_popularity_impl::CAREER_QUESTIONS career(*this, place);
-    player_popularity_impl::AWARD_BONUSES awards(*this, place);
+    player_popularity_impl::CAREER_QUESTIONS career(*this);
+    player_popularity_impl::AWARD_BONUSES awards(*this);
     player_popularity_impl::update_national(*this, career, awards);
 }
 
@@ -1257,9 +1056,8 @@ void PLAYER::update_popularity()
     using namespace player_popularity_impl;
     if (popularity_locked != 0)
         return;
-    PASS_PLACE place(*this);
-    CAREER_QUESTIONS career(*this, place);
-    AWARD_BONUSES awards(*this, place);
+    CAREER_QUESTIONS career(*this);
+    AWARD_BONUSES awards(*this);
     update_national(*this, career, awards);
     const TEAM* team = db != nullptr && team_id > 0 ? db->get_team(team_id) : nullptr;
     if (team == nullptr || games_suspended != 0)
