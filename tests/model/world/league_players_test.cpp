@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -886,6 +887,97 @@ TEST_F(PopularityTest, APitcherIdleThisSeasonIsClassedByAllHisLinesOfTheSeasonBe
         }
         league->update_all_player_popularity();
         EXPECT_EQ(player->national_pop, c.expected) << c.what << ", weekly pass";
+    }
+}
+} // namespace league_players_test
+
+namespace league_players_test
+{
+// The weekly pass keeps each man's career counts in the order it walks the active list:
+// men leaving it, a new man joining at its end and a new man given a deleted man's slot
+// (so coming last with a lower id than the men before him) leave every other man's kept
+// counts standing, and each new man is counted once and kept from then on, the list laid
+// in id order again too. Each man has
+// ten seasons of 299 hits with his club: 2990 hits, national 2. The men whose popularity
+// is locked are never updated.
+TEST_F(PopularityTest, TheWeeklyPassKeepsEachMansCountsAsMenLeaveAndJoinTheList)
+{
+    const auto add_veteran = [this](const char* name)
+    {
+        PLAYER* man = add_player(name, LEAGUE_ID);
+        man->position = 6;
+        man->values.overall_value = 1200;
+        man->hidden_value_1 = 51;
+        man->hidden_value_2 = 4;
+        man->personality_work_ethic = 100;
+        man->personality_intelligence = 100;
+        man->personality_leader = 100;
+        man->personality_greed = 100;
+        man->personality_loyalty = 100;
+        man->mlb_service_days = 100;
+        man->team_id = team->team_id;
+        for (int16_t year = YEAR - 10; year < YEAR; ++year)
+            add_batting(man, LEAGUE_ID, team->team_id, year, 1, 100)->h = 299;
+        add_batting(man, LEAGUE_ID, team->team_id, YEAR, 1, 10);
+        season_line_clock().note_change(man->id);
+        return man;
+    };
+    player->popularity_locked = 1; // the fixture's own star takes no part
+    PLAYER* idle = add_veteran("Idle"); // nor this one, whose slot goes to a new man
+    idle->popularity_locked = 1;
+    std::vector<PLAYER*> men;
+    for (const char* name : {"First", "Second", "Third", "Fourth"})
+        men.push_back(add_veteran(name));
+    struct
+    {
+        const char* what;
+        std::function<void()> change;
+        int64_t counted; // men counted by the pass after the change
+    } cases[] = {
+        {"nothing changed", [] {}, 0},
+        {"a man retired and a man joined",
+         [&]
+         {
+             men[1]->retired = 1;
+             db->remove_active_player(men[1]);
+             men.push_back(add_veteran("Fifth"));
+         },
+         1},
+        {"a man deleted and his slot given to a new man",
+         [&]
+         {
+             db->delete_player(idle);
+             PLAYER* sixth = add_veteran("Sixth");
+             EXPECT_LT(sixth->id, men[0]->id);
+             EXPECT_EQ(db->active_players.items[db->active_players.count - 1], sixth);
+             men.push_back(sixth);
+         },
+         1},
+        {"nothing changed since", [] {}, 0},
+        {"the list laid in id order again",
+         [&]
+         {
+             db->relist_active_players();
+             EXPECT_EQ(db->active_players.items[1], men.back());
+         },
+         0},
+    };
+    league->update_all_player_popularity();
+    for (const auto& c : cases)
+    {
+        c.change();
+        const POPULARITY_CAREER_COUNTS before = get_popularity_career_counts();
+        league->update_all_player_popularity();
+        const POPULARITY_CAREER_COUNTS after = get_popularity_career_counts();
+        EXPECT_EQ(after.counted - before.counted, c.counted) << c.what;
+        int64_t active = 0;
+        for (const PLAYER* man : men)
+            if (man->retired == 0)
+            {
+                ++active;
+                EXPECT_EQ(man->national_pop, 2) << c.what << " " << man->get_last_name();
+            }
+        EXPECT_EQ(after.reused - before.reused, active - c.counted) << c.what;
     }
 }
 } // namespace league_players_test
