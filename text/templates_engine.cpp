@@ -1355,13 +1355,26 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
     out.resize(start + static_cast<size_t>(length));
 }
 
+namespace templates_engine_impl
+{
+// The length of the value a placeholder takes by its plan entry (0: none, an empty one).
+int32_t planned_length(const TEMPLATE_FILL* fills, uint8_t entry)
+{
+    if (entry == 0)
+        return 0;
+    const TEMPLATE_FILL& fill = fills[entry - 1];
+    return fill.text != nullptr && fill.length > 0 ? fill.length : 0;
+}
+} // namespace templates_engine_impl
+
 void TEMPLATES_ENGINE::append_planned_short(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
 {
+    using templates_engine_impl::planned_length;
     using templates_engine_impl::SEGMENT_MOVE;
     using templates_engine_impl::SHORT_COPY;
     // One pass over the values: the text is given room for every value at SHORT_COPY
-    // bytes, as nearly every value of a row is, and grows where a longer one comes; what
-    // is left over is given back at the end. Every segment, an empty one too, goes as
+    // bytes, as nearly every value of a row is, and grows once where the first longer one
+    // comes; what is left over is given back at the end. Every segment, an empty one too, goes as
     // one fixed move from the template's text and its room.
     const int32_t count = placeholder_count;
     const size_t start = out.size();
@@ -1378,19 +1391,25 @@ void TEMPLATES_ENGINE::append_planned_short(std::string& out, const TEMPLATE_FIL
     }
     const char* const* moves = segment_moves;
     const int32_t* moved = segment_lengths;
+    bool grown = false;
     for (int32_t i = 0; i < count; ++i)
     {
         if (const uint8_t k = plan[i]; k != 0)
         {
             const TEMPLATE_FILL& fill = fills[k - 1];
             const int32_t length = fill.text != nullptr && fill.length > 0 ? fill.length : 0;
-            if (length > SHORT_COPY) [[unlikely]]
+            if (length > SHORT_COPY && !grown) [[unlikely]]
             {
-                // The room holds SHORT_COPY bytes for this value: it grows by the rest.
+                // The room holds SHORT_COPY bytes for each value: it grows once, by what
+                // this one and every later one need beyond theirs (a page's rows of links
+                // and names hold several long values).
+                for (int32_t later = i; later < count; ++later)
+                    if (const int32_t more = planned_length(fills, plan[later]) - SHORT_COPY; more > 0)
+                        room += static_cast<size_t>(more);
                 const size_t written = static_cast<size_t>(at - out.data());
-                room += static_cast<size_t>(length - SHORT_COPY);
                 out.resize(start + room);
                 at = out.data() + written;
+                grown = true;
             }
             at = templates_engine_impl::copy_exact(at, fill.text, length);
         }
