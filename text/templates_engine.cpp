@@ -1355,30 +1355,23 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
     out.resize(start + static_cast<size_t>(length));
 }
 
-namespace templates_engine_impl
-{
-// The length of the value a placeholder takes by its plan entry (0: none, an empty one).
-int32_t planned_length(const TEMPLATE_FILL* fills, uint8_t entry)
-{
-    if (entry == 0)
-        return 0;
-    const TEMPLATE_FILL& fill = fills[entry - 1];
-    return fill.text != nullptr && fill.length > 0 ? fill.length : 0;
-}
-} // namespace templates_engine_impl
-
 void TEMPLATES_ENGINE::append_planned_short(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
 {
-    using templates_engine_impl::planned_length;
     using templates_engine_impl::SEGMENT_MOVE;
     using templates_engine_impl::SHORT_COPY;
     // One pass over the values: the text is given room for every value at SHORT_COPY
-    // bytes, as nearly every value of a row is, and grows once where the first longer one
-    // comes; what is left over is given back at the end. Every segment, an empty one too, goes as
+    // bytes, as nearly every value of a row is, and some to spare for longer ones; what
+    // is left over is given back at the end. Every segment, an empty one too, goes as
     // one fixed move from the template's text and its room.
     const int32_t count = placeholder_count;
     const size_t start = out.size();
-    size_t room = static_cast<size_t>(fixed_length) + static_cast<size_t>(count) * SHORT_COPY + SEGMENT_MOVE;
+    // Room for the values beyond SHORT_COPY bytes each: some to start with (a box score's
+    // row has a link or a name a little longer), and more as long values come.
+    constexpr size_t ROW_SPARE = 64;
+    constexpr size_t ROW_GROWTH = 256;
+    size_t spare = ROW_SPARE;
+    size_t room =
+        static_cast<size_t>(fixed_length) + static_cast<size_t>(count) * SHORT_COPY + SEGMENT_MOVE + ROW_SPARE;
     out.resize(start + room);
     char* at = out.data() + start;
     if (leading_length > 0)
@@ -1391,25 +1384,28 @@ void TEMPLATES_ENGINE::append_planned_short(std::string& out, const TEMPLATE_FIL
     }
     const char* const* moves = segment_moves;
     const int32_t* moved = segment_lengths;
-    bool grown = false;
     for (int32_t i = 0; i < count; ++i)
     {
         if (const uint8_t k = plan[i]; k != 0)
         {
             const TEMPLATE_FILL& fill = fills[k - 1];
             const int32_t length = fill.text != nullptr && fill.length > 0 ? fill.length : 0;
-            if (length > SHORT_COPY && !grown) [[unlikely]]
+            if (length > SHORT_COPY) [[unlikely]]
             {
-                // The room holds SHORT_COPY bytes for each value: it grows once, by what
-                // this one and every later one need beyond theirs (a page's rows of links
-                // and names hold several long values).
-                for (int32_t later = i; later < count; ++later)
-                    if (const int32_t more = planned_length(fills, plan[later]) - SHORT_COPY; more > 0)
-                        room += static_cast<size_t>(more);
-                const size_t written = static_cast<size_t>(at - out.data());
-                out.resize(start + room);
-                at = out.data() + written;
-                grown = true;
+                // A longer value takes what it needs beyond its SHORT_COPY bytes from the
+                // spare room, which grows by ROW_GROWTH more when it runs short (a page's
+                // rows of links and names hold several long values).
+                const auto beyond = static_cast<size_t>(length - SHORT_COPY);
+                if (beyond > spare)
+                {
+                    const size_t written = static_cast<size_t>(at - out.data());
+                    const size_t more = beyond - spare + ROW_GROWTH;
+                    room += more;
+                    spare += more;
+                    out.resize(start + room);
+                    at = out.data() + written;
+                }
+                spare -= beyond;
             }
             at = templates_engine_impl::copy_exact(at, fill.text, length);
         }
