@@ -717,10 +717,12 @@ void TEMPLATES_ENGINE::free_template_text()
     leading_length = 0;
     fixed_length = 0;
     placeholder_count = 0;
+    short_segments = false;
     for (int32_t i = 0; i < TEMPLATE_MAX_PLACEHOLDERS; ++i)
     {
         placeholder_names[i] = nullptr;
         segments[i] = nullptr;
+        segment_moves[i] = nullptr;
         segment_lengths[i] = 0;
         // No value outlives its template: clear_values then needs to empty only the
         // placeholders the template has.
@@ -911,6 +913,15 @@ bool TEMPLATES_ENGINE::cut_at_placeholders()
             segments[i] = nullptr;
         else
             template_plain &= state_of(segments[i], segment_lengths[i]);
+    }
+    // With the room after the text, a template of short segments joins each one as a
+    // fixed move, an empty one from the room's zeros (a row's cells are a few tags each).
+    using templates_engine_impl::SEGMENT_MOVE;
+    short_segments = template_text_room - template_text_size >= SEGMENT_MOVE;
+    for (int32_t i = 0; i < placeholder_count; ++i)
+    {
+        short_segments = short_segments && segment_lengths[i] <= SEGMENT_MOVE;
+        segment_moves[i] = segments[i] != nullptr ? segments[i] : template_text + template_text_size;
     }
     index_placeholders();
     return true;
@@ -1302,6 +1313,12 @@ int64_t TEMPLATES_ENGINE::read_planned(const TEMPLATE_FILL* fills, const uint8_t
 void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
 {
     using templates_engine_impl::SEGMENT_MOVE;
+    using templates_engine_impl::SHORT_COPY;
+    if (short_segments)
+    {
+        append_planned_short(out, fills, plan);
+        return;
+    }
     // Each placeholder's value read once, where the text's length is summed: a value
     // left out is an empty one, so the join below takes every placeholder alike.
     const char* texts[TEMPLATE_MAX_PLACEHOLDERS];
@@ -1336,6 +1353,66 @@ void TEMPLATES_ENGINE::append_planned(std::string& out, const TEMPLATE_FILL* fil
             at = templates_engine_impl::join_bytes<SEGMENT_MOVE>(at, at_end, segments[i], text_end, segment);
     }
     out.resize(start + static_cast<size_t>(length));
+}
+
+void TEMPLATES_ENGINE::append_planned_short(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const
+{
+    using templates_engine_impl::SEGMENT_MOVE;
+    using templates_engine_impl::SHORT_COPY;
+    // One pass over the values: the text is given room for every value at SHORT_COPY
+    // bytes, as nearly every value of a row is, and some to spare for longer ones; what
+    // is left over is given back at the end. Every segment, an empty one too, goes as
+    // one fixed move from the template's text and its room.
+    const int32_t count = placeholder_count;
+    const size_t start = out.size();
+    // Room for the values beyond SHORT_COPY bytes each: some to start with (a box score's
+    // row has a link or a name a little longer), and more as long values come.
+    constexpr size_t ROW_SPARE = 64;
+    constexpr size_t ROW_GROWTH = 256;
+    size_t spare = ROW_SPARE;
+    size_t room =
+        static_cast<size_t>(fixed_length) + static_cast<size_t>(count) * SHORT_COPY + SEGMENT_MOVE + ROW_SPARE;
+    out.resize(start + room);
+    char* at = out.data() + start;
+    if (leading_length > 0)
+    {
+        if (leading_length <= SEGMENT_MOVE)
+            std::memcpy(at, leading_text, SEGMENT_MOVE);
+        else
+            std::memcpy(at, leading_text, static_cast<size_t>(leading_length));
+        at += leading_length;
+    }
+    const char* const* moves = segment_moves;
+    const int32_t* moved = segment_lengths;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        if (const uint8_t k = plan[i]; k != 0)
+        {
+            const TEMPLATE_FILL& fill = fills[k - 1];
+            const int32_t length = fill.text != nullptr && fill.length > 0 ? fill.length : 0;
+            if (length > SHORT_COPY) [[unlikely]]
+            {
+                // A longer value takes what it needs beyond its SHORT_COPY bytes from the
+                // spare room, which grows by ROW_GROWTH more when it runs short (a page's
+                // rows of links and names hold several long values).
+                const auto beyond = static_cast<size_t>(length - SHORT_COPY);
+                if (beyond > spare)
+                {
+                    const size_t written = static_cast<size_t>(at - out.data());
+                    const size_t more = beyond - spare + ROW_GROWTH;
+                    room += more;
+                    spare += more;
+                    out.resize(start + room);
+                    at = out.data() + written;
+                }
+                spare -= beyond;
+            }
+            at = templates_engine_impl::copy_exact(at, fill.text, length);
+        }
+        std::memcpy(at, moves[i], SEGMENT_MOVE);
+        at += moved[i];
+    }
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 bool TEMPLATES_ENGINE::append_planned_to_file(DATA_FILE* file, const TEMPLATE_FILL* fills, const uint8_t* plan)

@@ -165,6 +165,8 @@ class TEMPLATES_ENGINE
     // with them.
     int64_t read_planned(const TEMPLATE_FILL* fills, const uint8_t* plan, const char** texts,
                          int32_t* lengths) const;
+    // append_planned for a template whose segments are all short_segments.
+    void append_planned_short(std::string& out, const TEMPLATE_FILL* fills, const uint8_t* plan) const;
     bool fail_load(const KWEL_STRING& message);
     // Room in the work buffer for needed bytes and an end; false (shown in an error box)
     // where it cannot grow.
@@ -214,6 +216,11 @@ class TEMPLATES_ENGINE
     int32_t value_capacities[TEMPLATE_MAX_PLACEHOLDERS] = {};
     const char* segments[TEMPLATE_MAX_PLACEHOLDERS] = {};
     int32_t segment_lengths[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    // Where each segment's fixed move starts: the segment, or for an empty one the zeros
+    // of the room after the text. Set with short_segments: the room is there and no
+    // segment is longer than that move.
+    const char* segment_moves[TEMPLATE_MAX_PLACEHOLDERS] = {};
+    bool short_segments = false;
     int16_t placeholder_count = 0;
     static constexpr int32_t NAME_BUCKETS = 256; // a power of two above twice the limit
     uint32_t name_hashes[TEMPLATE_MAX_PLACEHOLDERS] = {};

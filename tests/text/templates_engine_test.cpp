@@ -484,15 +484,27 @@ TEST_F(TemplatesEngineTest, SlotsSetWhatTheirNamesSet)
 // A fill written straight at the end of a text holds the bytes the engine joins for the
 // same values set by name: every place of a name, any case, a later value of a name
 // winning, a slot of no placeholder ignored, values of every short length and ones not
-// ended where their length ends, segments up to and past the join's fixed moves. The
-// text before it and the engine's own values stay.
+// ended where their length ends, segments up to and past the join's fixed moves, a
+// leading text within and past them, and a row of many cells whose values all outgrow
+// the room a row is first given. The text before it and the engine's own values stay.
 TEST_F(TemplatesEngineTest, AFillWrittenStraightIsTheJoinOfTheSameValues)
 {
     text_settings.compress_html = false;
     const std::string seg15(15, 's');
+    const std::string seg32(32, 'u');
     const std::string seg33(33, 't');
-    const std::string templates[] = {"<[%a]" + seg15 + "[%B]|[%A]" + seg33 + "[%c]>", "[%a][%b]",
-                                     "[%c]" + seg33, "no placeholders"};
+    std::string many_cells = "<tr>";
+    for (int32_t k = 0; k < 5; ++k)
+        many_cells += "<td>[%a]</td>[%b]<td>[%C]</td>";
+    many_cells += "</tr>";
+    const std::string templates[] = {"<[%a]" + seg15 + "[%B]|[%A]" + seg33 + "[%c]>",
+                                     "[%a][%b]",
+                                     "[%c]" + seg33,
+                                     "no placeholders",
+                                     "<tr>[%a]" + seg32 + "[%b][%c]|[%A]</tr>",
+                                     seg33 + "[%a]|[%b]" + seg32,
+                                     seg32 + "[%c][%b]",
+                                     many_cells};
     int32_t number = 0;
     for (const std::string& text : templates)
     {
