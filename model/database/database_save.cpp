@@ -387,9 +387,11 @@ std::string DATABASE_SAVE_SET::add_folder_file(const FOLDER& other_folder, const
 {
     std::string temporary = make_database_temporary_name(name);
     other_folder.delete_file(temporary.c_str());
-    for (const FOLDER_FILE& held : folder_files)
-        if (held.name == name && held.folder.is_same_folder(other_folder))
+    const auto [first, end] = folder_files_by_name.equal_range(name);
+    for (auto at = first; at != end; ++at)
+        if (folder_files[at->second].folder.is_same_folder(other_folder))
             return temporary;
+    folder_files_by_name.emplace(name, folder_files.size());
     folder_files.push_back({other_folder, name});
     return temporary;
 }
@@ -439,6 +441,7 @@ void DATABASE_SAVE_SET::abandon()
         // The record stands for these temporaries: the next open renames them.
         names.clear();
         folder_files.clear();
+        folder_files_by_name.clear();
         after_commit.clear();
         return;
     }
@@ -451,6 +454,7 @@ void DATABASE_SAVE_SET::abandon()
         file.folder.delete_file(make_database_temporary_name(file.name.c_str()).c_str());
     names.clear();
     folder_files.clear();
+    folder_files_by_name.clear();
     after_commit.clear();
 }
 

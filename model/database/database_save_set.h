@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,10 @@ class DATABASE_SAVE_SET
         std::string name;
     };
     std::vector<FOLDER_FILE> folder_files;
+    // The places in folder_files of each name: a save takes in thousands of message
+    // texts, and asking each new one against every one before it cost more than
+    // writing them.
+    std::unordered_multimap<std::string, size_t> folder_files_by_name;
     // What each file's writes added up to while they went to it, by file name: the
     // commit takes a file written whole and front to back from here instead of reading
     // it back.

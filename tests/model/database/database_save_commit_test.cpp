@@ -628,3 +628,34 @@ TEST_F(DatabaseSaveCommitTest, PageLinkFilesOfTheSaveAreCommittedWithTheGame)
         EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
 }
 } // namespace database_save_commit_test
+
+namespace database_save_commit_test
+{
+// A file taken into a save twice is renamed into place once (a second rename would find
+// its temporary gone and fail the commit), while the same name in another folder of the
+// game is a file of its own and goes into place too.
+TEST_F(DatabaseSaveCommitTest, FolderFileTakenTwiceIsCommittedOnceAndNamesOfOtherFoldersApart)
+{
+    ASSERT_TRUE(database->save_database(false));
+    const std::string game = saved_games + "/league.lg";
+    FOLDER links = *database->game_folder;
+    ASSERT_TRUE(links.enter("page_links", true));
+    FOLDER messages = *database->game_folder;
+    ASSERT_TRUE(messages.enter("messages", true));
+    FOLDER links_again = *database->game_folder;
+    ASSERT_TRUE(links_again.enter("page_links", false));
+    DATABASE_SAVE_SET set(*database->game_folder);
+    const char* name = "recent_page_links";
+    const std::string first = set.add_folder_file(links, name);
+    const std::string again = set.add_folder_file(links_again, name);
+    const std::string other = set.add_folder_file(messages, name);
+    EXPECT_EQ(first, again);
+    write_bytes(game + "/page_links/" + first, Bytes{'l', 'i', 'n', 'k'});
+    write_bytes(game + "/messages/" + other, Bytes{'m', 'a', 'i', 'l'});
+    ASSERT_TRUE(set.commit());
+    EXPECT_EQ(read_bytes(game + "/page_links/" + name), (Bytes{'l', 'i', 'n', 'k'}));
+    EXPECT_EQ(read_bytes(game + "/messages/" + name), (Bytes{'m', 'a', 'i', 'l'}));
+    EXPECT_FALSE(std::filesystem::exists(game + "/page_links/" + first));
+    EXPECT_FALSE(std::filesystem::exists(game + "/messages/" + other));
+}
+} // namespace database_save_commit_test
