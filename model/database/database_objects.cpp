@@ -316,19 +316,52 @@ const std::vector<int32_t>& DATABASE::get_contract_offer_slots(int32_t team_id) 
     return contract_offer_slots_by_club[static_cast<size_t>(team_id)];
 }
 
+std::vector<int32_t>* DATABASE::get_counted_contract_offer_slots(int32_t team_id)
+{
+    if (!database_objects_impl::is_indexed_club(team_id) ||
+        static_cast<size_t>(team_id) >= contract_offer_counted_slots_by_club.size())
+        return nullptr;
+    return &contract_offer_counted_slots_by_club[static_cast<size_t>(team_id)];
+}
+
 void DATABASE::index_contract_offers_by_club()
 {
     contract_offer_slots_by_club.clear();
+    contract_offer_counted_slots_by_club.clear();
     for (int32_t i = 0; i < contract_offers.count; ++i)
         if (const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.items[i]))
+        {
             database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id, i);
+            database_objects_impl::list_offer_slot(contract_offer_counted_slots_by_club, offer->contract_team_id, i);
+        }
 }
 
 void DATABASE::note_contract_offer_withdrawn(int32_t slot)
 {
     if (slot >= 0 && static_cast<size_t>(slot) < contract_offers_settled.size() &&
         contract_offers_settled[static_cast<size_t>(slot)] == OFFER_SETTLED_ANSWERED)
-        contract_offers_settled[static_cast<size_t>(slot)] = OFFER_SETTLED_WITHDRAWN;
+        set_contract_offer_settled(slot, OFFER_SETTLED_WITHDRAWN);
+}
+
+void DATABASE::reserve_contract_offer_marks(size_t count)
+{
+    if (contract_offers_settled.size() >= count)
+        return;
+    contract_offers_settled.resize(count, 0);
+    const size_t blocks = (count + OFFER_SETTLED_BLOCK - 1) / OFFER_SETTLED_BLOCK;
+    if (contract_offers_answered_by_block.size() < blocks)
+        contract_offers_answered_by_block.resize(blocks, 0);
+}
+
+void DATABASE::set_contract_offer_settled(int32_t slot, uint8_t mark)
+{
+    if (slot < 0 || static_cast<size_t>(slot) >= contract_offers_settled.size())
+        return;
+    uint8_t& settled = contract_offers_settled[static_cast<size_t>(slot)];
+    uint16_t& answered = contract_offers_answered_by_block[static_cast<size_t>(slot / OFFER_SETTLED_BLOCK)];
+    answered = static_cast<uint16_t>(answered - (settled == OFFER_SETTLED_ANSWERED ? 1 : 0) +
+                                     (mark == OFFER_SETTLED_ANSWERED ? 1 : 0));
+    settled = mark;
 }
 
 int32_t DATABASE::find_first_withdrawn_offer_slot() const
@@ -345,11 +378,19 @@ int32_t DATABASE::find_first_withdrawn_offer_slot() const
         const auto* item = static_cast<const CONTRACT_OFFER*>(contract_offers.items[slot]);
         return item != nullptr && item->withdrawn != 0;
     };
+    const uint16_t* answered_in_block = contract_offers_answered_by_block.data();
     int32_t found = -1;
     int32_t i = 0;
-    // Eight marked slots at a time while marks reach, then one at a time past them.
+    // Eight marked slots at a time while marks reach, then one at a time past them; a
+    // whole block at once where all its slots are answered.
     for (; found < 0 && i + 8 <= marked; i += 8)
     {
+        if (i % OFFER_SETTLED_BLOCK == 0 && i + OFFER_SETTLED_BLOCK <= marked &&
+            answered_in_block[i / OFFER_SETTLED_BLOCK] == OFFER_SETTLED_BLOCK)
+        {
+            i += OFFER_SETTLED_BLOCK - 8;
+            continue;
+        }
         uint64_t eight;
         std::memcpy(&eight, marks + i, sizeof eight);
         if (eight == ALL_ANSWERED)
@@ -397,17 +438,20 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
                     database_objects_impl::remove_pointer(player->contract_offers, old);
         database_objects_impl::unlist_offer_slot(contract_offer_slots_by_club, old->contract_team_id, slot);
         database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id, slot);
+        database_objects_impl::unlist_offer_slot(contract_offer_counted_slots_by_club, old->contract_team_id, slot);
+        database_objects_impl::list_offer_slot(contract_offer_counted_slots_by_club, offer->contract_team_id, slot);
         delete old;
         contract_offers.items[slot] = offer;
         // The daily withdrawal was done with the old offer, not with this one.
-        if (static_cast<size_t>(slot) < contract_offers_settled.size())
-            contract_offers_settled[static_cast<size_t>(slot)] = 0;
+        set_contract_offer_settled(slot, 0);
         offer->offer_id = slot + 1;
         return offer->offer_id;
     }
     if (!contract_offers.add(offer))
         return 0;
     database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id,
+                                           contract_offers.count - 1);
+    database_objects_impl::list_offer_slot(contract_offer_counted_slots_by_club, offer->contract_team_id,
                                            contract_offers.count - 1);
     offer->offer_id = contract_offers.count;
     return offer->offer_id;
