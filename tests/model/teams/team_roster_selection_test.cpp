@@ -573,4 +573,110 @@ TEST(TeamRosterSelectionTest, SelectionBesideLeftOutPlayersIsThePoolWithThem)
     EXPECT_GT(answered, 6);
     EXPECT_GT(unanswered, 6);
 }
+
+// A kept trial is asked again only while everything its selection reads is as it was:
+// through random changes of the pool's players (values, positions, working positions,
+// injuries, fielding, starter capability, role, id), of the pool (order, members) and of
+// the rules, the trial kept_or_made gives answers as one made afresh, in its selection,
+// in whether it would take each of the others, and in whether it takes none below their
+// keys; and it is kept on the rounds that change nothing.
+TEST(TeamRosterSelectionTest, AKeptTrialAnswersAsOneMadeAfreshThroughEveryChange)
+{
+    seed_random_generator(11);
+    POOL_OF_PLAYERS players;
+    for (int32_t i = 1; i <= 70; ++i)
+    {
+        PLAYER* p = players.add(2 * i, get_random_number(9), get_random_number(40), get_random_number(40),
+                                get_random_number(40));
+        p->team_values.talent_value = static_cast<int16_t>(get_random_number(40));
+        p->injury_is_injured = get_random_number(12) == 1;
+        for (int32_t position = 2; position <= 9; ++position)
+            p->fielding_experience[position] = static_cast<uint8_t>(get_random_number(200));
+    }
+    std::vector<PLAYER*> pool(players.pool.begin(), players.pool.begin() + 40);
+    ROSTER_SELECTION_RULES rules = full_shape();
+    rules.keeps_place_free = [](const PLAYER* p) { return p->id % 6 == 0; };
+    std::shared_ptr<const SIMULATED_ROSTER_TRIAL> kept;
+    int32_t reused = 0;
+    int32_t made = 0;
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        SCOPED_TRACE(round);
+        PLAYER* p = pool[static_cast<size_t>(get_random_number(static_cast<int32_t>(pool.size())) - 1)];
+        const int32_t value = get_random_number(40);
+        switch (get_random_number(16))
+        {
+        case 1:
+            p->team_values.overall_value = static_cast<int16_t>(value);
+            break;
+        case 2:
+            p->team_values.pitching_value = static_cast<int16_t>(value);
+            break;
+        case 3:
+            p->team_values.offensive_value = static_cast<int16_t>(value);
+            break;
+        case 4:
+            p->best_position_work = get_random_number(9);
+            break;
+        case 5:
+            p->position = static_cast<uint8_t>(get_random_number(9));
+            break;
+        case 6:
+            p->injury_is_injured = p->injury_is_injured != 0 ? 0 : 1;
+            break;
+        case 7:
+            p->fielding_experience[get_random_number(9)] = static_cast<uint8_t>(get_random_number(200));
+            break;
+        case 8:
+            p->pitching_ratings_misc.endurance = static_cast<uint8_t>(p->pitching_ratings_misc.endurance == 20 ? 120 : 20);
+            break;
+        case 9:
+            p->role = static_cast<uint8_t>(p->role == 11 ? 0 : 11);
+            rules.role_makes_starter = get_random_number(2) == 1;
+            break;
+        case 10:
+            std::swap(pool[static_cast<size_t>(get_random_number(40) - 1)], pool[static_cast<size_t>(get_random_number(40) - 1)]);
+            break;
+        case 11:
+        {
+            // One of the others takes a place in the pool, and the one it held is out.
+            PLAYER* other = players.pool[static_cast<size_t>(40 + get_random_number(30) - 1)];
+            if (std::find(pool.begin(), pool.end(), other) == pool.end())
+                pool[static_cast<size_t>(get_random_number(40) - 1)] = other;
+            break;
+        }
+        case 12:
+            rules.shape.starters = 4 + get_random_number(2);
+            break;
+        case 13:
+            rules.size = 23 + get_random_number(3);
+            break;
+        case 14:
+            rules.by_talent = !rules.by_talent;
+            break;
+        case 15:
+            p->id = p->id % 2 == 0 ? p->id + 1001 : p->id - 1001; // ids stay apart from the others'
+            break;
+        default: // nothing changes
+            break;
+        }
+        const std::shared_ptr<const SIMULATED_ROSTER_TRIAL> before = kept;
+        kept = SIMULATED_ROSTER_TRIAL::kept_or_made(kept, pool, rules);
+        ++(kept == before ? reused : made);
+        const SIMULATED_ROSTER_TRIAL fresh(pool, rules);
+        ASSERT_EQ(ids_of(kept->chosen()), ids_of(fresh.chosen()));
+        for (const PLAYER* other : players.pool)
+        {
+            if (std::find(pool.begin(), pool.end(), other) != pool.end())
+                continue;
+            ASSERT_EQ(kept->would_take(other), fresh.would_take(other)) << other->id;
+            SIMULATED_ROSTER_LEFT_OUT bound;
+            bound.add(other, rules);
+            ASSERT_EQ(kept->takes_none_at_or_below(bound.highest), fresh.takes_none_at_or_below(bound.highest))
+                << other->id;
+        }
+    }
+    EXPECT_GT(reused, 20);
+    EXPECT_GT(made, 200);
+}
 } // namespace
