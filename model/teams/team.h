@@ -23,7 +23,6 @@
 #include "platform/ptrarray.h"
 
 class CONTRACT_OFFER;
-class SIMULATED_ROSTER_TRIAL;
 struct TEAM_KEPT_ORGANIZATION;
 struct RGBA_TEXTURE;
 class FOLDER;
@@ -1014,9 +1013,6 @@ class TEAM final : public DATA_DEVICE_CLIENT
     int32_t level = 0;                                 // LEAGUE_LEVEL
     int32_t last_active_roster[TEAM_ROSTER_SIZE] = {}; // not stored
     double power_points = 0.0;                         // not stored
-    // The daily signing selection over the club's own players, kept to be asked again
-    // the next day its inputs are all as they were (not stored).
-    std::shared_ptr<const SIMULATED_ROSTER_TRIAL> kept_own_selection;
     uint8_t team_focus = 0;                            // 0 "Neutral", 1 "Win Now!", 2 "Rebuilding"
     uint8_t team_focus_changed = 0;
     uint8_t prevent_any_moves = 0;

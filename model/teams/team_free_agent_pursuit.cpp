@@ -435,7 +435,7 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
     // The organisation's own pool, its selection kept, and the free agents it would take
     // none of, left out (whether still untested beside each).
     std::vector<PLAYER*> own_pool;
-    std::shared_ptr<const SIMULATED_ROSTER_TRIAL> by_own;
+    std::optional<SIMULATED_ROSTER_TRIAL> by_own;
     std::vector<std::pair<PLAYER*, bool>> left_out;
     // The list's places from tail_from on, not yet walked: none of their free agents can
     // make the selection over the club's own players, and their keys are at most
@@ -690,10 +690,8 @@ bool TEAM::sign_needed_free_agents(bool organisation_judges_after, const PTRARRA
         // out. A player the selection does not take changes nothing it does, so however
         // many such are left out, the selection of the pool without them is the one with
         // them. Only when one would be taken is the selection made over them all.
-        // Most days nothing the selection reads changed since the last: it is kept.
         own_pool = pool;
-        by_own = SIMULATED_ROSTER_TRIAL::kept_or_made(kept_own_selection, own_pool, selection);
-        kept_own_selection = by_own;
+        by_own.emplace(own_pool, selection);
         auto enter = [&, in_season](PLAYER* player, bool untested_one)
         {
             if (in_season && player->injury_left > 29)

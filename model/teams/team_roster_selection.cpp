@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -804,125 +801,20 @@ SIMULATED_ROSTER_COUNTS simulated_roster_counts()
 
 struct SIMULATED_ROSTER_TRIAL::RECORD
 {
-    // The trial's own copies: the selection reads them by reference.
-    std::vector<PLAYER*> pool;
-    ROSTER_SELECTION_RULES rules;
     team_roster_selection_impl::SELECTION selection;
     team_roster_selection_impl::SELECTION::TRACE trace;
-    RECORD(const std::vector<PLAYER*>& pool_given, const ROSTER_SELECTION_RULES& rules_given)
-        : pool(pool_given), rules(rules_given), selection(pool, rules)
-    {
-    }
-};
-
-// Everything a trial's selection and its questions read of the pool and the rules: two
-// trials with equal inputs answer alike. Of a player: his record's address and id, the
-// values the three orders key on, his position, working position and role, the answers
-// of the starter, foreigner, keeper and free-place tests, and the ratings and experience
-// his fielding at each position is worked out from.
-struct SIMULATED_ROSTER_TRIAL::INPUTS
-{
-    struct OF_PLAYER
-    {
-        const PLAYER* player = nullptr;
-        int32_t id = 0;
-        int32_t best_position_work = 0;
-        int16_t values[6] = {};
-        uint8_t position = 0;
-        uint8_t role = 0;
-        uint8_t answers = 0;
-        uint64_t fielding[3] = {};
-        bool operator==(const OF_PLAYER&) const = default;
-    };
-    std::vector<OF_PLAYER> players;
-    TEAM_ROSTER_SHAPE shape;
-    int32_t size = 0;
-    int32_t league_id = 0;
-    int32_t team_id = 0;
-    const LEAGUE* rules = nullptr;
-    int32_t foreigner_limits[3] = {};
-    uint8_t flags = 0;
-
-    INPUTS(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& given)
-        : shape(given.shape), size(given.size), league_id(given.league_id), team_id(given.team_id),
-          rules(given.rules)
-    {
-        if (rules != nullptr)
-        {
-            foreigner_limits[0] = rules->rules_foreigner_limit;
-            foreigner_limits[1] = rules->rules_foreigner_pitcher_limit;
-            foreigner_limits[2] = rules->rules_foreigner_hitter_limit;
-        }
-        flags = static_cast<uint8_t>((given.role_makes_starter ? 1 : 0) | (given.foreigner_rule_in_fill ? 2 : 0) |
-                                     (given.by_talent ? 4 : 0) | (given.is_keeper ? 8 : 0) |
-                                     (given.keeps_place_free ? 16 : 0));
-        players.resize(pool.size());
-        for (size_t i = 0; i < pool.size(); ++i)
-        {
-            const PLAYER* p = pool[i];
-            OF_PLAYER& of = players[i];
-            of.player = p;
-            of.id = p->id;
-            of.best_position_work = p->best_position_work;
-            of.values[0] = p->team_values.overall_value;
-            of.values[1] = p->team_values.pitching_value;
-            of.values[2] = p->team_values.offensive_value;
-            of.values[3] = p->team_values.talent_value;
-            of.values[4] = p->team_values.pitching_value_talent;
-            of.values[5] = p->values.offensive_value_talent;
-            of.position = p->position;
-            of.role = p->role;
-            of.answers = static_cast<uint8_t>(
-                (p->is_starter_capable(given.league_id) ? 1 : 0) |
-                (rules != nullptr && p->is_foreigner_for(given.league_id, given.team_id) ? 2 : 0) |
-                (given.is_keeper && given.is_keeper(p) ? 4 : 0) |
-                (given.keeps_place_free && given.keeps_place_free(p) ? 8 : 0));
-            auto* bytes = reinterpret_cast<uint8_t*>(of.fielding);
-            static_assert(sizeof(p->fielding_ratings) + sizeof(p->fielding_experience) <= sizeof(of.fielding));
-            std::memcpy(bytes, &p->fielding_ratings, sizeof(p->fielding_ratings));
-            std::memcpy(bytes + sizeof(p->fielding_ratings), p->fielding_experience, sizeof(p->fielding_experience));
-        }
-    }
-
-    bool operator==(const INPUTS& other) const
-    {
-        return size == other.size && league_id == other.league_id && team_id == other.team_id &&
-               rules == other.rules && flags == other.flags &&
-               std::equal(std::begin(foreigner_limits), std::end(foreigner_limits),
-                          std::begin(other.foreigner_limits)) &&
-               std::equal(std::begin(shape.at_position), std::end(shape.at_position),
-                          std::begin(other.shape.at_position)) &&
-               shape.designated_hitters == other.shape.designated_hitters && shape.starters == other.shape.starters &&
-               shape.relievers == other.shape.relievers && shape.extra_infielders == other.shape.extra_infielders &&
-               shape.extra_outfielders == other.shape.extra_outfielders && players == other.players;
-    }
+    RECORD(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules) : selection(pool, rules) {}
 };
 
 SIMULATED_ROSTER_TRIAL::SIMULATED_ROSTER_TRIAL(const std::vector<PLAYER*>& pool,
                                                const ROSTER_SELECTION_RULES& rules)
-    : SIMULATED_ROSTER_TRIAL(pool, rules, nullptr)
-{
-}
-
-SIMULATED_ROSTER_TRIAL::SIMULATED_ROSTER_TRIAL(const std::vector<PLAYER*>& pool,
-                                               const ROSTER_SELECTION_RULES& rules, std::unique_ptr<INPUTS> inputs)
-    : record_(std::make_unique<RECORD>(pool, rules)), inputs_(std::move(inputs))
+    : record_(std::make_unique<RECORD>(pool, rules))
 {
     record_->selection.record_into(&record_->trace);
     chosen_ = record_->selection.run();
 }
 
 SIMULATED_ROSTER_TRIAL::~SIMULATED_ROSTER_TRIAL() = default;
-
-std::shared_ptr<const SIMULATED_ROSTER_TRIAL> SIMULATED_ROSTER_TRIAL::kept_or_made(
-    const std::shared_ptr<const SIMULATED_ROSTER_TRIAL>& kept, const std::vector<PLAYER*>& pool,
-    const ROSTER_SELECTION_RULES& rules)
-{
-    auto inputs = std::make_unique<INPUTS>(pool, rules);
-    if (kept != nullptr && kept->inputs_ != nullptr && *kept->inputs_ == *inputs)
-        return kept;
-    return std::shared_ptr<const SIMULATED_ROSTER_TRIAL>(new SIMULATED_ROSTER_TRIAL(pool, rules, std::move(inputs)));
-}
 
 std::optional<bool> SIMULATED_ROSTER_TRIAL::would_take(const PLAYER* extra) const
 {

@@ -72,14 +72,6 @@ class SIMULATED_ROSTER_TRIAL
   public:
     SIMULATED_ROSTER_TRIAL(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules);
     ~SIMULATED_ROSTER_TRIAL();
-    // The kept trial when it was made of this pool and these rules with every input the
-    // selection reads as it is now (the pool's players, in order, and everything of them
-    // any pass or question reads; the rules and the foreigner limits they name), so that
-    // it answers exactly as a trial made afresh; otherwise a new one. The trial keeps its
-    // own copies of the pool and the rules: those given need not stay.
-    static std::shared_ptr<const SIMULATED_ROSTER_TRIAL> kept_or_made(
-        const std::shared_ptr<const SIMULATED_ROSTER_TRIAL>& kept, const std::vector<PLAYER*>& pool,
-        const ROSTER_SELECTION_RULES& rules);
     SIMULATED_ROSTER_TRIAL(const SIMULATED_ROSTER_TRIAL&) = delete;
     SIMULATED_ROSTER_TRIAL& operator=(const SIMULATED_ROSTER_TRIAL&) = delete;
     // The pool's own selection: the other player's too whenever he is not taken.
@@ -94,12 +86,8 @@ class SIMULATED_ROSTER_TRIAL
 
   private:
     struct RECORD;
-    struct INPUTS;
-    SIMULATED_ROSTER_TRIAL(const std::vector<PLAYER*>& pool, const ROSTER_SELECTION_RULES& rules,
-                           std::unique_ptr<INPUTS> inputs);
     std::unique_ptr<RECORD> record_;
     std::vector<PLAYER*> chosen_;
-    std::unique_ptr<INPUTS> inputs_; // set in a trial made by kept_or_made
 };
 
 // Descending by the value, equal values by the higher player id first.
