@@ -55,8 +55,6 @@ constexpr int32_t DATABASE_MAX_TITLE_LENGTH = 254;
 // The daily withdrawal's marks of contract offers it is done with (contract_offers_settled).
 constexpr uint8_t OFFER_SETTLED_WITHDRAWN = 1;
 constexpr uint8_t OFFER_SETTLED_ANSWERED = 2;
-// Slots of contract_offers_settled counted together in contract_offers_answered_by_block.
-constexpr int32_t OFFER_SETTLED_BLOCK = 256;
 
 // The options of the historical league import.
 struct HISTORICAL_IMPORT_OPTIONS
@@ -278,11 +276,11 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // the search for a free slot passes over it too, until a walk over contract_offers
     // withdraws it (note_contract_offer_withdrawn).
     std::vector<uint8_t> contract_offers_settled;
-    // By block of OFFER_SETTLED_BLOCK marks, how many are OFFER_SETTLED_ANSWERED: the
-    // search for a free slot passes over a block of answered offers alone at one look,
-    // where it read all their marks (a world's answered offers stay for good, so those
-    // marks were more every year, while the slots it looks for follow the live offers).
-    std::vector<uint16_t> contract_offers_answered_by_block;
+    // By slot, one bit a slot, 64 to a word: set while the slot's mark is not
+    // OFFER_SETTLED_ANSWERED. The search for a free slot goes from one set bit to the
+    // next: it read every mark, and a world's answered offers, more every year, stay in
+    // their slots for good while the slots it looks for follow the live offers.
+    std::vector<uint64_t> contract_offers_unanswered;
     // By club id, the slots of contract_offers whose offer names the club, in slot order:
     // the clubs' payroll walks go over their own offers instead of the world's, which
     // are more every year. An offer's club is set when it is made and stays; a new offer

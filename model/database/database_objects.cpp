@@ -345,31 +345,32 @@ void DATABASE::note_contract_offer_withdrawn(int32_t slot)
 
 void DATABASE::reserve_contract_offer_marks(size_t count)
 {
-    if (contract_offers_settled.size() >= count)
+    const size_t before = contract_offers_settled.size();
+    if (before >= count)
         return;
     contract_offers_settled.resize(count, 0);
-    const size_t blocks = (count + OFFER_SETTLED_BLOCK - 1) / OFFER_SETTLED_BLOCK;
-    if (contract_offers_answered_by_block.size() < blocks)
-        contract_offers_answered_by_block.resize(blocks, 0);
+    contract_offers_unanswered.resize((count + 63) / 64, 0);
+    // A new mark is 0: not answered.
+    for (size_t slot = before; slot < count; ++slot)
+        contract_offers_unanswered[slot / 64] |= uint64_t{1} << (slot % 64);
 }
 
 void DATABASE::set_contract_offer_settled(int32_t slot, uint8_t mark)
 {
     if (slot < 0 || static_cast<size_t>(slot) >= contract_offers_settled.size())
         return;
-    uint8_t& settled = contract_offers_settled[static_cast<size_t>(slot)];
-    uint16_t& answered = contract_offers_answered_by_block[static_cast<size_t>(slot / OFFER_SETTLED_BLOCK)];
-    answered = static_cast<uint16_t>(answered - (settled == OFFER_SETTLED_ANSWERED ? 1 : 0) +
-                                     (mark == OFFER_SETTLED_ANSWERED ? 1 : 0));
-    settled = mark;
+    contract_offers_settled[static_cast<size_t>(slot)] = mark;
+    uint64_t& word = contract_offers_unanswered[static_cast<size_t>(slot) / 64];
+    const uint64_t bit = uint64_t{1} << (static_cast<size_t>(slot) % 64);
+    word = mark == OFFER_SETTLED_ANSWERED ? word & ~bit : word | bit;
 }
 
 int32_t DATABASE::find_first_withdrawn_offer_slot() const
 {
-    // A world's answered offers, more every year, stay in their slots for good: the
-    // search passes over their marks eight at a time instead of reading each offer,
-    // which lies in memory of its own.
-    constexpr uint64_t ALL_ANSWERED = 0x0101010101010101ull * OFFER_SETTLED_ANSWERED;
+    // A world's answered offers, more every year, stay in their slots for good, and the
+    // live ones lie between them: the search goes from one slot not marked answered to
+    // the next by the bits of contract_offers_unanswered, 64 slots a word, instead of
+    // reading every mark, and reads only those slots' offers.
     const int32_t marked = static_cast<int32_t>(std::min(contract_offers_settled.size(),
                                                          static_cast<size_t>(contract_offers.count)));
     const uint8_t* marks = contract_offers_settled.data();
@@ -378,31 +379,18 @@ int32_t DATABASE::find_first_withdrawn_offer_slot() const
         const auto* item = static_cast<const CONTRACT_OFFER*>(contract_offers.items[slot]);
         return item != nullptr && item->withdrawn != 0;
     };
-    const uint16_t* answered_in_block = contract_offers_answered_by_block.data();
     int32_t found = -1;
-    int32_t i = 0;
-    // Eight marked slots at a time while marks reach, then one at a time past them; a
-    // whole block at once where all its slots are answered.
-    for (; found < 0 && i + 8 <= marked; i += 8)
-    {
-        if (i % OFFER_SETTLED_BLOCK == 0 && i + OFFER_SETTLED_BLOCK <= marked &&
-            answered_in_block[i / OFFER_SETTLED_BLOCK] == OFFER_SETTLED_BLOCK)
-        {
-            i += OFFER_SETTLED_BLOCK - 8;
-            continue;
-        }
-        uint64_t eight;
-        std::memcpy(&eight, marks + i, sizeof eight);
-        if (eight == ALL_ANSWERED)
-            continue;
-        for (int32_t k = i; k < i + 8; ++k)
-            if (marks[k] != OFFER_SETTLED_ANSWERED && withdrawn_at(k))
+    // The whole words of marked slots, then one slot at a time past them.
+    const int32_t whole = marked / 64 * 64;
+    const uint64_t* words = contract_offers_unanswered.data();
+    for (int32_t w = 0; found < 0 && w * 64 < whole; ++w)
+        for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+            if (const int32_t slot = w * 64 + __builtin_ctzll(bits); withdrawn_at(slot))
             {
-                found = k;
+                found = slot;
                 break;
             }
-    }
-    for (; found < 0 && i < contract_offers.count; ++i)
+    for (int32_t i = whole; found < 0 && i < contract_offers.count; ++i)
         if ((i >= marked || marks[i] != OFFER_SETTLED_ANSWERED) && withdrawn_at(i))
             found = i;
 #ifndef NDEBUG

@@ -192,13 +192,13 @@ int32_t first_withdrawn_slot(const DATABASE& database)
     return -1;
 }
 
-// A world's answered offers fill whole blocks of slots, which the search for a free slot
-// passes over at one look: through hundreds of offers made, answered, aged off the list,
+// The search for a free slot passes over the slots marked answered without reading
+// them: through hundreds of offers made, answered, aged off the list,
 // withdrawn by a walk over every offer and replaced in their slots, the slot it finds is
 // the first withdrawn one every time.
-TEST_F(StaleContractOffers, TheFreeSlotFoundPastBlocksOfAnsweredOffersIsTheFirstWithdrawn)
+TEST_F(StaleContractOffers, TheFreeSlotFoundPastTheAnsweredOffersIsTheFirstWithdrawn)
 {
-    for (int32_t i = 0; i < 3 * OFFER_SETTLED_BLOCK + 40; ++i)
+    for (int32_t i = 0; i < 700; ++i)
         offer_of_age(40, true);
     db->withdraw_stale_contract_offers();
     ASSERT_EQ(db->find_first_withdrawn_offer_slot(), -1);
