@@ -222,8 +222,8 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // The offer in the slot was withdrawn by a walk over contract_offers (not through its
     // player's list): a new offer may take its slot now.
     void note_contract_offer_withdrawn(int32_t slot);
-    // Writes the daily withdrawal's mark of a slot (contract_offers_settled), keeping the
-    // blocks' counts of answered marks; the marks are never written another way.
+    // Writes the daily withdrawal's mark of a slot (contract_offers_settled), keeping its
+    // bit of contract_offers_unanswered; the marks are never written another way.
     void set_contract_offer_settled(int32_t slot, uint8_t mark);
     // Marks (0) for the slots up to count, where there are none yet.
     void reserve_contract_offer_marks(size_t count);
