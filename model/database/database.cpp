@@ -429,7 +429,9 @@ void DATABASE::free_contract_offers()
             player->contract_offers.free_all();
     database_container_impl::delete_all_items<CONTRACT_OFFER>(contract_offers);
     contract_offers_settled.clear();
+    contract_offers_unanswered.clear();
     contract_offer_slots_by_club.clear();
+    contract_offer_counted_slots_by_club.clear();
 }
 
 void DATABASE::free_trades()

@@ -215,9 +215,18 @@ class DATABASE : public DATA_DEVICE_CLIENT
     int32_t add_contract_offer(CONTRACT_OFFER* offer);
     // The slots of contract_offers whose offer names the club, in slot order.
     const std::vector<int32_t>& get_contract_offer_slots(int32_t team_id) const;
+    // Of those, the slots the club's pending-offers total may still count, in slot order
+    // (see contract_offer_counted_slots_by_club); the total's walk drops the ones it finds
+    // can count no more. Null for a club with no list.
+    std::vector<int32_t>* get_counted_contract_offer_slots(int32_t team_id);
     // The offer in the slot was withdrawn by a walk over contract_offers (not through its
     // player's list): a new offer may take its slot now.
     void note_contract_offer_withdrawn(int32_t slot);
+    // Writes the daily withdrawal's mark of a slot (contract_offers_settled), keeping its
+    // bit of contract_offers_unanswered; the marks are never written another way.
+    void set_contract_offer_settled(int32_t slot, uint8_t mark);
+    // Marks (0) for the slots up to count, where there are none yet.
+    void reserve_contract_offer_marks(size_t count);
     // The first slot whose offer is withdrawn, or -1: the slot a new offer takes.
     int32_t find_first_withdrawn_offer_slot() const;
     // The clubs' lists of their offers' slots made again from contract_offers (a load).
@@ -267,11 +276,23 @@ class DATABASE : public DATA_DEVICE_CLIENT
     // the search for a free slot passes over it too, until a walk over contract_offers
     // withdraws it (note_contract_offer_withdrawn).
     std::vector<uint8_t> contract_offers_settled;
+    // By slot, one bit a slot, 64 to a word: set while the slot's mark is not
+    // OFFER_SETTLED_ANSWERED. The search for a free slot goes from one set bit to the
+    // next: it read every mark, and a world's answered offers, more every year, stay in
+    // their slots for good while the slots it looks for follow the live offers.
+    std::vector<uint64_t> contract_offers_unanswered;
     // By club id, the slots of contract_offers whose offer names the club, in slot order:
     // the clubs' payroll walks go over their own offers instead of the world's, which
     // are more every year. An offer's club is set when it is made and stays; a new offer
     // in a slot moves the slot to its own club's list (add_contract_offer).
     std::vector<std::vector<int32_t>> contract_offer_slots_by_club;
+    // By club id, the slots of contract_offer_slots_by_club the club's pending-offers total
+    // may still count: every offer the club ever made stays in its list (the answered ones
+    // for good), and the total's walk went over all of them every time. The walk drops a
+    // slot once its offer can count no more while it holds the slot (withdrawn; answered
+    // and off its player's list, marked OFFER_SETTLED_ANSWERED, and not his best offer, or
+    // not a new contract): a new offer in a slot lists it again (add_contract_offer).
+    std::vector<std::vector<int32_t>> contract_offer_counted_slots_by_club;
     PTRARRAY trades{1000};           // TRADE*, owned
     PTRARRAY injuries{512};          // INJURY*, owned
     PTRARRAY off_field_injuries{10}; // OFF_FIELD_INJURY*, owned

@@ -703,8 +703,7 @@ void DATABASE::withdraw_stale_contract_offers()
     using database_load_impl::OFFER_LISTED_DAYS;
     if (world == nullptr)
         return;
-    if (contract_offers_settled.size() < static_cast<size_t>(contract_offers.count))
-        contract_offers_settled.resize(static_cast<size_t>(contract_offers.count), 0);
+    reserve_contract_offer_marks(static_cast<size_t>(contract_offers.count));
 #ifndef NDEBUG
     for (int32_t i = 0; i < contract_offers.count; ++i)
         if (contract_offers_settled[static_cast<size_t>(i)] != 0)
@@ -713,15 +712,14 @@ void DATABASE::withdraw_stale_contract_offers()
 #endif
     for (int32_t i = 0; i < contract_offers.count; ++i)
     {
-        uint8_t& settled = contract_offers_settled[static_cast<size_t>(i)];
-        if (settled != 0)
+        if (contract_offers_settled[static_cast<size_t>(i)] != 0)
             continue;
         auto* offer = static_cast<CONTRACT_OFFER*>(contract_offers.items[i]);
         if (offer == nullptr)
             continue;
         if (offer->withdrawn)
         {
-            settled = OFFER_SETTLED_WITHDRAWN;
+            set_contract_offer_settled(i, OFFER_SETTLED_WITHDRAWN);
             continue;
         }
         const int32_t age = world->date.get_days_since(offer->offer_date);
@@ -743,7 +741,7 @@ void DATABASE::withdraw_stale_contract_offers()
         // Off his list and answered (or withdrawn), it asks nothing more of this walk
         // whatever the date: an unanswered one stays looked at until it goes stale.
         if (offer->withdrawn || offer->answered)
-            settled = offer->withdrawn ? OFFER_SETTLED_WITHDRAWN : OFFER_SETTLED_ANSWERED;
+            set_contract_offer_settled(i, offer->withdrawn ? OFFER_SETTLED_WITHDRAWN : OFFER_SETTLED_ANSWERED);
     }
 }
 

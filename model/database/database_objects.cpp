@@ -316,27 +316,61 @@ const std::vector<int32_t>& DATABASE::get_contract_offer_slots(int32_t team_id) 
     return contract_offer_slots_by_club[static_cast<size_t>(team_id)];
 }
 
+std::vector<int32_t>* DATABASE::get_counted_contract_offer_slots(int32_t team_id)
+{
+    if (!database_objects_impl::is_indexed_club(team_id) ||
+        static_cast<size_t>(team_id) >= contract_offer_counted_slots_by_club.size())
+        return nullptr;
+    return &contract_offer_counted_slots_by_club[static_cast<size_t>(team_id)];
+}
+
 void DATABASE::index_contract_offers_by_club()
 {
     contract_offer_slots_by_club.clear();
+    contract_offer_counted_slots_by_club.clear();
     for (int32_t i = 0; i < contract_offers.count; ++i)
         if (const auto* offer = static_cast<const CONTRACT_OFFER*>(contract_offers.items[i]))
+        {
             database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id, i);
+            database_objects_impl::list_offer_slot(contract_offer_counted_slots_by_club, offer->contract_team_id, i);
+        }
 }
 
 void DATABASE::note_contract_offer_withdrawn(int32_t slot)
 {
     if (slot >= 0 && static_cast<size_t>(slot) < contract_offers_settled.size() &&
         contract_offers_settled[static_cast<size_t>(slot)] == OFFER_SETTLED_ANSWERED)
-        contract_offers_settled[static_cast<size_t>(slot)] = OFFER_SETTLED_WITHDRAWN;
+        set_contract_offer_settled(slot, OFFER_SETTLED_WITHDRAWN);
+}
+
+void DATABASE::reserve_contract_offer_marks(size_t count)
+{
+    const size_t before = contract_offers_settled.size();
+    if (before >= count)
+        return;
+    contract_offers_settled.resize(count, 0);
+    contract_offers_unanswered.resize((count + 63) / 64, 0);
+    // A new mark is 0: not answered.
+    for (size_t slot = before; slot < count; ++slot)
+        contract_offers_unanswered[slot / 64] |= uint64_t{1} << (slot % 64);
+}
+
+void DATABASE::set_contract_offer_settled(int32_t slot, uint8_t mark)
+{
+    if (slot < 0 || static_cast<size_t>(slot) >= contract_offers_settled.size())
+        return;
+    contract_offers_settled[static_cast<size_t>(slot)] = mark;
+    uint64_t& word = contract_offers_unanswered[static_cast<size_t>(slot) / 64];
+    const uint64_t bit = uint64_t{1} << (static_cast<size_t>(slot) % 64);
+    word = mark == OFFER_SETTLED_ANSWERED ? word & ~bit : word | bit;
 }
 
 int32_t DATABASE::find_first_withdrawn_offer_slot() const
 {
-    // A world's answered offers, more every year, stay in their slots for good: the
-    // search passes over their marks eight at a time instead of reading each offer,
-    // which lies in memory of its own.
-    constexpr uint64_t ALL_ANSWERED = 0x0101010101010101ull * OFFER_SETTLED_ANSWERED;
+    // A world's answered offers, more every year, stay in their slots for good, and the
+    // live ones lie between them: the search goes from one slot not marked answered to
+    // the next by the bits of contract_offers_unanswered, 64 slots a word, instead of
+    // reading every mark, and reads only those slots' offers.
     const int32_t marked = static_cast<int32_t>(std::min(contract_offers_settled.size(),
                                                          static_cast<size_t>(contract_offers.count)));
     const uint8_t* marks = contract_offers_settled.data();
@@ -346,22 +380,17 @@ int32_t DATABASE::find_first_withdrawn_offer_slot() const
         return item != nullptr && item->withdrawn != 0;
     };
     int32_t found = -1;
-    int32_t i = 0;
-    // Eight marked slots at a time while marks reach, then one at a time past them.
-    for (; found < 0 && i + 8 <= marked; i += 8)
-    {
-        uint64_t eight;
-        std::memcpy(&eight, marks + i, sizeof eight);
-        if (eight == ALL_ANSWERED)
-            continue;
-        for (int32_t k = i; k < i + 8; ++k)
-            if (marks[k] != OFFER_SETTLED_ANSWERED && withdrawn_at(k))
+    // The whole words of marked slots, then one slot at a time past them.
+    const int32_t whole = marked / 64 * 64;
+    const uint64_t* words = contract_offers_unanswered.data();
+    for (int32_t w = 0; found < 0 && w * 64 < whole; ++w)
+        for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+            if (const int32_t slot = w * 64 + __builtin_ctzll(bits); withdrawn_at(slot))
             {
-                found = k;
+                found = slot;
                 break;
             }
-    }
-    for (; found < 0 && i < contract_offers.count; ++i)
+    for (int32_t i = whole; found < 0 && i < contract_offers.count; ++i)
         if ((i >= marked || marks[i] != OFFER_SETTLED_ANSWERED) && withdrawn_at(i))
             found = i;
 #ifndef NDEBUG
@@ -397,17 +426,20 @@ int32_t DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
                     database_objects_impl::remove_pointer(player->contract_offers, old);
         database_objects_impl::unlist_offer_slot(contract_offer_slots_by_club, old->contract_team_id, slot);
         database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id, slot);
+        database_objects_impl::unlist_offer_slot(contract_offer_counted_slots_by_club, old->contract_team_id, slot);
+        database_objects_impl::list_offer_slot(contract_offer_counted_slots_by_club, offer->contract_team_id, slot);
         delete old;
         contract_offers.items[slot] = offer;
         // The daily withdrawal was done with the old offer, not with this one.
-        if (static_cast<size_t>(slot) < contract_offers_settled.size())
-            contract_offers_settled[static_cast<size_t>(slot)] = 0;
+        set_contract_offer_settled(slot, 0);
         offer->offer_id = slot + 1;
         return offer->offer_id;
     }
     if (!contract_offers.add(offer))
         return 0;
     database_objects_impl::list_offer_slot(contract_offer_slots_by_club, offer->contract_team_id,
+                                           contract_offers.count - 1);
+    database_objects_impl::list_offer_slot(contract_offer_counted_slots_by_club, offer->contract_team_id,
                                            contract_offers.count - 1);
     offer->offer_id = contract_offers.count;
     return offer->offer_id;

@@ -113,25 +113,83 @@ int32_t TEAM::compute_staff_salaries() const
 
 namespace team_finances_impl
 {
+// What the pending-offers total makes of one offer of the club: its salary counted or not,
+// and whether it can count again while it holds its slot.
+struct PENDING_SHARE
+{
+    bool counted = false;
+    bool may_count_later = true;
+};
+
+PENDING_SHARE pending_share_of(const TEAM& team, const CONTRACT_OFFER* offer, uint8_t settled)
+{
+    PENDING_SHARE share;
+    // Withdrawn stays withdrawn until a new offer takes the slot.
+    if (offer == nullptr || offer->withdrawn)
+    {
+        share.may_count_later = false;
+        return share;
+    }
+    // Answered and off its player's list, an offer is never sent again nor made over by a
+    // team file (both take offers from his list): it stays answered and of its kind, and
+    // only answering a pending offer makes it his best.
+    const bool settled_answered = settled == OFFER_SETTLED_ANSWERED;
+    if (offer->contract_team_id != team.team_id || !offer->submitted || offer->offer_kind != 0)
+    {
+        share.may_count_later = !(settled_answered && offer->offer_kind != 0);
+        return share;
+    }
+    // An offer outlives a player who retired with it open: his summary tells that he
+    // is no free agent, without reading his records back from retired.dat every day.
+    const PLAYER* player = get_player_summary(*db, offer->player_id);
+    if (settled_answered && player != nullptr && player->best_contract_offer_id != offer->offer_id)
+    {
+        share.may_count_later = false;
+        return share;
+    }
+    if (player == nullptr || !player->free_agent)
+        return share;
+    if (offer->answered && player->best_contract_offer_id != offer->offer_id)
+        return share;
+    share.counted = true;
+    return share;
+}
+
+uint8_t settled_mark(size_t slot)
+{
+    return slot < db->contract_offers_settled.size() ? db->contract_offers_settled[slot] : 0;
+}
+
 int32_t pending_offers_share(const TEAM& team)
 {
     int32_t total = 0;
-    // The club's own offers: the world's, more every year, were each read for every club.
+    // The club's own offers that may still count: the world's, more every year, were each
+    // read for every club, and then every answered offer the club ever made.
+    std::vector<int32_t>* slots = db->get_counted_contract_offer_slots(team.team_id);
+    if (slots == nullptr)
+        return 0;
+    size_t kept = 0;
+    for (const int32_t slot : *slots)
+    {
+        const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[slot]);
+        const PENDING_SHARE share = pending_share_of(team, offer, settled_mark(static_cast<size_t>(slot)));
+        if (share.counted)
+            total += offer->salary0;
+        if (share.may_count_later)
+            (*slots)[kept++] = slot;
+    }
+    slots->resize(kept);
+#ifndef NDEBUG
+    // The slots dropped count for nothing: the walk over every offer of the club agrees.
+    int32_t every = 0;
     for (const int32_t slot : db->get_contract_offer_slots(team.team_id))
     {
         const CONTRACT_OFFER* offer = static_cast<const CONTRACT_OFFER*>(db->contract_offers.items[slot]);
-        if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team.team_id || !offer->submitted ||
-            offer->offer_kind != 0)
-            continue;
-        // An offer outlives a player who retired with it open: his summary tells that he
-        // is no free agent, without reading his records back from retired.dat every day.
-        const PLAYER* player = get_player_summary(*db, offer->player_id);
-        if (player == nullptr || !player->free_agent)
-            continue;
-        if (offer->answered && player->best_contract_offer_id != offer->offer_id)
-            continue;
-        total += offer->salary0;
+        if (pending_share_of(team, offer, settled_mark(static_cast<size_t>(slot))).counted)
+            every += offer->salary0;
     }
+    assert(every == total && "a contract offer dropped from its club's counted slots counts again");
+#endif
     return total;
 }
 } // namespace team_finances_impl

@@ -179,3 +179,59 @@ TEST_F(StaleContractOffers, ANewOfferTakesTheFirstWithdrawnSlotPastTheAnsweredOn
     EXPECT_EQ(db->find_first_withdrawn_offer_slot(), -1);
 }
 } // namespace
+
+namespace
+{
+// The first withdrawn slot, read from every offer.
+int32_t first_withdrawn_slot(const DATABASE& database)
+{
+    for (int32_t i = 0; i < database.contract_offers.count; ++i)
+        if (const auto* offer = static_cast<const CONTRACT_OFFER*>(database.contract_offers.items[i]);
+            offer != nullptr && offer->withdrawn != 0)
+            return i;
+    return -1;
+}
+
+// The search for a free slot passes over the slots marked answered without reading
+// them: through hundreds of offers made, answered, aged off the list,
+// withdrawn by a walk over every offer and replaced in their slots, the slot it finds is
+// the first withdrawn one every time.
+TEST_F(StaleContractOffers, TheFreeSlotFoundPastTheAnsweredOffersIsTheFirstWithdrawn)
+{
+    for (int32_t i = 0; i < 700; ++i)
+        offer_of_age(40, true);
+    db->withdraw_stale_contract_offers();
+    ASSERT_EQ(db->find_first_withdrawn_offer_slot(), -1);
+    uint32_t state = 12345;
+    const auto draw = [&state](uint32_t n)
+    {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        switch (draw(4))
+        {
+        case 0: // made today, or long ago, answered or not
+            offer_of_age(draw(2) == 0 ? 0 : 70, draw(3) != 0);
+            break;
+        case 1: // a day's withdrawal some days on
+            db->world->date.add_days(static_cast<int32_t>(draw(20)));
+            db->withdraw_stale_contract_offers();
+            break;
+        case 2: // a walk over every offer withdraws one
+        {
+            const int32_t slot = static_cast<int32_t>(draw(static_cast<uint32_t>(db->contract_offers.count)));
+            static_cast<CONTRACT_OFFER*>(db->contract_offers.items[slot])->withdrawn = 1;
+            db->note_contract_offer_withdrawn(slot);
+            break;
+        }
+        default: // several new offers take the free slots
+            for (int32_t k = static_cast<int32_t>(draw(4)); k >= 0; --k)
+                offer_of_age(0, false)->answered = 1;
+            break;
+        }
+        ASSERT_EQ(db->find_first_withdrawn_offer_slot(), first_withdrawn_slot(*db)) << "round " << round;
+    }
+}
+} // namespace

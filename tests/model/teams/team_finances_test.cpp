@@ -248,3 +248,114 @@ TEST_F(TeamFinancesTest, ProjectedBalance)
     EXPECT_EQ(top->project_season_balance(&list), 6432 - 60 - 162000 + 123000);
 }
 } // namespace team_finances_test
+
+namespace team_finances_test
+{
+// The pending-offers total as every offer of the club tells it.
+int32_t pending_offers_over_every_offer(const DATABASE& database, int32_t team_id)
+{
+    int32_t total = 0;
+    for (int32_t i = 0; i < database.contract_offers.count; ++i)
+    {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(database.contract_offers.items[i]);
+        if (offer == nullptr || offer->withdrawn || offer->contract_team_id != team_id || !offer->submitted ||
+            offer->offer_kind != CONTRACT_OFFER_NEW_CONTRACT)
+            continue;
+        const PLAYER* player = database.get_player(offer->player_id);
+        if (player == nullptr || !player->free_agent ||
+            (offer->answered && player->best_contract_offer_id != offer->offer_id))
+            continue;
+        total += offer->salary0;
+    }
+    return total;
+}
+
+// The total leaves out the offers that can count no more, and only those: through offers
+// made (counted once submitted), answered and accepted, aged off their players' lists
+// while still their best, withdrawn, replaced in their slots, and players signing and
+// coming back, each club's total is the one every offer it ever made tells.
+TEST_F(TeamFinancesTest, PendingOffersFollowTheOffersThatMayStillCount)
+{
+    std::vector<PLAYER*> free_agents;
+    for (int32_t i = 0; i < 6; ++i)
+    {
+        PLAYER* player = add_player(rival, false);
+        rival->remove_player_from_organization(player, true, false);
+        ASSERT_TRUE(player->free_agent);
+        free_agents.push_back(player);
+    }
+    const TEAM* clubs[] = {top, rival};
+    uint32_t state = 2024;
+    const auto draw = [&state](uint32_t n)
+    {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    const auto expect_totals = [&](const char* step, int32_t round)
+    {
+        for (const TEAM* club : clubs)
+            ASSERT_EQ(club->get_pending_free_agent_offers(), pending_offers_over_every_offer(*database, club->team_id))
+                << step << ", round " << round << ", club " << club->team_id;
+    };
+    seed_random_generator(7);
+    for (int32_t round = 0; round < 600; ++round)
+    {
+        PLAYER* player = free_agents[draw(static_cast<uint32_t>(free_agents.size()))];
+        const int32_t club = clubs[draw(2)]->team_id;
+        switch (draw(7))
+        {
+        case 0: // an offer made: open first, counted once submitted
+        case 1:
+        {
+            if (!player->free_agent)
+                break;
+            const uint8_t kind = draw(4) == 0 ? CONTRACT_OFFER_EXTENSION : CONTRACT_OFFER_NEW_CONTRACT;
+            CONTRACT_OFFER* offer = player->get_or_create_offer(club, kind);
+            ASSERT_NE(offer, nullptr);
+            offer->salary0 = static_cast<int32_t>(1 + draw(1000)) * 1000;
+            expect_totals("open", round);
+            player->register_contract_offer(offer);
+            break;
+        }
+        case 2: // answered, and accepted as his best or not
+            for (int32_t i = 0; i < player->contract_offers.count; ++i)
+                if (auto* offer = static_cast<CONTRACT_OFFER*>(player->contract_offers.items[i]);
+                    offer->is_pending())
+                {
+                    offer->answered = 1;
+                    if (draw(2) == 0)
+                        player->best_contract_offer_id = offer->offer_id;
+                    break;
+                }
+            break;
+        case 3: // days on, the day's withdrawal
+            database->world->date.add_days(static_cast<int32_t>(5 + draw(40)));
+            database->withdraw_stale_contract_offers();
+            break;
+        case 4: // his best offer gone from his list, as his day finds it
+            if (player->get_best_contract_offer() == nullptr)
+                player->best_contract_offer_id = 0;
+            break;
+        case 5: // a walk over every offer withdraws one
+            if (database->contract_offers.count > 0)
+            {
+                const int32_t slot =
+                    static_cast<int32_t>(draw(static_cast<uint32_t>(database->contract_offers.count)));
+                static_cast<CONTRACT_OFFER*>(database->contract_offers.items[slot])->withdrawn = 1;
+                database->note_contract_offer_withdrawn(slot);
+            }
+            break;
+        default: // signed, his offers withdrawn; or back on the market
+            if (player->free_agent)
+            {
+                player->clear_contract_offers();
+                player->free_agent = 0;
+            }
+            else
+                player->free_agent = 1;
+            break;
+        }
+        expect_totals("after", round);
+    }
+}
+} // namespace team_finances_test
