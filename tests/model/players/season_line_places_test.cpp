@@ -148,8 +148,12 @@ TEST(SeasonLinePlaces, UnusedPlacesGoBackToTheirArenas)
         taken.insert(fixture.places.take(STAT_LINE_KIND::FIELDING, fixture.man(at)));
     ASSERT_EQ(fixture.places.free_places(), laid_out - 2);
 
-    // What the man of id 4 left of his batting places.
+    // One of his batting places taken by the man of id 4: the other two go back.
     void* first = fixture.places.take(STAT_LINE_KIND::BATTING, fixture.man(3));
+    // Memory past every place laid out, of each arena.
+    const char* beyond[STAT_LINE_KINDS] = {};
+    for (int32_t kind = 0; kind < STAT_LINE_KINDS; ++kind)
+        beyond[kind] = static_cast<const char*>(fixture.arena(kind).take_run(1));
     fixture.places.reset();
     EXPECT_EQ(fixture.places.free_places(), 0);
     EXPECT_EQ(fixture.places.take(STAT_LINE_KIND::BATTING, fixture.man(3)), nullptr);
@@ -158,16 +162,16 @@ TEST(SeasonLinePlaces, UnusedPlacesGoBackToTheirArenas)
     {
         const int32_t unused = kind == FIELDING ? 3 * 2 + 1 - 2 : kind == BATTING ? 3 * 3 - 1 : 3;
         for (int32_t i = 0; i < unused; ++i)
-            back.insert(fixture.arena(kind).take());
+        {
+            const auto* place = static_cast<const char*>(fixture.arena(kind).take());
+            EXPECT_LT(place, beyond[kind]) << kind << " " << i;
+            back.insert(place);
+        }
     }
     EXPECT_EQ(static_cast<int64_t>(back.size()), laid_out - 3);
     EXPECT_EQ(back.count(first), 0u);
     for (const void* place : taken)
         EXPECT_EQ(back.count(place), 0u);
-    // Then fresh memory again, past every place laid out.
-    auto* fresh = static_cast<const char*>(fixture.batting.take());
-    for (const void* place : back)
-        EXPECT_NE(place, fresh);
 }
 
 // Places are laid out once for a season of a game: a line of the same season, or of an
