@@ -1,6 +1,8 @@
 #pragma once
 // One fielding line: a season at one position (split 0 for lines made by games).
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "platform/data_device_client.h"
 
@@ -44,4 +46,9 @@ class BASIC_FIELDING_STATS final : public DATA_DEVICE_CLIENT
     // Adds every count of `line` (keys untouched), carrying three thirds into an inning;
     // counts stop at 32767. Answers this line.
     BASIC_FIELDING_STATS* add(const BASIC_FIELDING_STATS* line);
+    // Lines made with new lie together in blocks of large pages, apart from the rest of
+    // the heap (stat_line_arena.cpp).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block, std::size_t size) noexcept;
 };

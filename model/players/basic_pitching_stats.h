@@ -1,7 +1,9 @@
 #pragma once
 // One pitching line: a season of one pitcher for one team, league, level and split, or
 // the line of a single game (game_id set). Innings are whole innings plus thirds.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "platform/data_device_client.h"
 
@@ -74,4 +76,9 @@ class BASIC_PITCHING_STATS final : public DATA_DEVICE_CLIENT
     // Adds every count of `line` (keys untouched), carrying three thirds into an inning.
     // Counts stop at their type's maximum instead of wrapping. Answers this line.
     BASIC_PITCHING_STATS* add(const BASIC_PITCHING_STATS* line);
+    // Lines made with new lie together in blocks of large pages, apart from the rest of
+    // the heap (stat_line_arena.cpp).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block, std::size_t size) noexcept;
 };

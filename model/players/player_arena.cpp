@@ -12,8 +12,8 @@
 
 #include "model/players/player.h"
 
-RECORD_ARENA::RECORD_ARENA(std::size_t record_bytes)
-    : slot_bytes_((record_bytes + SLOT_ALIGN - 1) / SLOT_ALIGN * SLOT_ALIGN)
+RECORD_ARENA::RECORD_ARENA(std::size_t record_bytes, std::size_t slot_align)
+    : slot_bytes_((record_bytes + slot_align - 1) / slot_align * slot_align)
 {
 }
 
@@ -46,6 +46,29 @@ RECORD_ARENA::~RECORD_ARENA()
         munmap(blocks_[i], block_bytes_[i]);
 }
 
+void RECORD_ARENA::make_room(std::size_t bytes)
+{
+    if (next_ != nullptr && static_cast<std::size_t>(end_ - next_) >= bytes)
+        return;
+    const std::size_t block_bytes =
+        bytes > BLOCK_BYTES ? (bytes + BLOCK_BYTES - 1) / BLOCK_BYTES * BLOCK_BYTES : BLOCK_BYTES;
+    void* block = player_arena_impl::map_block(block_bytes);
+    if (block == nullptr)
+        throw std::bad_alloc();
+    // Only a hint: without large pages the block serves as any other memory.
+    madvise(block, block_bytes, MADV_HUGEPAGE);
+    // The slots still free at the old block's end are handed out one by one later.
+    while (next_ != nullptr && static_cast<std::size_t>(end_ - next_) >= slot_bytes_)
+    {
+        free_slots_.push_back(next_);
+        next_ += slot_bytes_;
+    }
+    blocks_.push_back(block);
+    block_bytes_.push_back(block_bytes);
+    next_ = static_cast<char*>(block);
+    end_ = next_ + block_bytes;
+}
+
 void* RECORD_ARENA::take()
 {
     const std::lock_guard<std::mutex> guard(lock_);
@@ -55,23 +78,20 @@ void* RECORD_ARENA::take()
         free_slots_.pop_back();
         return slot;
     }
-    if (next_ == nullptr || static_cast<std::size_t>(end_ - next_) < slot_bytes_)
-    {
-        const std::size_t bytes = slot_bytes_ > BLOCK_BYTES ? (slot_bytes_ + BLOCK_BYTES - 1) / BLOCK_BYTES * BLOCK_BYTES
-                                                            : BLOCK_BYTES;
-        void* block = player_arena_impl::map_block(bytes);
-        if (block == nullptr)
-            throw std::bad_alloc();
-        // Only a hint: without large pages the block serves as any other memory.
-        madvise(block, bytes, MADV_HUGEPAGE);
-        blocks_.push_back(block);
-        block_bytes_.push_back(bytes);
-        next_ = static_cast<char*>(block);
-        end_ = next_ + bytes;
-    }
+    make_room(slot_bytes_);
     void* slot = next_;
     next_ += slot_bytes_;
     return slot;
+}
+
+void* RECORD_ARENA::take_run(std::size_t count)
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    const std::size_t bytes = slot_bytes_ * (count > 0 ? count : 1);
+    make_room(bytes);
+    void* run = next_;
+    next_ += bytes;
+    return run;
 }
 
 void RECORD_ARENA::give_back(void* slot)

@@ -14,6 +14,7 @@
 #include "model/players/player.h"
 #include "model/players/player_kept_lists.h"
 #include "model/players/player_streak.h"
+#include "model/players/season_line_places.h"
 #include "model/players/season_lines.h"
 #include "model/players/season_player_index.h"
 #include "model/players/short_batting_stats.h"
@@ -85,10 +86,37 @@ template <typename RECORD> void set_key(RECORD* record, const RECORD_KEY& key)
     record->team_id = key.team_id;
 }
 
-// Appends a zeroed record with the key; null when memory fails.
-template <typename RECORD> RECORD* append_record(PTRARRAY& list, const RECORD_KEY& key, int32_t split)
+template <typename RECORD> constexpr STAT_LINE_KIND line_kind_of();
+template <> constexpr STAT_LINE_KIND line_kind_of<BASIC_BATTING_STATS>()
 {
-    RECORD* record = new (std::nothrow) RECORD();
+    return STAT_LINE_KIND::BATTING;
+}
+template <> constexpr STAT_LINE_KIND line_kind_of<BASIC_PITCHING_STATS>()
+{
+    return STAT_LINE_KIND::PITCHING;
+}
+template <> constexpr STAT_LINE_KIND line_kind_of<BASIC_FIELDING_STATS>()
+{
+    return STAT_LINE_KIND::FIELDING;
+}
+
+// A zeroed season line of the owner, in one of the places laid out for his season's
+// lines when he has one left; null when memory fails.
+template <typename RECORD> RECORD* make_season_line(const PLAYER& owner, const RECORD_KEY& key)
+{
+    SEASON_LINE_PLACES& places = season_line_places();
+    if (db != nullptr)
+        places.prepare(db->instance_serial, db->active_players, key.year);
+    if (void* place = places.take(line_kind_of<RECORD>(), owner))
+        return ::new (place) RECORD();
+    return new (std::nothrow) RECORD();
+}
+
+// Appends a zeroed season line of the owner with the key; null when memory fails.
+template <typename RECORD>
+RECORD* append_record(const PLAYER& owner, PTRARRAY& list, const RECORD_KEY& key, int32_t split)
+{
+    RECORD* record = make_season_line<RECORD>(owner, key);
     if (!record)
         return nullptr;
     set_key(record, key);
@@ -111,7 +139,7 @@ RECORD* find_or_append(const PLAYER& owner, PTRARRAY& list, const RECORD_KEY& ke
     RECORD* record = find_split<RECORD>(list, key, split);
     if (record)
         return record;
-    record = append_record<RECORD>(list, key, split);
+    record = append_record<RECORD>(owner, list, key, split);
     *created = record != nullptr;
     if (record)
     {
@@ -606,7 +634,7 @@ void PLAYER::enter_game_as_fielder(const SCHEDULED_GAME* scheduled, bool started
         BASIC_FIELDING_STATS* record = find_position(yearly_fielding_records, key, at);
         if (!record)
         {
-            record = append_record<BASIC_FIELDING_STATS>(yearly_fielding_records, key, 0);
+            record = append_record<BASIC_FIELDING_STATS>(*this, yearly_fielding_records, key, 0);
             if (record)
                 record->position = static_cast<int16_t>(at);
         }

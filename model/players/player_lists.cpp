@@ -52,13 +52,11 @@ template <typename T> void* create_item()
 }
 
 // Every item is exactly a T (made by create_item), so destroying it as a T is complete
-// even where T's destructor is not virtual.
+// even where T's destructor is not virtual; a T with memory of its own (the lines) gives
+// it back there.
 template <typename T> void destroy_item(void* item)
 {
-    if (!item)
-        return;
-    static_cast<T*>(item)->~T();
-    ::operator delete(item);
+    delete static_cast<T*>(item);
 }
 
 template <typename T> DATA_DEVICE_CLIENT* as_client(void* item)

@@ -50,6 +50,43 @@ TEST(RecordArena, SlotsAreAlignedApartAndHandedOutAgainLastFirst)
     EXPECT_EQ(arena.blocks(), 3u);
 }
 
+// Runs for records a walk will read in order: their slots one after another, never one
+// already handed out or given back, and a run that no longer fits its block's end starts
+// the next block while the slots left there are handed out one by one.
+TEST(RecordArena, RunsLieTogetherInFreshMemory)
+{
+    constexpr std::size_t RECORD = 72;
+    RECORD_ARENA arena(RECORD, 16);
+    ASSERT_EQ(arena.slot_bytes(), 80u);
+    auto* single = static_cast<char*>(arena.take());
+    arena.give_back(single);
+    auto* run = static_cast<char*>(arena.take_run(3));
+    EXPECT_EQ(run, single + 80);
+    auto* next = static_cast<char*>(arena.take_run(2));
+    EXPECT_EQ(next, run + 3 * 80);
+    std::memset(run, 1, 5 * 80);
+    // The slot given back is still handed out first, not a slot of the runs.
+    EXPECT_EQ(arena.take(), single);
+
+    // Fill the block up to fewer than four slots from its end.
+    const std::size_t per_block = RECORD_ARENA::BLOCK_BYTES / 80;
+    const std::size_t used = 6;
+    const std::size_t left = per_block - used;
+    ASSERT_GT(left, 3u);
+    arena.take_run(left - 3);
+    ASSERT_EQ(arena.blocks(), 1u);
+    auto* far = static_cast<char*>(arena.take_run(4));
+    EXPECT_EQ(arena.blocks(), 2u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(far) % RECORD_ARENA::BLOCK_BYTES, 0u);
+    std::set<char*> tail;
+    for (int32_t i = 0; i < 3; ++i)
+        tail.insert(static_cast<char*>(arena.take()));
+    const std::set<char*> expected{single + 80 * (per_block - 3), single + 80 * (per_block - 2),
+                                   single + 80 * (per_block - 1)};
+    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(arena.take(), far + 4 * 80);
+}
+
 TEST(RecordArena, ARecordLargerThanABlockGetsABlockOfItsOwn)
 {
     RECORD_ARENA arena(RECORD_ARENA::BLOCK_BYTES + 100);
