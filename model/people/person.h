@@ -193,11 +193,8 @@ class PERSON : public DATA_DEVICE_CLIENT
     int32_t last_name_id = 0;
     int32_t nick_name_id = 0;
     int32_t gender = 0; // 1 female; set from facegen_female_faces by the constructor
-    CALENDAR_DATE date_of_birth;
     PERSON_NAME* nick_name = nullptr;
     int16_t ethnicity = 0; // 1..5; 0 not drawn yet
-    uint8_t free_agent = 0;
-    int32_t last_league_id = 0;
     int32_t last_team_id = 0;
     int32_t last_organization_id = 0;
     int32_t nation_id = 0;
@@ -218,10 +215,15 @@ class PERSON : public DATA_DEVICE_CLIENT
     uint8_t personality_extra6 = 0;
     uint8_t personality_extra7 = 0;
     uint8_t personality_extra8 = 0;
-    uint8_t deleted = 0;
     // Scratch figure the history pages store on coaches and managers just before they
     // sort them (wins, winning percentage and the like); not stored.
     double person_sort_value = 0.0;
+    // What the players' day reads of each man besides those below: next to them, so that
+    // his walk of thousands of records needs no line of the record's start.
+    CALENDAR_DATE date_of_birth;
+    int32_t last_league_id = 0;
+    uint8_t free_agent = 0;
+    uint8_t deleted = 0;
     // What a game reads of each of its players.
     PERSON_NAME* first_name = nullptr;
     PERSON_NAME* last_name = nullptr;

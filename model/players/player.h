@@ -402,8 +402,9 @@ class PLAYER : public PERSON
     PTRARRAY game_pitches{10};        // the game engine's pitch repertoire items
 
     // -- The players' day, besides the lines above, for every man on the active list: his
-    // holds and waits counted down, his offers looked at, his judgement's check. Scattered
-    // over the rest of the record they cost the day's walk five more lines of each man. --
+    // holds and waits counted down, his offers looked at, his judgement's check and the
+    // talent sets it reads, his memos of best position and season performance. Scattered
+    // over the rest of the record they cost the day's walk several more lines of each man. --
     uint8_t injury_career_ending = 0;
     uint8_t injury_dl_left = 0;
     uint8_t signing_hold_days = 0; // the roster code's recently_signed_days
@@ -412,6 +413,17 @@ class PLAYER : public PERSON
     uint8_t stats_value2_cached = 0;
     int32_t best_contract_offer_id = 0;
     PTRARRAY contract_offers{10}; // CONTRACT_OFFER, owned by the database
+    // The daily fresh look at the best position finds the answer again here while his
+    // fielding is unchanged (memory only).
+    BEST_POSITION_MEMO best_position_memo;
+    // The true talent sets, which his judgement reads every day beside the sets above.
+    BATTING_RATINGS batting_ratings_talent;
+    PITCHING_RATINGS pitching_ratings_talent;
+    // The players' day finds his season performance again here while nothing it was
+    // worked out from changed (memory only). Last of the group: the season before's
+    // parts beyond the first, read only for a man with more than one line that season,
+    // spill onto the line after it.
+    SEASON_PERFORMANCE_MEMO season_performance_memo;
 
     // -- Working statistics totals: each totalling operation clears one, fills it and
     // leaves the result for its caller. Not stored. --
@@ -468,19 +480,18 @@ class PLAYER : public PERSON
     PLAYER_CONTRACT contract;
     PLAYER_CONTRACT contract_extension;
 
-    // Ratings: shown (scouted) copies first, then the true sets.
+    // Ratings: shown (scouted) copies first, then the true targets (the true talent sets
+    // lie with the players' day's fields).
     BATTING_RATINGS shown_batting_overall;
     BATTING_RATINGS shown_batting_vsr;
     BATTING_RATINGS shown_batting_vsl;
     BATTING_RATINGS shown_batting_talent;
-    BATTING_RATINGS batting_ratings_talent;
     BATTING_RATINGS batting_talent_target; // its hp is not stored
     BATTING_MISC_RATINGS shown_batting_misc;
     PITCHING_RATINGS shown_pitching_overall;
     PITCHING_RATINGS shown_pitching_vsr;
     PITCHING_RATINGS shown_pitching_vsl;
     PITCHING_RATINGS shown_pitching_talent;
-    PITCHING_RATINGS pitching_ratings_talent;
     PITCHING_TALENT_TARGET pitching_talent_target;
     PITCHING_MISC_RATINGS shown_pitching_misc; // the shown cutter is not stored
     FIELDING_RATINGS shown_fielding_ratings;
@@ -582,12 +593,6 @@ class PLAYER : public PERSON
     std::vector<int32_t> vs_pitcher_ids;
     void* const* vs_pitcher_ids_slots = nullptr;
     void forget_vs_pitcher_ids();
-    // The daily fresh look at the best position finds the answer again here while his
-    // fielding is unchanged (memory only).
-    BEST_POSITION_MEMO best_position_memo;
-    // The players' day finds his season performance again here while nothing it was
-    // worked out from changed (memory only).
-    SEASON_PERFORMANCE_MEMO season_performance_memo;
     // His finished game lines and plate appearances as the last save encoded them
     // (memory only; model/players/player_kept_lists.h). Code that changes those lists
     // other than by a game's new lines calls forget_kept_lists().

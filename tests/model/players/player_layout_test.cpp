@@ -184,6 +184,27 @@ std::vector<PLACE> players_day(const PLAYER& player)
             KWEL_PLACE(best_position_memo)};
 }
 
+// What his judgement and his season performance's check read besides, each day, for a
+// hitter with one line in the season before: the talent set beside the sets the games'
+// groups place, the kept season performance whole up to its first part of the season
+// before. The parts beyond the first are read only for a man with more lines that season.
+std::vector<PLACE> hitters_day_besides(const PLAYER& player)
+{
+    return {KWEL_PLACE(fielding_ratings),
+            KWEL_PLACE(running_ratings),
+            KWEL_PLACE(batting_ratings_overall),
+            KWEL_PLACE(batting_ratings_vsl),
+            KWEL_PLACE(batting_ratings_vsr),
+            KWEL_PLACE(batting_ratings_talent),
+            KWEL_PLACE(season_performance_memo.database_serial),
+            KWEL_PLACE(season_performance_memo.records),
+            KWEL_PLACE(season_performance_memo.last_year),
+            KWEL_PLACE(season_performance_memo.season_before.count),
+            KWEL_PLACE(season_performance_memo.season_before.records),
+            KWEL_PLACE(season_performance_memo.season_before.record_count),
+            KWEL_PLACE(season_performance_memo.season_before.parts[0])};
+}
+
 #undef KWEL_PLACE
 
 std::set<std::size_t> lines_of(const std::vector<PLACE>& places)
@@ -229,6 +250,18 @@ TEST(PlayerLayout, WhatThePlayersDayTouchesForEveryActiveManLiesInTwelveLines)
     const PLAYER player;
     const std::vector<PLACE> places = players_day(player);
     EXPECT_LE(lines_of(places).size(), 12u) << describe(places);
+}
+
+// Thirteen for a hitter with the ratings his judgement reads and his kept season
+// performance up to its first part: with the talent set among the shown sets and the
+// memos at the record's far end the walk read seventeen.
+TEST(PlayerLayout, AHittersWholeDayLiesInThirteenLines)
+{
+    const PLAYER player;
+    std::vector<PLACE> places = players_day(player);
+    const std::vector<PLACE> more = hitters_day_besides(player);
+    places.insert(places.end(), more.begin(), more.end());
+    EXPECT_LE(lines_of(places).size(), 13u) << describe(places);
 }
 
 } // namespace player_layout_test
