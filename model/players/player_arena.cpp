@@ -110,14 +110,6 @@ std::size_t RECORD_ARENA::blocks() const
 
 namespace player_arena_impl
 {
-// The address sanitizer watches each record's life only when it has the record from
-// the allocator it replaces.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool USE_ARENA = false;
-#else
-constexpr bool USE_ARENA = true;
-#endif
-
 // Never destroyed: players may still be freed while the program ends, and the blocks
 // stay with it.
 RECORD_ARENA& player_arena()
@@ -131,7 +123,7 @@ void* PLAYER::operator new(std::size_t size)
 {
     using namespace player_arena_impl;
     // A class made from a player is larger and takes memory as any other.
-    if (!USE_ARENA || size != sizeof(PLAYER))
+    if (!RECORD_ARENAS_IN_USE || size != sizeof(PLAYER))
         return ::operator new(size);
     return player_arena().take();
 }
@@ -141,7 +133,7 @@ void PLAYER::operator delete(void* block, std::size_t size) noexcept
     using namespace player_arena_impl;
     if (block == nullptr)
         return;
-    if (!USE_ARENA || size != sizeof(PLAYER))
+    if (!RECORD_ARENAS_IN_USE || size != sizeof(PLAYER))
         ::operator delete(block);
     else
         player_arena().give_back(block);

@@ -7,6 +7,14 @@
 #include <mutex>
 #include <vector>
 
+// The address sanitizer watches a record's life only when it has the record from the
+// allocator it replaces: under it, the records that would live in arenas come from the heap.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool RECORD_ARENAS_IN_USE = false;
+#else
+inline constexpr bool RECORD_ARENAS_IN_USE = true;
+#endif
+
 class RECORD_ARENA
 {
   public:

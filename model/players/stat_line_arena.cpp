@@ -14,14 +14,6 @@
 
 namespace stat_line_arena_impl
 {
-// The address sanitizer watches each line's life only when it has the line from the
-// allocator it replaces.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool USE_ARENA = false;
-#else
-constexpr bool USE_ARENA = true;
-#endif
-
 // Lines are a little more than a cache line: packed at the heap's own alignment, a walk
 // over a man's lines reads fewer cache lines than with each line starting one.
 constexpr std::size_t LINE_ALIGN = alignof(std::max_align_t);
@@ -35,7 +27,7 @@ template <typename LINE> RECORD_ARENA& line_arena()
 
 template <typename LINE> void* take_line(std::size_t size)
 {
-    if (!USE_ARENA || size != sizeof(LINE))
+    if (!RECORD_ARENAS_IN_USE || size != sizeof(LINE))
         return ::operator new(size);
     return line_arena<LINE>().take();
 }
@@ -56,7 +48,7 @@ template <typename LINE> void give_line_back(void* block, std::size_t size) noex
 {
     if (block == nullptr)
         return;
-    if (!USE_ARENA || size != sizeof(LINE))
+    if (!RECORD_ARENAS_IN_USE || size != sizeof(LINE))
         ::operator delete(block);
     else
         line_arena<LINE>().give_back(block);
@@ -66,7 +58,7 @@ template <typename LINE> void give_line_back(void* block, std::size_t size) noex
 RECORD_ARENA* get_stat_line_arena(STAT_LINE_KIND kind)
 {
     using namespace stat_line_arena_impl;
-    if (!USE_ARENA)
+    if (!RECORD_ARENAS_IN_USE)
         return nullptr;
     switch (kind)
     {
