@@ -489,6 +489,12 @@ class PersonFacesColourProgram : public PersonFacesProgram
 {
 };
 
+// The colour dialog's Load, apart from the cap colour's walk: together the two ran near a
+// minute in one process.
+class PersonFacesColourLoadProgram : public PersonFacesProgram
+{
+};
+
 // His page shows the face the program made for him, then another after "New picture"
 // and Yes, then the same face with another beard and with another hair colour.
 TEST_F(PersonFacesProgram, APlayersPageShowsHisFaceAndThePictureMenuChangesIt)
@@ -685,7 +691,7 @@ TEST_F(PersonFacesProgram, AFrozenPictureStaysThroughATeamChange)
 // codes two colours and "Load" put the picture in as the club's logo and its colours as
 // the team colours; the cap logo's "Load" takes the cap's main and visor colours the same
 // way, and the face preview wears the blue cap.
-TEST_F(PersonFacesColourProgram, TheColourDialogsLoadTakesAPictureAndTheColoursItsNameCodes)
+TEST_F(PersonFacesColourLoadProgram, TheColourDialogsLoadTakesAPictureAndTheColoursItsNameCodes)
 {
     // The user's artwork folder, the one the choosers open in (as after an earlier Load),
     // named as the chooser keeps it: from a folder of the program's, here the saved games
