@@ -23,7 +23,11 @@
 // 10's wall and processor seconds, their daily routines apart, and how much longer year
 // 10 took: the history a world gathers (retired players, records, past seasons) must not
 // slow the days of its later years. Its table gives every year with the process's
-// resident memory at the year's end. KWEL_BENCH_YEARS plays that many years (2 to 10)
+// resident memory at the year's end. The host's own speed drifts over the minute and a
+// half between the two years, so year 10 is also set beside the year 1 of a new world of
+// the same seed that a second process plays at the same moment on the neighbouring core
+// (forked before either world is made, its world made while this one waits after year
+// 9): the two years then meet the same host. KWEL_BENCH_YEARS plays that many years (2 to 10)
 // instead, and KWEL_BENCH_KEEP_WORLD keeps its folders too, so that two builds' worlds
 // of the same years (saves, box scores, logs, news) can be compared file by file.
 // KWEL_BENCH_REOPEN_YEAR saves the world and opens it again before that year, for
@@ -32,7 +36,11 @@
 // the end, so that two runs' saves of the same day can be compared.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -216,6 +224,253 @@ void BM_StructureSeasonGames(benchmark::State& state)
 }
 BENCHMARK(BM_StructureSeasonGames)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The year 1 beside the last year: a child process forked before any world is made
+// (so it starts as fresh as this one did) waits until this world has played all but its
+// last year, then makes a new world of the same seed under its own name, plays it to
+// opening day and tells it is ready; at the word it plays its year 1 while this world
+// plays its last, each timed by its own process's clock, and sends its seconds back.
+struct BESIDE_YEAR
+{
+    pid_t pid = -1;
+    int to_child = -1;
+    int from_child = -1;
+    int core = -1;
+};
+
+struct BESIDE_RESULT
+{
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+constexpr const char* BESIDE_WORLD = "kwel_structure_years_beside";
+
+bool write_all(int descriptor, const void* data, size_t length)
+{
+    const char* at = static_cast<const char*>(data);
+    while (length > 0)
+    {
+        const ssize_t written = ::write(descriptor, at, length);
+        if (written <= 0)
+            return false;
+        at += written;
+        length -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool read_all(int descriptor, void* data, size_t length)
+{
+    char* at = static_cast<char*>(data);
+    while (length > 0)
+    {
+        const ssize_t got = ::read(descriptor, at, length);
+        if (got <= 0)
+            return false;
+        at += got;
+        length -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// The core beside the one this process is pinned to (the one below it where there is
+// one), or -1 when it is not pinned to a single core.
+int neighbouring_core()
+{
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) != 0 || CPU_COUNT(&mask) != 1)
+        return -1;
+    int pinned = -1;
+    for (int core = 0; core < CPU_SETSIZE && pinned < 0; ++core)
+        if (CPU_ISSET(core, &mask))
+            pinned = core;
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    if (pinned > 0)
+        return pinned - 1;
+    return cores > 1 ? 1 : -1;
+}
+
+// The days from the inaugural draft's end to the first opening day, which are the
+// world's creation finishing, not a year's work.
+bool play_to_opening_day()
+{
+    for (int32_t days = 0; days < 200; ++days)
+    {
+        const LEAGUE* top = db->get_league(1);
+        if (top != nullptr && top->league_state == STATE_REGULAR_SEASON)
+            return true;
+        if (!db->world->simulate_day(false))
+            return false;
+    }
+    return true;
+}
+
+// One year of the open world, opening day to opening day (or to its stop_day-th day).
+bool play_year(int32_t year, int32_t stop_day)
+{
+    // KWEL_BENCH_PROFILE_WHOLE_YEAR set: the profiler records each listed year whole,
+    // opening day to opening day (its off-season and save too).
+    const bool whole_year = std::getenv("KWEL_BENCH_PROFILE_WHOLE_YEAR") != nullptr;
+    const int32_t first_day = whole_year ? 0 : 30;
+    bool left_season = false;
+    for (int32_t day = 0; day < 550; ++day)
+    {
+        if (is_profiled_year(year) && day == first_day)
+            tell_profiler("enable");
+        if (is_profiled_year(year) && !whole_year && day == 45)
+        {
+            tell_profiler("disable");
+            char name[32];
+            std::snprintf(name, sizeof name, "year %d", year);
+            bench_profiler_control::dump_profile(name);
+            std::printf("profiled 15 days of year %d\n", year);
+            std::fflush(stdout);
+        }
+        if (!db->world->simulate_day(false))
+            return false;
+        const LEAGUE* top = db->get_league(1);
+        const bool in_season = top != nullptr && top->league_state == STATE_REGULAR_SEASON;
+        if (!in_season)
+            left_season = true;
+        else if (left_season)
+            break;
+        if (stop_day > 0 && day + 1 == stop_day)
+            break;
+    }
+    return true;
+}
+
+// The child's whole life: it never returns into the benchmark.
+[[noreturn]] void live_beside_year(int from_parent, int to_parent, int core)
+{
+    if (core >= 0)
+    {
+        cpu_set_t mask;
+        CPU_ZERO(&mask);
+        CPU_SET(core, &mask);
+        sched_setaffinity(0, sizeof mask, &mask);
+    }
+    char word = 0;
+    std::string saved;
+    std::string error;
+    BESIDE_RESULT result;
+    bool ready = read_all(from_parent, &word, 1) && make_user_world(BESIDE_WORLD, &saved, &error);
+    if (ready)
+    {
+        db->world->auto_save = 1;
+        TIMED_ROUTINES timed;
+        install_day_step_routines(&timed);
+        ready = play_to_opening_day();
+        const char told = ready ? 'R' : 'F';
+        if (write_all(to_parent, &told, 1) && ready && read_all(from_parent, &word, 1))
+        {
+            SPAN year;
+            const STAMP start = stamp();
+            if (play_year(0, 0))
+            {
+                year.add(start, stamp());
+                result = BESIDE_RESULT{year.wall, year.cpu};
+                write_all(to_parent, &result, sizeof result);
+            }
+        }
+        install_day_step_routines(nullptr);
+    }
+    else
+    {
+        const char told = 'F';
+        write_all(to_parent, &told, 1);
+    }
+    bench_user_services::remove_user_world(BESIDE_WORLD);
+    _exit(0);
+}
+
+// Not under a profiler (it would follow the child too) nor for a kept world (whose
+// folder two builds' runs compare).
+BESIDE_YEAR start_beside_year()
+{
+    BESIDE_YEAR beside;
+    if (std::getenv("KWEL_BENCH_PROFILE_YEAR") != nullptr || std::getenv("KWEL_BENCH_KEEP_WORLD") != nullptr)
+        return beside;
+    // A child that failed closes its end: the word to it must fail, not end the run.
+    ::signal(SIGPIPE, SIG_IGN);
+    int down[2];
+    int up[2];
+    if (::pipe2(down, O_CLOEXEC) != 0)
+        return beside;
+    if (::pipe2(up, O_CLOEXEC) != 0)
+    {
+        ::close(down[0]);
+        ::close(down[1]);
+        return beside;
+    }
+    beside.core = neighbouring_core();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        ::close(down[1]);
+        ::close(up[0]);
+        live_beside_year(down[0], up[1], beside.core);
+    }
+    ::close(down[0]);
+    ::close(up[1]);
+    if (pid < 0)
+    {
+        ::close(down[1]);
+        ::close(up[0]);
+        return beside;
+    }
+    beside.pid = pid;
+    beside.to_child = down[1];
+    beside.from_child = up[0];
+    return beside;
+}
+
+// Before the last year: the child makes its world (untimed, this world waiting) and
+// says whether it is ready.
+bool beside_year_ready(const BESIDE_YEAR& beside)
+{
+    const char word = 'M';
+    char told = 0;
+    return beside.pid > 0 && write_all(beside.to_child, &word, 1) && read_all(beside.from_child, &told, 1) &&
+           told == 'R';
+}
+
+void start_beside_year_now(const BESIDE_YEAR& beside)
+{
+    const char word = 'G';
+    write_all(beside.to_child, &word, 1);
+}
+
+// The child's seconds (none when it did not play its year), the child waited for.
+bool end_beside_year(BESIDE_YEAR* beside, bool played, BESIDE_RESULT* result)
+{
+    if (beside->pid <= 0)
+        return false;
+    bool got = false;
+    if (played)
+        got = read_all(beside->from_child, result, sizeof *result);
+    ::close(beside->to_child);
+    ::close(beside->from_child);
+    int status = 0;
+    ::waitpid(beside->pid, &status, 0);
+    beside->pid = -1;
+    return got;
+}
+
+// Every way out of the benchmark's iteration ends the child too.
+struct BESIDE_YEAR_END
+{
+    BESIDE_YEAR* beside;
+    ~BESIDE_YEAR_END()
+    {
+        BESIDE_RESULT unused;
+        end_beside_year(beside, false, &unused);
+    }
+};
+
 // The process's resident megabytes now: a world whose memory grows with its history
 // walks more of it each day.
 double resident_megabytes()
@@ -273,6 +528,10 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
+        // Forked before any world is made, so that its new world starts as this one does.
+        BESIDE_YEAR beside = start_beside_year();
+        BESIDE_YEAR_END beside_end{&beside};
+        bool beside_playing = false;
         std::string saved;
         std::string error;
         if (!make_user_world("kwel_structure_years_bench", &saved, &error))
@@ -289,18 +548,11 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         state.ResumeTiming();
         // The inaugural draft's end up to the first opening day is the world's creation
         // finishing, no year's work.
-        int32_t days = 0;
-        for (; days < 200; ++days)
+        if (!play_to_opening_day())
         {
-            const LEAGUE* top = db->get_league(1);
-            if (top != nullptr && top->league_state == STATE_REGULAR_SEASON)
-                break;
-            if (!db->world->simulate_day(false))
-            {
-                install_day_step_routines(nullptr);
-                state.SkipWithError("a day did not end");
-                return;
-            }
+            install_day_step_routines(nullptr);
+            state.SkipWithError("a day did not end");
+            return;
         }
         YEAR years[MOST_YEARS];
         const char* reopen = std::getenv("KWEL_BENCH_REOPEN_YEAR");
@@ -318,44 +570,27 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                 state.SkipWithError(error.c_str());
                 return;
             }
+            // The new world beside the last year is made while this one waits, untimed.
+            if (year + 1 == year_count && beside.pid > 0)
+            {
+                state.PauseTiming();
+                beside_playing = beside_year_ready(beside);
+                if (beside_playing)
+                    start_beside_year_now(beside);
+                state.ResumeTiming();
+            }
             const SHARES before = timed.shares;
             const size_t saves_before = timed.saves.size();
             const KERNEL_SPLIT split_before = kernel_split();
             const STAMP start = stamp();
-            bool left_season = false;
-            // KWEL_BENCH_PROFILE_WHOLE_YEAR set: the profiler records each listed year
-            // whole, opening day to opening day (its off-season and save too).
-            const bool whole_year = std::getenv("KWEL_BENCH_PROFILE_WHOLE_YEAR") != nullptr;
-            const int32_t first_day = whole_year ? 0 : 30;
-            for (int32_t day = 0; day < 550; ++day)
+            if (!play_year(year + 1, year + 1 == year_count ? stop_day : 0))
             {
-                if (is_profiled_year(year + 1) && day == first_day)
-                    tell_profiler("enable");
-                if (is_profiled_year(year + 1) && !whole_year && day == 45)
-                {
-                    tell_profiler("disable");
-                    char name[32];
-                    std::snprintf(name, sizeof name, "year %d", year + 1);
-                    bench_profiler_control::dump_profile(name);
-                    std::printf("profiled 15 days of year %d\n", year + 1);
-                    std::fflush(stdout);
-                }
-                if (!db->world->simulate_day(false))
-                {
-                    install_day_step_routines(nullptr);
-                    state.SkipWithError("a day did not end");
-                    return;
-                }
-                const LEAGUE* top = db->get_league(1);
-                const bool in_season = top != nullptr && top->league_state == STATE_REGULAR_SEASON;
-                if (!in_season)
-                    left_season = true;
-                else if (left_season)
-                    break;
-                if (stop_day > 0 && year + 1 == year_count && day + 1 == stop_day)
-                    break;
+                install_day_step_routines(nullptr);
+                state.SkipWithError("a day did not end");
+                return;
             }
             years[year].whole.add(start, stamp());
+            const bool whole_year = std::getenv("KWEL_BENCH_PROFILE_WHOLE_YEAR") != nullptr;
             if (is_profiled_year(year + 1) && whole_year)
             {
                 tell_profiler("disable");
@@ -380,6 +615,9 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             years[year].saves = static_cast<int32_t>(timed.saves.size() - saves_before);
             years[year].resident_mb = resident_megabytes();
         }
+        BESIDE_RESULT beside_result;
+        const int beside_core = beside.core;
+        const bool beside_measured = end_beside_year(&beside, beside_playing, &beside_result);
         install_day_step_routines(nullptr);
         state.PauseTiming();
         if (std::getenv("KWEL_BENCH_KEEP_WORLD") != nullptr && !db->save_database(false))
@@ -394,6 +632,15 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
             first.whole.wall > 0 ? 100.0 * (last.whole.wall - first.whole.wall) / first.whole.wall : 0.0;
         state.counters["year10_longer_cpu_pct"] =
             first.whole.cpu > 0 ? 100.0 * (last.whole.cpu - first.whole.cpu) / first.whole.cpu : 0.0;
+        if (beside_measured && beside_result.wall > 0 && beside_result.cpu > 0)
+        {
+            state.counters["beside_year1_s"] = beside_result.wall;
+            state.counters["beside_year1_cpu_s"] = beside_result.cpu;
+            state.counters["year10_beside_year1_pct"] =
+                100.0 * (last.whole.wall - beside_result.wall) / beside_result.wall;
+            state.counters["year10_beside_year1_cpu_pct"] =
+                100.0 * (last.whole.cpu - beside_result.cpu) / beside_result.cpu;
+        }
         state.counters["year1_daily_cpu_s"] = first.daily.cpu;
         state.counters["year10_daily_cpu_s"] = last.daily.cpu;
         state.counters["year10_players"] = last.players;
@@ -407,6 +654,16 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                         years[year].whole.wall, years[year].whole.cpu, years[year].split.system,
                         years[year].games.cpu, years[year].daily.cpu, years[year].players, years[year].active,
                         years[year].scheduled, years[year].saves, years[year].resident_mb);
+        if (beside_measured)
+            std::printf("  year 1 of a new world of the same seed, played beside year %d on core %d: %8.3f wall s, "
+                        "%8.3f cpu s (year %d %.1f %% longer on the processor)\n",
+                        year_count, beside_core, beside_result.wall, beside_result.cpu, year_count,
+                        beside_result.cpu > 0 ? 100.0 * (last.whole.cpu - beside_result.cpu) / beside_result.cpu
+                                              : 0.0);
+        else
+            std::printf("  no year 1 beside year %d (under a profiler, for a kept world, or the second world "
+                        "was not made)\n",
+                        year_count);
         const SEASON_PERFORMANCE_COUNTS performances = get_season_performance_counts();
         std::printf("  the statistics parts' line sums over the years: kept %lld (of them the latest season "
                     "summed again %lld), summed from the lines %lld\n",
