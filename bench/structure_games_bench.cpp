@@ -601,8 +601,8 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                 std::fflush(stdout);
             }
             const KERNEL_SPLIT split_after = kernel_split();
-            years[year].split = KERNEL_SPLIT{split_after.user - split_before.user,
-                                             split_after.system - split_before.system};
+            years[year].split =
+                KERNEL_SPLIT{split_after.user - split_before.user, split_after.system - split_before.system};
             const SHARES spent = since(timed.shares, before);
             for (int32_t share = 0; share < SHARE_COUNT; ++share)
                 if (is_daily_share(share))
@@ -646,20 +646,22 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
         state.counters["year10_players"] = last.players;
         state.counters["year1_saves"] = first.saves;
         state.counters["year10_saves"] = last.saves;
-        std::printf("\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
-                    "cpu s; players, of them active; games of the schedule; the world's own saves; resident MB "
-                    "at the year's end):\n");
+        std::printf(
+            "\nyears of the structure (wall s, cpu s, of it in the kernel; games cpu s, daily routines "
+            "cpu s; players, of them active; games of the schedule; the world's own saves; resident MB "
+            "at the year's end):\n");
         for (int32_t year = 0; year < year_count; ++year)
             std::printf("  year %2d %8.3f %8.3f %8.3f %8.3f %8.3f %7d %7d %7d %3d %7.0f\n", year + 1,
                         years[year].whole.wall, years[year].whole.cpu, years[year].split.system,
                         years[year].games.cpu, years[year].daily.cpu, years[year].players, years[year].active,
                         years[year].scheduled, years[year].saves, years[year].resident_mb);
         if (beside_measured)
-            std::printf("  year 1 of a new world of the same seed, played beside year %d on core %d: %8.3f wall s, "
-                        "%8.3f cpu s (year %d %.1f %% longer on the processor)\n",
-                        year_count, beside_core, beside_result.wall, beside_result.cpu, year_count,
-                        beside_result.cpu > 0 ? 100.0 * (last.whole.cpu - beside_result.cpu) / beside_result.cpu
-                                              : 0.0);
+            std::printf(
+                "  year 1 of a new world of the same seed, played beside year %d on core %d: %8.3f wall s, "
+                "%8.3f cpu s (year %d %.1f %% longer on the processor)\n",
+                year_count, beside_core, beside_result.wall, beside_result.cpu, year_count,
+                beside_result.cpu > 0 ? 100.0 * (last.whole.cpu - beside_result.cpu) / beside_result.cpu
+                                      : 0.0);
         else
             std::printf("  no year 1 beside year %d (under a profiler, for a kept world, or the second world "
                         "was not made)\n",
@@ -672,14 +674,16 @@ void BM_StructureYearOneAndYearTen(benchmark::State& state)
                     static_cast<long long>(performances.line_sums_walked));
         // The Hall of Fame test asks about every long-serving man on a roster each day:
         // how often it still walked a career, and lines of earlier seasons, over the years.
-        std::printf("  the Hall of Fame test's career walks over the years: %llu, lines of earlier seasons walked "
-                    "%llu, walks for whether a man played in the league %llu\n",
-                    static_cast<unsigned long long>(count_hall_of_fame_career_walks()),
-                    static_cast<unsigned long long>(count_hall_of_fame_earlier_lines_walked()),
-                    static_cast<unsigned long long>(count_hall_of_fame_played_walks()));
+        std::printf(
+            "  the Hall of Fame test's career walks over the years: %llu, lines of earlier seasons walked "
+            "%llu, walks for whether a man played in the league %llu\n",
+            static_cast<unsigned long long>(count_hall_of_fame_career_walks()),
+            static_cast<unsigned long long>(count_hall_of_fame_earlier_lines_walked()),
+            static_cast<unsigned long long>(count_hall_of_fame_played_walks()));
         std::printf("  processor seconds of each share in year 1 and year %d:\n", year_count);
         for (int32_t share = 0; share < SHARE_COUNT; ++share)
-            std::printf("    %-18s %8.3f %8.3f\n", share_name(share), first.shares[static_cast<size_t>(share)].cpu,
+            std::printf("    %-18s %8.3f %8.3f\n", share_name(share),
+                        first.shares[static_cast<size_t>(share)].cpu,
                         last.shares[static_cast<size_t>(share)].cpu);
         std::fflush(stdout);
         reset_databases();
