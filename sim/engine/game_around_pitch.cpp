@@ -374,12 +374,20 @@ constexpr uint32_t LOOK_FIELDERS = 2;
 constexpr uint32_t LOOK_RUNNERS = 4;
 constexpr uint32_t LOOK_ALL = LOOK_PITCHER | LOOK_FIELDERS | LOOK_RUNNERS;
 
-// The fielders behind the pitcher, catcher to right field; null without a fielding side.
+// The fielders behind the pitcher, catcher to right field; nobody without a fielding side.
 PLAYER* const* get_look_fielders(const GAME& game)
 {
+    static PLAYER* const nobody[8] = {};
     const TEAM* fielding = game.fielding_side >= 0 && game.fielding_side < GAME_SIDES ? game.teams[game.fielding_side]
                                                                                         : nullptr;
-    return fielding != nullptr ? fielding->game_position_player + 2 : nullptr;
+    return fielding != nullptr ? fielding->game_position_player + 2 : nobody;
+}
+
+// The scoring log's watch of the side in the field (by its last bit: a value out of
+// range shares a watch, which only ever makes a look ask more).
+GAME::NEWCOMER_WATCH& get_scoring_log_watch(GAME& game)
+{
+    return game.scoring_log_newcomers[static_cast<uint16_t>(game.fielding_side) & 1u];
 }
 
 // Which parts of the look hold other players than the watch's last look, which the
@@ -392,7 +400,7 @@ inline uint32_t get_look_changes(const GAME& game, const GAME::NEWCOMER_WATCH& w
     const auto bits = [](const PLAYER* player) { return reinterpret_cast<uintptr_t>(player); };
     uintptr_t fielders_moved = 0;
     for (int32_t i = 0; i < 8; ++i)
-        fielders_moved |= bits(watch.players[1 + i]) ^ bits(fielders != nullptr ? fielders[i] : nullptr);
+        fielders_moved |= bits(watch.players[1 + i]) ^ bits(fielders[i]);
     uintptr_t runners_moved = 0;
     for (int32_t base = 0; base < 3; ++base)
         runners_moved |= bits(watch.players[9 + base]) ^ bits(game.runner_on[base]);
@@ -413,7 +421,7 @@ void take_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
     PLAYER* const* fielders = get_look_fielders(game);
     watch.players[0] = game.current_pitcher;
     for (int32_t i = 0; i < 8; ++i)
-        watch.players[1 + i] = fielders != nullptr ? fielders[i] : nullptr;
+        watch.players[1 + i] = fielders[i];
     for (int32_t base = 0; base < 3; ++base)
         watch.players[9 + base] = game.runner_on[base];
     watch.taken = 1;
@@ -460,7 +468,7 @@ namespace game_around_pitch_impl
     {
         // The batter's line as its own writer gives it: the half-inning's first batter
         // comes up after the fielders changed sides, and his line is kept as any other.
-        announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
+        announce_newcomers(game, scoring_log_flags, get_scoring_log_watch(game), changed,
                            [&game](int32_t code, int32_t a1)
                            {
                                if (code == GAME_EVENT_PLAYER_ENTERS && a1 == 0)
@@ -471,7 +479,7 @@ namespace game_around_pitch_impl
         return;
     }
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();
-    announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
+    announce_newcomers(game, scoring_log_flags, get_scoring_log_watch(game), changed,
                        [&game, &outlets](int32_t code, int32_t a1)
                        {
                            const int32_t details[GAME_EVENT_DETAILS] = {a1, 0, 0, 0, 0};
@@ -535,7 +543,7 @@ inline bool is_named_in_log(const PLAYER* player)
 // writer of the newcomers.
 [[gnu::noinline]] void look_for_newcomers_to_log(GAME& game, uint32_t changed)
 {
-    GAME::NEWCOMER_WATCH& watch = game.scoring_log_newcomers;
+    GAME::NEWCOMER_WATCH& watch = get_scoring_log_watch(game);
     if (changed == LOOK_RUNNERS && is_named_in_log(game.runner_on[0]) && is_named_in_log(game.runner_on[1]) &&
         is_named_in_log(game.runner_on[2]))
     {
@@ -556,7 +564,7 @@ void GAME::write_at_bat_header()
         return;
     // Nearly every pitch finds the players of the last look and a batter the log has
     // named already: nothing to write, known before the outlets are fetched.
-    const uint32_t changed = get_changed_parts(*this, scoring_log_newcomers);
+    const uint32_t changed = get_changed_parts(*this, get_scoring_log_watch(*this));
     if (changed == 0)
     {
         if (is_named_in_log(current_batter))
