@@ -374,20 +374,19 @@ constexpr uint32_t LOOK_FIELDERS = 2;
 constexpr uint32_t LOOK_RUNNERS = 4;
 constexpr uint32_t LOOK_ALL = LOOK_PITCHER | LOOK_FIELDERS | LOOK_RUNNERS;
 
-// The fielders behind the pitcher, catcher to right field; nobody without a fielding side.
+// The fielders behind the pitcher, catcher to right field; null without a fielding side.
 PLAYER* const* get_look_fielders(const GAME& game)
 {
-    static PLAYER* const nobody[8] = {};
     const TEAM* fielding = game.fielding_side >= 0 && game.fielding_side < GAME_SIDES ? game.teams[game.fielding_side]
                                                                                         : nullptr;
-    return fielding != nullptr ? fielding->game_position_player + 2 : nobody;
+    return fielding != nullptr ? fielding->game_position_player + 2 : nullptr;
 }
 
-// The scoring log's watch of the side in the field (by its last bit: a value out of
-// range shares a watch, which only ever makes a look ask more).
+// The scoring log's watch of the side in the field (the first for a value out of range,
+// which only ever makes a look ask more).
 GAME::NEWCOMER_WATCH& get_scoring_log_watch(GAME& game)
 {
-    return game.scoring_log_newcomers[static_cast<uint16_t>(game.fielding_side) & 1u];
+    return game.fielding_side == 1 ? game.scoring_log_newcomers[1] : game.scoring_log_newcomers[0];
 }
 
 // Which parts of the look hold other players than the watch's last look, which the
@@ -400,7 +399,7 @@ inline uint32_t get_look_changes(const GAME& game, const GAME::NEWCOMER_WATCH& w
     const auto bits = [](const PLAYER* player) { return reinterpret_cast<uintptr_t>(player); };
     uintptr_t fielders_moved = 0;
     for (int32_t i = 0; i < 8; ++i)
-        fielders_moved |= bits(watch.players[1 + i]) ^ bits(fielders[i]);
+        fielders_moved |= bits(watch.players[1 + i]) ^ bits(fielders != nullptr ? fielders[i] : nullptr);
     uintptr_t runners_moved = 0;
     for (int32_t base = 0; base < 3; ++base)
         runners_moved |= bits(watch.players[9 + base]) ^ bits(game.runner_on[base]);
@@ -421,7 +420,7 @@ void take_look(GAME& game, GAME::NEWCOMER_WATCH& watch)
     PLAYER* const* fielders = get_look_fielders(game);
     watch.players[0] = game.current_pitcher;
     for (int32_t i = 0; i < 8; ++i)
-        watch.players[1 + i] = fielders[i];
+        watch.players[1 + i] = fielders != nullptr ? fielders[i] : nullptr;
     for (int32_t base = 0; base < 3; ++base)
         watch.players[9 + base] = game.runner_on[base];
     watch.taken = 1;
