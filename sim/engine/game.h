@@ -1072,7 +1072,11 @@ class GAME final : public DATA_DEVICE_CLIENT
         uint8_t taken = 0; // players holds a look's
     };
     NEWCOMER_WATCH commentary_newcomers;
-    NEWCOMER_WATCH scoring_log_newcomers;
+    // The scoring log keeps one watch for each side in the field (the first for a
+    // fielding_side out of range): a club takes the field again with the pitcher and the
+    // fielders it left it with nearly every half-inning, which one watch for both clubs
+    // would take for newcomers twice an inning.
+    NEWCOMER_WATCH scoring_log_newcomers[GAME_SIDES];
     // ==== end of the driver's own ====
 
     // ==== the computer manager's own (game_manager*.cpp) ====

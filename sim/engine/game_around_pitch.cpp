@@ -382,6 +382,13 @@ PLAYER* const* get_look_fielders(const GAME& game)
     return fielding != nullptr ? fielding->game_position_player + 2 : nullptr;
 }
 
+// The scoring log's watch of the side in the field (the first for a value out of range,
+// which only ever makes a look ask more).
+GAME::NEWCOMER_WATCH& get_scoring_log_watch(GAME& game)
+{
+    return game.fielding_side == 1 ? game.scoring_log_newcomers[1] : game.scoring_log_newcomers[0];
+}
+
 // Which parts of the look hold other players than the watch's last look, which the
 // watch must have taken. Compared slot by slot against where the players stand (a library
 // compare of twelve pointers is a call), the slots folded together before any test: the
@@ -460,7 +467,7 @@ namespace game_around_pitch_impl
     {
         // The batter's line as its own writer gives it: the half-inning's first batter
         // comes up after the fielders changed sides, and his line is kept as any other.
-        announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
+        announce_newcomers(game, scoring_log_flags, get_scoring_log_watch(game), changed,
                            [&game](int32_t code, int32_t a1)
                            {
                                if (code == GAME_EVENT_PLAYER_ENTERS && a1 == 0)
@@ -471,7 +478,7 @@ namespace game_around_pitch_impl
         return;
     }
     GAME_EVENT_OUTLETS& outlets = game_event_outlets();
-    announce_newcomers(game, scoring_log_flags, game.scoring_log_newcomers, changed,
+    announce_newcomers(game, scoring_log_flags, get_scoring_log_watch(game), changed,
                        [&game, &outlets](int32_t code, int32_t a1)
                        {
                            const int32_t details[GAME_EVENT_DETAILS] = {a1, 0, 0, 0, 0};
@@ -535,7 +542,7 @@ inline bool is_named_in_log(const PLAYER* player)
 // writer of the newcomers.
 [[gnu::noinline]] void look_for_newcomers_to_log(GAME& game, uint32_t changed)
 {
-    GAME::NEWCOMER_WATCH& watch = game.scoring_log_newcomers;
+    GAME::NEWCOMER_WATCH& watch = get_scoring_log_watch(game);
     if (changed == LOOK_RUNNERS && is_named_in_log(game.runner_on[0]) && is_named_in_log(game.runner_on[1]) &&
         is_named_in_log(game.runner_on[2]))
     {
@@ -556,7 +563,7 @@ void GAME::write_at_bat_header()
         return;
     // Nearly every pitch finds the players of the last look and a batter the log has
     // named already: nothing to write, known before the outlets are fetched.
-    const uint32_t changed = get_changed_parts(*this, scoring_log_newcomers);
+    const uint32_t changed = get_changed_parts(*this, get_scoring_log_watch(*this));
     if (changed == 0)
     {
         if (is_named_in_log(current_batter))

@@ -1023,6 +1023,73 @@ TEST_F(PitchStep, TheScoringLogNamesTheBatterAtEveryPlateAppearance)
     install_game_event_outlets(before);
 }
 
+// A club takes the field again as it left it nearly every half-inning, and the log tells
+// nothing of it but the batter; what its manager changed while it batted (a bench man in
+// at shortstop, a reliever) the log tells when it takes the field, and only that, however
+// many halves the club spent in the field and at bat before.
+TEST_F(PitchStep, TheScoringLogTellsWhatAClubChangedWhileAtBat)
+{
+    RECORDING_OUTLETS outlets;
+    GAME_EVENT_OUTLETS* before = watch_newcomer_looks(outlets);
+    game->auto_play = 1;
+    game->pbp_on = 0;
+    for (TEAM* team : game->teams)
+        for (int32_t position = 2; position <= 9; ++position)
+            if (PLAYER* fielder = team->game_position_player[position]; fielder != nullptr)
+                fielder->game.game_logged_at_position = 1;
+    game->outs = 0;
+    auto end_half = [this]
+    {
+        game->outs = 3;
+        game->next_batter();
+        game->end_half_inning();
+        game->outs = 0;
+    };
+    auto look = [this, &outlets]
+    {
+        outlets.logged.clear();
+        game->write_at_bat_header();
+        return outlets.logged;
+    };
+    using TOLD = std::vector<std::pair<int32_t, int32_t>>;
+    const TOLD batter_only = {{GAME_EVENT_PLAYER_ENTERS, 0}};
+    EXPECT_EQ(look(), (TOLD{{GAME_EVENT_NEW_PITCHER, 0}, {GAME_EVENT_PLAYER_ENTERS, 0}}));
+    TEAM* home = game->teams[1];
+    ASSERT_EQ(game->fielding_side, 1);
+    // Both clubs take the field for the first time and again, unchanged.
+    for (int32_t half = 0; half < 3; ++half)
+    {
+        end_half();
+        const TOLD first_time_visitors = {{GAME_EVENT_NEW_PITCHER, 0}, {GAME_EVENT_PLAYER_ENTERS, 0}};
+        EXPECT_EQ(look(), half == 0 ? first_time_visitors : batter_only) << "half " << half + 2;
+    }
+    ASSERT_EQ(game->fielding_side, 0);
+    // While the home club bats, its manager sends a bench man to shortstop and swaps his
+    // corner outfielders, both known in the field already.
+    PLAYER* newcomer = hitter(1, game_fixture::BENCH_INFIELDER);
+    ASSERT_EQ(newcomer->game.game_logged_at_position, 0);
+    home->game_position_player[6] = newcomer;
+    std::swap(home->game_position_player[7], home->game_position_player[9]);
+    EXPECT_EQ(look(), TOLD{}) << "the visitors' fielders are the ones they had";
+    end_half();
+    EXPECT_EQ(look(), (TOLD{{GAME_EVENT_NEW_FIELDER, 6}, {GAME_EVENT_PLAYER_ENTERS, 0}}));
+    // Then a reliever of theirs warms up while they bat, and comes in with the next half.
+    end_half();
+    EXPECT_EQ(look(), batter_only);
+    ASSERT_EQ(home->game_position_player[POSITION_PITCHER], pitcher);
+    PLAYER* reliever = pitchers[1].back();
+    ASSERT_NE(reliever, pitcher);
+    home->game_position_player[POSITION_PITCHER] = reliever;
+    end_half();
+    ASSERT_EQ(game->current_pitcher, reliever);
+    EXPECT_EQ(look(), (TOLD{{GAME_EVENT_NEW_PITCHER, 0}, {GAME_EVENT_PLAYER_ENTERS, 0}}));
+    end_half();
+    EXPECT_EQ(look(), batter_only);
+    end_half();
+    EXPECT_EQ(look(), batter_only);
+    install_game_event_outlets(before);
+}
+
 // Over random game states (runners coming, going and moving up, fielders swapping, bench
 // players and relievers coming in new, the sides changing over, the batter changing), the
 // look that asks only the parts that changed tells the scoring log the same newcomers in
@@ -1061,8 +1128,9 @@ TEST_F(PitchStep, NewcomerLooksOfChangedPartsTellAsEveryPart)
     };
     auto held = [&](const PLAYER* p, const REFERENCE_LOOK& reference)
     {
-        const PLAYER* const* watched = game->scoring_log_newcomers.players;
-        return std::find(watched, watched + 12, p) != watched + 12 ||
+        auto watched = [p](const GAME::NEWCOMER_WATCH& watch)
+        { return std::find(std::begin(watch.players), std::end(watch.players), p) != std::end(watch.players); };
+        return watched(game->scoring_log_newcomers[0]) || watched(game->scoring_log_newcomers[1]) ||
                std::find(std::begin(reference.players), std::end(reference.players), p) !=
                    std::end(reference.players) ||
                p == game->current_batter;
