@@ -241,29 +241,34 @@ void DATABASE::relist_active_players()
     // Only when a man of the list is not where his id says is every player walked.
     if (kept.stamp.game == this && kept.stamp.serial == instance_serial && kept.stamp.slot_count <= players.count)
     {
-        std::vector<int32_t> slots = kept.slots;
+        // The slots are marked, not gathered and sorted: the kept ones and the list's
+        // name nearly the same men, and a walk over one byte a slot puts them in slot
+        // order without the sort's comparisons.
+        std::vector<uint8_t> marked(static_cast<size_t>(players.count), 0);
+        for (const int32_t slot : kept.slots)
+            marked[static_cast<size_t>(slot)] = 1;
         bool placed = true;
         for (int32_t i = 0; i < active_players.count && placed; ++i)
         {
             const PLAYER* player = static_cast<const PLAYER*>(active_players.items[i]);
             const int32_t slot = player != nullptr ? player->id - 1 : -1;
             placed = slot >= 0 && slot < players.count && players.items[slot] == player;
-            slots.push_back(slot);
+            if (placed)
+                marked[static_cast<size_t>(slot)] = 1;
         }
         if (placed)
         {
             for (int32_t slot = kept.stamp.slot_count; slot < players.count; ++slot)
-                slots.push_back(slot);
-            std::sort(slots.begin(), slots.end());
-            slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+                marked[static_cast<size_t>(slot)] = 1;
             active_players.clear();
             kept.slots.clear();
-            for (const int32_t slot : slots)
-                if (PLAYER* player = static_cast<PLAYER*>(players.items[slot]); is_active(player))
-                {
-                    active_players.add(player);
-                    kept.slots.push_back(slot);
-                }
+            for (int32_t slot = 0; slot < players.count; ++slot)
+                if (marked[static_cast<size_t>(slot)] != 0)
+                    if (PLAYER* player = static_cast<PLAYER*>(players.items[slot]); is_active(player))
+                    {
+                        active_players.add(player);
+                        kept.slots.push_back(slot);
+                    }
             kept.stamp.take(this, players);
             return;
         }

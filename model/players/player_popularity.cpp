@@ -953,15 +953,21 @@ double work_out(PLAYER& player, int32_t year, int32_t level, bool* asked_best, S
         rates.walks = record->bb;
         rates.strikeouts = record->k;
         rates.hit_by_pitch = record->hp;
-        if (rates.at_bats > 0.0)
-        {
-            rates.average = rates.hits / rates.at_bats;
-            rates.slugging = (rates.hits + rates.doubles + 2.0 * rates.triples + 3.0 * rates.home_runs) / rates.at_bats;
-        }
-        rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
+        // Taking the park out works the rates out again from the counts it divided, so
+        // they are worked out here only for a line without a park.
         const TEAM* team = db->get_team(record->team_id);
-        if (team != nullptr)
-            player.remove_park_from_batting_rates(&rates, db->get_park(team->park_id));
+        if (const PARK* park = team != nullptr ? db->get_park(team->park_id) : nullptr; park != nullptr)
+            player.remove_park_from_batting_rates(&rates, park);
+        else
+        {
+            if (rates.at_bats > 0.0)
+            {
+                rates.average = rates.hits / rates.at_bats;
+                rates.slugging =
+                    (rates.hits + rates.doubles + 2.0 * rates.triples + 3.0 * rates.home_runs) / rates.at_bats;
+            }
+            rates.on_base = (rates.hits + rates.walks + rates.hit_by_pitch) / rates.plate_appearances;
+        }
         const double on_base_plus_slugging = rates.slugging + rates.on_base;
         note_part(parts, *record, i, on_base_plus_slugging);
         sum.add(league, record->pa, on_base_plus_slugging);

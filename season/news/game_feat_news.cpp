@@ -193,12 +193,16 @@ std::string get_mark_value(const std::string& mark, const FEAT& feat, const PLAY
     return "";
 }
 
-KWEL_STRING fill_feat_template(const char* pattern, const FEAT& feat, const PLAYER& player, const TEAM* opponent)
+// The values of the feat's marks. The news line and the history line fill the same
+// marks from the same game, and the links among them are the dear part: they are made
+// once for both.
+NEWS_PLACEHOLDERS get_feat_values(const FEAT& feat, const PLAYER& player, const TEAM* opponent)
 {
     NEWS_PLACEHOLDERS values;
+    values.reserve(feat.marks.size());
     for (const char* mark : feat.marks)
         values.emplace_back(mark, get_mark_value(mark, feat, player, opponent));
-    return fill_news_placeholders(pattern, values);
+    return values;
 }
 
 // The big hitting game's template: only its opening is translated; the pieces for the
@@ -311,8 +315,9 @@ void post_feat_news(const FEAT& feat, PLAYER* player, TEAM* team, TEAM* opponent
         news_pattern = build_big_hitting_template("%n goes %h-%ab against the %ot, with ", *player);
         history_pattern = build_big_hitting_template("Goes %h-%ab against the %ot, with ", *player);
     }
-    team->add_team_news(fill_feat_template(news_pattern.c_str(), feat, *player, opponent).c_str(), true);
-    player->add_history_line(fill_feat_template(history_pattern.c_str(), feat, *player, opponent).c_str());
+    const NEWS_PLACEHOLDERS values = get_feat_values(feat, *player, opponent);
+    team->add_team_news(fill_news_placeholders(news_pattern.c_str(), values).c_str(), true);
+    player->add_history_line(fill_news_placeholders(history_pattern.c_str(), values).c_str());
 
     raise_performance_morale(*player, feat.morale);
 }
