@@ -463,6 +463,7 @@ enum class QUIET_CHANGE
     PLAYER_JOINS,
     PLAYER_RELEASED,
     ACTIVE_SLOTS_SWAPPED,
+    ROSTER_SLOTS_SWAPPED,
     ROTATION_RESIZED,
     ROTATION_SLOT_CHANGED,
     ROTATION_MODE_CHANGED,
@@ -488,6 +489,7 @@ const QUIET_CASE quiet_cases[] = {
     {"a player joins its roster", QUIET_CHANGE::PLAYER_JOINS, false},
     {"a player released", QUIET_CHANGE::PLAYER_RELEASED, false},
     {"two active slots swapped", QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED, false},
+    {"the third and fourth roster slots swapped", QUIET_CHANGE::ROSTER_SLOTS_SWAPPED, false},
     {"the rotation resized", QUIET_CHANGE::ROTATION_RESIZED, false},
     {"a starter of the rotation swapped out", QUIET_CHANGE::ROTATION_SLOT_CHANGED, false},
     {"the rotation's mode changed", QUIET_CHANGE::ROTATION_MODE_CHANGED, false},
@@ -555,6 +557,10 @@ TEST_P(ComputerManagerQuietAffiliate, IsSparedOnlyWhileNothingItReadsChanged)
             break;
         case QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED:
             std::swap(high_a->active_roster[0], high_a->active_roster[1]);
+            break;
+        case QUIET_CHANGE::ROSTER_SLOTS_SWAPPED:
+            ASSERT_NE(high_a->roster[2], high_a->roster[3]);
+            std::swap(high_a->roster[2], high_a->roster[3]);
             break;
         case QUIET_CHANGE::ROTATION_RESIZED:
             high_a->pitching_staff.rotation_size = 4;
