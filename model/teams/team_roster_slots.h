@@ -121,31 +121,28 @@ void for_each_player_of(const int32_t* ids, int32_t n, ASK&& ask, F&& f)
     if (db == nullptr)
         return;
     const PTRARRAY& records = db->players;
-    // One unsigned compare answers both "above 0" and "not past the last record".
-    const auto slot_of = [&records](int32_t id) -> void* const*
-    {
-        return static_cast<uint32_t>(id) - 1u < static_cast<uint32_t>(records.count) ? &records.items[id - 1]
-                                                                                     : nullptr;
-    };
     for (int32_t k = 0; k < n; ++k)
     {
+        // An id less one, unsigned, is below the count only for an id of a record's slot:
+        // one compare for "above 0" and "not past the last".
+        void* const* const items = records.items;
+        const uint32_t count = static_cast<uint32_t>(records.count);
         if (k + SLOT_AHEAD < n)
-            if (void* const* slot = slot_of(ids[k + SLOT_AHEAD]))
-                __builtin_prefetch(slot);
+            if (const uint32_t at = static_cast<uint32_t>(ids[k + SLOT_AHEAD]) - 1u; at < count)
+                __builtin_prefetch(items + at);
         if (k + RECORD_AHEAD < n)
-            if (void* const* slot = slot_of(ids[k + RECORD_AHEAD]); slot != nullptr && *slot != nullptr)
-            {
-                const PLAYER* ahead = static_cast<const PLAYER*>(*slot);
-                __builtin_prefetch(&ahead->retired); // the look below at whether he is only a summary
-                ask(ahead);
-            }
+            if (const uint32_t at = static_cast<uint32_t>(ids[k + RECORD_AHEAD]) - 1u; at < count)
+                if (const PLAYER* ahead = static_cast<const PLAYER*>(items[at]))
+                {
+                    __builtin_prefetch(&ahead->retired); // the look below at whether he is only a summary
+                    ask(ahead);
+                }
         // db->get_player's answer, read here: the walk runs over every club's groups
         // several times a day and the call cost more than the look-up. A retired man
         // held only as a summary still goes through it, to have his records read.
-        void* const* slot = slot_of(ids[k]);
-        PLAYER* player = slot != nullptr ? static_cast<PLAYER*>(*slot) : nullptr;
-        if (player != nullptr && player->retired && !player->records_loaded &&
-            player->retired_record_offset != 0)
+        const uint32_t at = static_cast<uint32_t>(ids[k]) - 1u;
+        PLAYER* player = at < count ? static_cast<PLAYER*>(items[at]) : nullptr;
+        if (player != nullptr && player->retired && !player->records_loaded && player->retired_record_offset != 0)
             player = db->get_player(ids[k]);
         if (player != nullptr)
             f(player);
