@@ -188,9 +188,13 @@ int32_t number_group(const TEAM* team, PLAYER** players)
     // Asked for every club at least twice a day: the held ids of each group are read
     // sixteen slots at a time, then each is taken once through a small table on the stack.
     int32_t held[NUMBER_GROUP_MOST];
-    int32_t offered = 0;
-    for (const int32_t* group : {team->active_roster, team->roster, team->disabled_list})
-        offered += held_ids(group, held + offered);
+    int32_t offered = held_ids(team->active_roster, held);
+    // An affiliate's active roster is mostly its roster slot for slot (its build copies
+    // one to the other): then every man of the roster was taken from the active roster
+    // already, and its pass is spared.
+    if (!std::equal(std::begin(team->roster), std::end(team->roster), std::begin(team->active_roster)))
+        offered += held_ids(team->roster, held + offered);
+    offered += held_ids(team->disabled_list, held + offered);
     SEEN_IDS seen(offered);
     int32_t ids[NUMBER_GROUP_MOST];
     int32_t n = 0;
