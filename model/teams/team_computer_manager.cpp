@@ -9,6 +9,10 @@
 #include <initializer_list>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/players/player_contract.h"
@@ -216,6 +220,36 @@ uint64_t sweeps_begun = 0;
 int64_t passes_spared = 0;
 int32_t pass_depth = 0;
 
+// Adds slots[i] * weight for each slot in turn, the weight going up by `step` a slot:
+// plain sums modulo 2^64, so any order of adding gives the same answer.
+void add_weighted_slots(const int32_t* slots, int32_t count, uint64_t& sum, uint64_t& weight, uint64_t step)
+{
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Asked twice a day of every affiliate over some six hundred slots: four slots at a
+    // time, each product of a 32-bit slot and a weight below 2^32 exact in its 64-bit lane.
+    __m128i even_weights =
+        _mm_set_epi64x(static_cast<int64_t>(weight + 2 * step), static_cast<int64_t>(weight));
+    __m128i odd_weights =
+        _mm_set_epi64x(static_cast<int64_t>(weight + 3 * step), static_cast<int64_t>(weight + step));
+    const __m128i four_steps = _mm_set1_epi64x(static_cast<int64_t>(4 * step));
+    __m128i total = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4)
+    {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slots + i));
+        total = _mm_add_epi64(total, _mm_mul_epu32(four, even_weights));
+        total = _mm_add_epi64(total, _mm_mul_epu32(_mm_srli_epi64(four, 32), odd_weights));
+        even_weights = _mm_add_epi64(even_weights, four_steps);
+        odd_weights = _mm_add_epi64(odd_weights, four_steps);
+    }
+    sum += static_cast<uint64_t>(_mm_cvtsi128_si64(total)) +
+           static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
+    weight += step * static_cast<uint64_t>(i);
+#endif
+    for (; i < count; ++i, weight += step)
+        sum += static_cast<uint64_t>(static_cast<uint32_t>(slots[i])) * weight;
+}
+
 // A sum of the slots an affiliate's quiet pass reads (its roster, its active roster and
 // the one its parent's pass copied, its rotation), each slot weighted by its place so
 // that a player moved between slots changes it too. Plain sums, so it is cheap next to
@@ -224,15 +258,24 @@ uint64_t quiet_pass_slots(const TEAM& team)
 {
     uint64_t sum = 0;
     uint64_t weight = 1;
-    const auto add = [&sum, &weight](const int32_t* slots, int32_t count)
+    const auto same = [](const int32_t* a, const int32_t* b) { return std::equal(a, a + TEAM_ROSTER_SIZE, b); };
+    if (same(team.roster, team.active_roster) && same(team.active_roster, team.last_active_roster))
     {
-        for (int32_t i = 0; i < count; ++i, weight += 2)
-            sum += static_cast<uint64_t>(static_cast<uint32_t>(slots[i])) * weight;
-    };
-    add(team.roster, TEAM_ROSTER_SIZE);
-    add(team.active_roster, TEAM_ROSTER_SIZE);
-    add(team.last_active_roster, TEAM_ROSTER_SIZE);
-    add(team.pitching_staff.rotation, 6);
+        // Mostly the three groups are one (the build copies the roster to the active
+        // roster, the parent's pass copies that): slot i is weighted 2i + 1 in the first,
+        // 400 more in the second and 800 more in the third, together 6i + 1203, and one
+        // walk gives the three walks' sum.
+        uint64_t merged = 3 * weight + 6 * TEAM_ROSTER_SIZE;
+        add_weighted_slots(team.roster, TEAM_ROSTER_SIZE, sum, merged, 6);
+        weight += 2 * 3 * TEAM_ROSTER_SIZE;
+    }
+    else
+    {
+        add_weighted_slots(team.roster, TEAM_ROSTER_SIZE, sum, weight, 2);
+        add_weighted_slots(team.active_roster, TEAM_ROSTER_SIZE, sum, weight, 2);
+        add_weighted_slots(team.last_active_roster, TEAM_ROSTER_SIZE, sum, weight, 2);
+    }
+    add_weighted_slots(team.pitching_staff.rotation, 6, sum, weight, 2);
     return sum ^ (uint64_t{team.pitching_staff.rotation_size} << 56) ^
            (uint64_t{team.pitching_staff.rotation_mode} << 48);
 }
@@ -426,12 +469,15 @@ void TEAM::build_active_roster(bool always_assign)
     {
         // The affiliate's list may be left over from any earlier step: start from its roster.
         build_roster_player_list();
-        for (PLAYER* player : team_gm_lists::get_listed_players(player_list))
-        {
-            player->was_on_active = 0;
-            player->is_active = 0;
-            player->selected_for_40_man = 0;
-        }
+        // Read off the list itself: a copy of it, grown a player at a time, cost every
+        // affiliate of the world several allocations a day.
+        for (int32_t i = 0; i < player_list.count; ++i)
+            if (PLAYER* player = static_cast<PLAYER*>(player_list.items[i]))
+            {
+                player->was_on_active = 0;
+                player->is_active = 0;
+                player->selected_for_40_man = 0;
+            }
         std::fill(std::begin(active_roster), std::end(active_roster), 0);
         const int32_t limit = league != nullptr ? league->rules_active_roster_limit : 0;
         const bool capped = limit != 0 && league->league_state == STATE_SEASON;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/database/database.h"
 #include "model/players/player.h"
 #include "model/teams/team.h"
@@ -34,12 +38,29 @@ inline int32_t first_free(const int32_t* slots)
     return -1;
 }
 
-// Every id of a roster group's slots, in slot order. Groups fill few of their slots, so
-// a block of empty ones is passed over at once.
+// Every id of a roster group's slots, in slot order. Groups fill few of their slots:
+// they are passed over sixteen at a time, a bit for each slot that holds an id, and
+// the last few a block at once.
 template <typename F> inline void for_each_filled_slot(const int32_t* slots, F&& f)
 {
     static_assert(TEAM_ROSTER_SIZE % 8 == 0);
-    for (int32_t block = 0; block < TEAM_ROSTER_SIZE; block += 8)
+    int32_t block = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; block + 16 <= TEAM_ROSTER_SIZE; block += 16)
+    {
+        const auto* at = reinterpret_cast<const __m128i*>(slots + block);
+        const __m128i first = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(at), zero),
+                                              _mm_cmpeq_epi32(_mm_loadu_si128(at + 1), zero));
+        const __m128i second = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(at + 2), zero),
+                                               _mm_cmpeq_epi32(_mm_loadu_si128(at + 3), zero));
+        for (uint32_t held =
+                 ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second))) & 0xffffu;
+             held != 0; held &= held - 1)
+            f(slots[block + __builtin_ctz(held)]);
+    }
+#endif
+    for (; block < TEAM_ROSTER_SIZE; block += 8)
     {
         int32_t any = 0;
         for (int32_t k = 0; k < 8; ++k)
@@ -100,21 +121,30 @@ void for_each_player_of(const int32_t* ids, int32_t n, ASK&& ask, F&& f)
     if (db == nullptr)
         return;
     const PTRARRAY& records = db->players;
-    const auto slot_of = [&records](int32_t id) -> void* const*
-    { return id > 0 && id <= records.count ? &records.items[id - 1] : nullptr; };
     for (int32_t k = 0; k < n; ++k)
     {
+        // An id less one, unsigned, is below the count only for an id of a record's slot:
+        // one compare for "above 0" and "not past the last".
+        void* const* const items = records.items;
+        const uint32_t count = static_cast<uint32_t>(records.count);
         if (k + SLOT_AHEAD < n)
-            if (void* const* slot = slot_of(ids[k + SLOT_AHEAD]))
-                __builtin_prefetch(slot);
+            if (const uint32_t at = static_cast<uint32_t>(ids[k + SLOT_AHEAD]) - 1u; at < count)
+                __builtin_prefetch(items + at);
         if (k + RECORD_AHEAD < n)
-            if (void* const* slot = slot_of(ids[k + RECORD_AHEAD]); slot != nullptr && *slot != nullptr)
-            {
-                const PLAYER* ahead = static_cast<const PLAYER*>(*slot);
-                __builtin_prefetch(&ahead->retired); // get_player's own look at him
-                ask(ahead);
-            }
-        if (PLAYER* player = db->get_player(ids[k]))
+            if (const uint32_t at = static_cast<uint32_t>(ids[k + RECORD_AHEAD]) - 1u; at < count)
+                if (const PLAYER* ahead = static_cast<const PLAYER*>(items[at]))
+                {
+                    __builtin_prefetch(&ahead->retired); // the look below at whether he is only a summary
+                    ask(ahead);
+                }
+        // db->get_player's answer, read here: the walk runs over every club's groups
+        // several times a day and the call cost more than the look-up. A retired man
+        // held only as a summary still goes through it, to have his records read.
+        const uint32_t at = static_cast<uint32_t>(ids[k]) - 1u;
+        PLAYER* player = at < count ? static_cast<PLAYER*>(items[at]) : nullptr;
+        if (player != nullptr && player->retired && !player->records_loaded && player->retired_record_offset != 0)
+            player = db->get_player(ids[k]);
+        if (player != nullptr)
             f(player);
     }
 }

@@ -1,7 +1,9 @@
 // The four roster groups of a team and its organisation: adding and removing players,
 // the daily flags and service time, the working player lists, waiver claims and the
 // small questions the roster code asks about a team.
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -139,58 +141,74 @@ bool number_is_worn(const TEAM* team, int32_t number, const PLAYER* player)
     return false;
 }
 
-// Ids taken once each, in open addressing: room for every place of three roster groups,
-// so it never fills.
+// Ids taken once each, in open addressing. The table is sized to the ids offered (at
+// least twice as many places), so that a club of a few dozen men clears a few hundred
+// bytes of it instead of the room for every place of three roster groups.
 class SEEN_IDS
 {
   public:
+    explicit SEEN_IDS(int32_t offered)
+    {
+        while (places_ < 2 * static_cast<uint32_t>(offered))
+            places_ *= 2;
+        std::fill(slots_, slots_ + places_, 0);
+    }
     // False when the id was taken before. Ids are positive: 0 marks a free slot.
     bool insert(int32_t id)
     {
-        uint32_t at = (static_cast<uint32_t>(id) * 2654435761u) & (SLOTS - 1);
+        const uint32_t mask = places_ - 1;
+        uint32_t at = (static_cast<uint32_t>(id) * 2654435761u) & mask;
         while (slots_[at] != 0)
         {
             if (slots_[at] == id)
                 return false;
-            at = (at + 1) & (SLOTS - 1);
+            at = (at + 1) & mask;
         }
         slots_[at] = id;
         return true;
     }
 
   private:
-    static constexpr uint32_t SLOTS = 1024;
-    static_assert(SLOTS > 3 * TEAM_ROSTER_SIZE, "the table of ids must never fill");
-    int32_t slots_[SLOTS] = {};
+    static constexpr uint32_t MOST = 2048;
+    static_assert(MOST >= 2 * 3 * TEAM_ROSTER_SIZE, "the table of ids must never fill");
+    uint32_t places_ = 64;
+    int32_t slots_[MOST];
 };
+
+// The most players a number group holds: every place of its three roster groups.
+constexpr int32_t NUMBER_GROUP_MOST = 3 * TEAM_ROSTER_SIZE;
 
 // The players of a team's number group (active roster, then the rest of its roster,
 // then its disabled list), each once: the players on the field keep their numbers first.
-std::vector<PLAYER*> number_group(const TEAM* team)
+// Fills `players` (room for NUMBER_GROUP_MOST) and answers how many.
+int32_t number_group(const TEAM* team, PLAYER** players)
 {
-    std::vector<PLAYER*> players;
     if (db == nullptr)
-        return players;
-    // Asked for every club every day: the ids already taken go into a small table on the
-    // stack rather than a hash set, whose every node was an allocation.
-    SEEN_IDS seen;
-    int32_t ids[3 * TEAM_ROSTER_SIZE];
+        return 0;
+    // Asked for every club at least twice a day: the held ids of each group are read
+    // sixteen slots at a time, then each is taken once through a small table on the stack.
+    int32_t held[NUMBER_GROUP_MOST];
+    int32_t offered = held_ids(team->active_roster, held);
+    // An affiliate's active roster is mostly its roster slot for slot (its build copies
+    // one to the other): then every man of the roster was taken from the active roster
+    // already, and its pass is spared.
+    if (!std::equal(std::begin(team->roster), std::end(team->roster), std::begin(team->active_roster)))
+        offered += held_ids(team->roster, held + offered);
+    offered += held_ids(team->disabled_list, held + offered);
+    SEEN_IDS seen(offered);
+    int32_t ids[NUMBER_GROUP_MOST];
     int32_t n = 0;
-    for (const int32_t* group : {team->active_roster, team->roster, team->disabled_list})
-        for_each_filled_slot(group,
-                             [&](int32_t id)
-                             {
-                                 if (id > 0 && seen.insert(id))
-                                     ids[n++] = id;
-                             });
+    for (int32_t k = 0; k < offered; ++k)
+        if (seen.insert(held[k]))
+            ids[n++] = held[k];
     // Every club's group is read each day, its records mostly cold and the more so the
     // more men the world has kept: the ids are gathered first so that the look-ups can
     // ask for the records ahead of the walk, the number being all it reads of each.
-    players.reserve(static_cast<size_t>(n));
+    int32_t count = 0;
     for_each_player_of(
         ids, n, [](const PLAYER* ahead) { __builtin_prefetch(&ahead->uniform_number); },
-        [&players](PLAYER* player) { players.push_back(player); });
-    return players;
+        [players, &count](PLAYER* player) { players[count++] = player; });
+    return count;
 }
 
 // The number a player whose number n is worn moves to: the first free one of n + 1 to
@@ -353,8 +371,10 @@ void TEAM::fix_uniform_number(PLAYER* player)
         return;
     // The numbers the others wear, read once rather than once per candidate.
     bool worn[256] = {};
-    for (const PLAYER* other : number_group(this))
-        if (other != player && other->id != player->id)
+    PLAYER* group[NUMBER_GROUP_MOST];
+    const int32_t count = number_group(this, group);
+    for (int32_t i = 0; i < count; ++i)
+        if (const PLAYER* other = group[i]; other != player && other->id != player->id)
             worn[other->uniform_number] = true;
     if (!worn[n])
         return;
@@ -368,7 +388,9 @@ void TEAM::fix_uniform_numbers()
     using namespace team_rosters_impl;
     if (allstar_team)
         return;
-    const std::vector<PLAYER*> players = number_group(this);
+    PLAYER* group[NUMBER_GROUP_MOST];
+    const int32_t count = number_group(this, group);
+    const std::span<PLAYER* const> players(group, static_cast<size_t>(count));
     // How many of the group wear each number, and which numbers an earlier player of
     // the group has kept: the first wearer keeps a number, a later one moves.
     int32_t worn[256] = {};

@@ -463,6 +463,8 @@ enum class QUIET_CHANGE
     PLAYER_JOINS,
     PLAYER_RELEASED,
     ACTIVE_SLOTS_SWAPPED,
+    ROSTER_SLOTS_SWAPPED,
+    SLOTS_SWAPPED_IN_EVERY_GROUP,
     ROTATION_RESIZED,
     ROTATION_SLOT_CHANGED,
     ROTATION_MODE_CHANGED,
@@ -488,6 +490,9 @@ const QUIET_CASE quiet_cases[] = {
     {"a player joins its roster", QUIET_CHANGE::PLAYER_JOINS, false},
     {"a player released", QUIET_CHANGE::PLAYER_RELEASED, false},
     {"two active slots swapped", QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED, false},
+    {"the third and fourth roster slots swapped", QUIET_CHANGE::ROSTER_SLOTS_SWAPPED, false},
+    {"two slots swapped alike in the roster, the active roster and its copy",
+     QUIET_CHANGE::SLOTS_SWAPPED_IN_EVERY_GROUP, false},
     {"the rotation resized", QUIET_CHANGE::ROTATION_RESIZED, false},
     {"a starter of the rotation swapped out", QUIET_CHANGE::ROTATION_SLOT_CHANGED, false},
     {"the rotation's mode changed", QUIET_CHANGE::ROTATION_MODE_CHANGED, false},
@@ -555,6 +560,19 @@ TEST_P(ComputerManagerQuietAffiliate, IsSparedOnlyWhileNothingItReadsChanged)
             break;
         case QUIET_CHANGE::ACTIVE_SLOTS_SWAPPED:
             std::swap(high_a->active_roster[0], high_a->active_roster[1]);
+            break;
+        case QUIET_CHANGE::ROSTER_SLOTS_SWAPPED:
+            ASSERT_NE(high_a->roster[2], high_a->roster[3]);
+            std::swap(high_a->roster[2], high_a->roster[3]);
+            break;
+        case QUIET_CHANGE::SLOTS_SWAPPED_IN_EVERY_GROUP:
+            // The three groups stay one another's copies, as they mostly are.
+            ASSERT_TRUE(std::equal(std::begin(high_a->roster), std::end(high_a->roster),
+                                   std::begin(high_a->active_roster)));
+            ASSERT_TRUE(std::equal(std::begin(high_a->roster), std::end(high_a->roster),
+                                   std::begin(high_a->last_active_roster)));
+            for (int32_t* group : {high_a->roster, high_a->active_roster, high_a->last_active_roster})
+                std::swap(group[1], group[4]);
             break;
         case QUIET_CHANGE::ROTATION_RESIZED:
             high_a->pitching_staff.rotation_size = 4;

@@ -310,6 +310,45 @@ TEST_F(OrganizationTest, SettlingNumbersOfFullGroupsTakesEachPlayerOnceInTheGrou
     EXPECT_EQ(database->get_player(top->disabled_list[TEAM_ROSTER_SIZE - 1])->uniform_number, 7);
 }
 
+TEST_F(OrganizationTest, SettlingNumbersTakesTheActiveRosterFirstWhetherOrNotTheRosterMatchesItSlotForSlot)
+{
+    // Four men who all wear 5, on an emptied club; the active roster keeps its number
+    // first, then the rest of the roster, then the disabled list, each man once.
+    struct CASE
+    {
+        const char* label;
+        std::vector<int32_t> active, roster, disabled; // indexes of the four men
+        int32_t expected[4];                           // their numbers after the fix
+    } cases[] = {
+        {"the roster is the active roster slot for slot", {0, 1}, {0, 1}, {2}, {5, 6, 7, 5}},
+        {"the roster holds a man more", {0, 1}, {0, 1, 3}, {2}, {5, 6, 8, 7}},
+        {"the roster in another order", {0, 1}, {1, 0, 3}, {}, {5, 6, 5, 7}},
+        {"the active roster is a man short", {1}, {0, 1}, {2}, {6, 5, 7, 5}},
+        {"a man on the list and the roster", {0, 1}, {0, 1}, {1, 3}, {5, 6, 5, 7}},
+    };
+    std::vector<PLAYER*> men;
+    for (int32_t i = 0; i < 4; ++i)
+        men.push_back(add_player(rival, false));
+    for (const CASE& c : cases)
+    {
+        for (int32_t* group : {low_a->active_roster, low_a->roster, low_a->disabled_list})
+            std::fill(group, group + TEAM_ROSTER_SIZE, 0);
+        for (PLAYER* man : men)
+            man->uniform_number = 5;
+        const auto place = [&](int32_t* group, const std::vector<int32_t>& who)
+        {
+            for (size_t i = 0; i < who.size(); ++i)
+                group[i] = men[static_cast<size_t>(who[i])]->id;
+        };
+        place(low_a->active_roster, c.active);
+        place(low_a->roster, c.roster);
+        place(low_a->disabled_list, c.disabled);
+        low_a->fix_uniform_numbers();
+        for (size_t i = 0; i < men.size(); ++i)
+            EXPECT_EQ(men[i]->uniform_number, c.expected[i]) << c.label << ", man " << i;
+    }
+}
+
 TEST_F(OrganizationTest, DailyServiceTimeOptionsAndWaiverCounters)
 {
     LEAGUE* major = league(1);

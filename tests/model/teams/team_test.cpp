@@ -97,6 +97,47 @@ TEST(TeamTest, AGroupIndexHoldsExactlyTheGroupsIds)
     EXPECT_GT(held, 3000);
 }
 
+TEST(TeamTest, AFilledSlotWalkMeetsEveryNonZeroSlotInSlotOrder)
+{
+    // Random groups from empty to all 200 slots filled, negative ids among them, and a
+    // single id at each slot in turn (the edges of every sixteen and the last eight
+    // slots included): the walk meets exactly the slots a plain scan finds, in order.
+    const auto plain = [](const int32_t* slots)
+    {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            if (slots[i] != 0)
+                ids.push_back(slots[i]);
+        return ids;
+    };
+    const auto walked = [](const int32_t* slots)
+    {
+        std::vector<int32_t> ids;
+        team_rosters_impl::for_each_filled_slot(slots, [&ids](int32_t id) { ids.push_back(id); });
+        return ids;
+    };
+    std::mt19937 generator(7202);
+    for (int32_t round = 0; round < 400; ++round)
+    {
+        int32_t slots[TEAM_ROSTER_SIZE] = {};
+        const uint32_t fill = generator() % 101;
+        for (int32_t i = 0; i < TEAM_ROSTER_SIZE; ++i)
+            if (generator() % 100 < fill)
+            {
+                const int32_t id = 1 + static_cast<int32_t>(generator() % 30000);
+                slots[i] = generator() % 8 == 0 ? -id : id + i * 30000;
+            }
+        ASSERT_EQ(walked(slots), plain(slots)) << "round " << round;
+    }
+    for (int32_t at = 0; at < TEAM_ROSTER_SIZE; ++at)
+        for (int32_t id : {at + 1, -1 - at})
+        {
+            int32_t slots[TEAM_ROSTER_SIZE] = {};
+            slots[at] = id;
+            ASSERT_EQ(walked(slots), std::vector<int32_t>{id}) << "slot " << at;
+        }
+}
+
 TEST(TeamTest, LogoFileNameIsMadeFileSafe)
 {
     struct CASE
