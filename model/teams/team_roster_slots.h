@@ -142,7 +142,8 @@ void for_each_player_of(const int32_t* ids, int32_t n, ASK&& ask, F&& f)
         // held only as a summary still goes through it, to have his records read.
         const uint32_t at = static_cast<uint32_t>(ids[k]) - 1u;
         PLAYER* player = at < count ? static_cast<PLAYER*>(items[at]) : nullptr;
-        if (player != nullptr && player->retired && !player->records_loaded && player->retired_record_offset != 0)
+        if (player != nullptr && player->retired && !player->records_loaded &&
+            player->retired_record_offset != 0)
             player = db->get_player(ids[k]);
         if (player != nullptr)
             f(player);
