@@ -1486,13 +1486,13 @@ TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte
 
 namespace
 {
-// A preseason league holding its All-Star Game, opened from the load dialog: "Hold All-Star
-// Game" cleared on the Options tab in the real window takes the date rows away at once,
-// and a money field typed by keys on the Rules tab shows in money form when its tab is
-// built again. "Save Game" keeps each: the game loaded afresh from the load dialog shows
-// it where the same tab built headless shows it. Each case starts the program twice,
-// which is most of its time: the box and the money field are suites of their own, so
-// that neither runs near a minute.
+// A preseason league holding its All-Star Game, in the window of the 1280 x 1024 screen:
+// "Hold All-Star Game" cleared on the Options tab takes the date rows away at once, and a
+// money field typed by keys on the Rules tab shows in money form when its tab is built
+// again. "Save Game" keeps each: the game loaded afresh from the load dialog shows it
+// where the same tab built headless shows it. Each case starts the program twice, which
+// is most of its time: the box and the money field are suites of their own, so that
+// neither runs near a minute.
 class GameSetupProgramLoadedTabs : public GameSetupProgramLoaded
 {
   protected:
@@ -1554,11 +1554,17 @@ class GameSetupProgramLoadedTabs : public GameSetupProgramLoaded
         return media;
     }
 
-    // The window: the game through the load dialog, Game Setup, its League Setup tab.
-    void open_game_at_league_setup()
+    // The window: the game, Game Setup, its League Setup tab. The run that reads back opens
+    // the game through the load dialog; the run that changes it continues the current
+    // league in the same window, which opens the same saved game in half the time.
+    void open_game_at_league_setup(bool through_load_dialog)
     {
+        start_argument = through_load_dialog ? "vorn" : "continue_current_league";
         ASSERT_NO_FATAL_FAILURE(start_and_settle());
-        ASSERT_NO_FATAL_FAILURE(load_through_dialog());
+        if (through_load_dialog)
+        {
+            ASSERT_NO_FATAL_FAILURE(load_through_dialog());
+        }
         open_game_menu_line(setup_line, setup_rect, &setup_pixels);
         ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
         ASSERT_TRUE(quiet(screen(), 4, 30000));
@@ -1606,7 +1612,7 @@ TEST_F(GameSetupProgramAllStarHold, HoldAllStarGameClearedIsSavedAndReadBack)
     ASSERT_NE(find_money_field(&page), nullptr);
 
     // The first run: the box cleared, the tab built again, "Save Game".
-    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(false));
     ASSERT_NO_FATAL_FAILURE(open_tab(options_tab, hold.rect, hold_before, "the Options tab"));
     picture("50_allstar_held.png");
     send_click(peer, window, hold.point);
@@ -1622,7 +1628,7 @@ TEST_F(GameSetupProgramAllStarHold, HoldAllStarGameClearedIsSavedAndReadBack)
     quit_program();
 
     // The second run: the box read back in the window.
-    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(true));
     ASSERT_NO_FATAL_FAILURE(open_tab(options_tab, hold.rect, hold_after, "the cleared box after loading"));
     EXPECT_TRUE(grab_rect(peer, window, below) == below_after) << "the date rows after loading";
     picture("53_allstar_read_back.png");
@@ -1670,7 +1676,7 @@ TEST_F(GameSetupProgramMoneyField, AMoneyFieldTypedIsShownInMoneyFormSavedAndRea
     const std::vector<unsigned long> media_after = headless_rect(media_spot.rect);
 
     // The first run: the money typed, the tab built again, "Save Game".
-    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(false));
     ASSERT_NO_FATAL_FAILURE(open_tab(rules_tab, media_spot.rect, media_before, "the Rules tab"));
     send_click(peer, window, {media_spot.rect.x + media_spot.rect.width - 6, media_spot.point.y});
     ASSERT_TRUE(quiet(screen(), 2, 30000));
@@ -1687,7 +1693,7 @@ TEST_F(GameSetupProgramMoneyField, AMoneyFieldTypedIsShownInMoneyFormSavedAndRea
     quit_program();
 
     // The second run: the money read back in the window.
-    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(true));
     ASSERT_NO_FATAL_FAILURE(open_tab(rules_tab, media_spot.rect, media_after, "the money after loading"));
     picture("54_money_read_back.png");
     quit_program();
