@@ -192,7 +192,8 @@ TEST_F(OnlineCycleChain, TheManagerLoadsTheLeagueFileFromTheGameMenu)
 TEST_F(OnlineCycleChain, TheManagerMovesHisLeadoffHitterAndSendsHisLineupBackSigned)
 {
     ASSERT_NO_FATAL_FAILURE(require_handed_over());
-    ASSERT_TRUE(fs::exists(his_logins())) << "run the chain from its first step: his copy has not loaded the league file";
+    ASSERT_TRUE(fs::exists(his_logins()))
+        << "run the chain from its first step: his copy has not loaded the league file";
     ASSERT_NO_FATAL_FAILURE(start_server());
 
     // 3. His lineup: the second batter leads off in every lineup (a drag on his team

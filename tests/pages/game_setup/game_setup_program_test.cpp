@@ -1217,7 +1217,8 @@ TEST_F(GameSetupProgramRulesFields, FieldsChangedOnTheRulesTabAreSavedAndShownAf
     const std::vector<unsigned long> rules_tab_pixels = headless_rect(disabled_list.rect);
     SPOT ten_days;
     std::vector<unsigned long> ten_days_pixels;
-    ASSERT_NO_FATAL_FAILURE(list_line(control(page, RULES_DISABLED_LIST), "10 Days", &ten_days, &ten_days_pixels));
+    ASSERT_NO_FATAL_FAILURE(
+        list_line(control(page, RULES_DISABLED_LIST), "10 Days", &ten_days, &ten_days_pixels));
     ASSERT_NO_FATAL_FAILURE(expect_on_screen({&disabled_list, &age_maximum, &age_minimum}));
 
     // The same controls as the changed values show them, for the second run.
@@ -1265,7 +1266,8 @@ class GameSetupProgramOptionsStrategyFields : public GameSetupProgramSettingsTab
 // choice and keys, kept by "Save Game": the program quit and started again shows each on
 // its tab where the same tab built headless from those values shows it, and the saved
 // game holds them.
-TEST_F(GameSetupProgramOptionsStrategyFields, FieldsChangedOnTheOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
+TEST_F(GameSetupProgramOptionsStrategyFields,
+       FieldsChangedOnTheOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
 {
     constexpr int32_t BATTING_POWER = 3046;
 
@@ -1663,7 +1665,8 @@ TEST_F(GameSetupProgramMoneyField, AMoneyFieldTypedIsShownInMoneyFormSavedAndRea
     GAME_SETUP_PAGE* page = nullptr;
     WM_TEXT_EDIT* media = find_money_field(&page);
     ASSERT_NE(media, nullptr);
-    ASSERT_LT(media_spot.rect.y + media_spot.rect.height, centre_bottom) << "the field below the visible rows";
+    ASSERT_LT(media_spot.rect.y + media_spot.rect.height, centre_bottom)
+        << "the field below the visible rows";
     media->text.assign("1000000");
     GAME_SETUP_PAGE::handle_callback(media, reinterpret_cast<intptr_t>(page), 0);
     new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
