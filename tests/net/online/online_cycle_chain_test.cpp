@@ -1,7 +1,9 @@
 // The online league's cycle, one test a stage (the chain runs them in this order):
 //  - the commissioner's Automator publishes the league file alone;
-//  - the manager loads it from the Game menu, moves his leadoff hitter down a spot on his
-//    team page and sends his club back over FTP, signed with its key;
+//  - the manager loads it from the Game menu: his copy is hers but for his own settings,
+//    and his login is kept in his private file;
+//  - on his copy as the load left it, he moves his leadoff hitter down a spot on his team
+//    page and sends his club back over FTP, signed with its key;
 //  - her full day (server import, the missing-files check, designated players, two
 //    days played, the league file, the site as one archive, the status page) takes his
 //    lineup into the games; his home's check brings his copy to her date, and a second
@@ -142,7 +144,7 @@ TEST_F(OnlineCycleChain, TheCommissionersAutomatorPublishesTheLeagueFileAlone)
     ASSERT_NO_FATAL_FAILURE(stop_program());
 }
 
-TEST_F(OnlineCycleChain, TheManagerLoadsTheLeagueFileAndSendsHisLineupBackSigned)
+TEST_F(OnlineCycleChain, TheManagerLoadsTheLeagueFileFromTheGameMenu)
 {
     ASSERT_NO_FATAL_FAILURE(require_handed_over());
     ASSERT_NO_FATAL_FAILURE(start_server());
@@ -160,7 +162,7 @@ TEST_F(OnlineCycleChain, TheManagerLoadsTheLeagueFileAndSendsHisLineupBackSigned
     ASSERT_TRUE(wait_for_quiet_rect(peer, window, {0, 0, WIDTH, HEIGHT}, 4, 20000));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(load_line, "2b_load_question.png"));
     key(XK_Return);
-    const fs::path logins = fs::path(home_b) / ".Vornworks/VORN Baseball 9/data/config/private/own_logins";
+    const fs::path logins = his_logins();
     const bool loaded = wait_for(100000, [&] { return fs::exists(logins); });
     if (!loaded)
         program_screen::save_window_png(peer, window, WIDTH, HEIGHT, shots.string(), "2b_not_loaded.png");
@@ -184,9 +186,21 @@ TEST_F(OnlineCycleChain, TheManagerLoadsTheLeagueFileAndSendsHisLineupBackSigned
     EXPECT_EQ(his_hashes.size(), 1u);
     for (const std::string& h : his_hashes)
         EXPECT_NE(read_all(game_a / "human_managers.dat").find(h), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(stop_program());
+}
+
+TEST_F(OnlineCycleChain, TheManagerMovesHisLeadoffHitterAndSendsHisLineupBackSigned)
+{
+    ASSERT_NO_FATAL_FAILURE(require_handed_over());
+    ASSERT_TRUE(fs::exists(his_logins()))
+        << "run the chain from its first step: his copy has not loaded the league file";
+    ASSERT_NO_FATAL_FAILURE(start_server());
 
     // 3. His lineup: the second batter leads off in every lineup (a drag on his team
-    // page), then "Export Team via FTP".
+    // page), then "Export Team via FTP" to this step's server, whose port he types (his
+    // FTP password is kept from the step before).
+    ASSERT_NO_FATAL_FAILURE(sign_in(false, "3b"));
+    ASSERT_NO_FATAL_FAILURE(type_server_settings(true, false, "3b"));
     ASSERT_NO_FATAL_FAILURE(click_and_shoot(lineups_point, "3b_lineups.png"));
     for (int32_t L = 0; L < 4; ++L)
     {

@@ -180,6 +180,12 @@ class OnlineCycleChain : public SchedulePagesTest, protected program_session::PR
             << "run the chain from its first step";
     }
 
+    // The private file of the manager's login, which the league file's load writes.
+    fs::path his_logins() const
+    {
+        return fs::path(home_b) / ".Vornworks/VORN Baseball 9/data/config/private/own_logins";
+    }
+
     // The league as the commissioner keeps it and the copy the manager was handed: the
     // master with its password, the manager's login and the Automator's only step the
     // league file; the copy without the league's hash, as a league file carries none.

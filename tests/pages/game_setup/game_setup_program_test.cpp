@@ -353,6 +353,14 @@ class GameSetupProgram : public SchedulePagesTest, protected PROGRAM_SESSION
         EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
         EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
     }
+    // The saved game opened afresh here, as the program left it.
+    void reopen_saved_game()
+    {
+        reset_databases();
+        database = new DATABASE("schedule.lg");
+        db = database;
+        ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    }
     // Saves the window's picture under the test's prefix.
     void picture(const std::string& name)
     {
@@ -1089,36 +1097,42 @@ SPOT spot_of(const WM_SCREEN_OBJECT* o)
     return {centre_of(o), rect_of(o)};
 }
 
-// The settings tabs' fields changed in the window and read back after a restart: a suite
-// of its own, as above.
-class GameSetupProgramFields : public GameSetupProgram
+// The settings tabs' fields changed in the window and read back after a restart. Each case
+// starts the program twice, which is most of its time: the Rules tab's fields are one
+// suite and the Options and Strategy tabs' another, so that neither runs near a minute.
+class GameSetupProgramSettingsTabs : public GameSetupProgram
 {
-};
+  protected:
+    static constexpr int32_t RULES = 0, OPTIONS = 1, STRATEGY = 2;
 
-// Fields of all three League Setup tabs changed in the window by clicks and keys, kept by
-// "Save Game": the program quit and started again shows every one on its tab where the
-// same page built headless from those values shows it, and the saved game holds them.
-TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
-{
-    constexpr int32_t BATTING_POWER = 3046;
-
-    // Headless: the tabs' buttons, then per tab the controls and the lines of the lists.
-    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
-    ASSERT_NE(page, nullptr);
-    POINT tab_points[3];
-    const char* tab_names[3] = {"Rules", "Options", "Strategy"};
-    for (int32_t i = 0; i < 3; ++i)
+    static WM_SCREEN_OBJECT* control(GAME_SETUP_PAGE* p, int32_t command)
     {
-        WM_BUTTON* tab = tab_named(page->league_frame, tab_names[i]);
-        ASSERT_NE(tab, nullptr) << tab_names[i];
-        tab_points[i] = centre_of(tab);
+        return p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0) : nullptr;
     }
-    auto control = [&](GAME_SETUP_PAGE* p, int32_t command) -> WM_SCREEN_OBJECT*
-    { return p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0) : nullptr; };
+
+    // Headless: the League Setup tabs' buttons as the section opens.
+    void find_tab_points()
+    {
+        new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+        ASSERT_NE(page, nullptr);
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            WM_BUTTON* tab = tab_named(page->league_frame, tab_names[i]);
+            ASSERT_NE(tab, nullptr) << tab_names[i];
+            tab_points[i] = centre_of(tab);
+        }
+    }
+
+    // The tab built headless from the league as it stands.
+    GAME_SETUP_PAGE* tab_page(int32_t tab)
+    {
+        new GAME_SETUP_PAGE(1, tab, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        return shown<GAME_SETUP_PAGE>();
+    }
+
     // A list's line: where it is once the list is open and how it looks there.
-    auto list_line =
-        [&](WM_SCREEN_OBJECT* o, const char* text, SPOT* line, std::vector<unsigned long>* pixels)
+    void list_line(WM_SCREEN_OBJECT* o, const char* text, SPOT* line, std::vector<unsigned long>* pixels)
     {
         auto* list = dynamic_cast<WM_LIST_BOX*>(o);
         ASSERT_NE(list, nullptr);
@@ -1130,10 +1144,69 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
         *pixels = headless_rect(line->rect);
         list->close_at_once();
         manager->draw_dirty_rectangles();
-    };
+    }
 
-    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    page = shown<GAME_SETUP_PAGE>();
+    static void expect_on_screen(std::initializer_list<const SPOT*> spots)
+    {
+        for (const SPOT* s : spots)
+            ASSERT_LT(s->rect.y + s->rect.height, HEIGHT - 60) << "a control below the visible rows";
+    }
+
+    // The window: Game Setup from the Game menu, its League Setup tab.
+    void to_league_setup()
+    {
+        open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+        send_click(peer, window, league_setup_tab);
+        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    }
+    void open_tab(int32_t i, const RECT& r, const std::vector<unsigned long>& pixels)
+    {
+        send_click(peer, window, tab_points[i]);
+        ASSERT_TRUE(shows(r, pixels)) << "the " << tab_names[i] << " tab differs\n" << output();
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    }
+    // The whole text of an edit replaced by keys.
+    void retype(const SPOT& edit, const char* text)
+    {
+        send_click(peer, window, {edit.rect.x + edit.rect.width - 6, edit.point.y});
+        ASSERT_TRUE(quiet(screen, 2, 30000));
+        kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
+        for (int i = 0; i < 10; ++i)
+            kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
+        kwel_test::send_program_text(peer, window, text, 60000, 60000);
+        kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    }
+    void choose(const SPOT& list, const SPOT& line, const std::vector<unsigned long>& pixels)
+    {
+        send_click(peer, window, list.point);
+        // A long list opens over its box when it does not fit below it, and the line
+        // under the pointer would show its mouse-over colour: the pointer moves off it.
+        kwel_test::send_motion(peer, window, WIDTH / 2, 40);
+        ASSERT_TRUE(shows(line.rect, pixels, 20000)) << "the list did not open\n" << output();
+        send_click(peer, window, line.point);
+        ASSERT_TRUE(quiet(screen, 4, 30000));
+    }
+
+    const RECT screen{0, 0, WIDTH, HEIGHT};
+    const char* tab_names[3] = {"Rules", "Options", "Strategy"};
+    POINT tab_points[3];
+};
+
+class GameSetupProgramRulesFields : public GameSetupProgramSettingsTabs
+{
+};
+
+// Fields of the Rules tab changed in the window by a list's choice and keys, kept by "Save
+// Game": the program quit and started again shows each where the same tab built headless
+// from those values shows it, and the saved game holds them.
+TEST_F(GameSetupProgramRulesFields, FieldsChangedOnTheRulesTabAreSavedAndShownAfterARestart)
+{
+    ASSERT_NO_FATAL_FAILURE(find_tab_points());
+    GAME_SETUP_PAGE* page = tab_page(LEAGUE_SETUP_TAB_RULES);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(control(page, RULES_DISABLED_LIST), nullptr);
     ASSERT_NE(control(page, RULES_AGE_MAXIMUM), nullptr);
@@ -1144,10 +1217,62 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     const std::vector<unsigned long> rules_tab_pixels = headless_rect(disabled_list.rect);
     SPOT ten_days;
     std::vector<unsigned long> ten_days_pixels;
-    list_line(control(page, RULES_DISABLED_LIST), "10 Days", &ten_days, &ten_days_pixels);
+    ASSERT_NO_FATAL_FAILURE(
+        list_line(control(page, RULES_DISABLED_LIST), "10 Days", &ten_days, &ten_days_pixels));
+    ASSERT_NO_FATAL_FAILURE(expect_on_screen({&disabled_list, &age_maximum, &age_minimum}));
 
-    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    page = shown<GAME_SETUP_PAGE>();
+    // The same controls as the changed values show them, for the second run.
+    league->rules_disabled_list_days = 10;
+    league->rules_age_maximum = 40;
+    league->rules_age_minimum = 18;
+    ASSERT_NE(tab_page(LEAGUE_SETUP_TAB_RULES), nullptr);
+    std::vector<std::vector<unsigned long>> expected;
+    for (const SPOT* s : {&disabled_list, &age_maximum, &age_minimum})
+        expected.push_back(headless_rect(s->rect));
+
+    // The first run: the changes, then "Save Game".
+    ASSERT_NO_FATAL_FAILURE(start_and_settle());
+    ASSERT_NO_FATAL_FAILURE(to_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_tab(RULES, disabled_list.rect, rules_tab_pixels));
+    ASSERT_NO_FATAL_FAILURE(choose(disabled_list, ten_days, ten_days_pixels));
+    ASSERT_NO_FATAL_FAILURE(retype(age_maximum, "40"));
+    ASSERT_NO_FATAL_FAILURE(retype(age_minimum, "18"));
+    picture("30_rules_changed.png");
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
+    quit_program();
+
+    // The second run: each changed control as the headless tab shows the changed value.
+    ASSERT_NO_FATAL_FAILURE(start_and_settle());
+    ASSERT_NO_FATAL_FAILURE(to_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_tab(RULES, disabled_list.rect, expected[0]));
+    EXPECT_TRUE(grab_rect(peer, window, age_maximum.rect) == expected[1]) << "Age Maximum";
+    EXPECT_TRUE(grab_rect(peer, window, age_minimum.rect) == expected[2]) << "Age Minimum";
+    picture("33_rules_reopened.png");
+    quit_program();
+
+    ASSERT_NO_FATAL_FAILURE(reopen_saved_game());
+    const LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->rules_disabled_list_days, 10);
+    EXPECT_EQ(reopened->rules_age_maximum, 40);
+    EXPECT_EQ(reopened->rules_age_minimum, 18);
+}
+
+class GameSetupProgramOptionsStrategyFields : public GameSetupProgramSettingsTabs
+{
+};
+
+// Fields of the Options and Strategy tabs changed in the window by a box's click, a list's
+// choice and keys, kept by "Save Game": the program quit and started again shows each on
+// its tab where the same tab built headless from those values shows it, and the saved
+// game holds them.
+TEST_F(GameSetupProgramOptionsStrategyFields,
+       FieldsChangedOnTheOptionsAndStrategyTabsAreSavedAndShownAfterARestart)
+{
+    constexpr int32_t BATTING_POWER = 3046;
+
+    ASSERT_NO_FATAL_FAILURE(find_tab_points());
+    GAME_SETUP_PAGE* page = tab_page(LEAGUE_SETUP_TAB_OPTIONS);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(control(page, OPTIONS_GHOST_PLAYERS), nullptr);
     ASSERT_NE(control(page, OPTIONS_FOREIGNERS), nullptr);
@@ -1155,8 +1280,7 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     const SPOT foreigners = spot_of(control(page, OPTIONS_FOREIGNERS));
     const std::vector<unsigned long> options_tab_pixels = headless_rect(ghosts.rect);
 
-    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_STRATEGY, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    page = shown<GAME_SETUP_PAGE>();
+    page = tab_page(LEAGUE_SETUP_TAB_STRATEGY);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(control(page, STRATEGY_STEALING), nullptr);
     ASSERT_NE(control(page, BATTING_POWER), nullptr);
@@ -1165,128 +1289,56 @@ TEST_F(GameSetupProgramFields, FieldsChangedOnTheRulesOptionsAndStrategyTabsAreS
     const std::vector<unsigned long> strategy_tab_pixels = headless_rect(stealing.rect);
     SPOT very_often;
     std::vector<unsigned long> very_often_pixels;
-    list_line(control(page, STRATEGY_STEALING), "Very Often", &very_often, &very_often_pixels);
-    for (const SPOT* s :
-         {&disabled_list, &age_maximum, &age_minimum, &ghosts, &foreigners, &stealing, &power})
-        ASSERT_LT(s->rect.y + s->rect.height, HEIGHT - 60) << "a control below the visible rows";
+    ASSERT_NO_FATAL_FAILURE(
+        list_line(control(page, STRATEGY_STEALING), "Very Often", &very_often, &very_often_pixels));
+    ASSERT_NO_FATAL_FAILURE(expect_on_screen({&ghosts, &foreigners, &stealing, &power}));
 
     // The same controls as the changed values show them, for the second run.
-    league->rules_disabled_list_days = 10;
-    league->rules_age_maximum = 40;
-    league->rules_age_minimum = 18;
     league->rules_allow_ghost_players = true;
     league->foreigner_percentage = 40;
     league->strategy_stealing = 2;
     league->player_creation_modifier_power = 1.25;
     std::vector<std::vector<unsigned long>> expected;
-    for (int32_t tab : {LEAGUE_SETUP_TAB_RULES, LEAGUE_SETUP_TAB_OPTIONS, LEAGUE_SETUP_TAB_STRATEGY})
-    {
-        new GAME_SETUP_PAGE(1, tab, GAME_SETUP_SECTION_LEAGUE_SETUP);
-        ASSERT_NE(shown<GAME_SETUP_PAGE>(), nullptr);
-        if (tab == LEAGUE_SETUP_TAB_RULES)
-            for (const SPOT* s : {&disabled_list, &age_maximum, &age_minimum})
-                expected.push_back(headless_rect(s->rect));
-        else if (tab == LEAGUE_SETUP_TAB_OPTIONS)
-            for (const SPOT* s : {&ghosts, &foreigners})
-                expected.push_back(headless_rect(s->rect));
-        else
-            for (const SPOT* s : {&stealing, &power})
-                expected.push_back(headless_rect(s->rect));
-    }
-    const std::vector<unsigned long> options_after = expected[3];
-    const std::vector<unsigned long> strategy_after = expected[5];
-
-    const RECT screen{0, 0, WIDTH, HEIGHT};
-    auto to_league_setup = [&]
-    {
-        open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-        send_click(peer, window, league_setup_tab);
-        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-    };
-    auto open_tab = [&](int32_t i, const RECT& r, const std::vector<unsigned long>& pixels)
-    {
-        send_click(peer, window, tab_points[i]);
-        ASSERT_TRUE(shows(r, pixels)) << "the " << tab_names[i] << " tab differs\n" << output();
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-    };
-    // The whole text of an edit replaced by keys.
-    auto retype = [&](const SPOT& edit, const char* text)
-    {
-        send_click(peer, window, {edit.rect.x + edit.rect.width - 6, edit.point.y});
-        ASSERT_TRUE(quiet(screen, 2, 30000));
-        kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
-        for (int i = 0; i < 10; ++i)
-            kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
-        kwel_test::send_program_text(peer, window, text, 60000, 60000);
-        kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-    };
-    auto choose = [&](const SPOT& list, const SPOT& line, const std::vector<unsigned long>& pixels)
-    {
-        send_click(peer, window, list.point);
-        // A long list opens over its box when it does not fit below it, and the line
-        // under the pointer would show its mouse-over colour: the pointer moves off it.
-        kwel_test::send_motion(peer, window, WIDTH / 2, 40);
-        ASSERT_TRUE(shows(line.rect, pixels, 20000)) << "the list did not open\n" << output();
-        send_click(peer, window, line.point);
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-    };
+    ASSERT_NE(tab_page(LEAGUE_SETUP_TAB_OPTIONS), nullptr);
+    for (const SPOT* s : {&ghosts, &foreigners})
+        expected.push_back(headless_rect(s->rect));
+    ASSERT_NE(tab_page(LEAGUE_SETUP_TAB_STRATEGY), nullptr);
+    for (const SPOT* s : {&stealing, &power})
+        expected.push_back(headless_rect(s->rect));
+    const std::vector<unsigned long> options_after = expected[0];
+    const std::vector<unsigned long> strategy_after = expected[2];
 
     // The first run: the changes, then "Save Game".
-    start_and_settle();
-    to_league_setup();
-    open_tab(0, disabled_list.rect, rules_tab_pixels);
-    choose(disabled_list, ten_days, ten_days_pixels);
-    retype(age_maximum, "40");
-    retype(age_minimum, "18");
-    picture("30_rules_changed.png");
-    open_tab(1, ghosts.rect, options_tab_pixels);
+    ASSERT_NO_FATAL_FAILURE(start_and_settle());
+    ASSERT_NO_FATAL_FAILURE(to_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_tab(OPTIONS, ghosts.rect, options_tab_pixels));
     send_click(peer, window, ghosts.point);
     kwel_test::send_motion(peer, window, WIDTH / 2, 40);
     ASSERT_TRUE(shows(ghosts.rect, options_after)) << "the box was not ticked\n" << output();
     ASSERT_TRUE(quiet(screen, 4, 30000));
-    retype(foreigners, "40");
+    ASSERT_NO_FATAL_FAILURE(retype(foreigners, "40"));
     picture("31_options_changed.png");
-    open_tab(2, stealing.rect, strategy_tab_pixels);
-    choose(stealing, very_often, very_often_pixels);
+    ASSERT_NO_FATAL_FAILURE(open_tab(STRATEGY, stealing.rect, strategy_tab_pixels));
+    ASSERT_NO_FATAL_FAILURE(choose(stealing, very_often, very_often_pixels));
     ASSERT_TRUE(shows(stealing.rect, strategy_after)) << "the choice is not shown\n" << output();
-    retype(power, "1.25");
+    ASSERT_NO_FATAL_FAILURE(retype(power, "1.25"));
     picture("32_strategy_changed.png");
-    const auto saved_before = fs::last_write_time(saved_games + "/schedule.lg/world.dat");
-    open_game_menu_line(save_line, save_rect, nullptr);
-    ASSERT_TRUE(wait_for(
-        60000, [&] { return fs::last_write_time(saved_games + "/schedule.lg/world.dat") != saved_before; }))
-        << "the game was not saved\n"
-        << output();
-    ASSERT_TRUE(quiet(screen, 6, 60000));
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
     quit_program();
 
-    // The second run: each changed control as the headless page shows the changed value.
-    start_and_settle();
-    to_league_setup();
-    open_tab(0, disabled_list.rect, expected[0]);
-    EXPECT_TRUE(grab_rect(peer, window, age_maximum.rect) == expected[1]) << "Age Maximum";
-    EXPECT_TRUE(grab_rect(peer, window, age_minimum.rect) == expected[2]) << "Age Minimum";
-    picture("33_rules_reopened.png");
-    open_tab(1, ghosts.rect, expected[3]);
-    EXPECT_TRUE(grab_rect(peer, window, foreigners.rect) == expected[4]) << "Foreigner Percentage";
-    open_tab(2, stealing.rect, expected[5]);
-    EXPECT_TRUE(grab_rect(peer, window, power.rect) == expected[6]) << "Batting Power";
+    // The second run: each changed control as the headless tab shows the changed value.
+    ASSERT_NO_FATAL_FAILURE(start_and_settle());
+    ASSERT_NO_FATAL_FAILURE(to_league_setup());
+    ASSERT_NO_FATAL_FAILURE(open_tab(OPTIONS, ghosts.rect, expected[0]));
+    EXPECT_TRUE(grab_rect(peer, window, foreigners.rect) == expected[1]) << "Foreigner Percentage";
+    ASSERT_NO_FATAL_FAILURE(open_tab(STRATEGY, stealing.rect, expected[2]));
+    EXPECT_TRUE(grab_rect(peer, window, power.rect) == expected[3]) << "Batting Power";
     picture("34_strategy_reopened.png");
     quit_program();
 
-    reset_databases();
-    database = new DATABASE("schedule.lg");
-    db = database;
-    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_NO_FATAL_FAILURE(reopen_saved_game());
     const LEAGUE* reopened = database->get_league(1);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->rules_disabled_list_days, 10);
-    EXPECT_EQ(reopened->rules_age_maximum, 40);
-    EXPECT_EQ(reopened->rules_age_minimum, 18);
     EXPECT_TRUE(reopened->rules_allow_ghost_players);
     EXPECT_EQ(reopened->foreigner_percentage, 40);
     EXPECT_EQ(reopened->strategy_stealing, 2);
@@ -1436,73 +1488,185 @@ TEST_F(GameSetupProgramViewing, EveryTabInTheWindowLeavesTheSavedGameByteForByte
 
 namespace
 {
-// "Hold All-Star Game" cleared on the Options tab of a preseason league in the real window
-// takes the date rows away at once, and a money field typed by keys shows in money form
-// when its tab is built again. "Save Game" keeps both: the game loaded afresh from the
-// load dialog shows them where the same tabs built headless show them, and the saved
-// game holds neither the season's all-star game nor its two events.
-class GameSetupProgramAllStar : public GameSetupProgramLoaded
+// A preseason league holding its All-Star Game, in the window of the 1280 x 1024 screen:
+// "Hold All-Star Game" cleared on the Options tab takes the date rows away at once, and a
+// money field typed by keys on the Rules tab shows in money form when its tab is built
+// again. "Save Game" keeps each: the game loaded afresh from the load dialog shows it
+// where the same tab built headless shows it. Each case starts the program twice, which
+// is most of its time: the box and the money field are suites of their own, so that
+// neither runs near a minute.
+class GameSetupProgramLoadedTabs : public GameSetupProgramLoaded
 {
-};
-
-TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSavedAndReadBack)
-{
-    league->league_state = 0;
-    league->allstar_game = true;
-    league->auto_schedule_allstar = false;
-    league->allstar_date.set_date(12, 7, static_cast<int16_t>(league->season_year));
-    give_league_its_season_dates();
-    make_allstar_game_events(*league);
-    ASSERT_NE(database->world->find_all_star_game(1), nullptr);
-    ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
-
-    // Headless: the tab buttons, the box and the rows below it before and after, the
-    // money field before and as typed.
-    auto control = [](GAME_SETUP_PAGE* p, int32_t command) -> WM_SCREEN_OBJECT*
+  protected:
+    static WM_SCREEN_OBJECT* control(GAME_SETUP_PAGE* p, int32_t command)
     {
         return p != nullptr && p->get_settings() != nullptr ? p->get_settings()->grid.find_control(command, 0)
                                                             : nullptr;
-    };
-    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
-    ASSERT_NE(page, nullptr);
-    WM_BUTTON* options_button = tab_named(page->league_frame, "Options");
-    WM_BUTTON* rules_button = tab_named(page->league_frame, "Rules");
-    ASSERT_NE(options_button, nullptr);
-    ASSERT_NE(rules_button, nullptr);
-    const POINT options_tab = centre_of(options_button), rules_tab = centre_of(rules_button);
+    }
 
-    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    page = shown<GAME_SETUP_PAGE>();
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(control(page, OPTIONS_ALLSTAR_GAME), nullptr);
-    WM_SCREEN_OBJECT* date_row = control(page, OPTIONS_ALLSTAR_DATE);
-    ASSERT_NE(date_row, nullptr);
-    const SPOT hold = spot_of(control(page, OPTIONS_ALLSTAR_GAME));
-    const RECT centre = rect_of(page->league_frame->get_content());
-    const int centre_bottom = centre.y + centre.height;
-    ASSERT_LT(date_row->y + date_row->height, centre_bottom) << "the date row below the visible rows";
-    const RECT below{centre.x, static_cast<int16_t>(hold.rect.y + hold.rect.height), centre.width,
-                     static_cast<int16_t>(centre_bottom - (hold.rect.y + hold.rect.height))};
-    const std::vector<unsigned long> hold_before = headless_rect(hold.rect);
+    // The league held so and saved; headless, the tab buttons and the box with the rows
+    // below it as they stand.
+    void hold_all_star_game_in_the_preseason()
+    {
+        league->league_state = 0;
+        league->allstar_game = true;
+        league->auto_schedule_allstar = false;
+        league->allstar_date.set_date(12, 7, static_cast<int16_t>(league->season_year));
+        give_league_its_season_dates();
+        make_allstar_game_events(*league);
+        ASSERT_NE(database->world->find_all_star_game(1), nullptr);
+        ASSERT_TRUE(database->save_database(false)) << (hooks.errors.empty() ? "" : hooks.errors.back());
+
+        new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_FUNCTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
+        ASSERT_NE(page, nullptr);
+        WM_BUTTON* options_button = tab_named(page->league_frame, "Options");
+        WM_BUTTON* rules_button = tab_named(page->league_frame, "Rules");
+        ASSERT_NE(options_button, nullptr);
+        ASSERT_NE(rules_button, nullptr);
+        options_tab = centre_of(options_button);
+        rules_tab = centre_of(rules_button);
+
+        new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        page = shown<GAME_SETUP_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(control(page, OPTIONS_ALLSTAR_GAME), nullptr);
+        WM_SCREEN_OBJECT* date_row = control(page, OPTIONS_ALLSTAR_DATE);
+        ASSERT_NE(date_row, nullptr);
+        hold = spot_of(control(page, OPTIONS_ALLSTAR_GAME));
+        const RECT centre = rect_of(page->league_frame->get_content());
+        centre_bottom = centre.y + centre.height;
+        ASSERT_LT(date_row->y + date_row->height, centre_bottom) << "the date row below the visible rows";
+        below = {centre.x, static_cast<int16_t>(hold.rect.y + hold.rect.height), centre.width,
+                 static_cast<int16_t>(centre_bottom - (hold.rect.y + hold.rect.height))};
+        hold_before = headless_rect(hold.rect);
+    }
+
+    // Headless, the Rules tab and its money field as they stand.
+    WM_TEXT_EDIT* find_money_field(GAME_SETUP_PAGE** page)
+    {
+        new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
+        *page = shown<GAME_SETUP_PAGE>();
+        auto* media = dynamic_cast<WM_TEXT_EDIT*>(control(*page, RULES_MEDIA_CONTRACT));
+        if (media != nullptr)
+        {
+            media_spot = spot_of(media);
+            media_before = headless_rect(media_spot.rect);
+        }
+        return media;
+    }
+
+    // The window: the game, Game Setup, its League Setup tab. The run that reads back opens
+    // the game through the load dialog; the run that changes it continues the current
+    // league in the same window, which opens the same saved game in half the time.
+    void open_game_at_league_setup(bool through_load_dialog)
+    {
+        start_argument = through_load_dialog ? "vorn" : "continue_current_league";
+        ASSERT_NO_FATAL_FAILURE(start_and_settle());
+        if (through_load_dialog)
+        {
+            ASSERT_NO_FATAL_FAILURE(load_through_dialog());
+        }
+        open_game_menu_line(setup_line, setup_rect, &setup_pixels);
+        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
+        ASSERT_TRUE(quiet(screen(), 4, 30000));
+        send_click(peer, window, league_setup_tab);
+        kwel_test::send_motion(peer, window, width / 2, 40);
+        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
+        ASSERT_TRUE(quiet(screen(), 4, 30000));
+    }
+    void open_tab(POINT tab_point, const RECT& r, const std::vector<unsigned long>& pixels, const char* what)
+    {
+        send_click(peer, window, tab_point);
+        kwel_test::send_motion(peer, window, width / 2, 40);
+        ASSERT_TRUE(shows(r, pixels)) << what << " differs\n" << output();
+        ASSERT_TRUE(quiet(screen(), 4, 30000));
+    }
+    RECT screen() const { return {0, 0, width, height}; }
+
+    POINT options_tab{}, rules_tab{};
+    SPOT hold{}, media_spot{};
+    RECT below{};
+    int centre_bottom = 0;
+    std::vector<unsigned long> hold_before, media_before;
+};
+
+class GameSetupProgramAllStarHold : public GameSetupProgramLoadedTabs
+{
+};
+
+// The box cleared and "Save Game": the game loaded afresh shows the box cleared without
+// its date rows, and the saved game holds neither the season's all-star game nor its two
+// events.
+TEST_F(GameSetupProgramAllStarHold, HoldAllStarGameClearedIsSavedAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(hold_all_star_game_in_the_preseason());
+    // Headless: the box and the rows below it once cleared, and the Rules tab the window
+    // goes to and back from.
     league->allstar_game = false;
     new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_OPTIONS, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    page = shown<GAME_SETUP_PAGE>();
+    GAME_SETUP_PAGE* page = shown<GAME_SETUP_PAGE>();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(control(page, OPTIONS_ALLSTAR_DATE), nullptr);
     const std::vector<unsigned long> hold_after = headless_rect(hold.rect);
     const std::vector<unsigned long> below_after = headless_rect(below);
     ASSERT_NE(hold_before, hold_after);
+    ASSERT_NE(find_money_field(&page), nullptr);
 
-    new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
-    page = shown<GAME_SETUP_PAGE>();
-    ASSERT_NE(page, nullptr);
-    auto* media = dynamic_cast<WM_TEXT_EDIT*>(control(page, RULES_MEDIA_CONTRACT));
+    // The first run: the box cleared, the tab built again, "Save Game".
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(false));
+    ASSERT_NO_FATAL_FAILURE(open_tab(options_tab, hold.rect, hold_before, "the Options tab"));
+    picture("50_allstar_held.png");
+    send_click(peer, window, hold.point);
+    kwel_test::send_motion(peer, window, width / 2, 40);
+    const bool rows_gone = shows(below, below_after, 30000);
+    ASSERT_TRUE(quiet(screen(), 4, 30000));
+    picture("51_allstar_cleared.png");
+    ASSERT_TRUE(rows_gone) << "the date rows are still shown\n" << output();
+    EXPECT_TRUE(grab_rect(peer, window, hold.rect) == hold_after) << "the box is not cleared";
+    ASSERT_NO_FATAL_FAILURE(open_tab(rules_tab, media_spot.rect, media_before, "the Rules tab"));
+    ASSERT_NO_FATAL_FAILURE(open_tab(options_tab, hold.rect, hold_after, "the Options tab"));
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
+    quit_program();
+
+    // The second run: the box read back in the window.
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(true));
+    ASSERT_NO_FATAL_FAILURE(open_tab(options_tab, hold.rect, hold_after, "the cleared box after loading"));
+    EXPECT_TRUE(grab_rect(peer, window, below) == below_after) << "the date rows after loading";
+    picture("53_allstar_read_back.png");
+    quit_program();
+
+    ASSERT_NO_FATAL_FAILURE(reopen_saved_game());
+    const LEAGUE* reopened = database->get_league(1);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->allstar_game);
+    EXPECT_EQ(database->world->find_all_star_game(1), nullptr);
+    for (int32_t i = 0; i < database->world->events.count; ++i)
+        if (const auto* e = static_cast<const LEAGUE_EVENT*>(database->world->events.items[i]);
+            e != nullptr && !e->deleted && e->league_id == 1)
+        {
+            EXPECT_TRUE(e->type != LEAGUE_EVENT_ALLSTAR_GAME &&
+                        e->type != LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED)
+                << e->type;
+        }
+}
+
+class GameSetupProgramMoneyField : public GameSetupProgramLoadedTabs
+{
+};
+
+// The Rules tab's average media contract typed by keys: shown as "$1,000,000" once the
+// tab is built again, and after "Save Game" in the game loaded afresh, which holds the
+// value.
+TEST_F(GameSetupProgramMoneyField, AMoneyFieldTypedIsShownInMoneyFormSavedAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(hold_all_star_game_in_the_preseason());
+    // Headless: the field before and as typed.
+    GAME_SETUP_PAGE* page = nullptr;
+    WM_TEXT_EDIT* media = find_money_field(&page);
     ASSERT_NE(media, nullptr);
-    const SPOT media_spot = spot_of(media);
     ASSERT_LT(media_spot.rect.y + media_spot.rect.height, centre_bottom)
         << "the field below the visible rows";
-    const std::vector<unsigned long> media_before = headless_rect(media_spot.rect);
     media->text.assign("1000000");
     GAME_SETUP_PAGE::handle_callback(media, reinterpret_cast<intptr_t>(page), 0);
     new GAME_SETUP_PAGE(1, LEAGUE_SETUP_TAB_RULES, GAME_SETUP_SECTION_LEAGUE_SETUP);
@@ -1514,81 +1678,33 @@ TEST_F(GameSetupProgramAllStar, HoldAllStarGameClearedAndAMoneyFieldTypedAreSave
     const auto media_value = league->rules_average_media_contract;
     const std::vector<unsigned long> media_after = headless_rect(media_spot.rect);
 
-    const RECT screen{0, 0, width, height};
-    auto to_league_setup = [&]
-    {
-        open_game_menu_line(setup_line, setup_rect, &setup_pixels);
-        ASSERT_TRUE(shows(global_tab_rect, global_pixels)) << "Game Setup did not open\n" << output();
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-        send_click(peer, window, league_setup_tab);
-        kwel_test::send_motion(peer, window, width / 2, 40);
-        ASSERT_TRUE(shows(names_tab_rect, names_tab_before)) << "League Setup did not open\n" << output();
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-    };
-    auto open_tab =
-        [&](POINT tab_point, const RECT& r, const std::vector<unsigned long>& pixels, const char* what)
-    {
-        send_click(peer, window, tab_point);
-        kwel_test::send_motion(peer, window, width / 2, 40);
-        ASSERT_TRUE(shows(r, pixels)) << what << " differs\n" << output();
-        ASSERT_TRUE(quiet(screen, 4, 30000));
-    };
-
-    // The first run: the box cleared, the money typed, "Save Game".
-    start_and_settle();
-    load_through_dialog();
-    to_league_setup();
-    open_tab(options_tab, hold.rect, hold_before, "the Options tab");
-    picture("50_allstar_held.png");
-    send_click(peer, window, hold.point);
-    kwel_test::send_motion(peer, window, width / 2, 40);
-    const bool rows_gone = shows(below, below_after, 30000);
-    ASSERT_TRUE(quiet(screen, 4, 30000));
-    picture("51_allstar_cleared.png");
-    ASSERT_TRUE(rows_gone) << "the date rows are still shown\n" << output();
-    EXPECT_TRUE(grab_rect(peer, window, hold.rect) == hold_after) << "the box is not cleared";
-    open_tab(rules_tab, media_spot.rect, media_before, "the Rules tab");
+    // The first run: the money typed, the tab built again, "Save Game".
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(false));
+    ASSERT_NO_FATAL_FAILURE(open_tab(rules_tab, media_spot.rect, media_before, "the Rules tab"));
     send_click(peer, window, {media_spot.rect.x + media_spot.rect.width - 6, media_spot.point.y});
-    ASSERT_TRUE(quiet(screen, 2, 30000));
+    ASSERT_TRUE(quiet(screen(), 2, 30000));
     kwel_test::send_program_key(peer, window, XK_End, 0, 60000, 60000);
     for (int i = 0; i < 14; ++i)
         kwel_test::send_program_key(peer, window, XK_BackSpace, 0, 60000, 60000);
     kwel_test::send_program_text(peer, window, "1000000", 60000, 60000);
     kwel_test::send_program_key(peer, window, XK_Return, 0, 60000, 60000);
-    ASSERT_TRUE(quiet(screen, 4, 30000));
-    open_tab(options_tab, hold.rect, hold_after, "the Options tab");
-    open_tab(rules_tab, media_spot.rect, media_after, "the typed money");
+    ASSERT_TRUE(quiet(screen(), 4, 30000));
+    ASSERT_NO_FATAL_FAILURE(open_tab(options_tab, hold.rect, hold_before, "the Options tab"));
+    ASSERT_NO_FATAL_FAILURE(open_tab(rules_tab, media_spot.rect, media_after, "the typed money"));
     picture("52_money_typed.png");
-    save_through_menu();
+    ASSERT_NO_FATAL_FAILURE(save_through_menu());
     quit_program();
 
-    // The second run: both read back in the window.
-    start_and_settle();
-    load_through_dialog();
-    to_league_setup();
-    open_tab(options_tab, hold.rect, hold_after, "the cleared box after loading");
-    EXPECT_TRUE(grab_rect(peer, window, below) == below_after) << "the date rows after loading";
-    open_tab(rules_tab, media_spot.rect, media_after, "the money after loading");
-    picture("53_read_back.png");
+    // The second run: the money read back in the window.
+    ASSERT_NO_FATAL_FAILURE(open_game_at_league_setup(true));
+    ASSERT_NO_FATAL_FAILURE(open_tab(rules_tab, media_spot.rect, media_after, "the money after loading"));
+    picture("54_money_read_back.png");
     quit_program();
 
-    reset_databases();
-    database = new DATABASE("schedule.lg");
-    db = database;
-    ASSERT_TRUE(database->open_database()) << (hooks.errors.empty() ? "" : hooks.errors.back());
+    ASSERT_NO_FATAL_FAILURE(reopen_saved_game());
     const LEAGUE* reopened = database->get_league(1);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_FALSE(reopened->allstar_game);
     EXPECT_EQ(reopened->rules_average_media_contract, media_value);
-    EXPECT_EQ(database->world->find_all_star_game(1), nullptr);
-    for (int32_t i = 0; i < database->world->events.count; ++i)
-        if (const auto* e = static_cast<const LEAGUE_EVENT*>(database->world->events.items[i]);
-            e != nullptr && !e->deleted && e->league_id == 1)
-        {
-            EXPECT_TRUE(e->type != LEAGUE_EVENT_ALLSTAR_GAME &&
-                        e->type != LEAGUE_EVENT_ALLSTAR_TEAMS_ANNOUNCED)
-                << e->type;
-        }
 }
 
 } // namespace
