@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -130,17 +131,22 @@ JUDGED keep_judged(const PLAYER_VALUES& v)
 
 // The values as the judgement gives them: a fresh record with the player's statistics
 // parts (equal inputs: the ones it read), his season performance as it is now (a
-// judgement copies it unread) and the kept figures.
+// judgement copies it unread) and the kept figures. Every field is written once, in
+// place: the target is often his own values, so what is copied from them is read first.
 void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
 {
-    PLAYER_VALUES out;
+    const int16_t stats_value = p.values.stats_value;
+    const int16_t stats_value2 = p.values.stats_value2;
+    const int16_t stats_mod = p.values.stats_mod;
+    const double season_performance = p.values.season_performance;
     for (size_t i = 0; i < JUDGED_FIGURE_COUNT; ++i)
-        out.*JUDGED_FIGURES[i] = j.figures[i];
-    out.stats_value = p.values.stats_value;
-    out.stats_value2 = p.values.stats_value2;
-    out.stats_mod = p.values.stats_mod;
-    out.season_performance = p.values.season_performance;
-    *target = out;
+        target->*JUDGED_FIGURES[i] = j.figures[i];
+    std::fill(std::begin(target->reserved_values), std::end(target->reserved_values), int16_t{0});
+    target->extra_value = 0;
+    target->stats_value = stats_value;
+    target->stats_value2 = stats_value2;
+    target->stats_mod = stats_mod;
+    target->season_performance = season_performance;
 }
 
 // Two cache lines; the coach first, so that one line tells whose judgement a place holds,
@@ -165,9 +171,26 @@ static_assert(sizeof(KEPT) == 128, "a kept judgement fills two cache lines");
 // inputs it holds, so a copy that is not the newest can cost a judgement, never a wrong
 // answer. Players past the first MOST_PLACES ids use
 // the map alone. The map starts over once it holds MOST_OTHERS.
+//
+// A player's places are not found by his id but by a slot he is given when first judged:
+// the ids count every man the world ever had, and by year ten most of them are retired,
+// so places by id would scatter the active men's among theirs and the day's walks would
+// read a line for every judgement. Slots are handed out in the order men are first asked
+// for and, once enough new ones were handed out, the slots not asked for over a whole
+// round of asks (retired men, mostly) are dropped and the rest close up in their order:
+// the places follow the men judged now, not everyone the world ever had. A dropped slot
+// only costs its man a fresh judgement when he is asked for again.
 constexpr int32_t MOST_PLACES = 1 << 18;
 constexpr size_t MOST_OTHERS = 100000;
 constexpr size_t WAYS = 4;
+// Slots handed out before the first look for slots to drop, and at least as many again
+// between two looks (each look that drops slots moves every kept place once).
+constexpr size_t LEAST_SLOTS_BETWEEN_SWEEPS = 1024;
+// A round of asks lasts this many asks per slot (at least LEAST_SLOTS_BETWEEN_SWEEPS
+// slots' worth): every active man is asked for several times a day (the players' day,
+// his clubs' coaches), so a round spans days and a slot not asked for in the round
+// before nor in this one belongs to nobody judged now.
+constexpr uint64_t ASKS_PER_SLOT_IN_A_ROUND = 4;
 
 // Which coach each of a player's places holds (-1 none) and when it was last asked for,
 // together in one cache line, so that finding the place reads one line and then only
@@ -180,19 +203,31 @@ struct OWNERS
 
 struct STORE
 {
+    // Per player id (the first MOST_PLACES): his slot, -1 none.
+    std::vector<int32_t> slot_of;
+    // Per slot: whose it is, and the round in which he was last asked for.
+    std::vector<int32_t> id_of_slot;
+    std::vector<uint32_t> asked_in;
+    // Per slot, all as long as id_of_slot.
     std::vector<OWNERS> owners;
-    std::vector<KEPT> by_player; // WAYS places per player id
+    std::vector<KEPT> by_player; // WAYS places per slot
     // The judgement without a coach (the players' day, the league values) of every
-    // player asks for it daily: it has a place of its own per player id, found
+    // player asks for it daily: it has a place of its own per slot, found
     // without the owners' line.
     std::vector<KEPT> uncoached;
-    // The judgement of the coach who judged the player last, per player id: his own
+    // The judgement of the coach who judged the player last, per slot: his own
     // club's coach judges him every day, mostly several times before another coach
     // does, and finds it here without the owners' line. Another coach's ask swaps his
     // judgement in from the places and the one it replaces out into them.
     std::vector<KEPT> latest;
     std::unordered_map<uint64_t, KEPT> others;
     uint32_t clock = 0;
+    // The round of asks now, the ask that ends it, and the count of slots at which the
+    // next look for slots to drop is made.
+    uint32_t round = 1;
+    uint64_t asks = 0;
+    uint64_t round_ends_at = ASKS_PER_SLOT_IN_A_ROUND * LEAST_SLOTS_BETWEEN_SWEEPS;
+    size_t sweep_at = LEAST_SLOTS_BETWEEN_SWEEPS;
     JUDGED_VALUE_COUNTS counts;
     // The steady window open now (0: none), the last one opened, how deep they are
     // nested, and the game and its counts of players and coaches joined when the window
@@ -273,33 +308,85 @@ bool has_own_places(int32_t player_id)
     return player_id >= 0 && player_id < MOST_PLACES;
 }
 
-// The player's place in a list of one place per player id (grown to hold it).
-KEPT* place_by_id(std::vector<KEPT>* places, int32_t player_id)
+// Drops the slots of men not asked for in this round nor the one before, and closes up
+// the rest in their order.
+void sweep_slots(STORE& s)
 {
-    const auto slot = static_cast<size_t>(player_id);
-    if (slot >= places->size())
-        places->resize(slot + 1 + places->size() / 2);
-    return &(*places)[slot];
-}
-
-PLACE find_uncoached_place(STORE& s, int32_t player_id)
-{
-    if (!has_own_places(player_id))
-        return find_other_place(s, UNCOACHED_KEY, player_id);
-    return PLACE{place_by_id(&s.uncoached, player_id), nullptr};
-}
-
-PLACE find_place(STORE& s, int32_t coach_id, int32_t player_id)
-{
-    if (player_id < 0 || player_id >= MOST_PLACES)
-        return find_other_place(s, coach_id, player_id);
-    const auto slot = static_cast<size_t>(player_id);
-    if (slot >= s.owners.size())
+    const uint32_t before = s.round - 1;
+    const size_t count = s.id_of_slot.size();
+    size_t live = 0;
+    for (size_t slot = 0; slot < count; ++slot)
     {
-        const size_t grown = slot + 1 + s.owners.size() / 2;
-        s.owners.resize(grown);
-        s.by_player.resize(grown * WAYS);
+        const int32_t id = s.id_of_slot[slot];
+        const uint32_t asked = s.asked_in[slot];
+        if (asked != s.round && asked != before)
+        {
+            s.slot_of[static_cast<size_t>(id)] = -1;
+            continue;
+        }
+        if (live != slot)
+        {
+            s.id_of_slot[live] = id;
+            s.asked_in[live] = asked;
+            s.owners[live] = s.owners[slot];
+            s.uncoached[live] = s.uncoached[slot];
+            s.latest[live] = s.latest[slot];
+            std::copy_n(&s.by_player[slot * WAYS], WAYS, &s.by_player[live * WAYS]);
+            s.slot_of[static_cast<size_t>(id)] = static_cast<int32_t>(live);
+        }
+        ++live;
     }
+    s.id_of_slot.resize(live);
+    s.asked_in.resize(live);
+    s.owners.resize(live);
+    s.uncoached.resize(live);
+    s.latest.resize(live);
+    s.by_player.resize(live * WAYS);
+    s.sweep_at = live + std::max(live / 8, LEAST_SLOTS_BETWEEN_SWEEPS);
+}
+
+// The player's slot (an id with own places), given him on his first ask.
+size_t slot_for(STORE& s, int32_t player_id)
+{
+    if (++s.asks >= s.round_ends_at)
+    {
+        ++s.round;
+        s.round_ends_at =
+            s.asks + ASKS_PER_SLOT_IN_A_ROUND * std::max(s.id_of_slot.size(), LEAST_SLOTS_BETWEEN_SWEEPS);
+    }
+    const auto id = static_cast<size_t>(player_id);
+    if (id >= s.slot_of.size())
+        s.slot_of.resize(id + 1 + s.slot_of.size() / 2, -1);
+    int32_t slot = s.slot_of[id];
+    if (slot >= 0)
+    {
+        s.asked_in[static_cast<size_t>(slot)] = s.round;
+        return static_cast<size_t>(slot);
+    }
+    if (s.id_of_slot.size() >= s.sweep_at)
+        sweep_slots(s);
+    slot = static_cast<int32_t>(s.id_of_slot.size());
+    s.slot_of[id] = slot;
+    s.id_of_slot.push_back(player_id);
+    s.asked_in.push_back(s.round);
+    s.owners.emplace_back();
+    s.uncoached.emplace_back();
+    s.latest.emplace_back();
+    s.by_player.resize(s.by_player.size() + WAYS);
+    return static_cast<size_t>(slot);
+}
+
+// The player's slot if he has one (for a prefetch: nothing is handed out), else -1.
+int32_t slot_if_any(const STORE& s, const PLAYER* player)
+{
+    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.slot_of.size())
+        return -1;
+    return s.slot_of[static_cast<size_t>(player->id)];
+}
+
+// The coach's place among the player's own (of his slot).
+PLACE find_place(STORE& s, int32_t coach_id, size_t slot, int32_t player_id)
+{
     OWNERS& own = s.owners[slot];
     const uint32_t now = ++s.clock;
     size_t way = 0;
@@ -386,17 +473,18 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
         kept->inputs = now;
         kept->judged = keep_judged(*target);
     };
-    if (coach == nullptr)
-    {
-        answer(find_uncoached_place(s, player->id).kept);
-        return;
-    }
     if (!has_own_places(player->id))
     {
-        answer(find_place(s, judge, player->id).kept);
+        answer(find_other_place(s, judge, player->id).kept);
         return;
     }
-    KEPT* latest = place_by_id(&s.latest, player->id);
+    const size_t slot = slot_for(s, player->id);
+    if (coach == nullptr)
+    {
+        answer(&s.uncoached[slot]);
+        return;
+    }
+    KEPT* latest = &s.latest[slot];
     if (latest->coach_id == judge)
     {
         answer(latest);
@@ -404,7 +492,7 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     }
     // Another coach judged him last: this coach's place among his places comes forward,
     // and the other's judgement takes that place.
-    const PLACE place = find_place(s, judge, player->id);
+    const PLACE place = find_place(s, judge, slot, player->id);
     const KEPT before = *latest;
     *latest = *place.kept;
     answer(latest);
@@ -431,9 +519,10 @@ void prefetch_uncoached_judgement(const PLAYER* player)
 {
     using namespace team_judged_values_impl;
     const STORE& s = store();
-    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.uncoached.size())
+    const int32_t slot = slot_if_any(s, player);
+    if (slot < 0)
         return;
-    const KEPT* kept = &s.uncoached[static_cast<size_t>(player->id)];
+    const KEPT* kept = &s.uncoached[static_cast<size_t>(slot)];
     __builtin_prefetch(kept);
     __builtin_prefetch(reinterpret_cast<const char*>(kept) + 64);
 }
@@ -442,16 +531,13 @@ void prefetch_judgement_owners(const PLAYER* player)
 {
     using namespace team_judged_values_impl;
     const STORE& s = store();
-    if (player == nullptr || player->id < 0)
+    const int32_t found = slot_if_any(s, player);
+    if (found < 0)
         return;
-    const auto slot = static_cast<size_t>(player->id);
-    if (slot < s.latest.size())
-    {
-        __builtin_prefetch(&s.latest[slot]);
-        __builtin_prefetch(reinterpret_cast<const char*>(&s.latest[slot]) + 64);
-    }
-    if (slot < s.owners.size())
-        __builtin_prefetch(&s.owners[slot]);
+    const auto slot = static_cast<size_t>(found);
+    __builtin_prefetch(&s.latest[slot]);
+    __builtin_prefetch(reinterpret_cast<const char*>(&s.latest[slot]) + 64);
+    __builtin_prefetch(&s.owners[slot]);
 }
 
 void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* player)
@@ -463,12 +549,13 @@ void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* p
         prefetch_uncoached_judgement(player);
         return;
     }
-    if (player == nullptr || player->id < 0 || static_cast<size_t>(player->id) >= s.owners.size())
+    const int32_t found = slot_if_any(s, player);
+    if (found < 0)
         return;
-    const auto slot = static_cast<size_t>(player->id);
+    const auto slot = static_cast<size_t>(found);
     const int32_t judge = std::max(coach_id, 0);
     // The latest coach's place was asked for with the owners.
-    if (slot < s.latest.size() && s.latest[slot].coach_id == judge)
+    if (s.latest[slot].coach_id == judge)
         return;
     const OWNERS& own = s.owners[slot];
     for (size_t w = 0; w < WAYS; ++w)
@@ -501,11 +588,18 @@ void reset_judged_values()
 {
     using namespace team_judged_values_impl;
     STORE& s = store();
+    s.slot_of = {};
+    s.id_of_slot = {};
+    s.asked_in = {};
     s.owners = {};
     s.by_player = {};
     s.uncoached = {};
     s.latest = {};
     s.others = {};
+    s.round = 1;
+    s.asks = 0;
+    s.round_ends_at = ASKS_PER_SLOT_IN_A_ROUND * LEAST_SLOTS_BETWEEN_SWEEPS;
+    s.sweep_at = LEAST_SLOTS_BETWEEN_SWEEPS;
     s.counts = {};
     // An open window's checks were of judgements just forgotten.
     if (s.steady != 0)

@@ -4,6 +4,7 @@
 // directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -610,5 +611,70 @@ TEST_F(TeamJudgedValuesTest, SteadyWindowsMatchFreshJudgementsThroughRandomChang
     const JUDGED_VALUE_COUNTS end = get_judged_value_counts();
     EXPECT_GT(end.unchecked - start.unchecked, 300);
     EXPECT_GT(end.judged - start.judged, 300);
+}
+} // namespace
+
+namespace
+{
+// By year ten most ids the world ever gave belong to retired men. The kept places follow
+// the men asked for now: those of men no longer asked for give way as new men come, and
+// a man whose place moves on that way keeps his own judgement, also one handed out
+// unchecked within a steady window. Three records carry every id: ids are what places
+// are kept by.
+TEST_F(TeamJudgedValuesTest, KeptPlacesFollowTheMenJudgedNowAndMoveWithThem)
+{
+    PLAYER* hitter = add_hitter(top, 6, 130);
+    PLAYER* pitcher = add_pitcher(top, 11, 120);
+    // Plays the men who come and go; a hitter of the same position as the one watched, so
+    // that handing out his judgement for the other's would show.
+    PLAYER* stand_in = add_hitter(top, 6, 70);
+    for (PLAYER* p : {hitter, pitcher, stand_in})
+        p->calculate_values(nullptr, nullptr, false, false);
+    const int32_t stand_in_id = stand_in->id;
+    ASSERT_LT(std::max({hitter->id, pitcher->id, stand_in_id}), 1000);
+
+    PLAYER_VALUES values;
+    const auto ask = [&](PLAYER* p)
+    {
+        judge_player_values(nullptr, 0, p, &values);
+        judge_player_values(coach, coach->id, p, &values);
+    };
+    const auto ask_as = [&](int32_t id)
+    {
+        stand_in->id = id;
+        ask(stand_in);
+    };
+    const STEADY_JUDGEMENT_INPUTS steady;
+    constexpr int32_t GONE = 3000;
+    for (int32_t id = 1000; id < 1000 + GONE; ++id)
+        ask_as(id);
+    ask(hitter);
+    ask(pitcher);
+
+    // New men join a few at a time; every man of now is asked for on each pass.
+    constexpr int32_t PASSES = 60;
+    constexpr int32_t JOINING = 64;
+    for (int32_t pass = 1; pass <= PASSES; ++pass)
+    {
+        for (int32_t id = 10000; id < 10000 + pass * JOINING; ++id)
+            ask_as(id);
+        ask(hitter);
+        ask(pitcher);
+    }
+    stand_in->id = stand_in_id;
+
+    // Two places a man (without a coach, and his coach's): the men of now alone.
+    const int64_t men_now = PASSES * JOINING + 2;
+    EXPECT_LE(get_judged_value_counts().kept, 2 * men_now);
+
+    for (PLAYER* p : {hitter, pitcher})
+    {
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        judge_player_values(nullptr, 0, p, &values);
+        expect_same(values, judged_directly(nullptr, p), "no coach, after his place moved");
+        judge_player_values(coach, coach->id, p, &values);
+        expect_same(values, judged_directly(coach, p), "his coach, after his place moved");
+        EXPECT_EQ(get_judged_value_counts().unchecked - before.unchecked, 2) << p->position;
+    }
 }
 } // namespace
