@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
@@ -103,18 +104,23 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
 }
 
 // What a judgement works out itself, the only figures it keeps: the rest of its values
-// are copies of the player's statistics parts and season performance.
-constexpr int16_t PLAYER_VALUES::*JUDGED_FIGURES[] = {
-    &PLAYER_VALUES::offensive_value,     &PLAYER_VALUES::offensive_value_talent,
-    &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr,
-    &PLAYER_VALUES::pitching_value,      &PLAYER_VALUES::pitching_value_talent,
-    &PLAYER_VALUES::pitching_value_vsl,  &PLAYER_VALUES::pitching_value_vsr,
-    &PLAYER_VALUES::overall_value,       &PLAYER_VALUES::overall_value_vsl,
-    &PLAYER_VALUES::overall_value_vsr,   &PLAYER_VALUES::talent_value,
-    &PLAYER_VALUES::career_value,        &PLAYER_VALUES::leadoff_value_vsl,
-    &PLAYER_VALUES::leadoff_value_vsr,   &PLAYER_VALUES::running_value,
-    &PLAYER_VALUES::stealing_value,      &PLAYER_VALUES::ratings_value};
-constexpr size_t JUDGED_FIGURE_COUNT = sizeof(JUDGED_FIGURES) / sizeof(JUDGED_FIGURES[0]);
+// are copies of the player's statistics parts and season performance. They lie in three
+// runs of the record (the offensive and pitching values; the overall values to the
+// stealing value; the ratings value), copied run by run: a copy field by field through a
+// table of members is a loop of loads and stores the compiler keeps as one.
+struct FIGURE_RUN
+{
+    size_t offset;
+    size_t count;
+};
+constexpr FIGURE_RUN JUDGED_RUNS[] = {
+    {offsetof(PLAYER_VALUES, offensive_value), 8},
+    {offsetof(PLAYER_VALUES, overall_value), 9},
+    {offsetof(PLAYER_VALUES, ratings_value), 1},
+};
+static_assert(offsetof(PLAYER_VALUES, pitching_value_vsr) == offsetof(PLAYER_VALUES, offensive_value) + 7 * sizeof(int16_t));
+static_assert(offsetof(PLAYER_VALUES, stealing_value) == offsetof(PLAYER_VALUES, overall_value) + 8 * sizeof(int16_t));
+constexpr size_t JUDGED_FIGURE_COUNT = 8 + 9 + 1;
 
 struct JUDGED
 {
@@ -124,8 +130,13 @@ struct JUDGED
 JUDGED keep_judged(const PLAYER_VALUES& v)
 {
     JUDGED j;
-    for (size_t i = 0; i < JUDGED_FIGURE_COUNT; ++i)
-        j.figures[i] = v.*JUDGED_FIGURES[i];
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&v);
+    size_t at = 0;
+    for (const FIGURE_RUN& run : JUDGED_RUNS)
+    {
+        std::memcpy(&j.figures[at], bytes + run.offset, run.count * sizeof(int16_t));
+        at += run.count;
+    }
     return j;
 }
 
@@ -139,8 +150,13 @@ void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
     const int16_t stats_value2 = p.values.stats_value2;
     const int16_t stats_mod = p.values.stats_mod;
     const double season_performance = p.values.season_performance;
-    for (size_t i = 0; i < JUDGED_FIGURE_COUNT; ++i)
-        target->*JUDGED_FIGURES[i] = j.figures[i];
+    auto* bytes = reinterpret_cast<uint8_t*>(target);
+    size_t at = 0;
+    for (const FIGURE_RUN& run : JUDGED_RUNS)
+    {
+        std::memcpy(bytes + run.offset, &j.figures[at], run.count * sizeof(int16_t));
+        at += run.count;
+    }
     std::fill(std::begin(target->reserved_values), std::end(target->reserved_values), int16_t{0});
     target->extra_value = 0;
     target->stats_value = stats_value;
