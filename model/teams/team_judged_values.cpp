@@ -127,16 +127,36 @@ struct JUDGED
     int16_t figures[JUDGED_FIGURE_COUNT] = {};
 };
 
+// The figures of one run between the record and the kept ones, each run's place and
+// length a constant of its own: a walk over the runs at run time the compiler keeps as a
+// loop of copies of unknown length.
+template <size_t RUN> constexpr size_t first_figure_of()
+{
+    size_t at = 0;
+    for (size_t i = 0; i < RUN; ++i)
+        at += JUDGED_RUNS[i].count;
+    return at;
+}
+template <size_t RUN> void keep_run(const uint8_t* record, JUDGED* j)
+{
+    constexpr FIGURE_RUN run = JUDGED_RUNS[RUN];
+    std::memcpy(&j->figures[first_figure_of<RUN>()], record + run.offset, run.count * sizeof(int16_t));
+}
+template <size_t RUN> void hand_out_run(const JUDGED& j, uint8_t* record)
+{
+    constexpr FIGURE_RUN run = JUDGED_RUNS[RUN];
+    std::memcpy(record + run.offset, &j.figures[first_figure_of<RUN>()], run.count * sizeof(int16_t));
+}
+static_assert(std::size(JUDGED_RUNS) == 3 && first_figure_of<3>() == JUDGED_FIGURE_COUNT,
+              "every run is copied, and the kept figures hold them all");
+
 JUDGED keep_judged(const PLAYER_VALUES& v)
 {
     JUDGED j;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&v);
-    size_t at = 0;
-    for (const FIGURE_RUN& run : JUDGED_RUNS)
-    {
-        std::memcpy(&j.figures[at], bytes + run.offset, run.count * sizeof(int16_t));
-        at += run.count;
-    }
+    const auto* record = reinterpret_cast<const uint8_t*>(&v);
+    keep_run<0>(record, &j);
+    keep_run<1>(record, &j);
+    keep_run<2>(record, &j);
     return j;
 }
 
@@ -150,13 +170,10 @@ void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
     const int16_t stats_value2 = p.values.stats_value2;
     const int16_t stats_mod = p.values.stats_mod;
     const double season_performance = p.values.season_performance;
-    auto* bytes = reinterpret_cast<uint8_t*>(target);
-    size_t at = 0;
-    for (const FIGURE_RUN& run : JUDGED_RUNS)
-    {
-        std::memcpy(bytes + run.offset, &j.figures[at], run.count * sizeof(int16_t));
-        at += run.count;
-    }
+    auto* record = reinterpret_cast<uint8_t*>(target);
+    hand_out_run<0>(j, record);
+    hand_out_run<1>(j, record);
+    hand_out_run<2>(j, record);
     std::fill(std::begin(target->reserved_values), std::end(target->reserved_values), int16_t{0});
     target->extra_value = 0;
     target->stats_value = stats_value;
