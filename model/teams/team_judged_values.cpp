@@ -14,13 +14,14 @@
 
 namespace team_judged_values_impl
 {
-// Everything a judgement works its figures out from, byte for byte. Equal bytes mean
-// equal figures; unequal padding only costs a fresh judgement. The season performance
-// is not among them: a judgement only copies it, and the kept one hands out the
-// player's own (a hitter's changes with nearly every game he plays).
+// Everything a judgement works its figures out from, byte for byte, but his statistics
+// parts (kept beside them, see STATS_PARTS). Equal bytes mean equal figures; unequal
+// padding only costs a fresh judgement. The season performance is not among them: a
+// judgement only copies it, and the kept one hands out the player's own (a hitter's
+// changes with nearly every game he plays).
 constexpr size_t COMMON_BYTES = sizeof(PLAYER::position) + sizeof(PLAYER::age) + sizeof(PLAYER::height) +
-                                sizeof(PLAYER::stats_value_cached) + sizeof(PLAYER::stats_value2_cached) +
-                                3 * sizeof(int16_t) + 1 + 5 * sizeof(int32_t);
+                                sizeof(PLAYER::stats_value_cached) + sizeof(PLAYER::stats_value2_cached) + 1 +
+                                5 * sizeof(int32_t);
 constexpr size_t PITCHER_BYTES = 4 * sizeof(PITCHING_RATINGS) + sizeof(PITCHING_MISC_RATINGS);
 constexpr size_t HITTER_BYTES =
     sizeof(FIELDING_RATINGS) + sizeof(RUNNING_RATINGS) + 4 * sizeof(BATTING_RATINGS);
@@ -70,9 +71,6 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
     in->put(&p.height, sizeof p.height);
     in->put(&p.stats_value_cached, sizeof p.stats_value_cached);
     in->put(&p.stats_value2_cached, sizeof p.stats_value2_cached);
-    in->put(&p.values.stats_value, sizeof p.values.stats_value);
-    in->put(&p.values.stats_value2, sizeof p.values.stats_value2);
-    in->put(&p.values.stats_mod, sizeof p.values.stats_mod);
     if (p.position == POSITION_PITCHER)
     {
         in->put(&p.pitching_ratings_overall, sizeof p.pitching_ratings_overall);
@@ -101,6 +99,23 @@ void read_inputs(const COACH* coach, const PLAYER& p, INPUTS* inputs)
         in->put(&coach->favor_veterans_to_prospects, sizeof coach->favor_veterans_to_prospects);
     }
     assert(writer.size() <= INPUT_BYTES);
+}
+
+// His statistics parts, which only three figures of a judgement blend in: when they
+// alone changed (their refresh twice a month moves nearly every man's), those figures
+// are blended again from what the kept judgement noted, not the whole judgement made.
+struct STATS_PARTS
+{
+    int16_t stats_value = 0;
+    int16_t stats_value2 = 0;
+    int16_t stats_mod = 0;
+
+    bool operator==(const STATS_PARTS&) const = default;
+};
+
+STATS_PARTS read_stats_parts(const PLAYER& p)
+{
+    return STATS_PARTS{p.values.stats_value, p.values.stats_value2, p.values.stats_mod};
 }
 
 // What a judgement works out itself, the only figures it keeps: the rest of its values
@@ -182,8 +197,10 @@ void hand_out(const JUDGED& j, const PLAYER& p, PLAYER_VALUES* target)
     target->season_performance = season_performance;
 }
 
-// Two cache lines; the coach first, so that one line tells whose judgement a place holds,
-// what it judged, and whether it was checked within the steady window open now.
+// Three cache lines; the coach first, so that one line tells whose judgement a place
+// holds, what it judged, and whether it was checked within the steady window open now;
+// then the inputs and statistics parts, which an ask outside a window reads; last what
+// a new blend of the statistics parts reads.
 struct alignas(64) KEPT
 {
     int32_t coach_id = -1; // -1: nothing kept
@@ -193,8 +210,11 @@ struct alignas(64) KEPT
     uint32_t checked_in = 0;
     uint8_t position = 0;
     INPUTS inputs;
+    STATS_PARTS parts;
+    JUDGEMENT_BLEND blend;
 };
-static_assert(sizeof(KEPT) == 128, "a kept judgement fills two cache lines");
+static_assert(offsetof(KEPT, parts) + sizeof(STATS_PARTS) <= 128, "an ask outside a window reads two lines");
+static_assert(sizeof(KEPT) == 192, "a kept judgement fills three cache lines");
 
 // A player's judgements are kept in his own few places, one per coach: a club's
 // coaches judge their organisation every day, so the places used most recently stay.
@@ -483,7 +503,8 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
 #ifndef NDEBUG
             INPUTS check;
             read_inputs(coach, *player, &check);
-            assert(check == kept->inputs && "a steady window's routine wrote a judgement's input");
+            assert(check == kept->inputs && read_stats_parts(*player) == kept->parts &&
+                   "a steady window's routine wrote a judgement's input");
 #endif
             ++s.counts.reused;
             ++s.counts.unchecked;
@@ -492,18 +513,26 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
         }
         INPUTS now;
         read_inputs(coach, *player, &now);
+        const STATS_PARTS parts = read_stats_parts(*player);
         kept->checked_in = s.steady;
         if (kept->coach_id == judge && kept->inputs == now)
         {
             ++s.counts.reused;
             hand_out(kept->judged, *player, target);
+            if (kept->parts == parts)
+                return;
+            ++s.counts.blended;
+            blend_judged_values(*player, kept->blend, target);
+            kept->parts = parts;
+            kept->judged = keep_judged(*target);
             return;
         }
         ++s.counts.judged;
-        player->calculate_values(coach, target, false, false);
+        calculate_judged_values(*player, coach, target, &kept->blend);
         kept->coach_id = judge;
         kept->position = player->position;
         kept->inputs = now;
+        kept->parts = parts;
         kept->judged = keep_judged(*target);
     };
     if (!has_own_places(player->id))
@@ -596,7 +625,8 @@ void prefetch_judgement_by(const COACH* coach, int32_t coach_id, const PLAYER* p
         if (own.coach_ids[w] != judge)
             continue;
         const KEPT* kept = &s.by_player[slot * WAYS + w];
-        for (size_t line = 0; line < sizeof(KEPT); line += 64)
+        // The lines an ask reads; the last, of a new blend, only twice a month.
+        for (size_t line = 0; line < 128; line += 64)
             __builtin_prefetch(reinterpret_cast<const char*>(kept) + line);
         return;
     }
