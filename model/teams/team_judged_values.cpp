@@ -495,7 +495,8 @@ void judge_player_values(const COACH* coach, int32_t coach_id, PLAYER* player, P
     // Answers from the kept judgement when it is this judge's of these inputs, else
     // judges afresh and keeps that there. Within a steady window, inputs found equal
     // once stay equal: they are not read again.
-    const auto answer = [&](KEPT* kept)
+    // Inlined at each of its uses: a call of its own spills what it captures, on every ask.
+    const auto answer = [&](KEPT* kept) __attribute__((always_inline))
     {
         if (s.steady != 0 && kept->checked_in == s.steady && kept->coach_id == judge &&
             kept->position == player->position)
