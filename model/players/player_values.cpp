@@ -788,8 +788,45 @@ void PLAYER::refresh_stats_values()
     kept.owner = nullptr;
 }
 
+namespace player_values_impl
+{
+// Set by calculate_judged_values for the one call it makes: calculate_values belongs to
+// the player's class and keeps its signature.
+JUDGEMENT_BLEND* noted_blend = nullptr;
+} // namespace player_values_impl
+
+void calculate_judged_values(PLAYER& player, const COACH* coach, PLAYER_VALUES* target, JUDGEMENT_BLEND* blend)
+{
+    using namespace player_values_impl;
+    noted_blend = blend;
+    player.calculate_values(coach, target, false, false);
+    noted_blend = nullptr;
+}
+
+void blend_judged_values(const PLAYER& player, const JUDGEMENT_BLEND& blend, PLAYER_VALUES* target)
+{
+    using namespace player_values_impl;
+    // The blend of a worked-out statistics part, as blend_value_with_stats gives it.
+    const auto blended = [&](double ratings_value, int16_t part)
+    { return part + round_to_long((100 - player.values.stats_mod) * ratings_value / 100.0); };
+    if (player.position == POSITION_PITCHER)
+    {
+        target->pitching_value = to_int16(blended(blend.pitching, player.values.stats_value2));
+        target->overall_value = to_int16(blended(blend.overall, player.values.stats_value));
+        target->career_value = to_int16(clamp_value(round_to_long((blend.career_base + target->overall_value) * 0.5)));
+        return;
+    }
+    target->offensive_value = to_int16(blended(blend.offence, player.values.stats_value));
+    target->overall_value = to_int16(blended(blend.overall, player.values.stats_value));
+    target->career_value = to_int16(clamp_value(round_to_long((blend.career_base + target->overall_value) / 2.0)));
+}
+
 void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool use_shown, bool count_as_starter)
 {
+    // Only the call it was set for notes: what that call may run of another player's
+    // values notes nothing.
+    JUDGEMENT_BLEND* const noted = player_values_impl::noted_blend;
+    player_values_impl::noted_blend = nullptr;
     using namespace player_values_impl;
     PLAYER_VALUES& out = target != nullptr ? *target : values;
     {
@@ -830,6 +867,8 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
             {
             case 0:
                 out.pitching_value = to_int16(blend_value_with_stats(std::max(v, 0.0), false, KIND_PITCHING));
+                if (noted != nullptr)
+                    noted->pitching = std::max(v, 0.0);
                 break;
             case 1:
                 out.pitching_value_vsl = to_int16(round_to_long(v));
@@ -860,6 +899,8 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
             case 0:
                 out.overall_value = to_int16(blend_value_with_stats(v, false, KIND_OVERALL));
                 out.ratings_value = to_int16(round_to_long(v));
+                if (noted != nullptr)
+                    noted->overall = v;
                 break;
             case 1:
                 out.overall_value_vsl = to_int16(round_to_long(v));
@@ -873,6 +914,8 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
                 const double t = age_from_prime < 0 ? v + round_to_long(v * -age_from_prime / 25.0)
                                                     : std::max(0.0, v - round_to_long(v * age_from_prime / 15.0));
                 out.career_value = to_int16(clamp_value(round_to_long((t + out.overall_value) * 0.5)));
+                if (noted != nullptr)
+                    noted->career_base = t;
                 break;
             }
             }
@@ -968,6 +1011,11 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
             out.offensive_value = to_int16(blend_value_with_stats(round_to_long(offence), false, KIND_OVERALL));
             out.overall_value = to_int16(blend_value_with_stats(t_value, false, KIND_OVERALL));
             out.ratings_value = to_int16(t_value);
+            if (noted != nullptr)
+            {
+                noted->offence = round_to_long(offence);
+                noted->overall = t_value;
+            }
             break;
         case 1:
             out.offensive_value_vsl = to_int16(round_to_long(offence));
@@ -987,6 +1035,8 @@ void PLAYER::calculate_values(const COACH* coach, PLAYER_VALUES* target, bool us
                                  ? t_value + round_to_long(t_value * -age_from_prime / 20.0)
                                  : std::max(0.0, t_value - static_cast<double>(round_to_long(t_value * age_from_prime / 10.0)));
             out.career_value = to_int16(clamp_value(round_to_long((t + out.overall_value) / 2.0)));
+            if (noted != nullptr)
+                noted->career_base = t;
             break;
         }
         }

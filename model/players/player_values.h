@@ -33,7 +33,29 @@ struct PLAYER_VALUES
     double season_performance = 0.0;
 };
 
+class COACH;
 class PLAYER;
+
+// What a judgement's figures that blend in the statistics parts were worked out from,
+// apart from those parts: the ratings-only values the blend was handed (the offence of
+// a hitter, the pitching value of a pitcher, the overall value) and the talent-and-age
+// term of the career value. With them a judgement whose inputs changed in the statistics
+// parts alone (their refresh twice a month) is blended again instead of worked out anew.
+struct JUDGEMENT_BLEND
+{
+    double offence = 0.0;
+    double pitching = 0.0;
+    double overall = 0.0;
+    double career_base = 0.0;
+};
+
+// PLAYER::calculate_values(coach, target, false, false), noting in blend what its blended
+// figures were worked out from.
+void calculate_judged_values(PLAYER& player, const COACH* coach, PLAYER_VALUES* target, JUDGEMENT_BLEND* blend);
+// The blended figures of target (a judgement of the player noted in blend) worked out
+// again from his statistics parts of now, as calculate_values gives them while his
+// statistics parts are worked out (both flags of a pitcher, the first of a hitter).
+void blend_judged_values(const PLAYER& player, const JUDGEMENT_BLEND& blend, PLAYER_VALUES* target);
 
 // What one record of a season's regular-season batting gives that season's performance,
 // apart from his league's average at his best position (which moves every game day): the

@@ -6,9 +6,10 @@
 // and of the coach's preferences (his season performance it only copies), so the last
 // judgement per coach and player is kept with a copy of everything it works its figures
 // out from; it is handed out again (with his season performance of now) only while all
-// of that is unchanged (a new rating, a birthday, a statistics refresh or another coach
-// judges afresh), and a player whose statistics part is not yet worked out is always judged
-// afresh, so the shortcut never skips the work a judgement leaves on the player.
+// of that is unchanged (a new rating, a birthday or another coach judges afresh; new
+// statistics parts alone blend its three blended figures again), and a player whose
+// statistics part is not yet worked out is always judged afresh, so the shortcut never
+// skips the work a judgement leaves on the player.
 #include <cstdint>
 
 class COACH;
@@ -41,6 +42,9 @@ struct JUDGED_VALUE_COUNTS
     int64_t judged = 0;
     // Of the reused, those handed out without reading the inputs again (see below).
     int64_t unchecked = 0;
+    // Of the reused, those whose statistics parts alone had changed: their blended
+    // figures worked out again, not the whole judgement.
+    int64_t blended = 0;
 };
 JUDGED_VALUE_COUNTS get_judged_value_counts();
 // Forgets every kept judgement (a new game, the tests).

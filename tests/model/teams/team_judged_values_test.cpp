@@ -4,6 +4,7 @@
 // directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,6 +101,8 @@ TEST_F(TeamJudgedValuesTest, EveryChangeOfWhatAJudgementReadsJudgesAfresh)
         bool pitcher;
         std::function<void(PLAYER*)> change;
         int32_t judge_by = 0; // 0: the club's coach, 1: another coach
+        // New statistics parts alone: the blended figures are worked out again.
+        bool blends = false;
     };
     const std::vector<CASE> cases = {
         {"contact", false, [](PLAYER* p) { p->batting_ratings_overall.contact += 15; }},
@@ -107,10 +110,10 @@ TEST_F(TeamJudgedValuesTest, EveryChangeOfWhatAJudgementReadsJudgesAfresh)
         {"speed", false, [](PLAYER* p) { p->running_ratings.speed += 30; }},
         {"fielding", false, [](PLAYER* p) { p->fielding_ratings.infield_range += 40; }},
         {"birthday", false, [](PLAYER* p) { ++p->age; }},
-        {"statistics part", false, [](PLAYER* p) { p->values.stats_value += 90; }},
+        {"statistics part", false, [](PLAYER* p) { p->values.stats_value += 90; }, 0, true},
         {"stuff", true, [](PLAYER* p) { p->pitching_ratings_overall.stuff += 15; }},
         {"endurance", true, [](PLAYER* p) { p->pitching_ratings_misc.endurance = 120; }},
-        {"pitching statistics part", true, [](PLAYER* p) { p->values.stats_value2 += 90; }},
+        {"pitching statistics part", true, [](PLAYER* p) { p->values.stats_value2 += 90; }, 0, true},
         {"pitcher's birthday", true, [](PLAYER* p) { p->age += 3; }},
         {"coach's preference", false, [this](PLAYER*) { coach->favor_speed_to_power = -4; }},
         {"another coach", true, [](PLAYER*) {}, 1},
@@ -125,7 +128,8 @@ TEST_F(TeamJudgedValuesTest, EveryChangeOfWhatAJudgementReadsJudgesAfresh)
         const COACH* judge = c.judge_by == 0 ? coach : other;
         const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
         top->calculate_player_value(judge->id, player, false);
-        EXPECT_EQ(get_judged_value_counts().judged - before.judged, 1) << c.name;
+        EXPECT_EQ(get_judged_value_counts().judged - before.judged, c.blends ? 0 : 1) << c.name;
+        EXPECT_EQ(get_judged_value_counts().blended - before.blended, c.blends ? 1 : 0) << c.name;
         expect_same(player->team_values, judged_directly(judge, player), c.name);
         auto sum = [](const PLAYER_VALUES& v)
         {
@@ -463,11 +467,12 @@ TEST_F(TeamJudgedValuesTest, AChangeBetweenSteadyWindowsIsNoticed)
         const char* name;
         bool pitcher;
         std::function<void(PLAYER*)> change;
+        bool blends = false; // new statistics parts alone
     };
     const std::vector<CASE> cases = {
         {"contact", false, [](PLAYER* p) { p->batting_ratings_overall.contact += 25; }},
         {"birthday", false, [](PLAYER* p) { p->age += 2; }},
-        {"statistics part", false, [](PLAYER* p) { p->values.stats_value += 90; }},
+        {"statistics part", false, [](PLAYER* p) { p->values.stats_value += 90; }, true},
         {"stuff", true, [](PLAYER* p) { p->pitching_ratings_overall.stuff += 25; }},
         {"coach's preference", true, [this](PLAYER*) { coach->favor_pitching_to_hitting = -4; }},
     };
@@ -494,7 +499,7 @@ TEST_F(TeamJudgedValuesTest, AChangeBetweenSteadyWindowsIsNoticed)
             const JUDGED_VALUE_COUNTS after = get_judged_value_counts();
             const std::string where = std::string(c.name) + (next_window ? ", next window" : ", no window");
             EXPECT_EQ(after.unchecked - before.unchecked, 0) << where;
-            EXPECT_GE(after.judged - before.judged, 1) << where;
+            EXPECT_GE(c.blends ? after.blended - before.blended : after.judged - before.judged, 1) << where;
             expect_same(player->team_values, judged_directly(coach, player), where);
             expect_same(uncoached, judged_directly(nullptr, player), where);
         }
@@ -610,5 +615,134 @@ TEST_F(TeamJudgedValuesTest, SteadyWindowsMatchFreshJudgementsThroughRandomChang
     const JUDGED_VALUE_COUNTS end = get_judged_value_counts();
     EXPECT_GT(end.unchecked - start.unchecked, 300);
     EXPECT_GT(end.judged - start.judged, 300);
+}
+} // namespace
+
+namespace
+{
+// By year ten most ids the world ever gave belong to retired men. The kept places follow
+// the men asked for now: those of men no longer asked for give way as new men come, and
+// a man whose place moves on that way keeps his own judgement, also one handed out
+// unchecked within a steady window. Three records carry every id: ids are what places
+// are kept by.
+TEST_F(TeamJudgedValuesTest, KeptPlacesFollowTheMenJudgedNowAndMoveWithThem)
+{
+    PLAYER* hitter = add_hitter(top, 6, 130);
+    PLAYER* pitcher = add_pitcher(top, 11, 120);
+    // Plays the men who come and go; a hitter of the same position as the one watched, so
+    // that handing out his judgement for the other's would show.
+    PLAYER* stand_in = add_hitter(top, 6, 70);
+    for (PLAYER* p : {hitter, pitcher, stand_in})
+        p->calculate_values(nullptr, nullptr, false, false);
+    const int32_t stand_in_id = stand_in->id;
+    ASSERT_LT(std::max({hitter->id, pitcher->id, stand_in_id}), 1000);
+
+    PLAYER_VALUES values;
+    const auto ask = [&](PLAYER* p)
+    {
+        judge_player_values(nullptr, 0, p, &values);
+        judge_player_values(coach, coach->id, p, &values);
+    };
+    const auto ask_as = [&](int32_t id)
+    {
+        stand_in->id = id;
+        ask(stand_in);
+    };
+    const STEADY_JUDGEMENT_INPUTS steady;
+    constexpr int32_t GONE = 3000;
+    for (int32_t id = 1000; id < 1000 + GONE; ++id)
+        ask_as(id);
+    ask(hitter);
+    ask(pitcher);
+
+    // New men join a few at a time; every man of now is asked for on each pass.
+    constexpr int32_t PASSES = 60;
+    constexpr int32_t JOINING = 64;
+    for (int32_t pass = 1; pass <= PASSES; ++pass)
+    {
+        for (int32_t id = 10000; id < 10000 + pass * JOINING; ++id)
+            ask_as(id);
+        ask(hitter);
+        ask(pitcher);
+    }
+    stand_in->id = stand_in_id;
+
+    // Two places a man (without a coach, and his coach's): the men of now alone.
+    const int64_t men_now = PASSES * JOINING + 2;
+    EXPECT_LE(get_judged_value_counts().kept, 2 * men_now);
+
+    for (PLAYER* p : {hitter, pitcher})
+    {
+        const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+        judge_player_values(nullptr, 0, p, &values);
+        expect_same(values, judged_directly(nullptr, p), "no coach, after his place moved");
+        judge_player_values(coach, coach->id, p, &values);
+        expect_same(values, judged_directly(coach, p), "his coach, after his place moved");
+        EXPECT_EQ(get_judged_value_counts().unchecked - before.unchecked, 2) << p->position;
+    }
+}
+} // namespace
+
+namespace
+{
+// The statistics parts' refresh moves nearly every man's parts and nothing else a
+// judgement reads: the kept judgement's blended figures (the offensive or pitching
+// value, the overall and the career value) are worked out again from what it noted,
+// each equal to judging afresh, for hitters and pitchers, with a coach and without, in
+// one part or all three, and again after a second refresh.
+TEST_F(TeamJudgedValuesTest, NewStatisticsPartsAloneBlendTheKeptJudgementAgain)
+{
+    struct CASE
+    {
+        const char* name;
+        std::function<void(PLAYER*)> refresh;
+        bool hitter_shows = true; // a hitter's figures blend in no pitching part
+    };
+    const std::vector<CASE> cases = {
+        {"statistics part", [](PLAYER* p) { p->values.stats_value += 120; }},
+        {"pitching statistics part", [](PLAYER* p) { p->values.stats_value2 -= 70; }, false},
+        {"their weight", [](PLAYER* p) { p->values.stats_mod = static_cast<int16_t>(p->values.stats_mod + 25); }},
+        {"all three", [](PLAYER* p)
+         {
+             p->values.stats_value -= 45;
+             p->values.stats_value2 += 33;
+             p->values.stats_mod = static_cast<int16_t>(p->values.stats_mod > 40 ? 15 : 60);
+         }},
+    };
+    for (const bool pitcher : {false, true})
+        for (const COACH* judge : {static_cast<const COACH*>(nullptr), static_cast<const COACH*>(coach)})
+            for (const CASE& c : cases)
+            {
+                const int32_t judge_id = judge != nullptr ? judge->id : 0;
+                // Young, so that the career value's talent term shows too.
+                PLAYER* player = pitcher ? add_pitcher(top, 11, 115) : add_hitter(top, 6, 115);
+                player->age = 22;
+                player->calculate_values(nullptr, nullptr, false, false);
+                const std::string where = std::string(c.name) + (pitcher ? ", pitcher" : ", hitter") +
+                                          (judge != nullptr ? ", a coach" : ", no coach");
+                PLAYER_VALUES values;
+                judge_player_values(judge, judge_id, player, &values);
+                for (int32_t refresh = 1; refresh <= 2; ++refresh)
+                {
+                    const PLAYER_VALUES before_refresh = values;
+                    c.refresh(player);
+                    const JUDGED_VALUE_COUNTS before = get_judged_value_counts();
+                    judge_player_values(judge, judge_id, player, &values);
+                    const JUDGED_VALUE_COUNTS after = get_judged_value_counts();
+                    EXPECT_EQ(after.blended - before.blended, 1) << where;
+                    EXPECT_EQ(after.judged - before.judged, 0) << where;
+                    expect_same(values, judged_directly(judge, player), where);
+                    const auto blended = [](const PLAYER_VALUES& v)
+                    { return v.offensive_value + v.pitching_value + v.overall_value + v.career_value; };
+                    if (pitcher || c.hitter_shows)
+                    {
+                        EXPECT_NE(blended(values), blended(before_refresh)) << where << ": the refresh should show";
+                    }
+                    // Blended again, it is kept as it is now.
+                    judge_player_values(judge, judge_id, player, &values);
+                    EXPECT_EQ(get_judged_value_counts().blended - after.blended, 0) << where;
+                    expect_same(values, judged_directly(judge, player), where);
+                }
+            }
 }
 } // namespace
