@@ -27,7 +27,10 @@
 // half between the two years, so year 10 is also set beside the year 1 of a new world of
 // the same seed that a second process plays at the same moment on the neighbouring core
 // (forked before either world is made, its world made while this one waits after year
-// 9): the two years then meet the same host. KWEL_BENCH_YEARS plays that many years (2 to 10)
+// 9): the two years then meet the same host, though they also share its last-level cache
+// and memory with each other, which weighs on the larger world, so the figure checks the
+// host's drift and is not the user's own case (one world on its core).
+// KWEL_BENCH_YEARS plays that many years (2 to 10)
 // instead, and KWEL_BENCH_KEEP_WORLD keeps its folders too, so that two builds' worlds
 // of the same years (saves, box scores, logs, news) can be compared file by file.
 // KWEL_BENCH_REOPEN_YEAR saves the world and opens it again before that year, for
