@@ -26,6 +26,13 @@
 
 namespace player_values_impl
 {
+// A ratings value blended with a statistics part already worked out: the cached blend,
+// and the kept judgement's blend again when only the parts changed.
+int32_t blend_with_worked_out_part(int16_t part, int16_t stats_mod, double ratings_value)
+{
+    return part + round_to_long((100 - stats_mod) * ratings_value / 100.0);
+}
+
 constexpr int32_t VALUE_MAX = 2500;
 constexpr int32_t KIND_PITCHING = 0;
 constexpr int32_t KIND_OVERALL = 1;
@@ -586,7 +593,7 @@ int32_t PLAYER::blend_value_with_stats(double ratings_value, bool force, int32_t
     // The cached part is the statistics figure the computing call returned, so a
     // cached call gives the same blended value as the call that computed it.
     if (!force && cached != 0)
-        return part + round_to_long((100 - values.stats_mod) * ratings_value / 100.0);
+        return blend_with_worked_out_part(part, values.stats_mod, ratings_value);
     cached = 1;
 
     LEAGUE* league = find_top_league(league_id != 0 ? league_id : last_league_id);
@@ -808,7 +815,7 @@ void blend_judged_values(const PLAYER& player, const JUDGEMENT_BLEND& blend, PLA
     using namespace player_values_impl;
     // The blend of a worked-out statistics part, as blend_value_with_stats gives it.
     const auto blended = [&](double ratings_value, int16_t part)
-    { return part + round_to_long((100 - player.values.stats_mod) * ratings_value / 100.0); };
+    { return blend_with_worked_out_part(part, player.values.stats_mod, ratings_value); };
     if (player.position == POSITION_PITCHER)
     {
         target->pitching_value = to_int16(blended(blend.pitching, player.values.stats_value2));
